@@ -1,0 +1,1 @@
+// What runs when a host loads the library, and the functions that the library exports.
