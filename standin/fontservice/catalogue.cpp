@@ -1,0 +1,157 @@
+#include "fontservice/catalogue.h"
+
+#include "fontservice/fontface.h"
+
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+#include <QtEndian>
+
+namespace fontservice {
+namespace {
+
+constexpr qint64 kFirstId = 100000000;
+constexpr qint64 kIdRange = 900000000;
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray md5(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Md5);
+}
+
+QStringList fontFiles(const QString &folder)
+{
+    QStringList paths;
+    QDirIterator files(folder, {"*.ttf", "*.otf"}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        paths << files.next();
+    paths.sort();
+    return paths;
+}
+
+Font describe(const QString &path, const QByteArray &bytes, const FontFace &face)
+{
+    Font font;
+    font.name = face.name();
+    font.namesInAllLanguages = face.namesInAllLanguages();
+    font.family = face.family();
+    font.weight = face.weight();
+    font.path = path;
+    font.md5 = md5(bytes).toHex();
+    font.size = bytes.size();
+    font.isChinese = face.covers("永字");
+    return font;
+}
+
+// Of several files with one name, the regular style stands for them.
+QMap<QString, Font> readFonts(const QString &folder)
+{
+    QMap<QString, Font> fonts;
+    QSet<QString> regular;
+    for (const QString &path : fontFiles(folder)) {
+        const QByteArray bytes = readFile(path);
+        const FontFace face(bytes);
+        if (!face.isValid()) {
+            qWarning("Skipping %s: not a font", qUtf8Printable(path));
+            continue;
+        }
+        const QString name = face.name();
+        if (!fonts.contains(name) || (face.isRegular() && !regular.contains(name)))
+            fonts.insert(name, describe(path, bytes, face));
+        if (face.isRegular())
+            regular.insert(name);
+    }
+    return fonts;
+}
+
+// What a file cannot tell follows from the name, so that it is the same in every run.
+void assignTraits(Font &font, const QJsonObject &given)
+{
+    const quint32 hash = qFromBigEndian<quint32>(md5(font.name.toUtf8()).constData());
+    font.id = qint64(given["id"].toDouble(kFirstId + hash % kIdRange));
+    font.isVip = given["vip"].toBool(hash % 3 == 0);
+    font.isBusiness = given["business"].toBool(hash % 4 == 0);
+    font.authorId = given["authorId"].toString(QString::number(1000 + hash % 7));
+    font.hasNameSubset = given["subset"].toBool(true);
+}
+
+void spreadFamilies(QVector<Font> &fonts)
+{
+    QHash<QString, int> seen;
+    QHash<qint64, int> rankInFamily;
+    for (const Font &font : fonts)
+        rankInFamily[font.id] = seen[font.family]++;
+    std::sort(fonts.begin(), fonts.end(), [&rankInFamily](const Font &a, const Font &b) {
+        return std::pair(rankInFamily.value(a.id), a.id) < std::pair(rankInFamily.value(b.id), b.id);
+    });
+}
+
+template <typename Test>
+const Font *findFont(const QVector<Font> &fonts, Test test)
+{
+    const auto found = std::find_if(fonts.begin(), fonts.end(), test);
+    return found == fonts.end() ? nullptr : &*found;
+}
+
+} // namespace
+
+QByteArray Font::bytes() const
+{
+    return readFile(path);
+}
+
+Catalogue::Catalogue(const QString &folder) : m_folder(folder) {}
+
+void Catalogue::scan()
+{
+    const QJsonObject traits = QJsonDocument::fromJson(readFile(m_folder + "/catalogue.json")).object();
+    QSet<qint64> ids;
+    m_fonts.clear();
+    for (Font font : readFonts(m_folder)) {
+        assignTraits(font, traits[font.name].toObject());
+        while (ids.contains(font.id))
+            ++font.id;
+        ids.insert(font.id);
+        m_fonts << font;
+    }
+    spreadFamilies(m_fonts);
+}
+
+const Font *Catalogue::byId(qint64 id) const
+{
+    return findFont(m_fonts, [id](const Font &font) { return font.id == id; });
+}
+
+const Font *Catalogue::byName(const QString &name) const
+{
+    return findFont(m_fonts, [&name](const Font &font) { return font.name == name; });
+}
+
+QVector<Font> Catalogue::byIds(const QStringList &ids) const
+{
+    QVector<Font> found;
+    for (const QString &id : ids) {
+        if (const Font *font = byId(id.toLongLong()))
+            found << *font;
+    }
+    return found;
+}
+
+QVector<Font> Catalogue::search(const QString &keyword) const
+{
+    QVector<Font> found;
+    for (const Font &font : m_fonts) {
+        if (!font.namesInAllLanguages.filter(keyword, Qt::CaseInsensitive).isEmpty())
+            found << font;
+    }
+    return found;
+}
+
+} // namespace fontservice

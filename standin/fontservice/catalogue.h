@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QStringList>
+#include <QVector>
+
+namespace fontservice {
+
+struct Font
+{
+    qint64 id = 0;
+    QString name;
+    QStringList namesInAllLanguages;
+    QString family;
+    QString weight;
+    QString path;
+    QString md5;
+    qint64 size = 0;
+    QString authorId;
+    bool isVip = false;
+    bool isBusiness = false;
+    bool isChinese = false;
+    bool hasNameSubset = true;
+
+    QByteArray bytes() const;
+};
+
+// The fonts of one folder, one for each family name. Fonts that look different come first; the further
+// weights of a family follow after them.
+class Catalogue
+{
+public:
+    explicit Catalogue(const QString &folder);
+
+    // Reads the folder, skipping broken files with a message.
+    void scan();
+
+    const QVector<Font> &fonts() const { return m_fonts; }
+    // Null when there is none; valid until the next scan.
+    const Font *byId(qint64 id) const;
+    const Font *byName(const QString &name) const;
+    // In the order asked for, without the unknown ones.
+    QVector<Font> byIds(const QStringList &ids) const;
+    // The fonts with the keyword in one of their names, whatever its case.
+    QVector<Font> search(const QString &keyword) const;
+
+private:
+    QString m_folder;
+    QVector<Font> m_fonts;
+};
+
+} // namespace fontservice

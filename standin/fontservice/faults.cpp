@@ -1,0 +1,44 @@
+#include "fontservice/faults.h"
+
+namespace fontservice {
+
+bool Faults::Rule::matches(const Request &request) const
+{
+    if (timesLeft == 0 || !request.path.startsWith(path))
+        return false;
+    return contains.isEmpty() || request.body.contains(contains.toUtf8())
+           || !QStringList(request.query.values()).filter(contains).isEmpty();
+}
+
+void Faults::add(const QJsonObject &order)
+{
+    Fault fault;
+    fault.delayMs = order["delayMs"].toInt();
+    fault.bytesPerSecond = order["bytesPerSecond"].toInt();
+    fault.status = order["status"].toInt();
+    if (order.contains("body"))
+        fault.body = order["body"].toString().toUtf8();
+    fault.cutShort = order["cutShort"].toBool();
+    fault.wrongDigest = order["wrongDigest"].toBool();
+    m_rules.prepend(
+        {order["path"].toString(), order["contains"].toString(), order["times"].toInt(-1), fault});
+}
+
+void Faults::clear()
+{
+    m_rules.clear();
+}
+
+Fault Faults::take(const Request &request)
+{
+    for (Rule &rule : m_rules) {
+        if (!rule.matches(request))
+            continue;
+        if (rule.timesLeft > 0)
+            --rule.timesLeft;
+        return rule.fault;
+    }
+    return {};
+}
+
+} // namespace fontservice

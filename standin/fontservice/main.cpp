@@ -1,0 +1,99 @@
+#include "fontservice/routes/routes.h"
+#include "fontservice/server.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QJsonDocument>
+#include <QSaveFile>
+#include <QUrl>
+
+#include <csignal>
+#include <sys/file.h>
+#include <unistd.h>
+
+using namespace fontservice;
+
+namespace {
+
+int fail(const QString &message)
+{
+    fprintf(stderr, "glyphora-fontservice: %s\n", qUtf8Printable(message));
+    return EXIT_FAILURE;
+}
+
+// The kernel drops such a lock with its process, however that ends.
+bool lock(QFile &file, int mode)
+{
+    return file.open(QIODevice::Append) && flock(file.handle(), mode) == 0;
+}
+
+int lastPort(const QString &addressFile)
+{
+    QFile file(addressFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    return QUrl(QJsonDocument::fromJson(file.readAll())["url"].toString()).port();
+}
+
+bool publish(const QString &addressFile, const QString &address)
+{
+    QSaveFile file(addressFile);
+    const QJsonObject content{{"url", address}, {"pid", QCoreApplication::applicationPid()}};
+    return file.open(QIODevice::WriteOnly) && file.write(QJsonDocument(content).toJson()) > 0
+           && file.commit();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const QCoreApplication application(argc, argv);
+    const QString addons =
+        qEnvironmentVariable("GLYPHORA_ADDONS", QCoreApplication::applicationDirPath() + "/../addons");
+
+    QCommandLineParser options;
+    options.setApplicationDescription("Serves a folder of font files as Glyphora's online catalogue.");
+    options.addHelpOption();
+    options.addOptions({{"fonts", "The folder of font files.", "DIR"},
+                        {"profile", "The folder that keeps the service's address and accounts.", "DIR"},
+                        {"while-locked", "Stop once no process holds a lock on this file.", "FILE"}});
+    options.process(application);
+    const Folders folders{options.value("fonts"), options.value("profile"), addons};
+    if (folders.fonts.isEmpty() || folders.profile.isEmpty())
+        return fail("--fonts and --profile are needed");
+    if (!QDir().mkpath(folders.profile))
+        return fail("cannot create " + folders.profile);
+
+    QFile running(folders.profile + "/service.lock");
+    if (!lock(running, LOCK_EX | LOCK_NB))
+        return fail("a service already runs on " + folders.profile);
+
+    Service service(folders);
+    if (service.catalogue().fonts().isEmpty())
+        return fail("no font files in " + folders.fonts);
+    addAllRoutes(service);
+
+    Server server(service);
+    const QString addressFile = folders.profile + "/service.json";
+    const int port = server.bind(lastPort(addressFile));
+    if (port < 0)
+        return fail("no free port on 127.0.0.1");
+    const QString address = QString("http://127.0.0.1:%1").arg(port);
+    service.setAddress(address);
+    if (!publish(addressFile, address))
+        return fail("cannot write " + addressFile);
+
+    signal(SIGPIPE, SIG_IGN);
+    server.start();
+    printf("%s\n", qPrintable(address));
+    fflush(stdout);
+
+    while (!options.isSet("while-locked"))
+        pause();
+    QFile users(options.value("while-locked"));
+    lock(users, LOCK_EX);
+    running.close();
+    // Every change is on disk already, and stalled answers are not worth waiting for.
+    _exit(EXIT_SUCCESS);
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QMap>
+#include <QStringList>
+
+namespace fontservice {
+
+struct Request
+{
+    QString method;
+    QString path;
+    QMap<QString, QString> query;
+    // Names in lower case.
+    QMap<QString, QString> headers;
+    QByteArray body;
+    // The groups of the route's pattern.
+    QStringList captures;
+    // The signed-in account's id, or empty.
+    QString user;
+
+    QJsonObject json() const;
+    // A query item, or else the member of a JSON body, as text.
+    QString param(const QString &name) const;
+    QString token() const;
+};
+
+struct Reply
+{
+    QByteArray body;
+    QByteArray contentType;
+    int status = 200;
+
+    static Reply json(const QJsonObject &object);
+    // {"result": "ok", "data": data}
+    static Reply ok(const QJsonValue &data = {});
+    static Reply error(int status, const QString &message);
+};
+
+} // namespace fontservice

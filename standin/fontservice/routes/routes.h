@@ -1,0 +1,20 @@
+#pragma once
+
+#include "fontservice/service.h"
+
+namespace fontservice {
+
+void addAccountRoutes(Service &service);
+void addCatalogueRoutes(Service &service);
+void addFileRoutes(Service &service);
+void addPageRoutes(Service &service);
+
+inline void addAllRoutes(Service &service)
+{
+    addAccountRoutes(service);
+    addCatalogueRoutes(service);
+    addFileRoutes(service);
+    addPageRoutes(service);
+}
+
+} // namespace fontservice

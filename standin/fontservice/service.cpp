@@ -1,0 +1,129 @@
+#include "fontservice/service.h"
+
+namespace fontservice {
+namespace {
+
+constexpr int kRememberedRequests = 5000;
+constexpr int kPlainKind = 1;
+constexpr int kVipKind = 3;
+
+} // namespace
+
+Service::Service(const Folders &folders)
+    : m_folders(folders)
+    , m_catalogue(folders.fonts)
+    , m_accounts(folders.profile + "/service-accounts.json")
+{
+    m_catalogue.scan();
+    addControlRoutes();
+}
+
+void Service::route(const QString &method, const QString &pattern, Access access, Handler handler)
+{
+    m_routes.append({method, QRegularExpression(QRegularExpression::anchoredPattern(pattern)), access,
+                     std::move(handler)});
+}
+
+Service::Answer Service::answer(Request request)
+{
+    const QMutexLocker lock(&m_mutex);
+    request.user = m_accounts.userOf(request.token());
+    if (request.path.startsWith("/control/"))
+        return {dispatch(request), {}};
+
+    remember(request);
+    const Fault fault = m_faults.take(request);
+    if (fault.status)
+        return {Reply::error(fault.status, "failing on demand"), fault};
+    if (fault.body)
+        return {{*fault.body, "application/octet-stream"}, fault};
+
+    Reply reply = dispatch(request);
+    // A font still loads with a byte more, so only the digest can tell.
+    if (fault.wrongDigest)
+        reply.body.append('\0');
+    return {reply, fault};
+}
+
+Reply Service::dispatch(Request &request)
+{
+    for (const Route &route : qAsConst(m_routes)) {
+        const QRegularExpressionMatch match = route.pattern.match(request.path);
+        if (route.method != request.method || !match.hasMatch())
+            continue;
+        if (route.access == Access::SignedIn && request.user.isEmpty())
+            return Reply::error(401, "not signed in");
+        request.captures = match.capturedTexts().mid(1);
+        if (const std::optional<Reply> reply = route.handler(request))
+            return *reply;
+    }
+    return Reply::error(404, "not found");
+}
+
+void Service::remember(const Request &request)
+{
+    QJsonObject query;
+    for (auto item = request.query.begin(); item != request.query.end(); ++item)
+        query[item.key()] = item.value();
+    m_requests.append({{"method", request.method},
+                       {"path", request.path},
+                       {"query", query},
+                       {"body", QString(request.body.toBase64())},
+                       {"user", request.user}});
+    if (m_requests.size() > kRememberedRequests)
+        m_requests.removeFirst();
+}
+
+void Service::addControlRoutes()
+{
+    const auto command = [this](const char *method, const char *path, auto action) {
+        route(method, path, Access::Anyone, [action](const Request &request) {
+            action(request);
+            return Reply::ok();
+        });
+    };
+    command("POST", "/control/faults", [this](const Request &request) { m_faults.add(request.json()); });
+    command("DELETE", "/control/faults", [this](const Request &) { m_faults.clear(); });
+    command("DELETE", "/control/requests", [this](const Request &) { m_requests.clear(); });
+    command("POST", "/control/rescan", [this](const Request &) { m_catalogue.scan(); });
+    route("GET", "/control/requests", Access::Anyone, [this](const Request &) {
+        QJsonArray requests;
+        std::copy(m_requests.cbegin(), m_requests.cend(), std::back_inserter(requests));
+        return Reply::ok(requests);
+    });
+}
+
+QJsonObject Service::toJson(const Font &font) const
+{
+    const auto file = [&](const char *pattern) { return url(QString(pattern).arg(font.id)); };
+    const QJsonObject detail{
+        {"commercial_type", font.isBusiness ? 1 : 0},
+        {"font_new_list", file("/files/menulist/%1.png")},
+        {"font_big_preview", file("/files/previews/%1.png")},
+        {"font_preview_url", font.hasNameSubset ? file("/files/subsets/%1.subset") : QString()}};
+    return {{"id", font.id},
+            {"name", font.name},
+            {"fontname", font.name},
+            {"md5", font.md5},
+            {"file_size", font.size},
+            {"moban_type", font.isVip ? kVipKind : kPlainKind},
+            {"author_id", font.authorId},
+            {"policy", "catalogue"},
+            {"rid", QString("font-%1").arg(font.id)},
+            {"resource_key", "3"},
+            {"privilege_names", font.isVip ? QJsonArray{"cloud_font"} : QJsonArray()},
+            {"bold_name", font.family},
+            {"font_bold_name", font.weight},
+            {"download_url", file("/files/fonts/%1.ttf")},
+            {"cloud_font_data", detail}};
+}
+
+QJsonArray Service::toJson(const QVector<Font> &fonts) const
+{
+    QJsonArray array;
+    for (const Font &font : fonts)
+        array << toJson(font);
+    return array;
+}
+
+} // namespace fontservice

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "fontservice/accounts.h"
+#include "fontservice/catalogue.h"
+#include "fontservice/faults.h"
+#include "fontservice/message.h"
+
+#include <QJsonArray>
+#include <QMutex>
+#include <QRegularExpression>
+
+#include <functional>
+
+namespace fontservice {
+
+struct Folders
+{
+    QString fonts;
+    QString profile;
+    QString addons;
+};
+
+enum class Access { Anyone, SignedIn };
+
+// The routes and what they share. Handlers run one at a time, so they need no locks of their own.
+class Service
+{
+public:
+    // A handler that answers nothing leaves the request to the next route that matches.
+    using Handler = std::function<std::optional<Reply>(const Request &)>;
+
+    struct Answer
+    {
+        Reply reply;
+        // What is left for the transport to do: the delay, the throttle and the cut.
+        Fault fault;
+    };
+
+    explicit Service(const Folders &folders);
+
+    // The pattern is a regular expression for the whole path.
+    void route(const QString &method, const QString &pattern, Access access, Handler handler);
+    // May be called on any thread.
+    Answer answer(Request request);
+
+    const Folders &folders() const { return m_folders; }
+    Catalogue &catalogue() { return m_catalogue; }
+    Accounts &accounts() { return m_accounts; }
+
+    void setAddress(const QString &address) { m_address = address; }
+    QString url(const QString &path) const { return m_address + path; }
+
+    // A font as every reply describes it.
+    QJsonObject toJson(const Font &font) const;
+    QJsonArray toJson(const QVector<Font> &fonts) const;
+
+private:
+    struct Route
+    {
+        QString method;
+        QRegularExpression pattern;
+        Access access;
+        Handler handler;
+    };
+
+    void addControlRoutes();
+    void remember(const Request &request);
+    Reply dispatch(Request &request);
+
+    QMutex m_mutex;
+    Folders m_folders;
+    QString m_address;
+    Catalogue m_catalogue;
+    Accounts m_accounts;
+    Faults m_faults;
+    QVector<Route> m_routes;
+    QList<QJsonObject> m_requests;
+};
+
+} // namespace fontservice
