@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// Service keys: the font server's API and its static files.
+inline constexpr char kApiDomain[] = "plumeapiorb";
+inline constexpr char kFilesDomain[] = "plumefilesorbcdn";
+
+// The base address of a service; empty when the host has none.
+QString domainUrl(const QString &serviceKey);
+
+// The "rmsp" request parameter, which tells the server who is asking.
+QString makeRmsp(const QString &moduleName);
+
+// For addresses in server records, which sometimes lack a scheme.
+QString ensureHttpScheme(const QString &address);
+// For page addresses, which may be local paths.
+QString ensureFileUrlScheme(const QString &address);
