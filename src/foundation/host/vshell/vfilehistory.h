@@ -12,7 +12,7 @@ struct VFileHistoryEntry
     QString name;
     // The application that had the file open: "orb", "sld", "tbl" or "pdf".
     QString appName;
-    // When the file was last opened or saved, in seconds since the epoch.
+    // When the file was last opened or saved, in milliseconds since the epoch.
     qint64 time = 0;
 };
 

@@ -1,0 +1,3 @@
+#include "foundation/host/vshell/vxview.h"
+
+VxView::VxView(QWidget *parent) : QWidget(parent) {}
