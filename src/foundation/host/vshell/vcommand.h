@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QEvent>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -133,11 +132,4 @@ public:
     void addCommand(const QString &id, VCommand *command);
     // Updates every command that can be updated.
     void updateAll();
-};
-
-// An event that carries nothing but its type.
-class VCommonEvent : public QEvent
-{
-public:
-    explicit VCommonEvent(int type) : QEvent(static_cast<Type>(type)) {}
 };

@@ -1,0 +1,140 @@
+#include "foundation/host/vshell/vxapplication.h"
+
+#include "foundation/host/vshell/legacycommand.h"
+#include "foundation/host/vshell/vcommand.h"
+#include "foundation/host/vshell/vxmainwindow.h"
+#include "host/vshell/application/shell.h"
+
+#include <QMessageBox>
+
+namespace {
+
+// The stand-in's legacy commands are only there to be bound; running one brings the windows up to date.
+class ApplicationActionTarget final : public IActionTarget
+{
+public:
+    HRESULT exec(quint32, quint16, int, IDataPump *) override
+    {
+        VxApplication::instance()->refresh();
+        return S_OK;
+    }
+};
+
+QMessageBox::Icon messageIcon(int icon)
+{
+    switch (icon) {
+    case VxApplication::IconError:
+        return QMessageBox::Critical;
+    case VxApplication::IconQuestion:
+        return QMessageBox::Question;
+    case VxApplication::IconWarning:
+        return QMessageBox::Warning;
+    default:
+        return QMessageBox::Information;
+    }
+}
+
+} // namespace
+
+VCoreApplication::VCoreApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+
+VCoreApplication *VCoreApplication::instance()
+{
+    return qobject_cast<VCoreApplication *>(QCoreApplication::instance());
+}
+
+VApplication::VApplication(int &argc, char **argv) : VCoreApplication(argc, argv) {}
+
+VApplication::~VApplication() = default;
+
+VApplication *VApplication::instance()
+{
+    return qobject_cast<VApplication *>(QCoreApplication::instance());
+}
+
+VShellAppsMgr::AppType VApplication::getAppType() const
+{
+    static const QHash<QString, VShellAppsMgr::AppType> types = {
+        {"tbl", VShellAppsMgr::Spreadsheet}, {"sld", VShellAppsMgr::Presentation}, {"pdf", VShellAppsMgr::Pdf}};
+    return types.value(applicationName().toLower(), VShellAppsMgr::Writer);
+}
+
+QList<VMainWindow *> VApplication::getMainWindows() const
+{
+    return shell::mainWindows();
+}
+
+bool VApplication::isForceUpdateCommand() const
+{
+    return false;
+}
+
+struct VxApplication::Private
+{
+    IVApplication *core = nullptr;
+    ApplicationActionTarget actionTarget;
+};
+
+VxApplication::VxApplication(int &argc, char **argv) : VApplication(argc, argv), d(std::make_unique<Private>()) {}
+
+VxApplication::~VxApplication() = default;
+
+VxApplication *VxApplication::instance()
+{
+    return qobject_cast<VxApplication *>(QCoreApplication::instance());
+}
+
+IVApplication *VxApplication::coreApplication() const
+{
+    return d->core;
+}
+
+void VxApplication::setCoreApplication(IVApplication *core)
+{
+    d->core = core;
+}
+
+VxMainWindow *VxApplication::currentMainWindow() const
+{
+    return shell::currentWindow();
+}
+
+VxMainWindow *VxApplication::findRelativeMainWindowX(const QObject *object) const
+{
+    auto *window = qobject_cast<VxMainWindow *>(VMainWindow::getMainWindow(object));
+    return window ? window : currentMainWindow();
+}
+
+IActionTarget *VxApplication::actionTarget() const
+{
+    return &d->actionTarget;
+}
+
+void VxApplication::refresh()
+{
+    for (VMainWindow *window : getMainWindows()) {
+        window->commands()->updateAll();
+        window->update();
+    }
+    emit refreshed();
+}
+
+void VxApplication::messageBox(const QString &text, int icon)
+{
+    // On the heap, because the parent may be deleted while the box is open.
+    auto *box = new QMessageBox(messageIcon(icon), applicationDisplayName(), text, QMessageBox::Ok,
+                                currentMainWindow());
+    box->setTextFormat(Qt::PlainText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->exec();
+}
+
+bool VxApplication::isEmbeddedBrowserAvailable() const
+{
+    return true;
+}
+
+void VxApplication::openInEmbeddedBrowser(const QUrl &url)
+{
+    emit embeddedBrowserRequested(url);
+}
