@@ -13,7 +13,8 @@ struct VRbElement::Private
 };
 
 VRbElement::VRbElement(VCommand *command, QWidget *parent)
-    : QWidget(parent), d(new Private{command, new QHBoxLayout(this)})
+    : QWidget(parent)
+    , d(new Private{command, new QHBoxLayout(this)})
 {
     d->row->setContentsMargins({});
     d->row->setSpacing(4);
@@ -66,7 +67,8 @@ struct VRbTabWidget::Private
 };
 
 VRbTabWidget::VRbTabWidget(QWidget *parent)
-    : QWidget(parent), d(new Private{new VRbSubTabBar(this), new QStackedWidget(this), new QHBoxLayout})
+    : QWidget(parent)
+    , d(new Private{new VRbSubTabBar(this), new QStackedWidget(this), new QHBoxLayout})
 {
     setAttribute(Qt::WA_StyledBackground);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);

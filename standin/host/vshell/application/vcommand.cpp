@@ -182,7 +182,8 @@ struct VListCommand::Private
 };
 
 VListCommand::VListCommand(QObject *host, QObject *parent)
-    : VCommand(host, parent), d(std::make_unique<Private>())
+    : VCommand(host, parent)
+    , d(std::make_unique<Private>())
 {}
 
 VListCommand::~VListCommand() = default;

@@ -54,8 +54,9 @@ VApplication *VApplication::instance()
 
 VShellAppsMgr::AppType VApplication::getAppType() const
 {
-    static const QHash<QString, VShellAppsMgr::AppType> types = {
-        {"tbl", VShellAppsMgr::Spreadsheet}, {"sld", VShellAppsMgr::Presentation}, {"pdf", VShellAppsMgr::Pdf}};
+    static const QHash<QString, VShellAppsMgr::AppType> types = {{"tbl", VShellAppsMgr::Spreadsheet},
+                                                                 {"sld", VShellAppsMgr::Presentation},
+                                                                 {"pdf", VShellAppsMgr::Pdf}};
     return types.value(applicationName().toLower(), VShellAppsMgr::Writer);
 }
 
@@ -75,7 +76,10 @@ struct VxApplication::Private
     ApplicationActionTarget actionTarget;
 };
 
-VxApplication::VxApplication(int &argc, char **argv) : VApplication(argc, argv), d(std::make_unique<Private>()) {}
+VxApplication::VxApplication(int &argc, char **argv)
+    : VApplication(argc, argv)
+    , d(std::make_unique<Private>())
+{}
 
 VxApplication::~VxApplication() = default;
 

@@ -86,7 +86,8 @@ struct VMainWindow::Private
 };
 
 VMainWindow::VMainWindow(QWidget *parent)
-    : QMainWindow(parent), d(new Private{new VCommands(this), new VRbTabWidget(this)})
+    : QMainWindow(parent)
+    , d(new Private{new VCommands(this), new VRbTabWidget(this)})
 {
     QToolBar *bar = addToolBar(QString());
     bar->setObjectName("RibbonBar");
@@ -177,7 +178,8 @@ void VxMainWindow::Private::becomeCurrent()
 }
 
 VxMainWindow::VxMainWindow(QWidget *parent)
-    : VMainWindow(parent), d(new Private{this, new VxMdiArea(this), new VxTaskPaneContainer(this)})
+    : VMainWindow(parent)
+    , d(new Private{this, new VxMdiArea(this), new VxTaskPaneContainer(this)})
 {
     setCentralWidget(d->area);
     addDockWidget(Qt::RightDockWidgetArea, d->panes);

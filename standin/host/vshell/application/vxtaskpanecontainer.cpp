@@ -99,7 +99,8 @@ void VxTaskPaneContainer::Private::showPane(Pane *pane)
 }
 
 VxTaskPaneContainer::VxTaskPaneContainer(QWidget *mainWindow)
-    : QDockWidget(tr("Task Panes"), mainWindow), d(std::make_unique<Private>())
+    : QDockWidget(tr("Task Panes"), mainWindow)
+    , d(std::make_unique<Private>())
 {
     setObjectName("TaskPaneContainer");
     setFeatures(DockWidgetClosable);
