@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+class VxOnlineFontController
+{
+public:
+    // The place of a font among all that the host can use now, system or private; -1 for any other.
+    static int indexOfFont(const QString &name);
+};

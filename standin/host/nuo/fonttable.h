@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+#include <memory>
+
+struct VFontFamilyInfo;
+
+namespace standin {
+
+// The fonts that the host can use now: the system's, and the private ones of the profile, which are loaded
+// into Qt when the table is first used. QFont(name) draws every one of them. Names are matched without
+// regard to case. GUI thread only.
+class FontTable : public QObject
+{
+    Q_OBJECT
+public:
+    // Lives as long as the application object.
+    static FontTable *instance();
+    ~FontTable() override;
+
+    // The system's fonts, then the private ones.
+    QStringList families() const;
+    QStringList systemFamilies() const;
+    QStringList privateFamilies() const;
+
+    int count() const;
+    int indexOf(const QString &name) const;
+    bool contains(const QString &name) const;
+    bool isPrivate(const QString &name) const;
+    QString privateFontFile(const QString &name) const;
+    VFontFamilyInfo *record(int index);
+
+    // Makes a font file usable under a name, copying it into the private folder unless it lies there.
+    // True also when the name is usable already; false for a file that is no font or an unsafe name.
+    bool install(const QString &name, const QString &path);
+
+    // Unloads a private font, deletes its file and tells the add-on. False for any other font.
+    bool remove(const QString &name);
+
+    // Takes in what other applications have installed or removed. It happens by itself, a moment later.
+    void syncPrivateFonts();
+
+signals:
+    void fontInstalled(const QString &name);
+    void fontRemoved(const QString &name);
+
+    // The add-on asks that documents which lack these fonts be drawn with them.
+    void fontsAnnounced(const QStringList &names);
+
+private:
+    explicit FontTable(QObject *parent);
+
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
+} // namespace standin
