@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QUrl>
+#include <QWidget>
+
+#include <memory>
+
+class VxWebViewJSApiHandler;
+
+// A web view. It shows pages of the origin that it was told to load and of no other: those may call the
+// script object and the native functions, and their links to the outside open in the system's browser.
+class VxWebViewContainer : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit VxWebViewContainer(QWidget *parent = nullptr);
+    ~VxWebViewContainer() override;
+
+    // Starts afresh, also when only the route differs. The address may be a local path.
+    void load(const QString &address, const QString &name);
+    QUrl url() const;
+    // Shown in place of a page that fails to load.
+    void setErrorPage(const QUrl &page);
+    // Runs in the top frame of every page from now on, before the page's own scripts.
+    void addStartupScript(const QString &name, const QString &source);
+
+    // Not owned.
+    void setJsApi(VxWebViewJSApiHandler *api);
+    void sendAnswer(const QString &callback, const QJsonObject &answer);
+    // A push for a page that is not listening yet is dropped unless `keep` is set.
+    void sendPush(const QString &name, const QString &text, bool keep);
+
+    // The browser is created on the event-loop turn after the first load(); null before.
+    QWidget *browserWidget() const;
+    void setPageFocus(bool focus);
+    // Whether rectangles that come from the page still have to be scaled for the screen.
+    bool needsDpiScaling() const;
+    // Dragging inside this rectangle moves the window.
+    void setTitleBarRect(const QRect &rect);
+
+signals:
+    void browserCreated();
+    void loadFinished(bool ok);
+    // The page's process has died.
+    void browserException(int code);
+    // The user chose to close a view whose page has died.
+    void closeExceptionWebPage();
+    void closeRequested();
+    void hideRequested();
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
