@@ -26,7 +26,7 @@ target_include_directories(glyphora_qt INTERFACE ${CMAKE_SOURCE_DIR}/src)
 target_compile_definitions(glyphora_qt INTERFACE GLYPHORA_VERSION="${PROJECT_VERSION}")
 
 # Qt is precompiled once for each set of flags: glyphora_pch_hidden and glyphora_pch_default.
-file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/empty.cpp CONTENT "")
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/empty.cpp CONTENT "// CMake wants a source file in every target.\n")
 foreach(visibility hidden default)
     add_library(glyphora_pch_${visibility} OBJECT ${CMAKE_BINARY_DIR}/empty.cpp)
     target_link_libraries(glyphora_pch_${visibility} PRIVATE glyphora_qt)

@@ -86,6 +86,8 @@ void Service::addControlRoutes()
     command("DELETE", "/control/faults", [this](const Request &) { m_faults.clear(); });
     command("DELETE", "/control/requests", [this](const Request &) { m_requests.clear(); });
     command("POST", "/control/rescan", [this](const Request &) { m_catalogue.scan(); });
+    route("GET", "/control/fonts", Access::Anyone,
+          [this](const Request &) { return Reply::ok(toJson(m_catalogue.fonts())); });
     route("GET", "/control/requests", Access::Anyone, [this](const Request &) {
         QJsonArray requests;
         std::copy(m_requests.cbegin(), m_requests.cend(), std::back_inserter(requests));

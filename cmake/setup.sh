@@ -1,0 +1,57 @@
+# What ./run and ./check share: packages, catalogue fonts and the build. Sourced from the project's root.
+
+# Unpacked under build/fonts, never installed: an installed font would not be an online font.
+catalogue_packages=(
+    fonts-lato fonts-open-sans fonts-ebgaramond fonts-cabin fonts-comfortaa fonts-quicksand fonts-lobster
+    fonts-dancingscript fonts-firacode fonts-arphic-gkai00mp fonts-arphic-gbsn00lp fonts-smiley-sans
+    fonts-vollkorn fonts-league-spartan fonts-kaushanscript fonts-yanone-kaffeesatz fonts-dustin
+)
+
+say() { echo "==> $*"; }
+die() { echo "${0##*/}: $*" >&2; exit 1; }
+has_apt() { command -v apt-get >/dev/null && command -v dpkg-query >/dev/null; }
+as_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
+
+install_packages() {
+    local package missing=()
+    for package in $(grep -v '^#' packages.txt); do
+        [ "$(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null)" = installed ] || missing+=("$package")
+    done
+    [ ${#missing[@]} = 0 ] && return
+    if ! has_apt; then
+        say "This is not Debian; the build needs the equivalents of: ${missing[*]}"
+        return
+    fi
+    say "Installing ${missing[*]}"
+    as_root apt-get update -qq &&
+        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -qq -y --no-install-recommends "${missing[@]}" ||
+        die "could not install: ${missing[*]}"
+}
+
+unpack_catalogue() {
+    if [ ! -d build/fonts ]; then
+        has_apt || die "put some .ttf or .otf files into build/fonts, or use --fonts DIR"
+        say "Unpacking the catalogue's fonts into build/fonts"
+        local package work=build/fonts.partial
+        rm -rf $work && mkdir -p $work/fonts
+        download_catalogue $work 2>/dev/null || { as_root apt-get update -qq && download_catalogue $work; } ||
+            die "could not download: ${catalogue_packages[*]}"
+        for package in $work/*.deb; do dpkg -x "$package" $work/unpacked; done
+        find $work/unpacked -type f \( -name '*.ttf' -o -name '*.otf' \) -exec mv -t $work/fonts {} +
+        mv $work/fonts build/fonts && rm -rf $work
+    fi
+    cp -u standin/fontservice/catalogue.json build/fonts/
+}
+
+download_catalogue() { (cd "$1" && apt-get download -qq "${catalogue_packages[@]}"); }
+
+# build FOLDER TARGET [CMAKE-OPTION...]
+build() {
+    local folder=$1 target=$2
+    shift 2
+    say "Building in $folder/"
+    [ -f "$folder/build.ninja" ] || cmake -S . -B "$folder" -G Ninja --log-level=WARNING "$@" >/dev/null ||
+        die "could not configure the build"
+    [ -e "$folder/fonts" ] || [ "$folder" = build ] || ln -s ../fonts "$folder/fonts"
+    cmake --build "$folder" --target "$target" || die "the build failed"
+}

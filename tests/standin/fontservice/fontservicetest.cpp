@@ -1,0 +1,149 @@
+#include "support/testfonts.h"
+#include "support/testprofile.h"
+
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QProcess>
+#include <QRawFont>
+
+namespace {
+
+QByteArray fetch(const QJsonValue &address)
+{
+    return service().call("GET", address.toString().mid(service().url().size())).body;
+}
+
+QString md5(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex();
+}
+
+} // namespace
+
+class FontServiceTest : public QObject
+{
+    Q_OBJECT
+public:
+    static void initMain()
+    {
+        const QString addons = TestProfile::current().useOwnAddonsFolder();
+        writeFile(addons + "/demo/res/index.html", "<p>page</p>");
+        writeFile(addons + "/demo/secret.txt", "secret");
+        QFile::link(addons + "/demo/secret.txt", addons + "/demo/res/link.txt");
+        service().stop();
+        service().start();
+    }
+
+private slots:
+    void cleanup() { service().clearFaults(); }
+
+    void listsEachFamilyOnceAndSkipsBrokenFiles()
+    {
+        const QList<QJsonObject> before = service().fonts();
+        writeFile(service().fontsFolder() + "/broken.ttf", "not a font");
+        service().stop();
+        service().start();
+        QCOMPARE(service().fonts(), before);
+
+        QStringList names;
+        for (const QJsonObject &font : before)
+            names << font["name"].toString();
+        QCOMPARE(names.removeDuplicates(), 0);
+        QCOMPARE(service().font("Lato")["md5"].toString(),
+                 md5(readFile(testfonts::catalogueFolder() + "/Lato-Regular.ttf")));
+        QCOMPARE(service().font("Lato Black")["bold_name"].toString(), "Lato");
+    }
+
+    void servesFilesSubsetsAndPictures()
+    {
+        const QJsonObject font = service().addFont("得意", {{"id", 7}}, "SmileySans-Oblique.ttf");
+        QCOMPARE(font["id"].toInt(), 7);
+        QCOMPARE(md5(fetch(font["download_url"])), font["md5"].toString());
+        QVERIFY(service().call("GET", "/files/fonts/7.zip").body.startsWith("PK"));
+
+        const QRawFont subset(fetch(font["cloud_font_data"]["font_preview_url"]), 16);
+        QVERIFY(subset.supportsCharacter(QChar(u'得')));
+        QVERIFY(!subset.supportsCharacter(QChar(u'永')));
+
+        const QImage picture = QImage::fromData(fetch(font["cloud_font_data"]["font_big_preview"]));
+        QVERIFY(!picture.isNull());
+        QImage blank = picture;
+        blank.fill(picture.pixelColor(0, 0));
+        QVERIFY(picture != blank);
+    }
+
+    void downloadsNeedAValidToken()
+    {
+        const QString target = "/download/v1/cloudfont?id=19272267674";
+        QCOMPARE(service().call("GET", target).status, 401);
+        QCOMPARE(service().call("GET", target, {}, "guessed").status, 401);
+        QVERIFY(service().signIn("nobody").isEmpty());
+
+        const QString token = service().signIn("1001");
+        service().stop();
+        service().start();
+        QCOMPARE(service().call("GET", target, {}, token).data()["name"].toString(), "Kaushan Script");
+        QCOMPARE(service().requests("/download").value(0).user, "1001");
+        QVERIFY(!readFile(TestProfile::current().path("service-accounts.json")).contains(token.toLatin1()));
+
+        service().call("POST", "/account/signout", {}, token);
+        QCOMPARE(service().call("GET", target, {}, token).status, 401);
+    }
+
+    void servesNothingOutsideThePages_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<int>("status");
+        QTest::newRow("a page") << "/addons/demo/res/index.html" << 200;
+        QTest::newRow("parent folder") << "/addons/demo/res/../secret.txt" << 404;
+        QTest::newRow("encoded parent folder") << "/addons/demo/res/%2e%2e%2fsecret.txt" << 404;
+        QTest::newRow("link") << "/addons/demo/res/link.txt" << 404;
+        QTest::newRow("unknown module") << "/addons/none/res/etc/passwd" << 404;
+    }
+
+    void servesNothingOutsideThePages()
+    {
+        QFETCH(QString, target);
+        QTEST(service().call("GET", target).status, "status");
+    }
+
+    void actsOutFaults()
+    {
+        const QJsonObject font = service().font("Swift");
+        const int size = font["file_size"].toInt();
+        const auto fetchWith = [&font](QJsonObject effects) {
+            effects["times"] = 1;
+            service().addFault("/files/fonts", effects);
+            return fetch(font["download_url"]);
+        };
+        QVERIFY(fetchWith({{"status", 500}}).contains("error"));
+        QCOMPARE(fetchWith({{"cutShort", true}}).size(), size / 2);
+        QCOMPARE(fetchWith({{"body", "no font"}}), "no font");
+        const QByteArray altered = fetchWith({{"wrongDigest", true}});
+        QVERIFY(md5(altered) != font["md5"].toString());
+        QVERIFY(QRawFont(altered, 16).isValid());
+
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(fetchWith({{"delayMs", 100}, {"bytesPerSecond", size * 5}}).size(), size);
+        QVERIFY(clock.elapsed() >= 295);
+        QCOMPARE(md5(fetch(font["download_url"])), font["md5"].toString());
+    }
+
+    void refusesAnEmptyFolderInOneLine()
+    {
+        const QTemporaryDir empty;
+        QProcess program;
+        program.start(TestProfile::buildFolder() + "/bin/glyphora-fontservice",
+                      {"--fonts", empty.path(), "--profile", empty.path()});
+        QVERIFY(program.waitForFinished());
+        QVERIFY(program.exitCode() != 0);
+        QCOMPARE(program.readAllStandardError(),
+                 "glyphora-fontservice: no font files in " + empty.path().toUtf8() + '\n');
+    }
+};
+
+GLYPHORA_TEST_MAIN(FontServiceTest, QGuiApplication)
+#include "fontservicetest.moc"

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Font files for tests, made from the free fonts that ./check unpacks.
+namespace testfonts {
+
+// The folder of the default catalogue.
+QString catalogueFolder();
+
+// A file of the default catalogue under another family name. The default source is small and Latin only;
+// "SmileySans-Oblique.ttf" has Chinese glyphs.
+QByteArray renamed(const QString &family, const QString &sourceFile = QStringLiteral("Swift.ttf"));
+
+// Writes renamed(family) into the folder and gives the file's path.
+QString write(const QString &folder, const QString &family,
+              const QString &sourceFile = QStringLiteral("Swift.ttf"));
+
+} // namespace testfonts
