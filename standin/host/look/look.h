@@ -9,7 +9,7 @@ namespace look {
 void install();
 
 bool isDark();
-// Changes the palette, then emits VSkin::skinChanged and sends VSkin::SkinChangeEvent to every widget.
+// Changes the palette, emits VSkin::skinChanged and sends VSkin::SkinChangeEvent to every widget.
 void setDark(bool dark);
 
 // The factor of VLiteStyle::dpiScaled(), 1 at first. Widgets that exist already keep their sizes.

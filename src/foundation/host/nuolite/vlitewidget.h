@@ -15,7 +15,7 @@ public:
 };
 
 // Paints the "background", "border" and "radius" of its theme class, and nothing without one.
-// A window with a theme class is translucent, and its "padding" is kept free on the left and right.
+// A frameless one is translucent. The class's "padding" is kept free on the left and right.
 class VLiteWidget : public VLiteWidgetBase
 {
     Q_OBJECT

@@ -1,0 +1,3 @@
+#include "foundation/host/vdesign/vdlabel.h"
+
+vd::VDLabel::VDLabel(QWidget *parent) : VLiteLabel(parent) {}
