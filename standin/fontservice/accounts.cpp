@@ -26,13 +26,6 @@ Accounts::Accounts(const QString &path) : m_path(path)
     m_values = stored["users"].toObject();
 }
 
-const QVector<Account> &Accounts::all()
-{
-    static const QVector<Account> accounts{
-        {"1001", "Ada Lindqvist"}, {"1002", "Bo Chen"}, {"1003", "Carla Reyes"}};
-    return accounts;
-}
-
 QString Accounts::signIn(const QString &user)
 {
     quint32 random[6];

@@ -27,6 +27,7 @@ public:
 
     int count() const;
     int indexOf(const QString &name) const;
+    QString nameAt(int index) const;
     bool contains(const QString &name) const;
     bool isPrivate(const QString &name) const;
     QString privateFontFile(const QString &name) const;
@@ -51,6 +52,7 @@ signals:
 
 private:
     explicit FontTable(QObject *parent);
+    void forget(const QString &name);
 
     struct Private;
     std::unique_ptr<Private> d;

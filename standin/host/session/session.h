@@ -5,6 +5,9 @@
 #include <functional>
 #include <memory>
 
+class QJsonObject;
+class QWidget;
+
 namespace standin {
 
 // Who is signed in. The state lies in the profile, so all applications on one profile share it.
@@ -17,7 +20,6 @@ public:
     {
         QString id;
         QString name;
-        bool vip = false;
     };
 
     // Lives as long as the application object.
@@ -46,6 +48,8 @@ signals:
 
 private:
     explicit Session(QObject *parent);
+    bool store(const QJsonObject &state);
+    void reload();
 
     struct Private;
     std::unique_ptr<Private> d;

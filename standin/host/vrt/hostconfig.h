@@ -15,6 +15,7 @@ void setLanguage(const QString &language);
 
 // Fixes the device id for the profile. It decides which half of an experiment the device is in.
 void setDeviceId(const QString &id);
+inline constexpr char kDeviceIdSetting[] = "Device/Id"; // In vrt::VCommonSettings.
 
 // The switches in the profile's remote-config.json, laid over the built-in ones. A group is a number of the
 // remote configuration, a group of vrt::vcmc, or one of the three below. Edits to the file count at once.
@@ -22,7 +23,7 @@ namespace remoteconfig {
 
 inline constexpr char kFeatures[] = "features";    // vrt::vcmc::support
 inline constexpr char kHiddenEntries[] = "hidden"; // vrt::ventrycontrol::isEntryNeedHide
-inline constexpr char kHost[] = "host";            // "ConfigReady", "Trace", "LeakDetector"
+inline constexpr char kHost[] = "host";            // "ConfigReady", "Trace", "KnownUser", "LeakDetector"
 
 QJsonObject group(const QString &name);
 QVariant value(const QString &group, const QString &key, const QVariant &defaultValue = {});

@@ -1,0 +1,268 @@
+#include "host/nuo/fonttable.h"
+
+#include "foundation/host/nuo/vft.h"
+#include "foundation/host/nuolite/vpluginmanager.h"
+#include "foundation/host/vplumejsapi/volfontapplyhelper.h"
+#include "foundation/host/vplumejsapi/volfontpath.h"
+#include "host/nuo/fontfile.h"
+#include "host/vrt/jsonfile.h"
+#include "host/vrt/profile.h"
+
+#include <QDir>
+#include <QFileSystemWatcher>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QPointer>
+#include <QSettings>
+
+#include <deque>
+
+namespace standin {
+namespace {
+
+QString keyOf(const QString &name)
+{
+    return name.toCaseFolded();
+}
+
+// Maps the names of the installed fonts to their files. A file in the private folder that it does not list
+// has only been downloaded. It has a folder of its own so that it can be watched.
+QSettings openRegistry()
+{
+    return QSettings(profile::path("installed-fonts/fonts.ini"), QSettings::IniFormat);
+}
+
+// The add-on may give a file its regular name after the install.
+QString locate(const QString &name, const QString &fileName)
+{
+    const QString path = VOlFontPath::getPrivateFontPath() + fileName;
+    return QFileInfo(path).isFile() ? path : VOlFontPath::getOnlineFontPath(name);
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void describe(VFontFamilyInfo &info)
+{
+    static const QHash<int, quint32> codePages{
+        {QFontDatabase::Latin, VFontFamilyInfo::kLatin1},
+        {QFontDatabase::Japanese, VFontFamilyInfo::kJapanese},
+        {QFontDatabase::SimplifiedChinese, VFontFamilyInfo::kSimplifiedChinese},
+        {QFontDatabase::Korean, VFontFamilyInfo::kKorean},
+        {QFontDatabase::TraditionalChinese, VFontFamilyInfo::kTraditionalChinese}};
+
+    const QFontDatabase database;
+    const auto systems = database.writingSystems(info.faceName);
+    for (const QFontDatabase::WritingSystem system : systems)
+        info.codePages[0] |= codePages.value(system);
+    if (systems == QList{QFontDatabase::Symbol})
+        info.charSet = VFontFamilyInfo::kSymbolCharSet;
+    if (info.isPrivate || database.isSmoothlyScalable(info.faceName))
+        info.metricFlags = VFontFamilyInfo::kTrueTypeOutlines;
+}
+
+} // namespace
+
+struct FontTable::Private
+{
+    struct Entry
+    {
+        VFontFamilyInfo info;
+        bool described = false; // Asking Qt about a family is left until somebody wants to know.
+        int qtFontId = -1;
+        QString fileName;
+    };
+
+    Entry *find(const QString &name)
+    {
+        const int index = indexes.value(keyOf(name), -1);
+        return index < 0 ? nullptr : &entries[index];
+    }
+
+    Entry &append(const QString &name)
+    {
+        indexes.insert(keyOf(name), int(entries.size()));
+        Entry &entry = entries.emplace_back();
+        entry.info.faceName = name;
+        return entry;
+    }
+
+    void readSystemFonts()
+    {
+        for (const QString &family : QFontDatabase().families()) {
+            // Qt lists a family once for each foundry, as "Name [foundry]".
+            const QString name = family.endsWith(']') ? family.left(family.lastIndexOf(" [")) : family;
+            if (!find(name))
+                systemNames << append(name).info.faceName;
+        }
+    }
+
+    bool load(const QString &name, const QByteArray &font, const QString &fileName)
+    {
+        const QString ownName = familyNameOf(font);
+        const int id = ownName.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(font);
+        if (id < 0)
+            return false;
+        if (keyOf(ownName) != keyOf(name))
+            QFont::insertSubstitution(name, ownName);
+
+        Entry &entry = append(name);
+        entry.info.isPrivate = true;
+        entry.qtFontId = id;
+        entry.fileName = fileName;
+        privateNames << name;
+        return true;
+    }
+
+    void unload(const QString &name)
+    {
+        const int index = indexes.take(keyOf(name));
+        QFont::removeSubstitutions(name);
+        QFontDatabase::removeApplicationFont(entries[index].qtFontId);
+        privateNames.removeAt(index - systemNames.size());
+        entries.erase(entries.begin() + index);
+        for (int i = index; i < int(entries.size()); ++i)
+            indexes.insert(keyOf(entries[i].info.faceName), i);
+    }
+
+    std::deque<Entry> entries;
+    QHash<QString, int> indexes;
+    QStringList systemNames;
+    QStringList privateNames;
+    QFileSystemWatcher registryWatcher;
+};
+
+FontTable *FontTable::instance()
+{
+    static QPointer<FontTable> table;
+    if (!table)
+        table = new FontTable(QCoreApplication::instance());
+    return table;
+}
+
+FontTable::FontTable(QObject *parent) : QObject(parent), d(std::make_unique<Private>())
+{
+    if (!qobject_cast<QGuiApplication *>(parent))
+        return;
+    d->readSystemFonts();
+    d->registryWatcher.addPath(QFileInfo(openRegistry().fileName()).path());
+    connect(&d->registryWatcher, &QFileSystemWatcher::directoryChanged, this, &FontTable::syncPrivateFonts);
+    syncPrivateFonts();
+}
+
+FontTable::~FontTable() = default;
+
+QStringList FontTable::families() const
+{
+    return d->systemNames + d->privateNames;
+}
+
+QStringList FontTable::systemFamilies() const
+{
+    return d->systemNames;
+}
+
+QStringList FontTable::privateFamilies() const
+{
+    return d->privateNames;
+}
+
+int FontTable::count() const
+{
+    return int(d->entries.size());
+}
+
+int FontTable::indexOf(const QString &name) const
+{
+    return d->indexes.value(keyOf(name), -1);
+}
+
+QString FontTable::nameAt(int index) const
+{
+    return index >= 0 && index < count() ? d->entries[index].info.faceName : QString();
+}
+
+bool FontTable::contains(const QString &name) const
+{
+    return indexOf(name) >= 0;
+}
+
+bool FontTable::isPrivate(const QString &name) const
+{
+    return indexOf(name) >= d->systemNames.size();
+}
+
+QString FontTable::privateFontFile(const QString &name) const
+{
+    if (!isPrivate(name))
+        return {};
+    const Private::Entry *entry = d->find(name);
+    return locate(entry->info.faceName, entry->fileName);
+}
+
+VFontFamilyInfo *FontTable::record(int index)
+{
+    if (index < 0 || index >= count())
+        return nullptr;
+    Private::Entry &entry = d->entries[index];
+    if (!std::exchange(entry.described, true))
+        describe(entry.info);
+    return &entry.info;
+}
+
+bool FontTable::install(const QString &name, const QString &path)
+{
+    if (contains(name))
+        return true;
+    const QString regularPath = VOlFontPath::getOnlineFontPath(name);
+    const QByteArray font = readFile(path);
+    if (regularPath.isEmpty() || !isLoadableFont(font))
+        return false;
+
+    const bool inPlace = QFileInfo(path).dir() == QDir(VOlFontPath::getPrivateFontPath());
+    if (!inPlace && !replaceFile(regularPath, font))
+        return false;
+    const QString fileName = QFileInfo(inPlace ? path : regularPath).fileName();
+    if (!d->load(name, font, fileName))
+        return false;
+    openRegistry().setValue(name, fileName);
+    emit fontInstalled(name);
+    return true;
+}
+
+bool FontTable::remove(const QString &name)
+{
+    if (!isPrivate(name) || !VOlFontApplyHelper::tryRemoveFontFile(privateFontFile(name)))
+        return false;
+    const QString listedName = nameAt(indexOf(name));
+    openRegistry().remove(listedName);
+    forget(listedName);
+    return true;
+}
+
+void FontTable::forget(const QString &name)
+{
+    d->unload(name);
+    emit fontRemoved(name);
+    if (QObject *bridge = VPluginManager::getInstance()->getPluginInstanceObject("VOlFontController"))
+        QMetaObject::invokeMethod(bridge, "onNotifyRemovePrivateFont", Q_ARG(QString, name));
+}
+
+void FontTable::syncPrivateFonts()
+{
+    const QSettings registry = openRegistry();
+    for (const QString &name : privateFamilies()) {
+        if (!registry.contains(name) && isPrivate(name))
+            forget(name);
+    }
+    for (const QString &name : registry.childKeys()) {
+        const QString fileName = registry.value(name).toString();
+        if (!contains(name) && d->load(name, readFile(locate(name, fileName)), fileName))
+            emit fontInstalled(name);
+    }
+}
+
+} // namespace standin

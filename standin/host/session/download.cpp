@@ -1,0 +1,206 @@
+#include "host/session/download.h"
+
+#include "host/nuo/fontfile.h"
+#include "host/vrt/jsonfile.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QTimer>
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+
+#include <optional>
+
+namespace standin {
+namespace {
+
+constexpr qint64 kMaxUnpackedBytes = 256 << 20;
+
+using Files = QMap<QString, QByteArray>;
+
+QString md5Of(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex();
+}
+
+bool staysInFolder(QString name)
+{
+    name.replace('\\', '/');
+    return !name.isEmpty() && !name.startsWith('/') && !name.contains(':') && !name.split('/').contains("..");
+}
+
+// Nothing for an archive that is broken or too large, or that has an entry outside its folder.
+std::optional<Files> unpack(QByteArray archive)
+{
+    QBuffer buffer(&archive);
+    QuaZip zip(&buffer);
+    if (!zip.open(QuaZip::mdUnzip))
+        return std::nullopt;
+
+    Files files;
+    qint64 room = kMaxUnpackedBytes;
+    for (bool more = zip.goToFirstFile(); more; more = zip.goToNextFile()) {
+        const QString name = zip.getCurrentFileName();
+        if (!staysInFolder(name))
+            return std::nullopt;
+        if (name.endsWith('/'))
+            continue;
+        QuaZipFile entry(&zip);
+        if (!entry.open(QIODevice::ReadOnly) || entry.usize() < 0 || entry.usize() > room)
+            return std::nullopt;
+        const qint64 size = entry.usize();
+        const QByteArray bytes = entry.read(size);
+        entry.close();
+        if (bytes.size() != size || entry.getZipError() != UNZ_OK)
+            return std::nullopt;
+        room -= size;
+        files.insert(name, bytes);
+    }
+    return files;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    return QDir().mkpath(QFileInfo(path).path()) && replaceFile(path, bytes);
+}
+
+} // namespace
+
+Download::Download(const Order &order, QObject *parent) : QObject(parent), m_order(order)
+{
+    if (QDir::isAbsolutePath(order.path) && !order.urls.isEmpty()) {
+        fetchNextAddress();
+    } else if (QDir::isAbsolutePath(order.path) && !order.fontId.isEmpty()) {
+        requestGrant();
+    } else {
+        DownloadFailInfo info;
+        info.errorCode = DownloadFailInfo::BadRequest;
+        info.description = info.errorMsg = "the request lacks a source or an absolute destination";
+        QTimer::singleShot(0, this, [this, info] { fail(info); });
+    }
+}
+
+void Download::cancel()
+{
+    m_cancelled = true;
+    disconnect();
+    deleteLater();
+}
+
+void Download::requestGrant()
+{
+    HttpCall::Request request = HttpCall::get("/download/v1/cloudfont", {{"id", m_order.fontId}});
+    request.timeoutMs = m_order.timeoutMs;
+    auto *call = new HttpCall(request, this);
+    connect(call, &HttpCall::failed, this, &Download::fail);
+    connect(call, &HttpCall::succeeded, this, [this](const QByteArray &reply) {
+        const QJsonObject font = HttpCall::dataOf(reply).toObject();
+        m_result.extra = font.toVariantMap();
+        m_order.urls = QStringList{font["download_url"].toString()};
+        m_order.md5 = font["md5"].toString();
+        fetchNextAddress();
+    });
+}
+
+void Download::fetchNextAddress()
+{
+    m_result.url = m_order.urls.takeFirst();
+    HttpCall::Request request;
+    request.url = QUrl(m_result.url);
+    request.headers = m_order.headers;
+    request.timeoutMs = m_order.timeoutMs;
+    request.lane = m_order.isFont ? HttpCall::Fonts : HttpCall::Pictures;
+
+    auto *call = new HttpCall(request, this);
+    connect(call, &HttpCall::progressed, this, &Download::progressed);
+    connect(call, &HttpCall::succeeded, this, &Download::store);
+    connect(call, &HttpCall::failed, this, [this](const DownloadFailInfo &info) {
+        if (m_order.urls.isEmpty())
+            fail(info);
+        else
+            fetchNextAddress();
+    });
+}
+
+void Download::store(const QByteArray &bytes)
+{
+    if (m_cancelled)
+        return;
+    const bool isPlainFont = m_order.isFont && !bytes.startsWith("PK");
+    if (!m_order.unzip || isPlainFont)
+        return storeFile(bytes, bytes);
+
+    const std::optional<Files> files = unpack(bytes);
+    if (!files)
+        return reject("the archive cannot be unpacked", &DownloadFailInfo::bUnzipErr);
+    if (!m_order.isFont)
+        return storeFolder(*files, bytes);
+
+    const auto font = std::find_if(files->begin(), files->end(), isLoadableFont);
+    if (font == files->end())
+        return reject("the archive holds no font", &DownloadFailInfo::bUnzipErr);
+    storeFile(*font, bytes);
+}
+
+void Download::storeFile(const QByteArray &bytes, const QByteArray &transferred)
+{
+    if (!digestMatches(bytes) && !digestMatches(transferred))
+        return reject("the file's digest is wrong", &DownloadFailInfo::bMd5Err);
+    if (m_order.isFont && !isLoadableFont(bytes))
+        return reject("the file is no font");
+    if (!writeFile(m_order.path, bytes))
+        return reject("the file cannot be written");
+    m_result.files << m_order.path;
+    m_result.md5 = md5Of(bytes);
+    m_result.size = bytes.size();
+    succeed();
+}
+
+void Download::storeFolder(const Files &files, const QByteArray &archive)
+{
+    if (!digestMatches(archive))
+        return reject("the file's digest is wrong", &DownloadFailInfo::bMd5Err);
+    for (auto file = files.begin(); file != files.end(); ++file) {
+        m_result.files << m_order.path + '/' + file.key();
+        if (!writeFile(m_result.files.last(), file.value()))
+            return reject("the archive's files cannot be written", &DownloadFailInfo::bUnzipErr);
+    }
+    m_result.md5 = md5Of(archive);
+    m_result.size = archive.size();
+    succeed();
+}
+
+bool Download::digestMatches(const QByteArray &bytes) const
+{
+    return m_order.md5.isEmpty() || m_order.md5.compare(md5Of(bytes), Qt::CaseInsensitive) == 0;
+}
+
+void Download::succeed()
+{
+    m_result.savedPath = m_order.path;
+    m_result.resourceId = m_order.fontId;
+    // A listener may run an event loop of its own, so the deletion is asked for afterwards.
+    emit succeeded(m_result);
+    deleteLater();
+}
+
+void Download::reject(const QString &reason, bool DownloadFailInfo::*flag)
+{
+    DownloadFailInfo info;
+    info.errorCode = DownloadFailInfo::BadFile;
+    info.url = m_result.url;
+    info.description = info.errorMsg = reason;
+    if (flag)
+        info.*flag = true;
+    fail(info);
+}
+
+void Download::fail(const DownloadFailInfo &info)
+{
+    emit failed(info);
+    deleteLater();
+}
+
+} // namespace standin

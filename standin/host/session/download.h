@@ -1,0 +1,59 @@
+#pragma once
+
+#include "host/session/httpcall.h"
+
+#include <QJsonObject>
+
+namespace standin {
+
+// Fetches one file, checks it and only then puts it in place. Emits progress and then either succeeded() or
+// failed(), once and never from inside the constructor, and deletes itself. GUI thread only.
+class Download : public QObject
+{
+    Q_OBJECT
+public:
+    struct Order
+    {
+        // The first address that answers is used. Without any, the font service is asked to grant `fontId`.
+        QStringList urls;
+        QString fontId;
+        QVariantMap headers;
+        int timeoutMs = 0;
+
+        QString path;
+        QString md5; // Of the delivered file or of its archive; empty for no check.
+        bool isFont = false;
+
+        // A font is taken out of its archive, or passes as it is; any other archive is unpacked into the
+        // folder `path`.
+        bool unzip = false;
+    };
+
+    Download(const Order &order, QObject *parent);
+
+    // Nothing is emitted or stored afterwards.
+    void cancel();
+
+signals:
+    void progressed(int percent);
+    // For a granted font, `info.extra` is the service's description of it.
+    void succeeded(const DownloadSuccessInfo &info);
+    void failed(const DownloadFailInfo &info);
+
+private:
+    void requestGrant();
+    void fetchNextAddress();
+    void store(const QByteArray &bytes);
+    void storeFile(const QByteArray &bytes, const QByteArray &transferred);
+    void storeFolder(const QMap<QString, QByteArray> &files, const QByteArray &archive);
+    bool digestMatches(const QByteArray &bytes) const;
+    void succeed();
+    void reject(const QString &reason, bool DownloadFailInfo::*flag = nullptr);
+    void fail(const DownloadFailInfo &info);
+
+    Order m_order;
+    DownloadSuccessInfo m_result;
+    bool m_cancelled = false;
+};
+
+} // namespace standin

@@ -1,0 +1,157 @@
+#include "host/session/httpcall.h"
+
+#include "host/session/session.h"
+#include "host/vrt/profile.h"
+
+#include <QCoreApplication>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QTimer>
+
+namespace standin {
+namespace {
+
+constexpr int kDefaultTimeoutMs = 30000;
+
+QNetworkAccessManager *managerOf(HttpCall::Lane lane)
+{
+    static QPointer<QNetworkAccessManager> managers[HttpCall::Pictures + 1];
+    if (!managers[lane])
+        managers[lane] = new QNetworkAccessManager(QCoreApplication::instance());
+    return managers[lane];
+}
+
+bool isFontService(const QUrl &url)
+{
+    const QUrl service(profile::serviceUrl());
+    return url.scheme() == service.scheme() && url.host() == service.host() && url.port() == service.port();
+}
+
+QNetworkRequest toNetworkRequest(const HttpCall::Request &request)
+{
+    QNetworkRequest result(request.url);
+    for (auto header = request.headers.begin(); header != request.headers.end(); ++header)
+        result.setRawHeader(header.key().toUtf8(), header->toString().toUtf8());
+    if (isFontService(request.url) && Session::instance()->isSignedIn())
+        result.setRawHeader("Cookie", Session::instance()->cookie().toUtf8());
+
+    // Credentials must not follow a redirect to somebody else.
+    result.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                        result.rawHeader("Cookie").isEmpty() ? QNetworkRequest::NoLessSafeRedirectPolicy
+                                                             : QNetworkRequest::SameOriginRedirectPolicy);
+    result.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
+    result.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    return result;
+}
+
+} // namespace
+
+HttpCall::HttpCall(const Request &request, QObject *parent) : QObject(parent)
+{
+    m_failure.url = request.url.toString();
+    if (request.url.scheme() == "http" || request.url.scheme() == "https") {
+        send(request);
+        return;
+    }
+    // Without a running font service its addresses are bare paths.
+    const bool offline = request.url.isRelative();
+    QTimer::singleShot(0, this, [this, offline] {
+        if (offline)
+            fail(DownloadFailInfo::NetworkError, "the address names no server");
+        else
+            fail(DownloadFailInfo::BadRequest, "only http and https are allowed");
+    });
+}
+
+HttpCall::~HttpCall()
+{
+    dropReply();
+}
+
+HttpCall::Request HttpCall::get(const QString &path, const QVariantMap &query)
+{
+    QStringList items;
+    for (auto item = query.begin(); item != query.end(); ++item)
+        items << item.key() + '=' + QUrl::toPercentEncoding(item->toString());
+    Request request;
+    request.url = QUrl(profile::serviceUrl() + path);
+    if (!items.isEmpty())
+        request.url.setQuery(items.join('&'));
+    return request;
+}
+
+HttpCall::Request HttpCall::post(const QString &path, const QJsonObject &body)
+{
+    Request request = get(path);
+    request.verb = "POST";
+    request.headers = {{"Content-Type", "application/json"}};
+    request.body = QJsonDocument(body).toJson(QJsonDocument::Compact);
+    return request;
+}
+
+QJsonValue HttpCall::dataOf(const QByteArray &reply)
+{
+    const QJsonObject object = QJsonDocument::fromJson(reply).object();
+    return object["result"] == "ok" ? object["data"] : QJsonValue(QJsonValue::Undefined);
+}
+
+void HttpCall::send(const Request &request)
+{
+    QNetworkAccessManager *manager = managerOf(request.lane);
+    const QNetworkRequest networkRequest = toNetworkRequest(request);
+    m_reply = request.verb == "GET" ? manager->get(networkRequest)
+                                    : manager->sendCustomRequest(networkRequest, request.verb, request.body);
+
+    connect(m_reply, &QNetworkReply::finished, this, &HttpCall::onFinished);
+    connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
+        const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (total > 0 && status / 100 == 2)
+            emit progressed(int(100 * received / total));
+    });
+    QTimer::singleShot(request.timeoutMs > 0 ? request.timeoutMs : kDefaultTimeoutMs, this,
+                       [this] { fail(DownloadFailInfo::Timeout, "the request timed out"); });
+}
+
+void HttpCall::onFinished()
+{
+    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QByteArray body = m_reply->isOpen() ? m_reply->readAll() : QByteArray();
+    if (m_reply->error() != QNetworkReply::NoError || status / 100 != 2) {
+        const bool refused = status >= 300;
+        m_failure.httpStatusCode = status;
+        m_failure.content = refused ? body : QByteArray();
+        fail(refused ? DownloadFailInfo::HttpError : DownloadFailInfo::NetworkError, m_reply->errorString());
+        return;
+    }
+    m_answered = true;
+    dropReply();
+    deleteLater();
+    emit succeeded(body);
+}
+
+void HttpCall::fail(int code, const QString &description)
+{
+    if (std::exchange(m_answered, true))
+        return;
+    DownloadFailInfo info = m_failure;
+    info.errorCode = code;
+    info.description = info.errorMsg = description;
+    dropReply();
+    deleteLater();
+    emit failed(info);
+}
+
+void HttpCall::dropReply()
+{
+    if (!m_reply)
+        return;
+    m_reply->disconnect(this);
+    if (!m_reply->isFinished())
+        m_reply->abort();
+    m_reply->deleteLater();
+    m_reply = nullptr;
+}
+
+} // namespace standin

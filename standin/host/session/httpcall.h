@@ -1,0 +1,60 @@
+#pragma once
+
+#include "foundation/host/vplumeresnetwork/downloadinfo.h"
+
+#include <QJsonValue>
+#include <QObject>
+#include <QPointer>
+#include <QUrl>
+
+class QNetworkReply;
+
+namespace standin {
+
+// One HTTP exchange, with the account's credentials when it goes to the font service. Emits either
+// succeeded() or failed(), once and never from inside the constructor, and then deletes itself. Deleting it
+// earlier abandons the exchange silently. GUI thread only.
+class HttpCall : public QObject
+{
+    Q_OBJECT
+public:
+    // Each lane has connections of its own, so that many pictures hold up neither questions nor a font.
+    enum Lane { Questions, Fonts, Pictures };
+
+    struct Request
+    {
+        QUrl url;
+        QByteArray verb = "GET";
+        QVariantMap headers;
+        QByteArray body;
+        int timeoutMs = 0; // Up to 0 means the default.
+        Lane lane = Questions;
+    };
+
+    HttpCall(const Request &request, QObject *parent);
+    ~HttpCall() override;
+
+    // Requests to a route of the font service.
+    static Request get(const QString &path, const QVariantMap &query = {});
+    static Request post(const QString &path, const QJsonObject &body);
+
+    // The "data" of one of its replies; undefined unless the reply says "ok".
+    static QJsonValue dataOf(const QByteArray &reply);
+
+signals:
+    void progressed(int percent);
+    void succeeded(const QByteArray &body);
+    void failed(const DownloadFailInfo &info);
+
+private:
+    void send(const Request &request);
+    void onFinished();
+    void fail(int code, const QString &description);
+    void dropReply();
+
+    QPointer<QNetworkReply> m_reply;
+    DownloadFailInfo m_failure;
+    bool m_answered = false;
+};
+
+} // namespace standin
