@@ -8,6 +8,7 @@ void addAccountRoutes(Service &service);
 void addCatalogueRoutes(Service &service);
 void addFileRoutes(Service &service);
 void addPageRoutes(Service &service);
+void addRecommendRoutes(Service &service);
 
 inline void addAllRoutes(Service &service)
 {
@@ -15,6 +16,7 @@ inline void addAllRoutes(Service &service)
     addCatalogueRoutes(service);
     addFileRoutes(service);
     addPageRoutes(service);
+    addRecommendRoutes(service);
 }
 
 } // namespace fontservice

@@ -1,0 +1,176 @@
+#include "controller/download/volfbatchdownloader.h"
+
+#include "foundation/addoninfo.h"
+#include "foundation/fonts/fontname.h"
+#include "foundation/host/vrt/vdirs.h"
+#include "foundation/hostservices.h"
+
+#include <QDir>
+#include <QPointer>
+
+using Result = IVPlumeFontDownload::Result;
+
+namespace {
+
+constexpr int kMaxRunning = 3;
+
+ComPtr<IVPlumeFontService> fontService()
+{
+    ComPtr<IVPlumeFontService> service;
+    createPlumeFontService(kModuleName, service.put());
+    return service;
+}
+
+// The file that an earlier download left in the font service's cache; empty when there is none.
+QString cachedFile(const QString &id)
+{
+    const QString folder = vrt::dirs::officeHome() + "/plumeFonts/fontsdk";
+    QDir().mkpath(folder);
+    const QString path = folder + QStringLiteral("/cache/download/%1.ttf").arg(id);
+    return isDecimalFontId(id) && QFile::exists(path) ? path : QString();
+}
+
+} // namespace
+
+// One font on its way. Once cancelled, it tells the batch nothing more, whatever the host still answers.
+class VOlfBatchDownloader::Task : public QObject
+{
+public:
+    Task(VOlfBatchDownloader *batch, const QString &id) : QObject(batch), m_batch(batch), m_id(id) {}
+
+    void start()
+    {
+        const ComPtr<IVPlumeFontService> service = fontService();
+        if (!service || !createDownload(*service.get()))
+            m_batch->onSingleResult(m_id, {});
+        else if (!lookUpCachedFile(*service.get()))
+            m_download->start();
+    }
+
+    void cancel()
+    {
+        m_cancelled = true;
+        if (m_download)
+            m_download->cancel();
+        deleteLater();
+    }
+
+private:
+    template <typename Handler>
+    auto whileWanted(Handler handler)
+    {
+        return [task = QPointer<Task>(this), handler](const auto &answer) {
+            if (task && !task->m_cancelled)
+                handler(answer);
+        };
+    }
+
+    bool createDownload(IVPlumeFontService &service)
+    {
+        if (FAILED(service.createFontDownload(m_id, m_download.put())) || !m_download)
+            return false;
+        m_download->setBackground(m_batch->m_taskOption);
+        m_download->setSilent(m_batch->m_taskOption);
+        m_download->setProgressCallback(
+            whileWanted([this](int percent) { emit m_batch->sigSingleProgress(m_id, percent); }));
+        m_download->setFinishedCallback(
+            whileWanted([this](const Result &result) { m_batch->onSingleResult(m_id, result); }));
+        return true;
+    }
+
+    // A cached file needs only its font's record. Tells whether that was asked for.
+    bool lookUpCachedFile(IVPlumeFontService &service)
+    {
+        const QString path = cachedFile(m_id);
+        ComPtr<IVPlumeFontQuery> query;
+        if (path.isEmpty() || FAILED(service.createIdQuery({m_id}, query.put())) || !query)
+            return false;
+        query->start(whileWanted([this, path](const IVPlumeFontQuery::Result &found) {
+            if (found.code == 0 && found.total > 0 && !found.fonts.isEmpty())
+                m_batch->onSingleResult(m_id, {0, found.fonts.first(), path});
+            else
+                m_download->start();
+        }));
+        return true;
+    }
+
+    VOlfBatchDownloader *const m_batch;
+    const QString m_id;
+    ComPtr<IVPlumeFontDownload> m_download;
+    bool m_cancelled = false;
+};
+
+VOlfBatchDownloader::VOlfBatchDownloader(QObject *parent, const QStringList &fontIds, bool taskOption)
+    : QObject(parent)
+    , m_taskOption(taskOption)
+    , m_fontIds(fontIds)
+{
+    m_fontIds.removeDuplicates();
+    m_fontIds.removeAll(QString());
+}
+
+void VOlfBatchDownloader::start()
+{
+    emit sigStart();
+    m_halted = false;
+    queueOwedFonts();
+    schedule();
+}
+
+void VOlfBatchDownloader::pause()
+{
+    m_halted = true;
+    emit sigPaused();
+}
+
+void VOlfBatchDownloader::cancel()
+{
+    m_halted = true;
+    emit sigCancel();
+    for (Task *task : std::exchange(m_running, {}))
+        task->cancel();
+}
+
+void VOlfBatchDownloader::queueOwedFonts()
+{
+    for (const QString &id : qAsConst(m_fontIds)) {
+        if (!m_running.contains(id) && !m_pending.contains(id) && !m_results.contains(id))
+            m_pending.append(id);
+    }
+}
+
+void VOlfBatchDownloader::schedule()
+{
+    if (m_halted)
+        return;
+    emit sigProgress(m_results.size(), m_fontIds.size());
+    if (isFinished()) {
+        emit sigSuccess(m_results.values());
+        return;
+    }
+    while (!m_halted && !m_pending.isEmpty() && m_running.size() < kMaxRunning)
+        run(m_pending.takeFirst());
+}
+
+void VOlfBatchDownloader::run(const QString &id)
+{
+    auto *task = new Task(this, id);
+    m_running.insert(id, task);
+    emit sigSingleStart(id);
+    // A listener may have cancelled the batch.
+    if (m_running.value(id) == task)
+        task->start();
+}
+
+void VOlfBatchDownloader::onSingleResult(const QString &id, const Result &result)
+{
+    if (Task *task = m_running.take(id))
+        task->deleteLater();
+    emit sigSingleFinished(id, result);
+    if (result.code == 0) {
+        m_results.insert(id, result);
+        schedule();
+    } else if (!std::exchange(m_halted, true)) {
+        emit sigFailed();
+    }
+}

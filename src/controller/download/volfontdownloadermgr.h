@@ -1,0 +1,59 @@
+#pragma once
+
+#include "controller/download/volfontdownloader.h"
+
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+
+// Downloads, installs and applies single fonts, with at most one downloader for a font. A download ends with
+// installFont, downloadFontFinished and downloadFontFinishedDetail, never from inside the call that started
+// it; its downloader can still be looked up during these signals.
+class VOlFontDownloaderMgr : public QObject
+{
+    Q_OBJECT
+public:
+    explicit VOlFontDownloaderMgr(QObject *parent);
+
+    // An order for a font that is already on its way joins that download.
+    bool startDownload(const VOlFontDownloadInfo &order);
+    // Looks the font up first. If that fails, only the two finish signals come, and there is no downloader.
+    bool downloadFont(QObject *caller, qint64 id, bool applyAfterInstall, const QVariantMap &context,
+                      const QString &from);
+    // Abandons a download without any signal.
+    void removeDownloader(qint64 id);
+    VOlFontDownloader *downloader(qint64 id) const;
+    bool isDownloading(qint64 id) const;
+
+    // While this is off, finished downloads are announced but neither installed nor applied.
+    static void setInstallOnFinish(bool install);
+
+signals:
+    void aboutDownload(const QString &name, qint64 id);
+    void downloadFontProgressUpdate(qint64 id, int percent);
+    void downloadFontStarted(qint64 id);
+    void downloadFontResumed(qint64 id);
+    void downloadFontStopped(qint64 id);
+    void downloadFontPaused(qint64 id);
+    // `result` is a VOlFontDownloader::Result.
+    void downloadFontFinished(qint64 id, int result, const QString &message);
+    void downloadFontFinishedDetail(qint64 id, bool ok, const DownloadFailInfo &failure);
+    void installFont(bool installed, const QString &name);
+
+private slots:
+    void onDownloadFontStarted();
+    void onDownloadPaused();
+    void onDownloadFontResumed();
+    void onDownloadFontStopped();
+    void onDownloadFontProgressUpdate(int percent);
+    void onDonwloadFinished(int result, const DownloadFailInfo &failure);
+    void onDownloaderDestroyed(VOlFontDownloader *downloader);
+
+private:
+    VOlFontDownloader *sendingDownloader() const;
+    void startLookedUpDownload(VOlFontDownloadInfo order, const VOlFontFontData &font);
+    void announceFailedLookup(qint64 id);
+    void announceFinish(qint64 id, int result, const DownloadFailInfo &failure);
+
+    QMap<qint64, QPointer<VOlFontDownloader>> m_downloaders;
+};

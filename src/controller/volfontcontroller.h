@@ -1,0 +1,222 @@
+#pragma once
+
+#include "controller/catalogue/volfontrecommendfont.h"
+
+#include <QHash>
+#include <QImage>
+#include <QJsonObject>
+#include <QMap>
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QVariantMap>
+
+#include <functional>
+#include <memory>
+
+class DocumentFontStates;
+class FamilyModels;
+class FontCatalogue;
+class FontFilterList;
+class IVDocument;
+class IVPlumeOpBtnConfig;
+class PreciseRecommender;
+class QWidget;
+class VCCPluginsSettings;
+class VComboBoxEx;
+class VGalleryAbstractModel;
+class VOlFont;
+class VOlFontDownloaderMgr;
+class VOlFontFontDataMgr;
+class VOlFontLoginContinuationShortenLogic;
+class VOlFontRecentFontManager;
+class VOlFontRecommendPool;
+class VxApplication;
+class VxGalleryFontComboBox;
+class VxGalleryModelFontItem;
+class VxShellDialog;
+
+// The hub of the add-on inside one host application. It owns the font records, the catalogue, the downloads
+// and what is known of each document's missing fonts, and its signals tell the rest of the add-on about them.
+// GUI thread only. Each group of operations below is implemented in the file named above it.
+class VOlFontController : public QObject
+{
+    Q_OBJECT
+public:
+    // --- volfontcontroller.cpp: life cycle and parts
+
+    // The controller of this application, made on first use. Null once the application is quitting.
+    static VOlFontController *instance();
+    static VOlFontController *existingInstance();
+    static bool isAppQuitting();
+    ~VOlFontController() override;
+
+    VOlFontFontDataMgr *fontDataMgr() const { return m_fontDataMgr; }
+    VOlFontDownloaderMgr *downloaderMgr() const { return m_downloaderMgr; }
+    VOlFontRecentFontManager *recentFontManager() const { return m_recentFontManager; }
+    // Null when the host has none.
+    IVPlumeOpBtnConfig *opBtnConfig() const { return m_opBtnConfig; }
+    VOlFontLoginContinuationShortenLogic *loginContinuationLogic();
+
+    // --- volfontcontroller_fonts.cpp: font records; installing, applying and removing
+
+    // An unknown font gives a record whose id is not above 0.
+    VOlFontFontData getFontDataByName(const QString &name) const;
+    VOlFontFontData getFontDataById(qint64 id) const;
+    qint64 getFontID(const QString &name) const;
+    void addFontData(const QString &name, const VOlFontFontData &data);
+    void restoreFontData();
+    void updateFontDatas();
+
+    // Without a file at `path`, the font's own file in the private font folder is installed.
+    bool installFont(const QString &name, const QString &path, bool notifyFontListRefresh);
+    // Formats the selection in the main window that `related` belongs to.
+    static void applyFont(QObject *related, const QString &name, bool addRecentFont);
+    bool uninstallFont(const QString &name);
+    void notifyPrivateFontRemoved(const QString &name);
+
+    // The key that ties a download started from the gallery to its usage events.
+    QString renewDownloadKey();
+    void clearDownloadKey() { m_downloadKey.clear(); }
+    QString downloadKey() const { return m_downloadKey; }
+
+    // --- volfontcontroller_catalogue.cpp: recommendations, searches and the filter list
+
+    // The records of the pools and of userDownloadedFonts() are replaced by the next reply: do not keep them.
+    VOlFontRecommendPool *recommendPool() const;
+    VOlFontRecommendPool *secondaryRecommendPool() const;
+    RecommendFontList userDownloadedFonts() const;
+    bool hasRecommendFonts() const;
+    // Whether the catalogue has changed since saveFontsMd5() marked it as seen.
+    bool hasNewRecommendFonts() const;
+    void saveFontsMd5();
+    static constexpr int recommendSlotCount() { return 5; }
+    static constexpr int businessSlotCount() { return 0; }
+    QString policy(const QString &key) const;
+    void setPolicy(const QString &key, const QString &policy);
+
+    void reloadRecommendList();
+    // Answered by downloadedFontsByListFinish and userDownloadedFontsBuilt. Both need a signed-in user.
+    void searchOnlineFonts(const QStringList &keywords);
+    void requestRecentCloudFonts();
+    // Answered by requestNoInstallFontsArried. False when nothing was sent.
+    bool requestDocFontList(const QStringList &names, IVDocument *document);
+    // 0 when the list was requested and fontFilterBuilt follows, -1 when there is nothing to wait for.
+    qint64 updateFontFilterList();
+    // The names that are worth looking up in the catalogue.
+    QStringList filterValidFontNames(const QStringList &names) const;
+
+    // --- volfontcontroller_gallery.cpp: the classic drop-down
+
+    void addOnlineFont(VOlFont *section);
+    void removeOnlineFont(VOlFont *section);
+    // Gives a row the detail text of a font that needs no download.
+    static void describeAsLocalFont(VxGalleryModelFontItem *item);
+    void releaseFamilyModels(VGalleryAbstractModel *model);
+    void removeFamilyModel(const QString &family);
+    void loadNewFontNames();
+    // Whether a row of this font is drawn highlighted: it is newly installed and has not been used yet.
+    bool isNewFont(const QString &name) const;
+    QImage loadFontPreviewImage(const QString &name);
+    // Whether the host's font family at this index is an OpenType font.
+    static bool isHostFontFlagSet(int familyIndex);
+
+    // --- volfontcontroller_documents.cpp: the fonts that each document lacks
+
+    QStringList docMissFonts(IVDocument *document) const;
+    void setDocMissFonts(IVDocument *document, const QStringList &names);
+    RecommendFontList otherDocMissFonts(IVDocument *document) const;
+    bool isDocMissFontsEmpty(IVDocument *document) const;
+    bool isDocChecked(IVDocument *document) const;
+    void markDocChecked(IVDocument *document);
+    // The font service's reply about the document, as JSON text.
+    QByteArray docClassifyResult(IVDocument *document) const;
+    bool isMissFontReminderClosed(IVDocument *document) const;
+    void setMissFontReminderClosed(IVDocument *document, bool closed);
+    void clearDocMissFontState(IVDocument *document);
+    void removeFromMissingFonts(const QString &name);
+    void removeDocMissFont(IVDocument *document, const QString &name);
+    bool replaceFontInDoc(const QString &oldName, const QString &newName, IVDocument *document);
+    // What a click on the tips bar of missing fonts does: opens their page and reports the click.
+    void showUninstalledFontsPage(QObject *related);
+    static bool isAutoGotoMissFont();
+    static void setAutoGotoMissFont(bool on);
+
+    // --- volfontcontroller_dialogs.cpp: the store's web dialog, picture recognition and the Font dialog
+
+    // Opens the one store dialog at `route`, or takes the open one there.
+    void showOnlineFontDialog(QObject *related, const QStringList &entrance, const QString &route);
+    // Lets the user pick a picture and has the host recognise its font.
+    static bool selectImageForFontRecognition(const QVariantMap &params, QWidget *parent);
+
+signals:
+    void recommendFontsBuilt();
+    void userDownloadedFontsBuilt();
+    void downloadedFontsByListFinish(const QMap<QString, qint64> &fontIds);
+    void sigFontInstalled(const QString &name);
+    void sigBeforeFontUnstalled(const QString &name);
+    void fontUnInstalled(const QString &name);
+    void requestNoInstallFontsArried(IVDocument *document);
+    void fontHightlightChanged(int newFontCount);
+    void fontFilterBuilt(const QString &text);
+    void noInstallFontRemoved(const QString &name);
+    void updateDocMissFont(IVDocument *document);
+    void replaceFont(IVDocument *document, bool ok, const QString &oldName, const QString &newName);
+    void sigLocalFontDataCacheRefreshed();
+    void sigCanFontsApplyContinueFinish(bool canContinue);
+    void sigMoreFontDialogIsShow();
+    void downloadOffficialFontFinish();
+
+public slots:
+    void initRecommendList();
+    int getRecommendListCount() const;
+    void downLoadFont(VxGalleryModelFontItem *item);
+    void onSetFontHightLight(const QString &name, bool on);
+    void onUserInfoChange();
+    void onDownloadFontFinished(qint64 id, int error);
+    void onAppAboutToQuit();
+    void onRefreshLocalFontDataCache();
+    void createOnlineFontItem(const QString &name, bool openType, bool fixed, VGalleryAbstractModel *model,
+                              VxApplication *application, VxGalleryModelFontItem *&item);
+    void createOnlineFonts(VxGalleryFontComboBox *combo, QObject *&section);
+    void checkFontAccessible(const QString &name, bool &accessible);
+    void getFontsDlg(QWidget *&dialog);
+    void refreshOnlineFonts();
+    void addFontInfo(const QString &name, qint64 id, bool vip, float price, bool business = false,
+                     const QString &family = {}, const QString &weight = {});
+    void showOnlineMissFontDlg(const QStringList &names);
+    void curDocMissFontChange();
+    void registerFontDlg(VxShellDialog *dialog, const QVariantMap &params);
+    void isBlockFontDlgSetFontName(VxShellDialog *dialog, VComboBoxEx *combo, const QString &name,
+                                   bool &block);
+    void canFontDlgApplyContinue(VxShellDialog *dialog, const QVariantMap &fonts, bool &canContinue);
+    void canFontsApplyContinue(const QVariantMap &fonts, const std::function<void(bool)> &answer);
+    void onBeforePopupShow();
+    void onDocumentRemoved(const QString &documentId);
+
+private:
+    VOlFontController();
+    static VOlFontController *create();
+    void connectToHost();
+    void connectCatalogue();
+    void saveNewFontNames() const;
+
+    std::unique_ptr<VCCPluginsSettings> m_settings;
+    std::unique_ptr<DocumentFontStates> m_documents;
+    std::unique_ptr<FamilyModels> m_familyModels;
+    FontCatalogue *m_catalogue = nullptr;
+    FontFilterList *m_filterList = nullptr;
+    PreciseRecommender *m_preciseRecommender = nullptr;
+    VOlFontDownloaderMgr *m_downloaderMgr = nullptr;
+    VOlFontFontDataMgr *m_fontDataMgr = nullptr;
+    VOlFontRecentFontManager *m_recentFontManager = nullptr;
+    VOlFontLoginContinuationShortenLogic *m_loginContinuation = nullptr;
+    IVPlumeOpBtnConfig *m_opBtnConfig = nullptr;
+
+    QList<VOlFont *> m_sections;
+    QPointer<QWidget> m_fontsDialog;
+    QHash<QString, QImage> m_darkPreviews;
+    QStringList m_newFontNames;
+    bool m_newFontNamesLoaded = false;
+    QString m_downloadKey;
+};

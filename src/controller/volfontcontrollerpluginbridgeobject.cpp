@@ -1,0 +1,173 @@
+#include "controller/volfontcontrollerpluginbridgeobject.h"
+
+#include "controller/volfontcontroller.h"
+#include "foundation/extendresource.h"
+#include "foundation/host/nuolite/vpluginmanager.h"
+#include "foundation/host/vrt/vcmc.h"
+#include "menulist/shell/menulistconfig.h"
+
+#include <QCoreApplication>
+
+using Bridge = VOlFontControllerPluginBridgeObject;
+
+namespace {
+
+constexpr char kPluginName[] = "VOlFontController";
+
+// Null also when the host hides online fonts from its Font dialog.
+VOlFontController *fontDialogController()
+{
+    using vrt::ventrycontrol::isEntryNeedHide;
+    if (isEntryNeedHide("cmd/onlineFont") || isEntryNeedHide("entry/plume/FontDialog"))
+        return nullptr;
+    return VOlFontController::instance();
+}
+
+} // namespace
+
+Bridge *Bridge::instance()
+{
+    static Bridge *const bridge = [] {
+        auto *created = new Bridge(QCoreApplication::instance());
+        VPluginManager::getInstance()->registerPluginInstanceObject(kPluginName, created);
+        registerExtendResource();
+        return created;
+    }();
+    return bridge;
+}
+
+Bridge::VOlFontControllerPluginBridgeObject(QObject *parent) : QObject(parent) {}
+
+Bridge::~VOlFontControllerPluginBridgeObject()
+{
+    VPluginManager::getInstance()->unRegisterPluginInstanceObject(kPluginName);
+    unregisterExtendResource();
+}
+
+void Bridge::relayControllerSignals(VOlFontController *controller)
+{
+    connect(controller, &VOlFontController::sigMoreFontDialogIsShow, this, &Bridge::sigMoreFontDialogIsShow,
+            Qt::UniqueConnection);
+    connect(controller, &VOlFontController::recommendFontsBuilt, this, &Bridge::recommendFontsBuilt,
+            Qt::UniqueConnection);
+}
+
+bool Bridge::removePrivateFont(const QString &name)
+{
+    VOlFontController *controller = VOlFontController::instance();
+    return controller && controller->uninstallFont(name);
+}
+
+void Bridge::createOnlineFontItem(const QString &name, bool openType, bool fixed,
+                                  VGalleryAbstractModel *model, VxApplication *application,
+                                  VxGalleryModelFontItem *&item)
+{
+    if (menulistconfig::isEnableMenuListV2())
+        return;
+    if (VOlFontController *controller = VOlFontController::instance())
+        controller->createOnlineFontItem(name, openType, fixed, model, application, item);
+}
+
+void Bridge::addFontInfo(const QString &name, qint64 id, bool vip, float price, bool business,
+                         const QString &family, const QString &weight)
+{
+    if (VOlFontController *controller = VOlFontController::instance())
+        controller->addFontInfo(name, id, vip, price, business, family, weight);
+}
+
+void Bridge::createOnlineFonts(VxGalleryFontComboBox *combo, QObject *&onlineFonts)
+{
+    if (menulistconfig::isEnableMenuListV2())
+        return;
+    if (VOlFontController *controller = VOlFontController::instance()) {
+        relayControllerSignals(controller);
+        controller->createOnlineFonts(combo, onlineFonts);
+    }
+}
+
+void Bridge::checkFontAccessible(const QString &name, bool &accessible)
+{
+    if (VOlFontController *controller = VOlFontController::instance())
+        controller->checkFontAccessible(name, accessible);
+}
+
+void Bridge::refreshOnlineFonts()
+{
+    if (VOlFontController *controller = VOlFontController::instance())
+        controller->refreshOnlineFonts();
+}
+
+void Bridge::curDocMissFontChange()
+{
+    if (VOlFontController *controller = VOlFontController::instance())
+        controller->curDocMissFontChange();
+}
+
+void Bridge::onNotifyRemovePrivateFont(const QString &name)
+{
+    if (VOlFontController *controller = VOlFontController::instance())
+        controller->notifyPrivateFontRemoved(name);
+}
+
+void Bridge::registerFontDlg(VxShellDialog *dialog, const QVariantMap &params)
+{
+    if (VOlFontController *controller = fontDialogController())
+        controller->registerFontDlg(dialog, params);
+}
+
+void Bridge::isBlockFontDlgSetFontName(VxShellDialog *dialog, VComboBoxEx *combo, const QString &name,
+                                       bool &block)
+{
+    if (VOlFontController *controller = fontDialogController())
+        controller->isBlockFontDlgSetFontName(dialog, combo, name, block);
+}
+
+void Bridge::canFontDlgApplyContinue(VxShellDialog *dialog, const QVariantMap &fonts, bool &canContinue)
+{
+    if (VOlFontController *controller = fontDialogController())
+        controller->canFontDlgApplyContinue(dialog, fonts, canContinue);
+}
+
+void Bridge::canFontsApplyContinue(const QVariantMap &fonts, const std::function<void(bool)> &answer)
+{
+    if (VOlFontController *controller = fontDialogController())
+        controller->canFontsApplyContinue(fonts, answer);
+    else if (answer)
+        answer(true);
+}
+
+void Bridge::initRecommendList()
+{
+    VOlFontController *controller = VOlFontController::instance();
+    if (!controller)
+        return;
+    relayControllerSignals(controller);
+    if (!menulistconfig::isEnableMenuListV2())
+        controller->initRecommendList();
+}
+
+int Bridge::getRecommendListCount()
+{
+    if (menulistconfig::isEnableMenuListV2())
+        return 0;
+    const VOlFontController *controller = VOlFontController::instance();
+    return controller ? controller->getRecommendListCount() : 0;
+}
+
+void Bridge::downLoadFont(VxGalleryModelFontItem *item)
+{
+    if (VOlFontController *controller = VOlFontController::instance())
+        controller->downLoadFont(item);
+}
+
+void Bridge::showOnlineMissFontDlg(const QStringList &names)
+{
+    if (VOlFontController *controller = VOlFontController::instance())
+        controller->showOnlineMissFontDlg(names);
+}
+
+void Bridge::getFontsDlg(QWidget *&dialog)
+{
+    if (VOlFontController *controller = VOlFontController::instance())
+        controller->getFontsDlg(dialog);
+}
