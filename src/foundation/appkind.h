@@ -19,9 +19,9 @@ bool isPresentationDocument(IVDocument *document);
 bool isSpreadsheetDocument(IVDocument *document);
 bool isPdfDocument(IVDocument *document);
 
-// A writer document whose content can be read.
+// A writer document that the host has taken in hand: it is shown inside another, which answers for its fonts.
 bool isWriterDocumentReady(IVDocument *document);
 
 // The kind of the main window that the object lies in.
-bool isPresentationMainWindow(QObject *object);
-bool isPdfMainWindow(QObject *object);
+bool isPresentationMainWindow(const QObject *object);
+bool isPdfMainWindow(const QObject *object);

@@ -13,7 +13,7 @@ class VxMainWindow;
 // Ways to the host's windows, commands and documents. Each asks the host anew, takes no reference, and
 // answers null, zero or an empty text when a step of the way is missing. GUI thread only.
 
-VxMainWindow *relatedMainWindow(QObject *object);
+VxMainWindow *relatedMainWindow(const QObject *object);
 VxMainWindow *mainWindowOfDocument(IVDocument *document);
 
 // A command of the current main window, or of a given one.
@@ -21,15 +21,15 @@ VCommand *findCommand(const QString &id);
 VCommand *findMainWindowCommand(VMainWindow *mainWindow, const QString &id);
 
 // The core application behind the object's main window; the process's when the object has no main window.
-IVApplication *applicationOfWidget(QObject *object);
+IVApplication *applicationOfWidget(const QObject *object);
 
 IVView *currentView();
 IVView *currentMainWindowView();
 
 IVDocument *currentDocument();
 // The document shown in the main window that the object belongs to, and that document's key.
-IVDocument *activeDocumentOf(QObject *object);
-quint64 activeDocumentKey(QObject *object);
+IVDocument *activeDocumentOf(const QObject *object);
+quint64 activeDocumentKey(const QObject *object);
 
 // The number that stands for a document while it is open; 0 for none.
 inline quint64 documentKey(const IVDocument *document)
@@ -44,6 +44,6 @@ QString documentIdString(IVDocument *document);
 bool isDocumentOpen(IVDocument *document);
 
 // The id of the ribbon tab shown in the object's main window, or else in the current one.
-QString currentRibbonTabName(QObject *object);
+QString currentRibbonTabName(const QObject *object);
 
 bool isResourceShopAvailable();

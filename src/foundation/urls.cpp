@@ -1,0 +1,34 @@
+#include "foundation/urls.h"
+
+#include "foundation/host/nuolite/vdcinfoc.h"
+#include "foundation/host/nuolite/vdomainmgr.h"
+#include "foundation/host/vshell/vxapplication.h"
+
+QString domainUrl(const QString &serviceKey)
+{
+    const VCoreApplication *application = VCoreApplication::instance();
+    const VDomainMgr *domains = application ? application->getDomainMgr() : nullptr;
+    if (!domains)
+        return {};
+    if (serviceKey == QLatin1String("client-mall"))
+        return domains->getDomainUrl(kApiDomain) + "/proxy/client-mall";
+    return domains->getDomainUrl(serviceKey);
+}
+
+QString makeRmsp(const QString &moduleName)
+{
+    return QStringLiteral("pc_%1_app_%2_%3_%4")
+        .arg(moduleName, VDcInfoCDetail::getVersion(), VDcInfoCDetail::getMC(), VDcInfoCDetail::getHdid());
+}
+
+QString ensureHttpScheme(const QString &address)
+{
+    return address.contains("http://") || address.contains("https://") ? address : "http://" + address;
+}
+
+QString ensureFileUrlScheme(const QString &address)
+{
+    const bool hasScheme =
+        address.startsWith("file:///") || address.startsWith("http://") || address.startsWith("https");
+    return address.isEmpty() || hasScheme ? address : "file:///" + address;
+}

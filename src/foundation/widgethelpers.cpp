@@ -1,0 +1,45 @@
+#include "foundation/widgethelpers.h"
+
+#include "foundation/host/nuolite/vlitestyle.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+namespace {
+
+constexpr double kPopupShareOfScreen = 0.96;
+
+} // namespace
+
+QRegion cornerRegion(const QRect &rect, int radius)
+{
+    QRegion region(rect.adjusted(radius, 0, -radius, 0));
+    region += rect.adjusted(0, radius, 0, -radius);
+    const int diameter = 2 * radius;
+    for (const int x : {rect.left(), rect.right() + 1 - diameter}) {
+        for (const int y : {rect.top(), rect.bottom() + 1 - diameter})
+            region += QRegion(x, y, diameter, diameter, QRegion::Ellipse);
+    }
+    return region;
+}
+
+QSize popupSizeForScreen(const QWidget *widget, const QSize &size)
+{
+    const QScreen *screen = widget ? QGuiApplication::screenAt(widget->mapToGlobal(QPoint(0, 0))) : nullptr;
+    if (!screen || size.isEmpty())
+        return size;
+    // Scaling a QSize rounds each side to the nearest integer.
+    const QSize limit = screen->availableSize() * kPopupShareOfScreen;
+    const double ratio = qMin(double(limit.width()) / size.width(), double(limit.height()) / size.height());
+    return ratio < 1 ? size * ratio : size;
+}
+
+void setPixelFont(QWidget *widget, int pixelSize)
+{
+    if (!widget)
+        return;
+    QFont font = widget->font();
+    font.setPixelSize(int(VLiteStyle::dpiScaled(pixelSize)));
+    widget->setFont(font);
+}
