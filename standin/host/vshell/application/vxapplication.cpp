@@ -1,5 +1,8 @@
 #include "foundation/host/vshell/vxapplication.h"
 
+#include "foundation/host/nuolite/vdomainmgr.h"
+#include "foundation/host/nuolite/vpluginmanager.h"
+#include "foundation/host/vrt/vapptranslators.h"
 #include "foundation/host/vshell/legacycommand.h"
 #include "foundation/host/vshell/vcommand.h"
 #include "foundation/host/vshell/vxmainwindow.h"
@@ -41,6 +44,21 @@ VCoreApplication::VCoreApplication(int &argc, char **argv) : QApplication(argc, 
 VCoreApplication *VCoreApplication::instance()
 {
     return qobject_cast<VCoreApplication *>(QCoreApplication::instance());
+}
+
+vrt::VAppTranslators *VCoreApplication::translator() const
+{
+    return vrt::VAppTranslators::instance();
+}
+
+VPluginManager *VCoreApplication::getPluginMgr() const
+{
+    return VPluginManager::getInstance();
+}
+
+VDomainMgr *VCoreApplication::getDomainMgr() const
+{
+    return VDomainMgr::instance();
 }
 
 VApplication::VApplication(int &argc, char **argv) : VCoreApplication(argc, argv) {}
