@@ -31,7 +31,7 @@ public:
     // Both return the row's index. An index beyond either end is brought into range.
     int addElement(VGalleryModelAbstractItem *item);
     int insertElement(int index, VGalleryModelAbstractItem *item);
-    // The row is always deleted; `repaint` only says whether the views follow at once or on the next turn.
+    // The row is always deleted; `repaint` only says whether a repaint is asked for at once.
     void removeElement(int index, bool repaint = true);
     void removeElement(VGalleryModelAbstractItem *item);
     // Takes the row out of the list without deleting it.
@@ -86,6 +86,7 @@ signals:
 private:
     friend class VGalleryModelAbstractItem;
     void invalidateLayout();
+    void requestRepaint(const VGalleryModelAbstractItem *item);
 
     struct Private;
     std::unique_ptr<Private> d;

@@ -71,6 +71,9 @@ protected:
 
 private:
     friend class VScrollGalleryView;
+    // Hovers the row that has come to lie under the resting mouse.
+    void followMouse();
+
     struct Private;
     std::unique_ptr<Private> d;
 };

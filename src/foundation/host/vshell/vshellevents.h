@@ -9,8 +9,6 @@ namespace VShellEvent {
 constexpr QEvent::Type CarriedMouse = QEvent::Type(32768);
 // Closes each popup that it passes on its way up.
 constexpr QEvent::Type ClosePopup = QEvent::Type(32769);
-// Sent to every gallery view when the skin has changed.
-constexpr QEvent::Type SkinChanged = QEvent::Type(32778);
 } // namespace VShellEvent
 
 // A mouse event that went to a window holding the mouse grab, offered to the widget under the pointer.

@@ -6,7 +6,9 @@
 #include <QStringList>
 
 class IVDocument;
+class VGalleryModelTitleItem;
 class VxGalleryModelFontItem;
+struct FontChoice;
 
 // The host's font box. Once it is shown it asks the add-on's bridge for its online fonts (createOnlineFonts)
 // and drives the returned object by name. Its rows, from the top:
@@ -51,9 +53,11 @@ public slots:
 protected:
     // Tells the new online fonts object which form to take.
     virtual void initOnlineFonts();
+    virtual bool showsRecentFonts() const;
     virtual void applyItem(VxGalleryModelFontItem *item);
+    void applyFont(const FontChoice &font);
     // The heading of the list of all fonts.
-    VGalleryModelAbstractItem *allFontsTitle() const;
+    VGalleryModelTitleItem *allFontsTitle() const;
 
     void commitText(const QString &text) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -92,6 +96,7 @@ class VxGalleryFontPreviewComboBox : public VxGalleryFontComboBox
     Q_OBJECT
 public:
     VxGalleryFontPreviewComboBox(QObject *command, QWidget *parent);
+    ~VxGalleryFontPreviewComboBox() override;
 
     VxFontPreviewWidget *getFontPreviewWidget() const;
 

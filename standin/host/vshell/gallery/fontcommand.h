@@ -51,6 +51,7 @@ public:
     // The font of the selection; an empty name for a mixed one.
     FontChoice currentFont() const { return m_current; }
     void setCurrentFont(const QString &name, int themeRole = 0);
+    void announceCurrentFont();
     ThemeFonts themeFonts() const { return m_theme; }
     void setThemeFonts(const ThemeFonts &fonts);
     // An official document has a block of its own in the classic list.
@@ -67,7 +68,7 @@ signals:
     void applyRequested(const FontChoice &font);
     void previewRequested(const QString &name);
     void previewEnded();
-    // The user is done with the box (a choice, Return or Escape): give the focus back to the document.
+    // The user is done with the edit field (Return, Escape or the drop-down): give the focus back to the document.
     void editingFinished();
     // The drop-down is about to open: the moment to bring the theme fonts and the official mode up to date.
     void aboutToShowPopup();
@@ -75,7 +76,6 @@ signals:
     // For the boxes and the add-on.
     void schemeFontChange(const QString &name, qint32 themeRole, bool isThemeFont);
     void themeFontsChanged();
-    void officialModeChanged();
     void onlineFontsDropped();
 
 private:

@@ -1,0 +1,405 @@
+#include "foundation/host/vshell/vpopupwidget.h"
+
+#include "foundation/host/vshell/vgalleryview.h"
+#include "foundation/host/vshell/vshellevents.h"
+#include "host/vshell/gallery/gallerylook.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPointer>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <optional>
+
+using namespace gallery;
+
+namespace {
+
+constexpr int kPadding = 8;
+constexpr int kOpenerGap = 2;
+// The window manager moves the focus before it hands on the press, and the press may be meant to toggle.
+constexpr int kActivationGraceMs = 150;
+
+bool liesIn(const QWidget *widget, const QWidget *ancestor)
+{
+    while (widget && widget != ancestor)
+        widget = widget->parentWidget();
+    return widget;
+}
+
+// Watches the application while popups are open, and closes those that the user has turned away from.
+class OpenPopups : public QObject
+{
+public:
+    static OpenPopups *instance()
+    {
+        static QPointer<OpenPopups> popups;
+        if (!popups)
+            popups = new OpenPopups;
+        return popups;
+    }
+
+    void add(VPopupWidget *popup, QWidget *opener)
+    {
+        if (indexOf(popup) < 0)
+            m_open.append({popup, opener, true});
+        qApp->installEventFilter(this);
+    }
+
+    // The popups that were opened from it close too.
+    void remove(VPopupWidget *popup)
+    {
+        const int index = indexOf(popup);
+        if (index < 0)
+            return;
+        const QList<Entry> later = m_open.mid(index + 1);
+        m_open.removeAt(index);
+        if (m_open.isEmpty())
+            qApp->removeEventFilter(this);
+        closeAll(later);
+    }
+
+    void setHooked(VPopupWidget *popup, bool hooked)
+    {
+        if (const int index = indexOf(popup); index >= 0)
+            m_open[index].hooked = hooked;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::Wheel:
+            return watched->isWidgetType() && onPress(static_cast<QWidget *>(watched), event->type());
+        case QEvent::MouseMove:
+            if (watched == QApplication::activePopupWidget())
+                carryToGallery(*static_cast<QMouseEvent *>(event));
+            break;
+        case QEvent::WindowActivate:
+        case QEvent::ApplicationDeactivate:
+            m_activationTimer.start();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    struct Entry
+    {
+        QPointer<VPopupWidget> popup;
+        QPointer<QWidget> opener;
+        bool hooked;
+    };
+
+    OpenPopups()
+        : QObject(qApp)
+    {
+        m_activationTimer.setSingleShot(true);
+        m_activationTimer.setInterval(kActivationGraceMs);
+        connect(&m_activationTimer, &QTimer::timeout, this,
+                [this] { closeAll(outsiders(QApplication::activeWindow())); });
+    }
+
+    int indexOf(const VPopupWidget *popup) const
+    {
+        for (int index = 0; index < m_open.size(); ++index) {
+            if (m_open.at(index).popup == popup)
+                return index;
+        }
+        return -1;
+    }
+
+    // The popups to which the widget is foreign: neither in them nor in one opened after them.
+    QList<Entry> outsiders(const QWidget *widget) const
+    {
+        const Qt::WindowType type = widget ? widget->window()->windowType() : Qt::Window;
+        if (type == Qt::ToolTip || type == Qt::Popup)
+            return {};
+        QList<Entry> result;
+        for (auto entry = m_open.crbegin(); entry != m_open.crend(); ++entry) {
+            if (type != Qt::Dialog && liesIn(widget, entry->popup))
+                break;
+            result.append(*entry);
+        }
+        return result;
+    }
+
+    // A press on the opener only closes; it must not open the popup again.
+    bool onPress(const QWidget *widget, QEvent::Type type)
+    {
+        QList<Entry> closing;
+        bool onOpener = false;
+        for (const Entry &entry : outsiders(widget)) {
+            if (!entry.hooked)
+                continue;
+            closing.append(entry);
+            onOpener |= entry.opener == widget;
+        }
+        closeAll(closing);
+        return onOpener && type != QEvent::Wheel;
+    }
+
+    // A tip that holds the mouse grab would otherwise freeze the hover of the list below it.
+    static void carryToGallery(const QMouseEvent &event)
+    {
+        if (auto *view = qobject_cast<VGalleryView *>(QApplication::widgetAt(event.globalPos()))) {
+            VCarriedMouseEvent carried(event);
+            QCoreApplication::sendEvent(view, &carried);
+        }
+    }
+
+    static void closeAll(const QList<Entry> &entries)
+    {
+        for (const Entry &entry : entries) {
+            if (entry.popup)
+                entry.popup->close();
+        }
+    }
+
+    QList<Entry> m_open;
+    QTimer m_activationTimer;
+};
+
+QRect screenAround(const QPoint &point)
+{
+    const QScreen *screen = QGuiApplication::screenAt(point);
+    return (screen ? screen : QGuiApplication::primaryScreen())->availableGeometry();
+}
+
+QRect keptInside(QRect rect, const QRect &area)
+{
+    rect.moveLeft(qMax(area.left(), qMin(rect.left(), area.right() + 1 - rect.width())));
+    rect.moveTop(qMax(area.top(), qMin(rect.top(), area.bottom() + 1 - rect.height())));
+    return rect;
+}
+
+} // namespace
+
+struct VPopupWidget::Private
+{
+    QSize wantedSize(int availableHeight) const;
+    QRect geometryBelowOpener() const;
+    QRect geometryBesideAnchor() const;
+    void fit();
+    void open();
+    void onShown();
+    void onHidden();
+
+    VPopupWidget *q = nullptr;
+    QVBoxLayout *layout = nullptr;
+    QPointer<QWidget> content;
+    // What the open popup is placed by: the opener, else the anchor and point, else nothing.
+    QPointer<QWidget> opener;
+    std::optional<std::pair<QRect, QPoint>> anchor;
+    bool secondary = false;
+    bool drawBorder = true;
+    bool fillSurface = true;
+};
+
+QSize VPopupWidget::Private::wantedSize(int availableHeight) const
+{
+    QSize size = layout->totalSizeHint();
+    size.setHeight(qMin(size.height(), availableHeight));
+    return size.expandedTo(layout->totalMinimumSize());
+}
+
+QRect VPopupWidget::Private::geometryBelowOpener() const
+{
+    const QRect box(opener->mapToGlobal({0, 0}), opener->size());
+    const QRect screen = screenAround(box.center());
+    const int gap = scaled(kOpenerGap);
+    const int below = screen.bottom() - box.bottom() - gap;
+    const int above = box.top() - screen.top() - gap;
+    const bool upward = above > below && layout->totalSizeHint().height() > below;
+
+    QRect rect({}, wantedSize(upward ? above : below));
+    rect.moveTop(upward ? box.top() - gap - rect.height() : box.bottom() + 1 + gap);
+    rect.moveLeft(opener->isRightToLeft() ? box.right() + 1 - rect.width() : box.left());
+    return keptInside(rect, screen);
+}
+
+QRect VPopupWidget::Private::geometryBesideAnchor() const
+{
+    const auto &[anchorRect, point] = *anchor;
+    const QRect screen = screenAround(point);
+    QRect rect(point, wantedSize(screen.height()));
+    if (rect.right() > screen.right())
+        rect.moveRight(anchorRect.left() - 1);
+    return keptInside(rect, screen);
+}
+
+void VPopupWidget::Private::fit()
+{
+    if (opener)
+        q->setGeometry(geometryBelowOpener());
+    else if (anchor)
+        q->setGeometry(geometryBesideAnchor());
+}
+
+void VPopupWidget::Private::open()
+{
+    emit q->updateContentWidgetSize();
+    q->ensurePolished();
+    fit();
+    q->show();
+}
+
+void VPopupWidget::Private::onShown()
+{
+    OpenPopups::instance()->add(q, opener);
+    if (secondary)
+        return;
+    // Queued, because only a window that is on the screen can take the focus.
+    const auto activate = [this] {
+        if (q->isVisible())
+            q->activateWindow();
+    };
+    QMetaObject::invokeMethod(q, activate, Qt::QueuedConnection);
+}
+
+void VPopupWidget::Private::onHidden()
+{
+    opener.clear();
+    anchor.reset();
+    OpenPopups::instance()->remove(q);
+    // No window manager knows of the popup, so none would hand the focus back.
+    QWidget *owner = q->parentWidget() ? q->parentWidget()->window() : nullptr;
+    if (owner && owner->isVisible() && liesIn(QApplication::activeWindow(), q))
+        owner->activateWindow();
+}
+
+VPopupWidget::VPopupWidget(QWidget *parent, int, Qt::WindowFlags flags, bool secondary)
+    : QWidget(parent, (flags & ~Qt::WindowType_Mask) | Qt::Tool | Qt::FramelessWindowHint
+                          | Qt::BypassWindowManagerHint)
+    , d(std::make_unique<Private>())
+{
+    d->q = this;
+    d->secondary = secondary;
+    d->layout = new QVBoxLayout(this);
+    d->layout->setSizeConstraint(QLayout::SetNoConstraint);
+    setAttribute(Qt::WA_ShowWithoutActivating, secondary);
+    setAttribute(Qt::WA_AlwaysShowToolTips);
+    setAttribute(Qt::WA_X11NetWmWindowTypeCombo);
+    setDrawBorder(true);
+}
+
+VPopupWidget::~VPopupWidget()
+{
+    emit aboutToDestory();
+    if (isVisible())
+        hide();
+}
+
+QWidget *VPopupWidget::contentWidget() const
+{
+    return d->content;
+}
+
+void VPopupWidget::setContentWidget(QWidget *widget)
+{
+    if (widget == d->content)
+        return;
+    // The previous content may have moved into the new one.
+    if (d->content && d->content->parentWidget() == this) {
+        d->layout->removeWidget(d->content);
+        d->content->hide();
+    }
+    d->content = widget;
+    if (!widget)
+        return;
+    widget->setParent(this);
+    d->layout->addWidget(widget);
+    widget->show();
+}
+
+void VPopupWidget::setDrawBorder(bool draw)
+{
+    d->drawBorder = draw;
+    // A secondary popup lies over its neighbour's colour and always needs a line around it.
+    const int margin = draw ? scaled(kPadding) : int(d->secondary);
+    d->layout->setContentsMargins(margin, margin, margin, margin);
+}
+
+void VPopupWidget::setThemeSurface(bool fill)
+{
+    d->fillSurface = fill;
+    update();
+}
+
+void VPopupWidget::showBelow(QWidget *opener)
+{
+    d->opener = opener;
+    d->open();
+}
+
+void VPopupWidget::show(const QRect &anchor, const QPoint &pos)
+{
+    d->opener.clear();
+    d->anchor = {anchor, pos};
+    d->open();
+}
+
+bool VPopupWidget::event(QEvent *event)
+{
+    if (event->type() == VShellEvent::ClosePopup) {
+        close();
+        event->ignore();
+        return true;
+    }
+    switch (event->type()) {
+    case QEvent::Show:
+        d->onShown();
+        break;
+    case QEvent::Hide:
+        emit aboutToHide();
+        d->onHidden();
+        break;
+    case QEvent::LayoutRequest:
+        d->fit();
+        break;
+    default:
+        break;
+    }
+    return QWidget::event(event);
+}
+
+void VPopupWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (d->fillSurface || d->secondary)
+        painter.fillRect(rect(), color(Color::Background));
+    if (d->drawBorder || d->secondary) {
+        painter.setPen(color(Color::Border));
+        painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+}
+
+void VPopupWidget::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape)
+        close();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+VCefPopupWidgetEx::VCefPopupWidgetEx(QWidget *parent, int popupType, Qt::WindowFlags flags)
+    : VPopupWidgetEx(parent, popupType, flags)
+{
+    setDrawBorder(false);
+}
+
+void VMouseHook::hook(VPopupWidget *popup)
+{
+    OpenPopups::instance()->setHooked(popup, true);
+}
+
+void VMouseHook::unHook(VPopupWidget *popup)
+{
+    OpenPopups::instance()->setHooked(popup, false);
+}
