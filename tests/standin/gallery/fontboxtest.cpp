@@ -36,11 +36,7 @@ class FakeAddon : public QObject
 {
     Q_OBJECT
 public:
-    explicit FakeAddon(VxGalleryFontComboBox *box = nullptr)
-        : QObject(box)
-        , m_box(box)
-    {
-    }
+    explicit FakeAddon(VxGalleryFontComboBox *box = nullptr) : QObject(box), m_box(box) {}
 
     bool replacesPopup = false;
     QStringList calls;
@@ -147,8 +143,10 @@ void FontBoxTest::classicListPreviewsAppliesAndRemembers()
 {
     m_command->setThemeFonts({"Aac", "Aaa", {}, {}});
     VxGalleryFontComboBox *box = openBox();
-    QCOMPARE(static_cast<FakeAddon *>(box->onlineFonts())->calls, QStringList({"主题字体", "所有字体", "update"}));
-    QCOMPARE(texts(box->model()).mid(0, 6), QStringList({"主题字体", "Aac", "Aaa", "所有字体", "Aaa", "Aac"}));
+    QCOMPARE(static_cast<FakeAddon *>(box->onlineFonts())->calls,
+             QStringList({"主题字体", "所有字体", "update"}));
+    QCOMPARE(texts(box->model()).mid(0, 6),
+             QStringList({"主题字体", "Aac", "Aaa", "所有字体", "Aaa", "Aac"}));
 
     VGalleryView *view = static_cast<VScrollGalleryView *>(box->galleryView())->galleryView();
     QTest::mouseClick(view, Qt::LeftButton, {}, view->itemGemetry(box->findText("Aac")).center());
@@ -170,7 +168,8 @@ void FontBoxTest::classicListFollowsTheFontTable()
         box->showPopup();
         return texts(box->model()).mid(1, 3);
     };
-    QVERIFY(FontTable::instance()->install("Aab", testfonts::write(TestProfile::current().path("tmp"), "Aab")));
+    QVERIFY(
+        FontTable::instance()->install("Aab", testfonts::write(TestProfile::current().path("tmp"), "Aab")));
     QCOMPARE(reopened(), QStringList({"Aaa", "Aab", "Aac"}));
     QVERIFY(FontTable::instance()->remove("Aab"));
     QCOMPARE(reopened().mid(0, 2), QStringList({"Aaa", "Aac"}));

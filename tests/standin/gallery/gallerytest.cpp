@@ -22,9 +22,7 @@ struct Counts
 class Row : public VGalleryModelAbstractItem
 {
 public:
-    Row(VGalleryAbstractModel *model, Counts *counts)
-        : VGalleryModelAbstractItem(model)
-        , m_counts(counts)
+    Row(VGalleryAbstractModel *model, Counts *counts) : VGalleryModelAbstractItem(model), m_counts(counts)
     {
         model->addElement(this);
     }
@@ -44,10 +42,7 @@ private:
 class PagedModel : public VGalleryAbstractModel
 {
 public:
-    PagedModel()
-        : VGalleryAbstractModel(nullptr, nullptr)
-    {
-    }
+    PagedModel() : VGalleryAbstractModel(nullptr, nullptr) {}
 
     bool canLoadNextPage() const override { return true; }
     bool loadNextPageItems() override

@@ -67,9 +67,10 @@ void ClassicFontList::fill()
     std::sort(missing.begin(), missing.end(), sortsBefore);
 
     // Unless they are mixed in, cloud fonts come first.
-    const auto systemFonts = std::stable_partition(missing.begin(), missing.end(), [this](const QString &name) {
-        return !m_shuffle && FontTable::instance()->isPrivate(name);
-    });
+    const auto systemFonts =
+        std::stable_partition(missing.begin(), missing.end(), [this](const QString &name) {
+            return !m_shuffle && FontTable::instance()->isPrivate(name);
+        });
     const int cloudCount = int(systemFonts - missing.begin());
     int top = m_model->indexOf(m_allFontsTitle) + 1;
     while (m_model->element(top) && !qobject_cast<VxGalleryModelFontItem *>(m_model->element(top)))
@@ -115,7 +116,8 @@ void ClassicFontList::showRecentFonts(const QStringList &names)
 
 void ClassicFontList::setThemeFonts(const FontCommand::ThemeFonts &fonts)
 {
-    const QString names[] = {fonts.headingLatin, fonts.bodyLatin, fonts.headingEastAsian, fonts.bodyEastAsian};
+    const QString names[] = {fonts.headingLatin, fonts.bodyLatin, fonts.headingEastAsian,
+                             fonts.bodyEastAsian};
     for (int index = 0; index < m_themeRows.size(); ++index)
         m_themeRows.at(index)->setText(names[index]);
     updateThemeRows();

@@ -12,7 +12,8 @@ class VxGalleryModelFontItem;
 class VxGalleryModelThemeFontItem;
 
 // The host's own rows in the model of a font box. The add-on inserts its rows between them, so no position
-// is ever remembered. Until fill() there are only the headings, the theme fonts and the fonts asked for by name.
+// is ever remembered. Until fill() there are only the headings, the theme fonts and the fonts asked for by
+// name.
 class ClassicFontList
 {
     Q_DECLARE_TR_FUNCTIONS(ClassicFontList)
@@ -28,7 +29,8 @@ public:
     void markStale() { m_stale = true; }
     void setShuffle(bool shuffle) { m_shuffle = shuffle; }
 
-    // From the heading of all fonts on. Before fill(), the row of a font that the host has is made on the spot.
+    // From the heading of all fonts on. Before fill(), the row of a font that the host has is made on the
+    // spot.
     VxGalleryModelFontItem *fontItem(const QString &name);
 
     void showRecentFonts(const QStringList &names);

@@ -2,8 +2,7 @@
 
 #include "host/vshell/gallery/replacefontboxes.h"
 
-FontCommand::FontCommand(QObject *parent)
-    : QObject(parent)
+FontCommand::FontCommand(QObject *parent) : QObject(parent)
 {
     qRegisterMetaType<FontChoice>();
 }

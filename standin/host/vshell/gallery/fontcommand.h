@@ -68,7 +68,8 @@ signals:
     void applyRequested(const FontChoice &font);
     void previewRequested(const QString &name);
     void previewEnded();
-    // The user is done with the edit field (Return, Escape or the drop-down): give the focus back to the document.
+    // The user is done with the edit field (Return, Escape or the drop-down): give the focus back to the
+    // document.
     void editingFinished();
     // The drop-down is about to open: the moment to bring the theme fonts and the official mode up to date.
     void aboutToShowPopup();

@@ -51,7 +51,8 @@ const GalleryLayout::Cell *GalleryLayout::cellOf(int index) const
 GalleryLayout::Range GalleryLayout::cellsBetween(int top, int bottom) const
 {
     const Cell *end = m_cells.data() + m_cells.size();
-    const Cell *first =
-        std::partition_point(m_cells.data(), end, [top](const Cell &cell) { return cell.top + cell.height <= top; });
-    return {first, std::partition_point(first, end, [bottom](const Cell &cell) { return cell.top <= bottom; })};
+    const Cell *first = std::partition_point(
+        m_cells.data(), end, [top](const Cell &cell) { return cell.top + cell.height <= top; });
+    return {first,
+            std::partition_point(first, end, [bottom](const Cell &cell) { return cell.top <= bottom; })};
 }

@@ -13,8 +13,9 @@ constexpr int kCornerRadius = 4;
 
 // In the order of Color.
 constexpr const char *kTokens[] = {
-    "vd-color-background-top", "vd-color-line-regular",  "vd-color-text-primary", "vd-color-text-tertiary",
-    "vd-color-text-disabled",  "vd-color-public-normal", "vd-color-state-hover",  "vd-color-state-pressed-public",
+    "vd-color-background-top", "vd-color-line-regular",         "vd-color-text-primary",
+    "vd-color-text-tertiary",  "vd-color-text-disabled",        "vd-color-public-normal",
+    "vd-color-state-hover",    "vd-color-state-pressed-public",
 };
 
 } // namespace

@@ -182,7 +182,8 @@ void VGalleryAbstractModel::clickIndex(int index)
     const bool selectable = item->isSelectable();
     if (item->isClickable())
         item->click();
-    // The click may have run an event loop, and moved or removed the row. If the row lives, so does its model.
+    // The click may have run an event loop, and moved or removed the row. If the row lives, so does its
+    // model.
     if (!selectable || !item || indexOf(item) < 0)
         return;
     setCurrentIndex(indexOf(item));
@@ -199,9 +200,9 @@ bool VGalleryAbstractModel::isShowTootip() const
     return false;
 }
 
-void VGalleryAbstractModel::showTooTip(const QRect &) { }
+void VGalleryAbstractModel::showTooTip(const QRect &) {}
 
-void VGalleryAbstractModel::hideToolTip() { }
+void VGalleryAbstractModel::hideToolTip() {}
 
 bool VGalleryAbstractModel::canLoadNextPage() const
 {

@@ -63,7 +63,8 @@ QSize VGalleryComboBox::Private::sizeFor(int textWidth) const
 void VGalleryComboBox::Private::placeEdit()
 {
     const QStyleOptionComboBox option = styleOption();
-    edit->setGeometry(q->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, q));
+    edit->setGeometry(
+        q->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, q));
 }
 
 void VGalleryComboBox::Private::updateCompletions()
@@ -116,7 +117,8 @@ VGalleryComboBox::VGalleryComboBox(QObject *command, QWidget *parent)
     completer->setModel(d->completions);
     completer->setCaseSensitivity(Qt::CaseInsensitive);
     d->edit->setCompleter(completer);
-    connect(completer, qOverload<const QString &>(&QCompleter::activated), this, &VGalleryComboBox::commitText);
+    connect(completer, qOverload<const QString &>(&QCompleter::activated), this,
+            &VGalleryComboBox::commitText);
 
     connect(d->edit, &QLineEdit::textEdited, this, [this] { d->updateCompletions(); });
     connect(d->edit, &QLineEdit::returnPressed, this, [this] { commitText(d->edit->text()); });

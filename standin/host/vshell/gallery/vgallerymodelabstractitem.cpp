@@ -25,8 +25,7 @@ bool assign(T &field, const T &value)
 VGalleryModelAbstractItem::VGalleryModelAbstractItem(VGalleryAbstractModel *model)
     : QObject(model)
     , d(std::make_unique<Private>())
-{
-}
+{}
 
 VGalleryModelAbstractItem::VGalleryModelAbstractItem(const VGalleryModelAbstractItem &other,
                                                      VGalleryAbstractModel *model)
@@ -215,7 +214,7 @@ bool VGalleryModelAbstractItem::hitTestSubIcon(const QPoint &, const QPoint &)
     return false;
 }
 
-void VGalleryModelAbstractItem::setHoveredOnSubIcon(bool) { }
+void VGalleryModelAbstractItem::setHoveredOnSubIcon(bool) {}
 
 bool VGalleryModelAbstractItem::hoveredOnSubIcon() const
 {

@@ -26,8 +26,7 @@ VGalleryModelTextItem::VGalleryModelTextItem(const QString &text, VGalleryAbstra
 
 VGalleryModelTextItem::VGalleryModelTextItem(const VGalleryModelTextItem &other, VGalleryAbstractModel *model)
     : VGalleryModelAbstractItem(other, model)
-{
-}
+{}
 
 VGalleryModelAbstractItem *VGalleryModelTextItem::clone(VGalleryAbstractModel *model) const
 {
@@ -116,8 +115,7 @@ QString VxGalleryModelFontTitleItem::caption() const
 
 VxGalleryModelSplitTitleItem::VxGalleryModelSplitTitleItem(VGalleryAbstractModel *model)
     : VGalleryModelTitleItem({}, model)
-{
-}
+{}
 
 QSize VxGalleryModelSplitTitleItem::sizeHint() const
 {

@@ -23,8 +23,7 @@ bool isReachable(const VGalleryModelAbstractItem *item)
 VGalleryViewBase::VGalleryViewBase(VGalleryAbstractModel *model, QWidget *parent)
     : QWidget(parent)
     , m_model(model)
-{
-}
+{}
 
 VGalleryAbstractModel *VGalleryViewBase::model() const
 {
@@ -33,11 +32,7 @@ VGalleryAbstractModel *VGalleryViewBase::model() const
 
 struct VGalleryView::Private
 {
-    explicit Private(VGalleryView *view, VGalleryViewType type)
-        : q(view)
-        , type(type)
-    {
-    }
+    explicit Private(VGalleryView *view, VGalleryViewType type) : q(view), type(type) {}
 
     const GalleryLayout &layout();
     void repaintRow(int index);
@@ -114,7 +109,8 @@ VGalleryView::VGalleryView(VGalleryAbstractModel *model, VGalleryViewType type, 
         return;
     connect(model, &VGalleryAbstractModel::changed, this, &VGalleryView::renderWidgets);
     connect(model, &QObject::destroyed, this, qOverload<>(&QWidget::update));
-    connect(model, &VGalleryAbstractModel::repaintRequested, this, [this](int index) { d->repaintRow(index); });
+    connect(model, &VGalleryAbstractModel::repaintRequested, this,
+            [this](int index) { d->repaintRow(index); });
 }
 
 VGalleryView::~VGalleryView()

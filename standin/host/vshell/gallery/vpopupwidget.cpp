@@ -97,8 +97,7 @@ private:
         bool hooked;
     };
 
-    OpenPopups()
-        : QObject(qApp)
+    OpenPopups() : QObject(qApp)
     {
         m_activationTimer.setSingleShot(true);
         m_activationTimer.setInterval(kActivationGraceMs);

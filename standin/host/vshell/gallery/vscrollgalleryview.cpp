@@ -117,7 +117,8 @@ void VScrollGalleryView::ensureIndexVisible(int index)
     d->arrange();
     const QRect row = d->view->itemGemetry(index);
     if (!row.isNull())
-        d->view->setViewPort(qMin(row.top(), qMax(d->view->viewPort(), row.bottom() + 1 - d->view->height())));
+        d->view->setViewPort(
+            qMin(row.top(), qMax(d->view->viewPort(), row.bottom() + 1 - d->view->height())));
 }
 
 QSize VScrollGalleryView::sizeHint() const

@@ -33,12 +33,8 @@ FontChoice choiceOf(const VxGalleryModelFontItem *item)
 
 struct VxGalleryFontComboBox::Private
 {
-    Private(VxGalleryFontComboBox *box, FontCommand *command)
-        : q(box)
-        , command(command)
-        , list(box->model())
-    {
-    }
+    Private(VxGalleryFontComboBox *box, FontCommand *command) : q(box), command(command), list(box->model())
+    {}
 
     void followCommand();
     void equip();
@@ -67,8 +63,10 @@ void VxGalleryFontComboBox::Private::followCommand()
         return;
     q->setCurrentText(command->currentFont().name);
     connect(command, &FontCommand::schemeFontChange, q, &VGalleryComboBox::setCurrentText);
-    connect(command, &FontCommand::themeFontsChanged, q, [this] { list.setThemeFonts(command->themeFonts()); });
-    connect(command, &FontCommand::onlineFontsDropped, q, [this] { addon::call(onlineFonts, "onOlfontDroped"); });
+    connect(command, &FontCommand::themeFontsChanged, q,
+            [this] { list.setThemeFonts(command->themeFonts()); });
+    connect(command, &FontCommand::onlineFontsDropped, q,
+            [this] { addon::call(onlineFonts, "onOlfontDroped"); });
     connect(q, &VGalleryComboBox::popupHidden, q, [this] { preview(nullptr); });
 }
 
@@ -170,14 +168,16 @@ VxGalleryFontComboBox::VxGalleryFontComboBox(QObject *command, QWidget *parent)
     d->followCommand();
     galleryView()->installEventFilter(this);
 
-    connect(model(), &VGalleryAbstractModel::indexHovered, this, [this](int index) { d->preview(d->fontAt(index)); });
+    connect(model(), &VGalleryAbstractModel::indexHovered, this,
+            [this](int index) { d->preview(d->fontAt(index)); });
     connect(model(), &VGalleryAbstractModel::changed, this, [this] { d->list.updateSplits(); });
     connect(this, qOverload<int>(&VGalleryComboBox::indexClicked), this, [this](int index) {
         if (VxGalleryModelFontItem *item = d->fontAt(index))
             applyItem(item);
     });
     for (const auto signal : {&FontTable::fontInstalled, &FontTable::fontRemoved})
-        connect(FontTable::instance(), signal, this, [this](const QString &name) { d->onFontTableChanged(name); });
+        connect(FontTable::instance(), signal, this,
+                [this](const QString &name) { d->onFontTableChanged(name); });
 
     // By name, because the add-on undoes them by name.
     connect(this, SIGNAL(indexClicked(int, int)), SLOT(on_Font_Clicked(int, int)));
@@ -357,8 +357,7 @@ void VxGalleryFontComboBox::paintEvent(QPaintEvent *event)
                          gallery::color(gallery::Color::Accent));
 }
 
-VxFontPreviewWidget::VxFontPreviewWidget(QWidget *parent)
-    : QWidget(parent)
+VxFontPreviewWidget::VxFontPreviewWidget(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFixedSize(1, 1);

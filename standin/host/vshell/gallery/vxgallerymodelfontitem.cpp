@@ -29,20 +29,19 @@ QFont faceFor(const QString &name, const QFont &fallback)
 
 } // namespace
 
-VxGalleryModelFontItem::VxGalleryModelFontItem(const QString &name, VGalleryAbstractModel *model, bool openType,
-                                               bool isPrivate)
+VxGalleryModelFontItem::VxGalleryModelFontItem(const QString &name, VGalleryAbstractModel *model,
+                                               bool openType, bool isPrivate)
     : VGalleryModelTextItem(name, model)
     , m_openType(openType)
     , m_private(isPrivate)
-{
-}
+{}
 
-VxGalleryModelFontItem::VxGalleryModelFontItem(const VxGalleryModelFontItem &other, VGalleryAbstractModel *model)
+VxGalleryModelFontItem::VxGalleryModelFontItem(const VxGalleryModelFontItem &other,
+                                               VGalleryAbstractModel *model)
     : VGalleryModelTextItem(other, model)
     , m_openType(other.m_openType)
     , m_private(other.m_private)
-{
-}
+{}
 
 bool VxGalleryModelFontItem::isNeedFontTypeIcon()
 {
@@ -124,8 +123,7 @@ VxGalleryModelThemeFontItem::VxGalleryModelThemeFontItem(VGalleryAbstractModel *
     : VxGalleryModelFontItem({}, model)
     , m_role(role)
     , m_script(script)
-{
-}
+{}
 
 int VxGalleryModelThemeFontItem::role() const
 {
