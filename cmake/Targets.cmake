@@ -89,3 +89,14 @@ function(glyphora_test_program name)
     target_link_libraries(${name} PRIVATE glyphora_testsupport)
     add_dependencies(${name} glyphora_runtime)
 endfunction()
+
+# glyphora_add_journey(name file... LABELS label...): a test program that drives the workbench with the add-on
+# loaded, as tests/support/journey/journey.h describes. The labels name what it exercises.
+function(glyphora_add_journey name)
+    cmake_parse_arguments(arg "" "" "LABELS;LIBRARIES" ${ARGN})
+    glyphora_test_program(${name} ${arg_UNPARSED_ARGUMENTS})
+    target_link_libraries(${name} PRIVATE glyphora_journey ${arg_LIBRARIES})
+    add_dependencies(${name} glyphora)
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES LABELS "journeys;${arg_LABELS}" TIMEOUT 900)
+endfunction()

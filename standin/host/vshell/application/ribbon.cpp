@@ -43,6 +43,7 @@ VRbLogicGroup::VRbLogicGroup(VCommand *command, QWidget *parent) : VRbElement(co
 VRbSubTabBar::VRbSubTabBar(QWidget *parent) : QTabBar(parent)
 {
     new VListCommand(parent, this);
+    setObjectName("RibbonTabs");
     setDrawBase(false);
     setExpanding(false);
     setUsesScrollButtons(false);
@@ -70,7 +71,9 @@ VRbTabWidget::VRbTabWidget(QWidget *parent)
     : QWidget(parent)
     , d(new Private{new VRbSubTabBar(this), new QStackedWidget(this), new QHBoxLayout})
 {
-    setAttribute(Qt::WA_StyledBackground);
+    setAutoFillBackground(true);
+    d->pages->setAutoFillBackground(true);
+    d->pages->setBackgroundRole(QPalette::Base);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     d->tabRow->setContentsMargins(8, 0, 8, 0);
     d->tabRow->addWidget(d->tabs);

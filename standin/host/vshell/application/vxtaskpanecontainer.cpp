@@ -49,6 +49,8 @@ void VxTaskPaneContainer::Private::buildFrame()
 {
     frame = new QFrame;
     frame->setObjectName("TaskPane");
+    frame->setAutoFillBackground(true);
+    frame->setBackgroundRole(QPalette::Base);
     title = new QLabel(frame);
     title->setObjectName("TaskPaneTitle");
     pages = new QStackedWidget(frame);

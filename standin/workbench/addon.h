@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QObject>
+
+// The workbench's way to the add-on, which it knows only by names. Without the add-on all of it is harmless.
+namespace workbench::addon {
+
+// Loads the library for the rest of the process. A library that is there but does not load is warned of.
+bool load();
+
+// The object that the add-on has registered as "VOlFontController"; null when there is none.
+QObject *bridge();
+
+// Tells the add-on that the fonts which the active document lacks have changed.
+void notifyMissingFontsChanged();
+
+// Has the add-on load its missing-fonts page, hidden, for the current main window.
+void preloadMissingFontsPage();
+
+// Removes a downloaded font, through the add-on when it is there.
+bool removePrivateFont(const QString &name);
+
+} // namespace workbench::addon

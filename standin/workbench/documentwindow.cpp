@@ -1,0 +1,185 @@
+#include "workbench/documentwindow.h"
+
+#include "foundation/host/vshell/ribbon.h"
+#include "foundation/host/vshell/vcommand.h"
+#include "foundation/host/vshell/vfilehistory.h"
+#include "foundation/host/vshell/vminitoolbarpopupwidget.h"
+#include "foundation/host/vshell/vxapplication.h"
+#include "foundation/host/vshell/vxtaskpanecontainer.h"
+#include "foundation/host/vshell/vxview.h"
+#include "host/documents/coreapplication.h"
+#include "host/documents/document.h"
+#include "host/vrt/hostconfig.h"
+#include "workbench/addon.h"
+#include "workbench/addoncommands.h"
+#include "workbench/chrome.h"
+#include "workbench/fontbinding.h"
+#include "workbench/menus.h"
+#include "workbench/missingfontsbar.h"
+#include "workbench/toolbars.h"
+
+#include <QBoxLayout>
+#include <QFileInfo>
+#include <QLabel>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
+
+namespace workbench {
+namespace {
+
+constexpr QSize kWindowSize(1180, 820);
+constexpr char kSlideShowProperty[] = "slideShow";
+constexpr int kMessageShownMs = 6000;
+// Starting the web engine takes a moment, which should not delay the document's first appearance.
+constexpr int kPreloadDelayMs = 1500;
+
+bool preloadsMissingFontsPage()
+{
+    using namespace standin::remoteconfig;
+    return value(kHost, "PreloadMissingFonts", true).toBool();
+}
+
+} // namespace
+
+DocumentWindow::DocumentWindow() : m_fontCommand(createFontCommand(this))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    resize(kWindowSize.boundedTo(screen()->availableSize()));
+
+    createAddonCommands(this);
+    buildRibbon(this);
+    buildMenus(this);
+    buildCentre();
+    buildStatusBar();
+    chrome::dress(this);
+
+    connect(this, &VxMainWindow::activeViewChanged, this, &DocumentWindow::onActiveViewChanged);
+    connect(this, &DocumentWindow::documentStateChanged, commands(), &VCommands::updateAll);
+    onActiveViewChanged();
+}
+
+DocumentWindow::~DocumentWindow()
+{
+    m_documentLinks.reset();
+    disconnect(this, &VxMainWindow::activeViewChanged, nullptr, nullptr);
+    disconnect(this, &DocumentWindow::documentStateChanged, nullptr, nullptr);
+    // Font boxes must go before their commands, and these must not reach a window that is half gone.
+    delete m_miniToolBar;
+    qDeleteAll(headerBar()->findChildren<VRbCategory *>());
+    delete m_fontCommand;
+}
+
+void DocumentWindow::buildCentre()
+{
+    auto *centre = new QWidget(this);
+    auto *column = new QVBoxLayout(centre);
+    column->setContentsMargins({});
+    column->setSpacing(0);
+    column->addWidget(new MissingFontsBar(this));
+    column->addWidget(takeCentralWidget(), 1);
+    setCentralWidget(centre);
+}
+
+void DocumentWindow::buildStatusBar()
+{
+    auto *pages = new QLabel(this);
+    pages->setContentsMargins(12, 0, 12, 0);
+    statusBar()->addPermanentWidget(pages);
+    statusBar()->setSizeGripEnabled(false);
+    connect(this, &DocumentWindow::documentStateChanged, pages, [this, pages] {
+        const Document *shown = document();
+        pages->setText(shown ? tr("Page %1 of %2").arg(shown->currentPage()).arg(shown->pageCount()) : "");
+    });
+    // The workbench has no browser, and nothing is to leave the machine.
+    connect(VxApplication::instance(), &VxApplication::embeddedBrowserRequested, this, [this](const QUrl &url) {
+        statusBar()->showMessage(tr("A browser would now open %1").arg(url.toDisplayString()), kMessageShownMs);
+    });
+}
+
+Document *DocumentWindow::document() const
+{
+    return Document::from(activeDocument());
+}
+
+void DocumentWindow::addDocument(Document *document)
+{
+    VxView *view = document->widget();
+    view->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(view, &QWidget::customContextMenuRequested, this, [this] { showMiniToolBar(QCursor::pos()); });
+    addView(view);
+
+    if (!document->filePath().isEmpty())
+        VxApplication::instance()->fileHistory()->add(document->filePath());
+    if (!document->missingFonts().isEmpty() && preloadsMissingFontsPage())
+        QTimer::singleShot(kPreloadDelayMs, view, addon::preloadMissingFontsPage);
+}
+
+void DocumentWindow::newDocument()
+{
+    addDocument(Document::create(CoreApplication::runningKind()));
+}
+
+void DocumentWindow::openFile(const QString &path)
+{
+    for (VxView *view : views()) {
+        if (QFileInfo(view->windowFilePath()) == QFileInfo(path) && !view->windowFilePath().isEmpty())
+            return activateView(view);
+    }
+    QString error;
+    if (Document *opened = Document::open(CoreApplication::runningKind(), path, &error))
+        addDocument(opened);
+    else
+        VxApplication::instance()->messageBox(error, VxApplication::IconWarning);
+}
+
+bool DocumentWindow::isSlideShow() const
+{
+    return property(kSlideShowProperty).toBool();
+}
+
+void DocumentWindow::setSlideShow(bool playing)
+{
+    setProperty(kSlideShowProperty, playing);
+    headerBar()->parentWidget()->setVisible(!playing);
+    taskpaneContainer()->setVisible(!playing);
+    statusBar()->setVisible(!playing);
+    setWindowState(windowState().setFlag(Qt::WindowFullScreen, playing));
+    emit documentStateChanged();
+}
+
+void DocumentWindow::focusDocument()
+{
+    if (VxView *view = getActiveView())
+        view->setFocus();
+}
+
+void DocumentWindow::onActiveViewChanged()
+{
+    m_documentLinks = std::make_unique<QObject>();
+    Document *shown = document();
+    setWindowTitle(shown ? shown->title() : QString());
+    if (shown) {
+        for (auto signal : {&Document::selectionChanged, &Document::contentsChanged, &Document::pagesChanged})
+            connect(shown, signal, m_documentLinks.get(), [this] { emit documentStateChanged(); });
+        connect(shown, &Document::missingFontsChanged, m_documentLinks.get(),
+                [this] { onMissingFontsChanged(); });
+    }
+    emit documentStateChanged();
+}
+
+void DocumentWindow::onMissingFontsChanged()
+{
+    emit documentStateChanged();
+    if (VxApplication::instance()->currentMainWindow() == this)
+        addon::notifyMissingFontsChanged();
+}
+
+void DocumentWindow::showMiniToolBar(const QPoint &position)
+{
+    if (!m_miniToolBar)
+        m_miniToolBar = createMiniToolBar(this);
+    m_miniToolBar->show(QRect(position, QSize(1, 1)), position);
+}
+
+} // namespace workbench

@@ -1,0 +1,233 @@
+#include "support/journey/ui.h"
+
+#include "foundation/host/vshell/vgalleryabstractmodel.h"
+#include "foundation/host/vshell/vscrollgalleryview.h"
+#include "support/journey/journey.h"
+#include "support/testprofile.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTimer>
+#include <QWebEngineView>
+
+#include <algorithm>
+
+namespace ui {
+namespace {
+
+constexpr int kPollMs = 20;
+constexpr int kScriptTimeoutMs = 3000;
+// The compositor gives no sign that it has drawn a frame.
+constexpr int kCompositorDelayMs = 200;
+
+constexpr char kFindElement[] = R"((([selector, text]) => {
+    const element = [...document.querySelectorAll(selector)]
+        .find(candidate => candidate.getClientRects().length && candidate.textContent.includes(text));
+    element?.scrollIntoView({block: 'nearest'});
+    const box = element?.getBoundingClientRect();
+    return box && [box.x, box.y, box.width, box.height];
+})(%1))";
+
+bool isInside(const QObject *object, const QObject *ancestor)
+{
+    while (object && object != ancestor)
+        object = object->parent();
+    return object == ancestor;
+}
+
+QList<QWidget *> visibleWidgets(const QObject *within, const std::function<bool(QWidget *)> &matches)
+{
+    QList<QWidget *> found;
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (widget->isVisible() && isInside(widget, within) && matches(widget))
+            found << widget;
+    }
+    std::sort(found.begin(), found.end(), [](const QWidget *first, const QWidget *second) {
+        const QPoint a = first->mapToGlobal({});
+        const QPoint b = second->mapToGlobal({});
+        return std::pair(a.y(), a.x()) < std::pair(b.y(), b.x());
+    });
+    return found;
+}
+
+QString textOf(const QWidget *widget)
+{
+    return widget->property("text").toString().remove('&');
+}
+
+QList<Row> allRows(const QObject *within)
+{
+    QList<Row> rows;
+    for (QWidget *widget : all("VGalleryView", within)) {
+        auto *view = static_cast<VGalleryView *>(widget);
+        const VGalleryAbstractModel *model = view->model();
+        for (int i = 0; model && i < model->count(); ++i) {
+            if (!view->itemGemetry(i).isEmpty())
+                rows.append({view, model->element(i)});
+        }
+    }
+    return rows;
+}
+
+void scrollIntoView(const Row &row)
+{
+    for (QWidget *outer = row.view; outer; outer = outer->isWindow() ? nullptr : outer->parentWidget()) {
+        if (auto *gallery = qobject_cast<VScrollGalleryView *>(outer))
+            gallery->ensureIndexVisible(row.view->model()->indexOf(row.item));
+        if (auto *area = qobject_cast<QScrollArea *>(outer)) {
+            const QPoint centre = area->widget()->mapFromGlobal(row.rect().center());
+            area->ensureVisible(centre.x(), centre.y(), 0, 2 * row.rect().height());
+        }
+    }
+}
+
+// The one in the active window, if there is one.
+QWebEngineView *webView(const QObject *within)
+{
+    const QList<QWidget *> views = all("QWebEngineView", within);
+    const auto active = std::find_if(views.begin(), views.end(),
+                                     [](QWidget *view) { return view->window() == QApplication::activeWindow(); });
+    return static_cast<QWebEngineView *>(active == views.end() ? views.value(0) : *active);
+}
+
+} // namespace
+
+void giveUp(const QString &reason)
+{
+    QTest::qFail(qPrintable(reason), __FILE__, __LINE__);
+    Journey::abandon();
+}
+
+void waitUntil(const std::function<bool()> &condition, const QString &what)
+{
+    // QTest::qWaitFor may ask again after a success, and would then see what has changed since.
+    bool met = false;
+    if (!QTest::qWaitFor([&] { return met = met || condition(); }, kPatienceMs))
+        giveUp("Waited in vain for " + what);
+}
+
+QList<QWidget *> all(const QString &name, const QObject *within)
+{
+    const QByteArray className = name.toLatin1();
+    return visibleWidgets(within, [&](QWidget *widget) {
+        return widget->objectName() == name || widget->inherits(className) || widget->property("qtspyName") == name;
+    });
+}
+
+bool isShown(const QString &name, const QObject *within)
+{
+    return !all(name, within).isEmpty();
+}
+
+QWidget *find(const QString &name, const QObject *within)
+{
+    QWidget *widget = nullptr;
+    waitUntil([&] { return widget = all(name, within).value(0); }, "the widget " + name);
+    return widget;
+}
+
+QWidget *findText(const QString &text, const QObject *within)
+{
+    QWidget *found = nullptr;
+    const auto matches = [&](QWidget *widget) { return textOf(widget) == text; };
+    waitUntil([&] { return found = visibleWidgets(within, matches).value(0); }, "the text " + text);
+    return found;
+}
+
+bool showsText(const QString &part, const QObject *within)
+{
+    return !visibleWidgets(within, [&](QWidget *widget) { return textOf(widget).contains(part); }).isEmpty();
+}
+
+QRect Row::rect() const
+{
+    const QRect inList = view->itemGemetry(view->model()->indexOf(item));
+    return inList.translated(view->mapToGlobal({0, -view->viewPort()}));
+}
+
+QStringList rowTexts(const QObject *within)
+{
+    QStringList texts;
+    for (const Row &row : allRows(within))
+        texts << row.item->text();
+    return texts;
+}
+
+Row findRow(const QString &text, const QObject *within)
+{
+    // A list that is still filling moves its rows, so the row must be seen twice in one place.
+    Row found;
+    QRect lastSeen;
+    const auto isAtRest = [&] {
+        const QList<Row> rows = allRows(within);
+        const auto row =
+            std::find_if(rows.begin(), rows.end(), [&](const Row &each) { return each.item->text() == text; });
+        if (row == rows.end())
+            return false;
+        found = *row;
+        scrollIntoView(found);
+        return std::exchange(lastSeen, found.rect()) == found.rect();
+    };
+    waitUntil(isAtRest, "the row " + text);
+    return found;
+}
+
+QVariant evaluate(const QString &script, const QObject *within)
+{
+    QWebEngineView *view = webView(within);
+    if (!view)
+        return {};
+    const auto answer = std::make_shared<std::optional<QVariant>>();
+    view->page()->runJavaScript(script, [answer](const QVariant &result) { *answer = result; });
+    return QTest::qWaitFor([&] { return answer->has_value(); }, kScriptTimeoutMs) ? **answer : QVariant();
+}
+
+QString pageText(const QObject *within)
+{
+    return evaluate("document.body?.innerText", within).toString();
+}
+
+QRect findElement(const QString &selector, const QString &text, const QObject *within)
+{
+    const QString script = QString(kFindElement).arg(QString(QJsonDocument(QJsonArray{selector, text}).toJson()));
+    QRect lastSeen;
+    const auto isAtRest = [&] {
+        const QVariantList box = evaluate(script, within).toList();
+        const QWebEngineView *view = webView(within);
+        if (box.isEmpty() || !view)
+            return false;
+        const auto scaled = [&](int i) { return qRound(box[i].toDouble() * view->zoomFactor()); };
+        const QRect rect(view->mapToGlobal({scaled(0), scaled(1)}), QSize(scaled(2), scaled(3)));
+        return std::exchange(lastSeen, rect) == rect;
+    };
+    waitUntil(isAtRest, QString("the element %1 %2").arg(selector, text));
+    return lastSeen;
+}
+
+void whenShown(const QString &name, const std::function<void(QWidget *)> &steps)
+{
+    auto *poll = new QTimer(qApp);
+    QObject::connect(poll, &QTimer::timeout, poll, [=] {
+        if (QWidget *widget = all(name).value(0)) {
+            poll->stop();
+            steps(widget);
+        }
+    });
+    poll->start(kPollMs);
+}
+
+QString screenshot(const QString &name)
+{
+    const QString folder = qEnvironmentVariable("GLYPHORA_SHOTS", TestProfile::buildFolder() + "/shots");
+    const QString path = folder + '/' + name + ".png";
+    QDir().mkpath(folder);
+    QTest::qWait(kCompositorDelayMs);
+    QGuiApplication::primaryScreen()->grabWindow(0).save(path);
+    return path;
+}
+
+} // namespace ui
