@@ -62,7 +62,8 @@ QString withColors(QString rules)
 {
     static const QRegularExpression reference("@([a-z-]+)");
     for (auto match = reference.match(rules); match.hasMatch(); match = reference.match(rules))
-        rules.replace(match.capturedStart(), match.capturedLength(), color(match.captured(1)).name(QColor::HexArgb));
+        rules.replace(match.capturedStart(), match.capturedLength(),
+                      color(match.captured(1)).name(QColor::HexArgb));
     return rules;
 }
 

@@ -92,9 +92,11 @@ void DocumentWindow::buildStatusBar()
         pages->setText(shown ? tr("Page %1 of %2").arg(shown->currentPage()).arg(shown->pageCount()) : "");
     });
     // The workbench has no browser, and nothing is to leave the machine.
-    connect(VxApplication::instance(), &VxApplication::embeddedBrowserRequested, this, [this](const QUrl &url) {
-        statusBar()->showMessage(tr("A browser would now open %1").arg(url.toDisplayString()), kMessageShownMs);
-    });
+    connect(VxApplication::instance(), &VxApplication::embeddedBrowserRequested, this,
+            [this](const QUrl &url) {
+                statusBar()->showMessage(tr("A browser would now open %1").arg(url.toDisplayString()),
+                                         kMessageShownMs);
+            });
 }
 
 Document *DocumentWindow::document() const

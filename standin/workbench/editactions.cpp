@@ -26,8 +26,9 @@ EditActions::EditActions(DocumentWindow *window) : QObject(window)
     bold = addStyle("Bold", tr("&Bold"), QKeySequence::Bold, QTextFormat::FontWeight, int(QFont::Bold),
                     int(QFont::Normal));
     italic = addStyle("Italic", tr("&Italic"), QKeySequence::Italic, QTextFormat::FontItalic, true, false);
-    underline = addStyle("Underline", tr("&Underline"), QKeySequence::Underline, QTextFormat::TextUnderlineStyle,
-                         int(QTextCharFormat::SingleUnderline), int(QTextCharFormat::NoUnderline));
+    underline =
+        addStyle("Underline", tr("&Underline"), QKeySequence::Underline, QTextFormat::TextUnderlineStyle,
+                 int(QTextCharFormat::SingleUnderline), int(QTextCharFormat::NoUnderline));
 
     for (QAction *action : {undo, redo, bold, italic, underline}) {
         action->setIcon(chrome::icon(action->objectName().toLower() + "_vd"));
@@ -56,8 +57,8 @@ QAction *EditActions::add(const QString &name, const QString &text, const QKeySe
     return action;
 }
 
-QAction *EditActions::addStyle(const QString &name, const QString &text, const QKeySequence &key, int property,
-                               const QVariant &on, const QVariant &off)
+QAction *EditActions::addStyle(const QString &name, const QString &text, const QKeySequence &key,
+                               int property, const QVariant &on, const QVariant &off)
 {
     QAction *action = add(name, text, key, [=](Document *document) {
         QTextCharFormat format;

@@ -33,7 +33,8 @@ FaultMenu::FaultMenu(QWidget *window) : QMenu(tr("&Simulate"), window)
     };
     auto *group = new QActionGroup(this);
     for (const auto &[text, fault] : faults) {
-        QAction *action = group->addAction(addAction(text, this, [this, chosen = fault] { setFault(chosen); }));
+        QAction *action =
+            group->addAction(addAction(text, this, [this, chosen = fault] { setFault(chosen); }));
         action->setCheckable(true);
         action->setChecked(fault.isEmpty());
     }
@@ -63,8 +64,8 @@ void FaultMenu::showRequests(const QJsonValue &requests)
     list->setHeaderLabels({tr("Method"), tr("Path"), tr("Account"), tr("Query")});
     for (const QJsonValue &request : requests.toArray()) {
         const QString query = QJsonDocument(request["query"].toObject()).toJson(QJsonDocument::Compact);
-        new QTreeWidgetItem(
-            list, {request["method"].toString(), request["path"].toString(), request["user"].toString(), query});
+        new QTreeWidgetItem(list, {request["method"].toString(), request["path"].toString(),
+                                   request["user"].toString(), query});
     }
     list->resizeColumnToContents(1);
     list->scrollToBottom();

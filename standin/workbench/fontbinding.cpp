@@ -31,7 +31,9 @@ class FontBinding : public QObject
 {
 public:
     FontBinding(DocumentWindow *window, FontCommand *command)
-        : QObject(command), m_window(window), m_command(command)
+        : QObject(command)
+        , m_window(window)
+        , m_command(command)
     {
         connect(window, &DocumentWindow::documentStateChanged, this, &FontBinding::follow);
         connect(command, &FontCommand::aboutToShowPopup, this, &FontBinding::follow);

@@ -98,7 +98,8 @@ void MenuBuilder::addFileMenu(DocumentWindow *window)
         other->show();
     };
     menu->addAction(tr("New &Window"), window, newWindow, QKeySequence("Ctrl+Shift+N"));
-    menu->addAction(tr("&Open…"), window, [window] { chooseFile(window); }, QKeySequence::Open);
+    menu->addAction(
+        tr("&Open…"), window, [window] { chooseFile(window); }, QKeySequence::Open);
     addFiles(menu->addMenu(tr("Open Sa&mple")), samples::ofThisApplication(), window);
     QMenu *recent = menu->addMenu(tr("Open &Recent"));
     QObject::connect(menu, &QMenu::aboutToShow, recent, [=] {
@@ -196,7 +197,8 @@ void MenuBuilder::addFontsMenu(DocumentWindow *window)
     QMenu *menu = window->menuBar()->addMenu(tr("Fo&nts"));
     addCommands(menu, addonCommands(window, Place::FontsMenu));
     addCommands(menu, addonCommands(window, Place::TaskPane));
-    menu->addAction(tr("&Remove a Downloaded Font…"), window, [window] { (new RemoveFontDialog(window))->open(); });
+    menu->addAction(tr("&Remove a Downloaded Font…"), window,
+                    [window] { (new RemoveFontDialog(window))->open(); });
 }
 
 void MenuBuilder::addAccountMenu(DocumentWindow *window)

@@ -16,7 +16,9 @@ constexpr char kDismissedProperty[] = "missingFontsBarDismissed";
 } // namespace
 
 MissingFontsBar::MissingFontsBar(DocumentWindow *window)
-    : QFrame(window), m_window(window), m_message(new QLabel(this))
+    : QFrame(window)
+    , m_window(window)
+    , m_message(new QLabel(this))
 {
     setObjectName("MissingFontsBar");
     m_message->setTextFormat(Qt::PlainText);

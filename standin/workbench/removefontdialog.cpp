@@ -14,7 +14,9 @@ namespace workbench {
 using standin::FontTable;
 
 RemoveFontDialog::RemoveFontDialog(QWidget *parent)
-    : QDialog(parent), m_message(new QLabel(this)), m_fonts(new QListWidget(this))
+    : QDialog(parent)
+    , m_message(new QLabel(this))
+    , m_fonts(new QListWidget(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Downloaded Fonts"));

@@ -161,7 +161,8 @@ void RibbonBuilder::addDropDowns(VRbElement *row, Place place)
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         button->setIcon(chrome::icon(command->property("icon").toString()));
         button->setText(command->text());
-        QObject::connect(command, &VCommand::changed, button, [=] { button->setEnabled(command->isEnabled()); });
+        QObject::connect(command, &VCommand::changed, button,
+                         [=] { button->setEnabled(command->isEnabled()); });
         QObject::connect(button, &QToolButton::clicked, command, [=] { dropDown(command, button); });
         row->addWidget(button);
     }

@@ -20,7 +20,8 @@ public:
     Workbench(int &argc, char **argv);
     ~Workbench() override;
 
-    // Loads the add-on and shows the first window. Null, with one line in `error`, for an unreadable document.
+    // Loads the add-on and shows the first window. Null, with one line in `error`, for an unreadable
+    // document.
     DocumentWindow *start(const Options &options, QString *error);
 
 private:

@@ -24,7 +24,8 @@ QByteArray firstLine(QProcess *process)
 {
     while (!process->canReadLine()) {
         if (!process->waitForReadyRead(kStartTimeoutMs))
-            qFatal("%s did not start: %s", qPrintable(process->program()), qPrintable(process->errorString()));
+            qFatal("%s did not start: %s", qPrintable(process->program()),
+                   qPrintable(process->errorString()));
     }
     return process->readLine().trimmed();
 }
@@ -32,10 +33,10 @@ QByteArray firstLine(QProcess *process)
 KeySym keySymbol(int key)
 {
     static const QHash<int, KeySym> symbols = {
-        {Qt::Key_Escape, XK_Escape}, {Qt::Key_Tab, XK_Tab},       {Qt::Key_Backspace, XK_BackSpace},
+        {Qt::Key_Escape, XK_Escape}, {Qt::Key_Tab, XK_Tab},        {Qt::Key_Backspace, XK_BackSpace},
         {Qt::Key_Return, XK_Return}, {Qt::Key_Enter, XK_KP_Enter}, {Qt::Key_Delete, XK_Delete},
-        {Qt::Key_Home, XK_Home},     {Qt::Key_End, XK_End},       {Qt::Key_Left, XK_Left},
-        {Qt::Key_Up, XK_Up},         {Qt::Key_Right, XK_Right},   {Qt::Key_Down, XK_Down},
+        {Qt::Key_Home, XK_Home},     {Qt::Key_End, XK_End},        {Qt::Key_Left, XK_Left},
+        {Qt::Key_Up, XK_Up},         {Qt::Key_Right, XK_Right},    {Qt::Key_Down, XK_Down},
         {Qt::Key_PageUp, XK_Prior},  {Qt::Key_PageDown, XK_Next},
     };
     if (key >= Qt::Key_F1 && key <= Qt::Key_F12)

@@ -128,7 +128,8 @@ void Journey::reportFailure()
     const QStringList log = m_profile->log().split('\n', Qt::SkipEmptyParts);
     qInfo().noquote() << "The log ends:\n" + log.mid(qMax(0, log.size() - kLogTailLines)).join('\n');
     if (m_application)
-        qInfo().noquote() << "The screen:" << ui::screenshot(QString("failed-") + QTest::currentTestFunction());
+        qInfo().noquote() << "The screen:"
+                          << ui::screenshot(QString("failed-") + QTest::currentTestFunction());
 }
 
 void Journey::setRemote(const QString &group, const QString &key, const QVariant &value)

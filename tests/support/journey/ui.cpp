@@ -89,8 +89,9 @@ void scrollIntoView(const Row &row)
 QWebEngineView *webView(const QObject *within)
 {
     const QList<QWidget *> views = all("QWebEngineView", within);
-    const auto active = std::find_if(views.begin(), views.end(),
-                                     [](QWidget *view) { return view->window() == QApplication::activeWindow(); });
+    const auto active = std::find_if(views.begin(), views.end(), [](QWidget *view) {
+        return view->window() == QApplication::activeWindow();
+    });
     return static_cast<QWebEngineView *>(active == views.end() ? views.value(0) : *active);
 }
 
@@ -114,7 +115,8 @@ QList<QWidget *> all(const QString &name, const QObject *within)
 {
     const QByteArray className = name.toLatin1();
     return visibleWidgets(within, [&](QWidget *widget) {
-        return widget->objectName() == name || widget->inherits(className) || widget->property("qtspyName") == name;
+        return widget->objectName() == name || widget->inherits(className)
+               || widget->property("qtspyName") == name;
     });
 }
 
@@ -164,8 +166,8 @@ Row findRow(const QString &text, const QObject *within)
     QRect lastSeen;
     const auto isAtRest = [&] {
         const QList<Row> rows = allRows(within);
-        const auto row =
-            std::find_if(rows.begin(), rows.end(), [&](const Row &each) { return each.item->text() == text; });
+        const auto row = std::find_if(rows.begin(), rows.end(),
+                                      [&](const Row &each) { return each.item->text() == text; });
         if (row == rows.end())
             return false;
         found = *row;
@@ -193,7 +195,8 @@ QString pageText(const QObject *within)
 
 QRect findElement(const QString &selector, const QString &text, const QObject *within)
 {
-    const QString script = QString(kFindElement).arg(QString(QJsonDocument(QJsonArray{selector, text}).toJson()));
+    const QString script =
+        QString(kFindElement).arg(QString(QJsonDocument(QJsonArray{selector, text}).toJson()));
     QRect lastSeen;
     const auto isAtRest = [&] {
         const QVariantList box = evaluate(script, within).toList();

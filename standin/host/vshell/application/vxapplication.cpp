@@ -5,6 +5,9 @@
 #include "foundation/host/vrt/vapptranslators.h"
 #include "foundation/host/vshell/legacycommand.h"
 #include "foundation/host/vshell/vcommand.h"
+#include "foundation/host/vshell/vdrawhelper.h"
+#include "foundation/host/vshell/vfilehistory.h"
+#include "foundation/host/vshell/vskin.h"
 #include "foundation/host/vshell/vxmainwindow.h"
 #include "host/vshell/application/shell.h"
 
@@ -61,7 +64,10 @@ VDomainMgr *VCoreApplication::getDomainMgr() const
     return VDomainMgr::instance();
 }
 
-VApplication::VApplication(int &argc, char **argv) : VCoreApplication(argc, argv) {}
+VApplication::VApplication(int &argc, char **argv) : VCoreApplication(argc, argv)
+{
+    new VAppSkin(this);
+}
 
 VApplication::~VApplication() = default;
 
@@ -78,6 +84,16 @@ VShellAppsMgr::AppType VApplication::getAppType() const
     return types.value(applicationName().toLower(), VShellAppsMgr::Writer);
 }
 
+VAppSkin *VApplication::skin() const
+{
+    return findChild<VAppSkin *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+QIcon VApplication::loadIcon(const QString &name) const
+{
+    return VDrawHelper::loadIcon(name);
+}
+
 QList<VMainWindow *> VApplication::getMainWindows() const
 {
     return shell::mainWindows();
@@ -92,6 +108,7 @@ struct VxApplication::Private
 {
     IVApplication *core = nullptr;
     ApplicationActionTarget actionTarget;
+    VFileHistory fileHistory;
 };
 
 VxApplication::VxApplication(int &argc, char **argv)
@@ -130,6 +147,11 @@ VxMainWindow *VxApplication::findRelativeMainWindowX(const QObject *object) cons
 IActionTarget *VxApplication::actionTarget() const
 {
     return &d->actionTarget;
+}
+
+VFileHistory *VxApplication::fileHistory() const
+{
+    return &d->fileHistory;
 }
 
 void VxApplication::refresh()
