@@ -10,6 +10,7 @@
 #include "host/documents/coreapplication.h"
 #include "host/documents/document.h"
 #include "host/vrt/hostconfig.h"
+#include "host/vshell/gallery/fontcommand.h"
 #include "workbench/addon.h"
 #include "workbench/addoncommands.h"
 #include "workbench/chrome.h"

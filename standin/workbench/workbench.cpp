@@ -56,7 +56,7 @@ DocumentWindow *Workbench::start(const Options &options, QString *error)
 
     QList<Document *> documents;
     const QStringList paths =
-        options.documents.isEmpty() ? samples::ofThisApplication().mid(0, 1) : options.documents;
+        options.documents.isEmpty() ? QStringList(samples::ofThisApplication().first()) : options.documents;
     for (const QString &path : paths) {
         documents << Document::open(CoreApplication::runningKind(), path, error);
         if (!documents.last())
