@@ -1,5 +1,9 @@
 #include "fontservice/service.h"
 
+#include "envelope/envelope.h"
+
+#include <QJsonDocument>
+
 namespace fontservice {
 namespace {
 
@@ -93,6 +97,14 @@ void Service::addControlRoutes()
         std::copy(m_requests.cbegin(), m_requests.cend(), std::back_inserter(requests));
         return Reply::ok(requests);
     });
+}
+
+QJsonObject Service::decrypt(const QJsonObject &sealed) const
+{
+    const auto content =
+        envelope::open({sealed["token"].toString().toLatin1(), sealed["encrypt_data"].toString().toLatin1()},
+                       m_folders.profile);
+    return QJsonDocument::fromJson(content.value_or(QByteArray())).object();
 }
 
 QJsonObject Service::toJson(const Font &font) const

@@ -50,6 +50,9 @@ public:
     void setAddress(const QString &address) { m_address = address; }
     QString url(const QString &path) const { return m_address + path; }
 
+    // The JSON object that a host has sealed in "token" and "encrypt_data"; empty when it cannot be read.
+    QJsonObject decrypt(const QJsonObject &sealed) const;
+
     // A font as every reply describes it.
     QJsonObject toJson(const Font &font) const;
     QJsonArray toJson(const QVector<Font> &fonts) const;

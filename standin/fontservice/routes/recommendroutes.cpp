@@ -34,10 +34,11 @@ Reply fontList(Service &service, const QVector<Font> &fonts, const QString &algo
                         {"data", data}});
 }
 
-// The service cannot read a document's encrypted text, but it lets that text decide the order.
-QVector<Font> fontsForDocument(QVector<Font> fonts, const Request &request)
+// The document's text decides the order, so that each document has recommendations of its own.
+QVector<Font> fontsForDocument(Service &service, const Request &request)
 {
-    const uint seed = qHash(request.param("encrypt_data"));
+    QVector<Font> fonts = service.catalogue().fonts();
+    const uint seed = qHash(service.decrypt(request.json()).value("pageContent").toString());
     const auto rank = [seed](const Font &font) { return md5(font.name.toUtf8() + QByteArray::number(seed)); };
     std::sort(fonts.begin(), fonts.end(), [&](const Font &a, const Font &b) { return rank(a) < rank(b); });
     return fonts;
@@ -72,7 +73,7 @@ std::optional<Reply> recommend(Service &service, const Request &request)
     if (position.startsWith("ORB_19_STARTLIST_POS_") || position.startsWith("FONT_POPUP_RECOMMEND_"))
         return fontList(service, limited(catalogue.fonts(), request), "popular");
     if (position.startsWith("YZTXLC"))
-        return fontList(service, limited(fontsForDocument(catalogue.fonts(), request), request), "document");
+        return fontList(service, limited(fontsForDocument(service, request), request), "document");
     if (position == "AUTOYZTXLSPGWMS909")
         return fontList(service, fontsNamed(catalogue, request.param("keyword").split('|')), "by_name");
     if (position == "PC_ORB_19_CLOUDFONT_DOC_LISTS")

@@ -5,6 +5,7 @@
 namespace fontservice {
 
 void addAccountRoutes(Service &service);
+void addActivityRoutes(Service &service);
 void addCatalogueRoutes(Service &service);
 void addFileRoutes(Service &service);
 void addPageRoutes(Service &service);
@@ -13,6 +14,7 @@ void addRecommendRoutes(Service &service);
 inline void addAllRoutes(Service &service)
 {
     addAccountRoutes(service);
+    addActivityRoutes(service);
     addCatalogueRoutes(service);
     addFileRoutes(service);
     addPageRoutes(service);
