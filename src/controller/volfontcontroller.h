@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controller/catalogue/volfontrecommendfont.h"
+#include "foundation/host/documents/ivdocument.h"
 
 #include <QHash>
 #include <QImage>
@@ -18,7 +19,6 @@ class DocumentFontStates;
 class FamilyModels;
 class FontCatalogue;
 class FontFilterList;
-class IVDocument;
 class IVPlumeOpBtnConfig;
 class PreciseRecommender;
 class QWidget;

@@ -2,13 +2,13 @@
 
 #include "controller/catalogue/dailycache.h"
 #include "controller/catalogue/volfontrecommendpool.h"
+#include "foundation/host/documents/ivdocument.h"
 
 #include <QMap>
 #include <QObject>
 #include <QStringList>
 
 class DocumentFontStates;
-class IVDocument;
 
 // The lists that the font service gives the classic drop-down: recommendations, search results, the user's
 // own cloud fonts and the fonts that a document lacks. It asks for them, reads the replies and owns the

@@ -1,5 +1,7 @@
 #include "foundation/usage/usageevents.h"
 
+#include "controller/volfontcontroller.h"
+#include "controller/volfontlogincontinuationshortenlogic.h"
 #include "foundation/host/nuolite/vdcinfoc.h"
 
 #include <QCoreApplication>
@@ -41,6 +43,12 @@ void postEventWithAbTest(const QString &name, const QMap<QString, QString> &fiel
 {
     QMap<QString, QString> posted = fields;
     posted["abtest_name"] = QStringLiteral("|%1|").arg(abTestGroupCode());
+    VOlFontController *controller = VOlFontController::instance();
+    const auto *login = controller ? controller->loginContinuationLogic() : nullptr;
+    if (login && login->isLogin()) {
+        posted["devabtest"] =
+            QStringLiteral("%1_6D470A9CD3784CA29595499648DDAC3C").arg(login->isHitABTest() ? "A" : "B");
+    }
     postGeneralEventMap(name, posted);
 }
 

@@ -1,0 +1,82 @@
+#include "controller/controllerfixture.h"
+
+class DocumentFontStateTest : public QObject
+{
+    Q_OBJECT
+public:
+    static void initMain()
+    {
+        useClassicDropDown();
+        TestProfile::current().addSystemFont("Stand In");
+    }
+
+private slots:
+    void installingAndReplacingEmptyTheLists()
+    {
+        const QStringList missing{"Lato Black", "Nowhere Sans"};
+        VxMainWindow window;
+        Document *other = openDocument(window, {"Lato Black"});
+        Document *document = openDocument(window, missing);
+        controller().setDocMissFonts(other, {"Lato Black"});
+        controller().setDocMissFonts(document, missing);
+        controller().setMissFontReminderClosed(document, true);
+        QVERIFY(lookUp(document));
+        QCOMPARE(namesOf(controller().otherDocMissFonts(document)), QStringList{"Lato Black"});
+        QVERIFY(!controller().isMissFontReminderClosed(document));
+        QVERIFY(controller().docClassifyResult(document).contains("\"fontname\":\"Lato Black\""));
+
+        QSignalSpy replaced(&controller(), &VOlFontController::replaceFont);
+        QVERIFY(controller().replaceFontInDoc("Nowhere Sans", "Stand In", document));
+        QCOMPARE(replaced.size(), 1);
+        QVERIFY(document->usedFonts().contains("Stand In"));
+
+        QVERIFY(signIn());
+        QCOMPARE(download(orderFor(service().font("Lato Black"))), 0);
+        QVERIFY(controller().isDocMissFontsEmpty(document) && controller().isDocMissFontsEmpty(other));
+        QVERIFY(controller().otherDocMissFonts(document).isEmpty());
+        QVERIFY(!controller().docClassifyResult(document).contains("\"fontname\":\"Lato Black\""));
+    }
+
+    void documentRecordsOutliveThePoolThatShowsThem()
+    {
+        VxMainWindow window;
+        Document *document = openDocument(window, {"Swift"});
+        controller().setDocMissFonts(document, {"Swift"});
+        QVERIFY(lookUp(document));
+        prependNonNull(controller().recommendPool()->allFonts(), controller().otherDocMissFonts(document));
+
+        QSignalSpy built(&controller(), &VOlFontController::recommendFontsBuilt);
+        controller().reloadRecommendList();
+        QVERIFY(built.wait(kPatienceMs));
+        QCOMPARE(namesOf(controller().otherDocMissFonts(document)), QStringList{"Swift"});
+    }
+
+    void stateEndsWithAChangeOrWithTheDocument()
+    {
+        VxMainWindow window;
+        Document *document = openDocument(window, {"Swift"});
+        controller().markDocChecked(document);
+        QSignalSpy changed(&controller(), &VOlFontController::updateDocMissFont);
+        QVERIFY(callBridge("curDocMissFontChange"));
+        QCOMPARE(changed.first().first().value<IVDocument *>(), document);
+        QVERIFY(!controller().isDocChecked(document));
+
+        controller().markDocChecked(document);
+        controller().setDocMissFonts(document, {"Swift"});
+        window.removeView(document->widget());
+        QTRY_VERIFY(!controller().isDocChecked(document));
+        QVERIFY(controller().docMissFonts(document).isEmpty());
+        QVERIFY(!controller().replaceFontInDoc("Swift", "Stand In", document));
+    }
+
+private:
+    static bool lookUp(IVDocument *document)
+    {
+        QSignalSpy arrived(&controller(), &VOlFontController::requestNoInstallFontsArried);
+        return controller().requestDocFontList(controller().docMissFonts(document), document)
+               && arrived.wait(kPatienceMs);
+    }
+};
+
+GLYPHORA_TEST_MAIN(DocumentFontStateTest, VxApplication)
+#include "documentfontstatetest.moc"
