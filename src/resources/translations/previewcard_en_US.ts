@@ -4,12 +4,8 @@
 <context>
     <name>VOlFontPreviewWidget</name>
     <message>
-        <source>Login to use plume resource</source>
-        <translation>Sign in to use cloud fonts</translation>
-    </message>
-    <message>
-        <source>go to login</source>
-        <translation>Sign in</translation>
+        <source>FZFS_GB2312</source>
+        <translation>FZFS_GB2312</translation>
     </message>
 </context>
 </TS>
