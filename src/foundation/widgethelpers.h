@@ -1,10 +1,30 @@
 #pragma once
 
+#include "foundation/host/nuolite/vlitestyle.h"
+
+#include <QObject>
 #include <QRect>
 #include <QRegion>
 #include <QSize>
 
 class QWidget;
+
+// A length in design pixels as whole widget pixels.
+inline int scaled(qreal designPixels)
+{
+    return int(VLiteStyle::dpiScaled(designPixels));
+}
+
+// The object itself, or else the nearest of its parents, that is a T.
+template <typename T>
+T *nearestAncestor(QObject *object)
+{
+    for (; object; object = object->parent()) {
+        if (auto *found = qobject_cast<T *>(object))
+            return found;
+    }
+    return nullptr;
+}
 
 // The rectangle with its corners rounded.
 QRegion cornerRegion(const QRect &rect, int radius);

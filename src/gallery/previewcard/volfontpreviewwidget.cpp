@@ -41,16 +41,6 @@ void openUrlInBackground(const QUrl &url)
     QThreadPool::globalInstance()->start([url] { QDesktopServices::openUrl(url); });
 }
 
-template <typename Widget>
-Widget *nearestAncestor(QWidget *widget)
-{
-    for (; widget; widget = widget->parentWidget()) {
-        if (auto *found = qobject_cast<Widget *>(widget))
-            return found;
-    }
-    return nullptr;
-}
-
 QString loginPromptText(const QString &prompt)
 {
     const QColor color = VDrawHelper::getColorFromTheme(kThemeClass, "imagefrom-text", QColor(0x999999));

@@ -1,12 +1,12 @@
 #include "gallery/previewcard/vplumecommonpreviewdlg.h"
 
-#include "foundation/host/nuolite/vlitestyle.h"
 #include "foundation/host/vshell/vcommand.h"
-#include "foundation/host/vshell/vxapplication.h"
 #include "foundation/host/vshell/vxmainwindow.h"
 #include "foundation/host/vshell/vxtaskpanecontainer.h"
+#include "foundation/hostobjects.h"
 #include "foundation/widgethelpers.h"
 
+#include <QGuiApplication>
 #include <QScreen>
 
 namespace {
@@ -20,12 +20,6 @@ int rightEdge(const QRect &rect)
 int bottomEdge(const QRect &rect)
 {
     return rect.top() + rect.height();
-}
-
-VxMainWindow *relativeMainWindow(const QWidget *widget)
-{
-    const VxApplication *application = VxApplication::instance();
-    return application ? application->findRelativeMainWindowX(widget) : nullptr;
 }
 
 // The part of the task-pane area beside which a card opens.
@@ -113,7 +107,7 @@ bool VPlumeCommonPreviewDlg::placeBesideHost()
 
 bool VPlumeCommonPreviewDlg::placeBesideHostFixedGap()
 {
-    if (!m_hostWidget || !relativeMainWindow(m_hostWidget))
+    if (!m_hostWidget || !relatedMainWindow(m_hostWidget))
         return false;
     const QRect host = globalRect(m_hostWidget);
     const QRect available = availableGeometryAt(host.topLeft());
@@ -148,9 +142,9 @@ bool VPlumeCommonPreviewDlg::placeBesideTaskPane()
 {
     if (!m_hostWidget)
         return false;
-    const VxMainWindow *window = relativeMainWindow(m_hostWidget);
+    const VxMainWindow *window = relatedMainWindow(m_hostWidget);
     if (!window)
-        window = relativeMainWindow(this);
+        window = relatedMainWindow(this);
     const VxTaskPaneContainer *container = window ? window->taskpaneContainer() : nullptr;
     if (!container)
         return false;

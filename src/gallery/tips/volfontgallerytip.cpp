@@ -3,10 +3,10 @@
 #include "foundation/host/nuolite/vlitelabel.h"
 #include "foundation/host/nuolite/vlitestyle.h"
 #include "foundation/host/vshell/vpopupwidget.h"
-#include "foundation/host/vshell/vxapplication.h"
 #include "foundation/host/vshell/vxgalleryfontcombobox.h"
 #include "foundation/host/vshell/vxmainwindow.h"
 #include "foundation/host/vshell/vxview.h"
+#include "foundation/hostobjects.h"
 #include "foundation/widgethelpers.h"
 
 #include <QHBoxLayout>
@@ -61,8 +61,7 @@ void VOlFontGalleryTip::attachToComboBox()
 QWidget *VOlFontGalleryTip::activeView() const
 {
     const QWidget *anchor = m_comboBox ? m_comboBox->popupWidget() : parentWidget();
-    const VxApplication *application = VxApplication::instance();
-    const VxMainWindow *window = anchor && application ? application->findRelativeMainWindowX(anchor) : nullptr;
+    const VxMainWindow *window = anchor ? relatedMainWindow(anchor) : nullptr;
     return window ? window->getActiveView() : nullptr;
 }
 

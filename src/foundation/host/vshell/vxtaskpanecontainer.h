@@ -25,6 +25,8 @@ public:
     // The area that holds the open pane; hidden while none is open.
     QWidget *getTaskPane() const;
     QWidget *taskTabbar() const;
+    // The window of a command's pane that was pulled out of the container; null while it has none.
+    QWidget *subPanelContainer(const VCommand *command) const;
 
     // Gives the command a tab, and makes triggering it open its pane.
     void addPane(VCommand *command, const QIcon &icon = QIcon());

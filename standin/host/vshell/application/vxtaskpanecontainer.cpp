@@ -139,6 +139,12 @@ bool VxTaskPaneContainer::isLock() const
     return true;
 }
 
+QWidget *VxTaskPaneContainer::subPanelContainer(const VCommand *) const
+{
+    // Panes cannot be pulled out here.
+    return nullptr;
+}
+
 QWidget *VxTaskPaneContainer::getTaskPane() const
 {
     return d->frame;
