@@ -41,7 +41,8 @@ void VPicIdLabel::setIdText(const QString &text, int maximumWidth)
 {
     const int width = fontMetrics().horizontalAdvance(text);
     m_text->setFixedWidth(qMax(0, int(VLiteStyle::dpiScaled(16) + qMin(width, maximumWidth))));
-    m_text->setText(width > maximumWidth ? fontMetrics().elidedText(text, Qt::ElideRight, maximumWidth) : text);
+    m_text->setText(width > maximumWidth ? fontMetrics().elidedText(text, Qt::ElideRight, maximumWidth)
+                                         : text);
 }
 
 void VPicIdLabel::paintEvent(QPaintEvent *event)

@@ -39,7 +39,8 @@ std::optional<QString> decipherSvgFile(const QString &path)
     const QByteArray key = pluginSettingValue("PreviewSvgKey").toByteArray();
     const QByteArray vector = pluginSettingValue("PreviewSvgIv").toByteArray();
     QByteArray plain;
-    if (key.isEmpty() || vector.isEmpty() || !VAesEncrypt::aesDecryptCBCMode(readFileBytes(path), key, vector, plain))
+    if (key.isEmpty() || vector.isEmpty()
+        || !VAesEncrypt::aesDecryptCBCMode(readFileBytes(path), key, vector, plain))
         return std::nullopt;
     return QString::fromUtf8(plain);
 }

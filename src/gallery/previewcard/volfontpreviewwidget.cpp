@@ -119,7 +119,8 @@ void VOlFontPreviewWidget::startDelayTimer()
 void VOlFontPreviewWidget::buildLayout()
 {
     titleLabel()->setFixedHeight(scaled(24));
-    setLabelFont(titleLabel(), VDrawHelper::getHintFromTheme(kThemeClass, "pictitle-label-fontSize", 14), true);
+    setLabelFont(titleLabel(), VDrawHelper::getHintFromTheme(kThemeClass, "pictitle-label-fontSize", 14),
+                 true);
     pictureIdLabel()->hide();
     createFooter();
     createExtraLines();
@@ -136,7 +137,8 @@ void VOlFontPreviewWidget::buildLayout()
     column->addWidget(pictureLabel());
     column->addSpacing(scaled(8) + scaled(6));
     column->addLayout(titleRow, 1);
-    for (QWidget *line : std::initializer_list<QWidget *>{m_spacer, m_infoLine, m_sourceLine, m_agreementLine})
+    for (QWidget *line :
+         std::initializer_list<QWidget *>{m_spacer, m_infoLine, m_sourceLine, m_agreementLine})
         column->addWidget(line);
     column->addSpacing(scaled(8));
     setFixedSize(cardSize());
@@ -173,12 +175,14 @@ void VOlFontPreviewWidget::createExtraLines()
 
     m_infoLine = new VLiteLabel(this);
     setUpExtraLine(m_infoLine,
-                   tr("It conforms to the national standard just like FangSong_GB2312 and is used for the main text of official documents."),
+                   tr("It conforms to the national standard just like FangSong_GB2312 and is used for the "
+                      "main text of official documents."),
                    "VOlfFontPreviewWidget_FontInfo_Text", 12);
     m_infoLine->setFixedWidth(scaled(kExtraLineWidth));
 
     m_sourceLine = new VLiteClickableLabel(this);
-    setUpExtraLine(m_sourceLine, tr("Source: Format of Official Documents of the Party and Government (GB/T 9704-2012)"),
+    setUpExtraLine(m_sourceLine,
+                   tr("Source: Format of Official Documents of the Party and Government (GB/T 9704-2012)"),
                    "VOlFontPreviewWidget_SourceDesc", 11);
     m_sourceLine->setFixedWidth(scaled(kExtraLineWidth));
     connect(m_sourceLine, &VLiteClickableLabel::labelClicked, this, [this] {
@@ -204,8 +208,9 @@ QString VOlFontPreviewWidget::agreementLinkText()
         address = domainUrl("privacy") + "/policies/eula/plumemall_preview_monotype_font";
     const QString style = QStringLiteral("style=\"color: %1; text-decoration: none; cursor: pointer;\"")
                               .arg(colorToRgba(themePaletteColor("vd-color-text-public")));
-    const QString link = QStringLiteral("<a href=\"%1\" %2>%3</a>")
-                             .arg(address.toHtmlEscaped(), style, tr("End User License Agreement").toHtmlEscaped());
+    const QString link =
+        QStringLiteral("<a href=\"%1\" %2>%3</a>")
+            .arg(address.toHtmlEscaped(), style, tr("End User License Agreement").toHtmlEscaped());
     return tr("View Monotype's %1").arg(link);
 }
 
@@ -236,7 +241,8 @@ void VOlFontPreviewWidget::showPreview(const VOlFontFontData &font, const QStrin
 
 int VOlFontPreviewWidget::showExtraLines(const VOlFontFontData &font)
 {
-    const bool official = font.m_fontName == tr("FZFS_GB2312") && !vrt::vcmc::boolValue("IconConfig", "isXaSource");
+    const bool official =
+        font.m_fontName == tr("FZFS_GB2312") && !vrt::vcmc::boolValue("IconConfig", "isXaSource");
     m_spacer->setFixedHeight(official ? scaled(6) : 0);
     return m_spacer->height() + showLine(m_infoLine, official) + showLine(m_sourceLine, official)
            + showLine(m_agreementLine, isFixedFontId(QString::number(font.m_fontID)));
@@ -258,8 +264,8 @@ void VOlFontPreviewWidget::refreshFooter(const VOlFontFontData &font)
 
     event.eventName = "plume_font_click";
     event.act = "login";
-    setFooter(Footer{loginPromptText(tr("Login to use plume resource")), loginButtonStyleSheet(), tr("go to login"),
-                     [this, event] {
+    setFooter(Footer{loginPromptText(tr("Login to use plume resource")), loginButtonStyleSheet(),
+                     tr("go to login"), [this, event] {
                          report(event);
                          requestLoginFromGallery();
                      }});
@@ -285,7 +291,8 @@ void VOlFontPreviewWidget::setFooter(const std::optional<Footer> &footer)
     const int padding = scaled(12);
     const int wanted = m_footerButton->fontMetrics().horizontalAdvance(footer->buttonText) + padding + 1;
     m_footerButton->setFixedWidth(qBound(scaled(kFooterButtonWidth), wanted, scaled(kFooterButtonMaxWidth)));
-    m_footerButton->setText(elidedForFooter(m_footerButton, footer->buttonText, m_footerButton->width() - padding));
+    m_footerButton->setText(
+        elidedForFooter(m_footerButton, footer->buttonText, m_footerButton->width() - padding));
     m_footerButton->setToolTip(footer->buttonText);
     m_footer->layout()->activate();
 }
@@ -335,7 +342,8 @@ bool VOlFontPreviewWidget::placeBesideHost()
 {
     if (!hostWidget())
         return false;
-    const QWidget *popup = property("UseHostAsAnchor").toBool() ? nullptr : nearestAncestor<VPopupWidget>(hostWidget());
+    const QWidget *popup =
+        property("UseHostAsAnchor").toBool() ? nullptr : nearestAncestor<VPopupWidget>(hostWidget());
     const QRect anchor = globalRect(popup ? popup : hostWidget());
     const QRect available = availableGeometryAt(anchor.topLeft());
     const int offset = property("PosXOffset").toInt();

@@ -17,7 +17,8 @@ struct VOlFontFontData;
 // users who are not logged in.
 //
 // Its creator steers it with properties. Placement: "UseHostAsAnchor", "PosXOffset" and "ShowOnLeftFirst".
-// Usage events: "first_entry", "entry_id", "page_name", "module_name", "belong_list", "recommend_id", "pre_vlm".
+// Usage events: "first_entry", "entry_id", "page_name", "module_name", "belong_list", "recommend_id",
+// "pre_vlm".
 class VOlFontPreviewWidget : public VPlumeCommonPreviewDlg
 {
     Q_OBJECT

@@ -4,7 +4,8 @@
 #include "foundation/host/vrt/vdirs.h"
 
 VPlumeCommonJsApiPreviewHost::VPlumeCommonJsApiPreviewHost(QWidget *hostWidget, QObject *scriptObject)
-    : m_scriptObject(scriptObject), m_hostWidget(hostWidget)
+    : m_scriptObject(scriptObject)
+    , m_hostWidget(hostWidget)
 {}
 
 QWidget *VPlumeCommonJsApiPreviewHost::GetHostWidget()
@@ -33,6 +34,6 @@ void VPlumeCommonJsApiPreviewHost::NotifyJsHidePreview()
 bool VPlumeCommonJsApiPreviewHost::CallbackToJS(const QString &name, const QString &data, bool flag)
 {
     return m_scriptObject
-           && QMetaObject::invokeMethod(m_scriptObject, "CallbackToJS", Q_ARG(QString, name), Q_ARG(QString, data),
-                                        Q_ARG(bool, flag));
+           && QMetaObject::invokeMethod(m_scriptObject, "CallbackToJS", Q_ARG(QString, name),
+                                        Q_ARG(QString, data), Q_ARG(bool, flag));
 }

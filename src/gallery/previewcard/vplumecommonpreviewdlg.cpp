@@ -26,7 +26,8 @@ constexpr int kPictureRadius = 6;
 
 } // namespace
 
-VPlumeCommonPreviewDlg::VPlumeCommonPreviewDlg(QWidget *parent, std::unique_ptr<IVPlumeCommonPreviewHost> previewHost,
+VPlumeCommonPreviewDlg::VPlumeCommonPreviewDlg(QWidget *parent,
+                                               std::unique_ptr<IVPlumeCommonPreviewHost> previewHost,
                                                const VPlumePreviewData &data)
     : IVPlumeCommonPreviewDlg(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
     , m_previewHost(std::move(previewHost))
@@ -45,7 +46,8 @@ VPlumeCommonPreviewDlg::VPlumeCommonPreviewDlg(QWidget *parent, std::unique_ptr<
     VStylization::createGlassEffectView(this, scaled(kCardRadius), VStylization::PopoverMaterial,
                                         VStylization::BehindWindow);
     if (isPreviewDebugMode())
-        connect(VPlumeCommonPreviewDebug::instance(), &VPlumeCommonPreviewDebug::escapePress, this, &QWidget::hide);
+        connect(VPlumeCommonPreviewDebug::instance(), &VPlumeCommonPreviewDebug::escapePress, this,
+                &QWidget::hide);
 }
 
 VPlumeCommonPreviewDlg::~VPlumeCommonPreviewDlg()
@@ -124,7 +126,8 @@ void VPlumeCommonPreviewDlg::setResourceTitle(const QString &title)
     ensureTitleLabel();
     const bool hidden = vrt::ventrycontrol::isEntryNeedHide("entry/plume/PreviewDlgResourceTitle");
     const QString text = hidden ? tr("Preview") : title;
-    m_titleLabel->setText(m_titleLabel->fontMetrics().elidedText(text, Qt::ElideRight, m_titleLabel->width()));
+    m_titleLabel->setText(
+        m_titleLabel->fontMetrics().elidedText(text, Qt::ElideRight, m_titleLabel->width()));
 }
 
 void VPlumeCommonPreviewDlg::ensureTitleLabel()
@@ -235,7 +238,8 @@ bool VPlumeCommonPreviewDlg::eventFilter(QObject *watched, QEvent *event)
             hideAndTellHost();
         break;
     case QEvent::MouseMove:
-        if (m_placement == BelowOrAboveHost && m_hostWidget && !globalRect(m_hostWidget).contains(QCursor::pos()))
+        if (m_placement == BelowOrAboveHost && m_hostWidget
+            && !globalRect(m_hostWidget).contains(QCursor::pos()))
             hide();
         break;
     default:
@@ -290,5 +294,6 @@ void VPlumeCommonPreviewDlg::paintEvent(QPaintEvent *)
         painter.setBrush(Qt::white);
     else if (m_pictureShown && !m_pictureBackground.isEmpty())
         painter.setBrush(QColor(m_pictureBackground));
-    painter.drawPath(VDrawHelper::getBoundPath(QRectF(m_pictureLabel->geometry()) + halfPixel, scaled(kPictureRadius)));
+    painter.drawPath(
+        VDrawHelper::getBoundPath(QRectF(m_pictureLabel->geometry()) + halfPixel, scaled(kPictureRadius)));
 }

@@ -26,8 +26,8 @@ public:
 
     void setHostWidget(QWidget *host, int placement) override;
     void showPreview(const VPlumePreviewData &data) override;
-    void showPreviewForPicture(const QString &pictureUrl, const QString &pictureId, const QString &picturePath,
-                               bool onlyWhenHostVisible) override;
+    void showPreviewForPicture(const QString &pictureUrl, const QString &pictureId,
+                               const QString &picturePath, bool onlyWhenHostVisible) override;
     QString pictureId() const override { return m_pictureId; }
     void setResourceTitle(const QString &title) override;
     void setCardFlag(bool texturedBackdrop) override { m_texturedBackdrop = texturedBackdrop; }

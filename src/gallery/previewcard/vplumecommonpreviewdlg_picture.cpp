@@ -20,7 +20,8 @@ QColor themeBackdrop()
 
 QPixmap hostPixmap(const QString &iconName, int designSide)
 {
-    return VDrawHelper::loadIcon(iconName).pixmap(VORBStyle::dpiScaledSize(designSide, designSide), QIcon::Normal, QIcon::On);
+    return VDrawHelper::loadIcon(iconName).pixmap(VORBStyle::dpiScaledSize(designSide, designSide),
+                                                  QIcon::Normal, QIcon::On);
 }
 
 // A file's suffix need not match its content.
@@ -82,7 +83,8 @@ void VPlumeCommonPreviewDlg::setPictureId(const VPlumePreviewData &data)
                                 int(m_pictureSize.width() - VORBStyle::dpiScaled(32)));
 }
 
-void VPlumeCommonPreviewDlg::downloadPicture(const QString &address, const QString &savePath, const QString &id)
+void VPlumeCommonPreviewDlg::downloadPicture(const QString &address, const QString &savePath,
+                                             const QString &id)
 {
     if (!address.startsWith("http") || savePath.isEmpty())
         return showPictureFailure();
@@ -97,7 +99,8 @@ void VPlumeCommonPreviewDlg::downloadPicture(const QString &address, const QStri
         if (m_downloadKey == key)
             showPictureFailure();
     });
-    m_downloadKey = dispatchResourceRequest(pictureRequest(address, savePath, id), onSuccess, [](const QString &, int) {}, onFailure);
+    m_downloadKey = dispatchResourceRequest(
+        pictureRequest(address, savePath, id), onSuccess, [](const QString &, int) {}, onFailure);
 }
 
 void VPlumeCommonPreviewDlg::showPictureFile(const QString &path)
@@ -137,7 +140,8 @@ bool VPlumeCommonPreviewDlg::showDecodedPicture(const QString &path)
     if (picture.isNull())
         return false;
     // A picture that has pixels to spare keeps them on a dense screen.
-    const qreal spare = qMax(qreal(picture.width()) / pictureArea().width(), qreal(picture.height()) / pictureArea().height());
+    const qreal spare = qMax(qreal(picture.width()) / pictureArea().width(),
+                             qreal(picture.height()) / pictureArea().height());
     picture.setDevicePixelRatio(qBound(1.0, spare, devicePixelRatioF()));
     setPicturePixmap(picture);
     return true;

@@ -30,7 +30,8 @@ struct PaneAnchor
     bool isSubPanel = false;
 };
 
-PaneAnchor paneAnchor(const VxMainWindow &window, const VxTaskPaneContainer &container, const QString &commandId)
+PaneAnchor paneAnchor(const VxMainWindow &window, const VxTaskPaneContainer &container,
+                      const QString &commandId)
 {
     if (!container.isLock()) {
         const QWidget *pane = container.getTaskPane();
@@ -39,7 +40,8 @@ PaneAnchor paneAnchor(const VxMainWindow &window, const VxTaskPaneContainer &con
     const QWidget *subPanel = container.subPanelContainer(window.commands()->command(commandId));
     if (subPanel && subPanel->isVisible())
         return {subPanel->x(), container.width(), true};
-    return {container.isFloating() ? container.x() : window.mapToGlobal(container.pos()).x(), container.width()};
+    return {container.isFloating() ? container.x() : window.mapToGlobal(container.pos()).x(),
+            container.width()};
 }
 
 } // namespace

@@ -17,7 +17,8 @@ bool VPlumeCommonPreviewDlgStateV2::isIdVisible(const QString &setting, const VP
     return data.pictureIdAlwaysVisible || setting == "1";
 }
 
-bool VPlumeCommonPreviewDlgStateV2DefaultIdVisible::isIdVisible(const QString &setting, const VPlumePreviewData &) const
+bool VPlumeCommonPreviewDlgStateV2DefaultIdVisible::isIdVisible(const QString &setting,
+                                                                const VPlumePreviewData &) const
 {
     return setting.isEmpty() || setting == "1";
 }

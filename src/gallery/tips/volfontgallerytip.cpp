@@ -18,7 +18,8 @@ constexpr int kFadeMs = 3000;
 constexpr qreal kOpaqueShare = 0.7;
 constexpr int kDistanceFromViewTop = 77;
 
-// Not Qt::Popup: a tip comes when a download happens to end, and a popup would swallow what the user is typing.
+// Not Qt::Popup: a tip comes when a download happens to end, and a popup would swallow what the user is
+// typing.
 constexpr Qt::WindowFlags kWindowFlags = Qt::ToolTip | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint;
 
 } // namespace
@@ -68,7 +69,8 @@ QWidget *VOlFontGalleryTip::activeView() const
 void VOlFontGalleryTip::showInfo(const VOlFontGalleryTipInfo &info)
 {
     m_info = info;
-    applyThemeClass(info.kind == VOlFontGalleryTipInfo::Failure ? "VOlFontGalleryTip_Error" : "VOlFontGalleryTip_Success");
+    applyThemeClass(info.kind == VOlFontGalleryTipInfo::Failure ? "VOlFontGalleryTip_Error"
+                                                                : "VOlFontGalleryTip_Success");
     m_iconLabel->setPixmap(info.icon.pixmap(m_iconLabel->size()));
     m_textLabel->setText(info.text);
 

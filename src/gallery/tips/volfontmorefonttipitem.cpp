@@ -37,7 +37,8 @@ void VOlFontMoreFontTipItem::drawItem(QPainter *painter, const QRect &rect, VGal
     const Qt::LayoutDirection direction = painter->layoutDirection();
     QRect rest = rect;
     vuiopt::cutRectLeft(rest, scaled(8), direction);
-    VDrawHelpFunc::drawColorText(painter, text(), commonPaletteColor(isHovered() ? "theme-orb-02" : "theme-orb-01"), rest);
+    VDrawHelpFunc::drawColorText(painter, text(),
+                                 commonPaletteColor(isHovered() ? "theme-orb-02" : "theme-orb-01"), rest);
     vuiopt::cutRectLeft(rest, QFontMetrics(font).horizontalAdvance(text()), direction);
     icon().paint(painter, vuiopt::cutRectLeft(rest, scaled(16), direction), Qt::AlignLeft | Qt::AlignVCenter);
     painter->restore();
