@@ -171,6 +171,8 @@ void VOlFontController::onDownloadFontFinished(qint64 id, int error)
 
 void VOlFontController::onAppAboutToQuit()
 {
+    if (IVPlumeUserInfo *userInfo = getPlumeUserInfo())
+        userInfo->unregisterModule(kModuleName);
     // The documents' lists point into the catalogue.
     m_documents->clear();
     m_catalogue->clear();

@@ -20,6 +20,8 @@ public:
 
     virtual void registerListener(const QString &name, IVUserInfoEvent *listener) = 0;
     virtual void unregisterListener(IVUserInfoEvent *listener) = 0;
+    // Unregisters every listener that was registered under the name.
+    virtual void unregisterModule(const QString &name) = 0;
 
 protected:
     ~IVPlumeUserInfo() = default;
