@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -87,6 +88,19 @@ public:
 private:
     std::atomic<ULONG> m_references{1};
 };
+
+// QueryInterface for an object whose interfaces derive from one another in a single line.
+inline HRESULT answerQuery(IUnknown *self, const IID &iid, std::initializer_list<IID> supported, void **object)
+{
+    if (!object)
+        return E_POINTER;
+    *object = nullptr;
+    if (iid != IID_IUnknown && std::find(supported.begin(), supported.end(), iid) == supported.end())
+        return E_NOINTERFACE;
+    self->AddRef();
+    *object = self;
+    return S_OK;
+}
 
 // Holds one reference to a counted object.
 template <typename T>

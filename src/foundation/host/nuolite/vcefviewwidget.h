@@ -40,6 +40,7 @@ signals:
 protected:
     // May return null. The widget is deleted when the page has loaded.
     virtual QWidget *createWaitingWidget();
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     struct Private;

@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+class QVariantAnimation;
+
 // Covers its parent with a spinner while a page loads.
 class VPluginLoadWidget : public QWidget
 {
@@ -20,7 +22,8 @@ protected:
 
 private:
     VPluginLoadWidget(QWidget *parent, double progress);
+    QRect ringRect() const;
 
     double m_progress;
-    class QVariantAnimation *m_turn;
+    QVariantAnimation *m_turn;
 };

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <QJsonObject>
 #include <QUrl>
 #include <QWidget>
 
 #include <memory>
 
 class VxWebViewJSApiHandler;
+class VxWebViewJSContext;
 
 // A web view. It shows pages of the origin that it was told to load and of no other: those may call the
 // script object and the native functions, and their links to the outside open in the system's browser.
@@ -27,7 +27,8 @@ public:
 
     // Not owned.
     void setJsApi(VxWebViewJSApiHandler *api);
-    void sendAnswer(const QString &callback, const QJsonObject &answer);
+    // A call is answered once; further answers are dropped.
+    void sendAnswer(const VxWebViewJSContext &context);
     // A push for a page that is not listening yet is dropped unless `keep` is set.
     void sendPush(const QString &name, const QString &text, bool keep);
 
