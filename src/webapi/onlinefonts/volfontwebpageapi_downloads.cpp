@@ -1,0 +1,202 @@
+// A page's downloads and replacements, and the pushes that tell it how they go.
+
+#include "webapi/onlinefonts/volfontwebpageapi.h"
+
+#include "controller/download/volfontdownloader.h"
+#include "controller/download/volfontdownloadermgr.h"
+#include "controller/volfontcontroller.h"
+#include "foundation/hostobjects.h"
+#include "webapi/pageanswer.h"
+
+namespace {
+
+constexpr int kNoProgress = -1;
+
+VOlFontDownloaderMgr *downloadManager()
+{
+    const VOlFontController *controller = VOlFontController::instance();
+    return controller ? controller->downloaderMgr() : nullptr;
+}
+
+qint32 idOf(const VxWebViewJSContext &context)
+{
+    return VOlFontWebpageApi::parseContextArgs(context)["id"].toInt();
+}
+
+QString outcomeText(bool ok)
+{
+    return ok ? "ok" : "err";
+}
+
+} // namespace
+
+void VOlFontWebpageApi::followController()
+{
+    using Api = VOlFontWebpageApi;
+    using Manager = VOlFontDownloaderMgr;
+    const Manager *manager = downloadManager();
+    if (!manager)
+        return;
+    connect(manager, &Manager::downloadFontFinished, this, &Api::onDownloadFontFinished);
+    connect(manager, &Manager::downloadFontProgressUpdate, this, &Api::onDownloadFontProgressUpdate);
+    connect(manager, &Manager::downloadFontStarted, this, &Api::onDownloadFontStarted);
+    connect(manager, &Manager::downloadFontPaused, this, &Api::onDownloadFontPaused);
+    connect(manager, &Manager::downloadFontResumed, this, &Api::onDownloadFontResumed);
+    connect(manager, &Manager::downloadFontStopped, this, &Api::onDownloadFontStopped);
+    connect(manager, &Manager::installFont, this, &Api::onInstallFont);
+    connect(VOlFontController::instance(), &VOlFontController::replaceFont, this, &Api::onReplaceFont);
+}
+
+bool VOlFontWebpageApi::orderDownload(VxWebViewJSContext &context)
+{
+    VOlFontDownloadInfo order;
+    if (QString error; !parseFontDownloadInfo(parseContextArgs(context), order, error)) {
+        setCallFailed(context, error);
+        return false;
+    }
+    order.from = property(kEntranceProperty).toString();
+    order.caller = this;
+
+    VOlFontDownloaderMgr *manager = downloadManager();
+    if (!manager || !manager->startDownload(order)) {
+        setCallFailed(context, "download not started");
+        return false;
+    }
+    if (VOlFontDownloader *downloader = manager->downloader(order.fontId))
+        downloader->setProperty(kDropMenuProperty, property(kDropMenuProperty));
+    m_progress.insert(qint32(order.fontId), kNoProgress);
+    setCallSucceeded(context);
+    return true;
+}
+
+void VOlFontWebpageApi::downloadOnlineFont(VxWebViewJSContext &context)
+{
+    orderDownload(context);
+}
+
+void VOlFontWebpageApi::downloadAndReplaceOnlineFont(VxWebViewJSContext &context)
+{
+    if (!orderDownload(context))
+        return;
+    const QVariantMap args = parseContextArgs(context);
+    const QString fontName = args["fontName"].toString();
+    m_replaceRequests.insert(fontName, {args["replaceFontName"].toString(), fontName, activeDocumentOf(this)});
+}
+
+void VOlFontWebpageApi::cancelDownload(VxWebViewJSContext &context)
+{
+    const qint32 id = idOf(context);
+    if (id < 0) {
+        context.result()["errorMsg"] = "input json invalid. no Id.";
+        return;
+    }
+    m_progress.remove(id);
+    VOlFontDownloaderMgr *manager = downloadManager();
+    if (!manager)
+        return;
+    if (const VOlFontDownloader *downloader = manager->downloader(id))
+        m_replaceRequests.remove(downloader->fontName());
+    manager->removeDownloader(id);
+}
+
+// Downloads cannot be paused, but pages ask all the same.
+void VOlFontWebpageApi::pauseDownload(VxWebViewJSContext &) {}
+
+void VOlFontWebpageApi::resumeDownload(VxWebViewJSContext &context)
+{
+    const qint32 id = idOf(context);
+    if (const int percent = m_progress.value(id, kNoProgress); percent >= 0)
+        push("progressChanged", {{"id", id}, {"percent", percent}});
+}
+
+void VOlFontWebpageApi::getDownloadProgress(VxWebViewJSContext &context)
+{
+    context.result()["result"] = m_progress.value(idOf(context), kNoProgress);
+}
+
+void VOlFontWebpageApi::getDownloadCount(VxWebViewJSContext &context)
+{
+    context.result()["result"] = m_progress.size();
+}
+
+void VOlFontWebpageApi::replaceFont(VxWebViewJSContext &context)
+{
+    const QVariantMap args = parseContextArgs(context);
+    const QString newName = args["displayInfo"].toString();
+    const QString oldName = args["replaceFont"].toString();
+    if (newName.isEmpty())
+        context.result()[nuolite::g_str_errormsg] = "input json invalid. no displayInfo.";
+    else if (oldName.isEmpty())
+        context.result()[nuolite::g_str_errormsg] = "input json invalid. no replaceFont.";
+    else
+        replaceOrReportFailure(oldName, newName, activeDocumentOf(this));
+}
+
+// A success comes back through the controller's signal.
+void VOlFontWebpageApi::replaceOrReportFailure(const QString &oldName, const QString &newName,
+                                               IVDocument *document)
+{
+    VOlFontController *controller = VOlFontController::instance();
+    if (controller && !controller->replaceFontInDoc(oldName, newName, document))
+        pushReplaceResult(false, oldName, newName);
+}
+
+void VOlFontWebpageApi::pushReplaceResult(bool ok, const QString &oldName, const QString &newName)
+{
+    push("executeResult",
+         {{"func", "replaceFont"}, {"fontName", newName}, {"replaceFont", oldName}, {"result", outcomeText(ok)}});
+}
+
+void VOlFontWebpageApi::onDownloadFontStarted(qint64 id)
+{
+    push("downloadStarted", {{"id", id}});
+}
+
+void VOlFontWebpageApi::onDownloadFontPaused(qint64 id)
+{
+    push("downloadPaused", {{"id", id}});
+}
+
+void VOlFontWebpageApi::onDownloadFontResumed(qint64 id)
+{
+    push("downloadResumed", {{"id", id}});
+}
+
+void VOlFontWebpageApi::onDownloadFontStopped(qint64 id)
+{
+    push("downloadStopped", {{"id", id}});
+}
+
+void VOlFontWebpageApi::onDownloadFontProgressUpdate(qint64 id, int percent)
+{
+    const auto known = m_progress.find(qint32(id));
+    if (known != m_progress.end() && std::exchange(*known, percent) == percent)
+        return;
+    push("progressChanged", {{"id", id}, {"percent", percent}});
+}
+
+void VOlFontWebpageApi::onDownloadFontFinished(qint64 id, int errorCode, const QString &message)
+{
+    push(errorCode == 0 ? "downloadFinished" : "downloadFailed",
+         {{"id", id}, {"erroMsg", message}, {"erroCode", errorCode}});
+    m_progress.remove(qint32(id));
+}
+
+void VOlFontWebpageApi::onInstallFont(bool ok, const QString &fontName)
+{
+    push("executeResult", {{"func", "installFont"}, {"fontName", fontName}, {"result", outcomeText(ok)}});
+    const QList<ReplaceRequest> newestFirst = m_replaceRequests.values(fontName);
+    m_replaceRequests.remove(fontName);
+    IVDocument *active = ok ? currentDocument() : nullptr;
+    for (const ReplaceRequest &request : newestFirst) {
+        if (active && request.document == active)
+            replaceOrReportFailure(request.fontToReplace, request.onlineFontName, active);
+    }
+}
+
+void VOlFontWebpageApi::onReplaceFont(IVDocument *document, bool ok, const QString &oldName,
+                                      const QString &newName)
+{
+    if (document == activeDocumentOf(this))
+        pushReplaceResult(ok, oldName, newName);
+}
