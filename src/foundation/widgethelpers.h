@@ -6,8 +6,7 @@
 #include <QRect>
 #include <QRegion>
 #include <QSize>
-
-class QWidget;
+#include <QWidget>
 
 // A length in design pixels as whole widget pixels.
 inline int scaled(qreal designPixels)
@@ -34,3 +33,14 @@ QSize popupSizeForScreen(const QWidget *widget, const QSize &size);
 
 // Sets the size of the widget's font, given in design pixels.
 void setPixelFont(QWidget *widget, int pixelSize);
+
+// The widget itself or its nearest ancestor of that class; null when there is none.
+template <typename Widget>
+Widget *nearestWidget(QWidget *widget)
+{
+    for (; widget; widget = widget->parentWidget()) {
+        if (auto *found = qobject_cast<Widget *>(widget))
+            return found;
+    }
+    return nullptr;
+}

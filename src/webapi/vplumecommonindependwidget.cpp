@@ -120,7 +120,8 @@ void VPlumeCommonIndependWidget::showEvent(QShowEvent *event)
 void VPlumeCommonIndependWidget::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
-    const uint interval = commonPluginSettingValue("webwidget", "backroundinterval", kDefaultBackgroundMs).toUInt();
+    const uint interval =
+        commonPluginSettingValue("webwidget", "backroundinterval", kDefaultBackgroundMs).toUInt();
     m_hideTimer.start(int(qMin<uint>(interval, std::numeric_limits<int>::max())));
 }
 

@@ -4,6 +4,7 @@
 #include "foundation/host/vrt/vdirs.h"
 #include "foundation/host/vrt/vrt.h"
 #include "host/nuo/fonttable.h"
+#include "host/nuolite/web/scriptengine.h"
 
 #include <QApplication>
 #include <QFile>
@@ -26,9 +27,13 @@ bool load()
 {
     if (!QFile::exists(library().fileName()))
         return false;
-    if (!library().load())
+    if (!library().load()) {
         qWarning().noquote() << library().errorString();
-    return library().isLoaded();
+        return false;
+    }
+    if (const QFunctionPointer getCreator = library().resolve("GetExtensionJsApiObjCreateFn"))
+        standin::registerScriptExtension(kModule, reinterpret_cast<VJSObjectCreator (*)()>(getCreator)());
+    return true;
 }
 
 QObject *bridge()

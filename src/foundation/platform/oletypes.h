@@ -90,7 +90,8 @@ private:
 };
 
 // QueryInterface for an object whose interfaces derive from one another in a single line.
-inline HRESULT answerQuery(IUnknown *self, const IID &iid, std::initializer_list<IID> supported, void **object)
+inline HRESULT answerQuery(IUnknown *self, const IID &iid, std::initializer_list<IID> supported,
+                           void **object)
 {
     if (!object)
         return E_POINTER;

@@ -101,7 +101,8 @@ void VOlFontWebpageApi::applyFontFrom(const QString &fontName, const QString &fr
 void VOlFontWebpageApi::deleteFont(VxWebViewJSContext &context)
 {
     if (VOlFontController *controller = VOlFontController::instance())
-        context.result()["result"] = controller->uninstallFont(parseContextArgs(context)["fontName"].toString());
+        context.result()["result"] =
+            controller->uninstallFont(parseContextArgs(context)["fontName"].toString());
 }
 
 void VOlFontWebpageApi::deleteFonts(VxWebViewJSContext &context)
@@ -176,8 +177,8 @@ void VOlFontWebpageApi::openTaskPane(VxWebViewJSContext &context)
 
 void VOlFontWebpageApi::onOpenCelerBrowser(const QString &address)
 {
-    const bool isWeb
-        = address.startsWith("http://", Qt::CaseInsensitive) || address.startsWith("https://", Qt::CaseInsensitive);
+    const bool isWeb = address.startsWith("http://", Qt::CaseInsensitive)
+                       || address.startsWith("https://", Qt::CaseInsensitive);
     if (!isWeb || !vrt::vsafe::VProcess::checkUrl(address))
         return;
     VxApplication *application = VxApplication::instance();

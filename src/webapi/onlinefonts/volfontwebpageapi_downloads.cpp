@@ -80,7 +80,8 @@ void VOlFontWebpageApi::downloadAndReplaceOnlineFont(VxWebViewJSContext &context
         return;
     const QVariantMap args = parseContextArgs(context);
     const QString fontName = args["fontName"].toString();
-    m_replaceRequests.insert(fontName, {args["replaceFontName"].toString(), fontName, activeDocumentOf(this)});
+    m_replaceRequests.insert(fontName,
+                             {args["replaceFontName"].toString(), fontName, activeDocumentOf(this)});
 }
 
 void VOlFontWebpageApi::cancelDownload(VxWebViewJSContext &context)
@@ -143,8 +144,10 @@ void VOlFontWebpageApi::replaceOrReportFailure(const QString &oldName, const QSt
 
 void VOlFontWebpageApi::pushReplaceResult(bool ok, const QString &oldName, const QString &newName)
 {
-    push("executeResult",
-         {{"func", "replaceFont"}, {"fontName", newName}, {"replaceFont", oldName}, {"result", outcomeText(ok)}});
+    push("executeResult", {{"func", "replaceFont"},
+                           {"fontName", newName},
+                           {"replaceFont", oldName},
+                           {"result", outcomeText(ok)}});
 }
 
 void VOlFontWebpageApi::onDownloadFontStarted(qint64 id)

@@ -99,7 +99,8 @@ void VOlFontWebpageApi::getNoInstallFonts(VxWebViewJSContext &context)
     if (isWriterDocumentReady(document))
         setResult(context, documentFontsAnswer({}, {}));
     else
-        setResult(context, documentFontsAnswer(controller->docClassifyResult(document), classOf(document, {})));
+        setResult(context,
+                  documentFontsAnswer(controller->docClassifyResult(document), classOf(document, {})));
 }
 
 void VOlFontWebpageApi::getNoExitFontList(VxWebViewJSContext &context)

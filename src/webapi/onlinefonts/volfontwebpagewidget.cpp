@@ -118,14 +118,16 @@ void VOlFontWebpageWidget::onGotoManagePage()
 
 void VOlFontWebpageWidget::onSetDragArea(const QRect &area)
 {
-    const bool scale = VORBStyle::dpi() >= kAlwaysScaledDpi || (container() && container()->needsDpiScaling());
+    const bool scale =
+        VORBStyle::dpi() >= kAlwaysScaledDpi || (container() && container()->needsDpiScaling());
     setTitleBarRect(scale ? VORBStyle::dpiScaledRect(area) : area);
 }
 
 void VOlFontWebpageWidget::onBrowserCreated()
 {
     VPlumeCommonWebDiaglog::onBrowserCreated();
-    connect(container(), &VxWebViewContainer::closeExceptionWebPage, this, &QWidget::close, Qt::UniqueConnection);
+    connect(container(), &VxWebViewContainer::closeExceptionWebPage, this, &QWidget::close,
+            Qt::UniqueConnection);
 }
 
 void VOlFontWebpageWidget::onBrowserException(int code)

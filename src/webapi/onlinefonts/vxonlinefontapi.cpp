@@ -41,7 +41,8 @@ QWidget *VxOnlineFontApi::widgetParent()
     return relatedMainWindow(this);
 }
 
-QWidget *VxOnlineFontApi::createNewUrlWidget(QWidget *parent, int width, int height, bool modal, bool resizable)
+QWidget *VxOnlineFontApi::createNewUrlWidget(QWidget *parent, int width, int height, bool modal,
+                                             bool resizable)
 {
     const auto createBareApi = [](VxWebViewContainer *view) { return new VxOnlineFontApi(view, nullptr); };
     return new VxCommonWebDialogCef(createBareApi, parent, width, height, modal, resizable, kNewWindowMargin);

@@ -141,7 +141,8 @@ QString VJSONValue::getString(const QString &name, const QString &fallback) cons
     VJSVariant value = member(name);
     if (value.isEmptyOrNull())
         return fallback;
-    const bool isText = value.type() == VT_BSTR || value.type() == VT_LPWSTR || value.type() == VT_ENGINE_STRING;
+    const bool isText =
+        value.type() == VT_BSTR || value.type() == VT_LPWSTR || value.type() == VT_ENGINE_STRING;
     if (!isText && FAILED(value.changeType(VT_BSTR)))
         return {};
     return QString::fromUtf16(value.value().bstrVal);

@@ -1,7 +1,7 @@
 #include "webapi/textresources/textresource.h"
 
 #include "controller/fontapply.h"
-#include "gallery/previewcard/templatecachepath.h"
+#include "gallery/previewcard/previewcache.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -21,7 +21,8 @@ bool isSafePathPart(QString part)
 {
     static const QRegularExpression dropped("[*?:/<>|]");
     part.remove(dropped);
-    return !part.isEmpty() && part != "." && part != ".." && !part.contains('\\') && !part.contains(QChar::Null);
+    return !part.isEmpty() && part != "." && part != ".." && !part.contains('\\')
+           && !part.contains(QChar::Null);
 }
 
 } // namespace

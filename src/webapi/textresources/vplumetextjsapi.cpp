@@ -60,7 +60,8 @@ QVariantList recentFilesOfThisApp(int maxCount)
 
 } // namespace
 
-VPlumeTextJsApi::VPlumeTextJsApi(VxWebViewContainer *container, QWidget *parent) : VPlumeJsApi(container, parent)
+VPlumeTextJsApi::VPlumeTextJsApi(VxWebViewContainer *container, QWidget *parent)
+    : VPlumeJsApi(container, parent)
 {
     qRegisterMetaType<VPlumeTextResInfo>("VPlumeTextResInfo");
 }
@@ -88,8 +89,14 @@ QString VPlumeTextJsApi::moduleTag() const
 bool VPlumeTextJsApi::parseResourceArgs(VxWebViewJSContext &context, TextResourceArgs &resource)
 {
     const QVariantMap args = parseContextArgs(context);
-    resource = {args["resType"].toString(), args["id"].toString(),          args["url"].toString(), args["md5"].toString(),
-                args["name"].toString(),    args["description"].toString(), {},                     args};
+    resource = {args["resType"].toString(),
+                args["id"].toString(),
+                args["url"].toString(),
+                args["md5"].toString(),
+                args["name"].toString(),
+                args["description"].toString(),
+                {},
+                args};
     if (resource.resType.isEmpty())
         setCallFailed(context, "empty input key resType");
     else if (resource.name.isEmpty())
@@ -171,7 +178,8 @@ void VPlumeTextJsApi::getFzShapeDescription(VxWebViewJSContext &context)
 
 void VPlumeTextJsApi::isFontInstalled(VxWebViewJSContext &context)
 {
-    setResult(context, QVariantMap{{"install", isHostOnlineFont(parseContextArgs(context)["fontName"].toString())}});
+    setResult(context,
+              QVariantMap{{"install", isHostOnlineFont(parseContextArgs(context)["fontName"].toString())}});
 }
 
 void VPlumeTextJsApi::searchFontInstalled(VxWebViewJSContext &context)

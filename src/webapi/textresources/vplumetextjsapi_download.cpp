@@ -30,7 +30,8 @@ DownloadFailInfo failureOf(int errorCode, const QString &description, const QStr
 class FontSubTask : public QObject
 {
 public:
-    FontSubTask(plume::VPlumeSubTaskProgressContext *context, const VOlFontDownloadInfo &order, bool ignoreErrors)
+    FontSubTask(plume::VPlumeSubTaskProgressContext *context, const VOlFontDownloadInfo &order,
+                bool ignoreErrors)
         : QObject(context)
         , m_context(context)
         , m_order(order)
@@ -52,9 +53,9 @@ public:
         });
         // A download that is on its way already is joined, and does not start again.
         followDownloader(m_order.fontId);
-        const bool accepted = m_order.urls.isEmpty()
-                                  ? m_manager->downloadFont(m_order.caller, m_order.fontId, false, entrance, source)
-                                  : m_manager->startDownload(m_order);
+        const bool accepted = m_order.urls.isEmpty() ? m_manager->downloadFont(m_order.caller, m_order.fontId,
+                                                                               false, entrance, source)
+                                                     : m_manager->startDownload(m_order);
         if (!accepted)
             abandon();
     }
@@ -63,10 +64,11 @@ private:
     void followManager()
     {
         connect(m_manager, &VOlFontDownloaderMgr::downloadFontStarted, this, &FontSubTask::followDownloader);
-        connect(m_manager, &VOlFontDownloaderMgr::downloadFontProgressUpdate, this, [this](qint64 id, int percent) {
-            if (id == m_order.fontId)
-                m_context->setProgress(percent);
-        });
+        connect(m_manager, &VOlFontDownloaderMgr::downloadFontProgressUpdate, this,
+                [this](qint64 id, int percent) {
+                    if (id == m_order.fontId)
+                        m_context->setProgress(percent);
+                });
         connect(m_manager, &VOlFontDownloaderMgr::downloadFontFinishedDetail, this,
                 [this](qint64 id, bool ok, const DownloadFailInfo &failure) {
                     if (id == m_order.fontId)
@@ -158,7 +160,8 @@ void VPlumeTextJsApi::downloadResource(VxWebViewJSContext &context)
         return;
     }
 
-    const TaskGroup group = createDownloadGroup(resource, [this, resource] { reportDownloadSuccess(resource); });
+    const TaskGroup group =
+        createDownloadGroup(resource, [this, resource] { reportDownloadSuccess(resource); });
     addResourceFontSubTasks(group, resource);
     addResourceFileSubTask(group, resource);
     group->start();
@@ -201,7 +204,8 @@ void VPlumeTextJsApi::addFontDownloadSubTasks(const TaskGroup &group, const QLis
 
 void VPlumeTextJsApi::addResourceFontSubTasks(const TaskGroup &group, const TextResourceArgs &resource)
 {
-    const QVariantMap entrance = isFontResource(resource.resType) ? resource.args["vlmInfo"].toMap() : QVariantMap();
+    const QVariantMap entrance =
+        isFontResource(resource.resType) ? resource.args["vlmInfo"].toMap() : QVariantMap();
     addFontDownloadSubTasks(group, resource.fonts, entrance, false, {});
 }
 

@@ -15,7 +15,8 @@ QString VPlumeCommonJsApi::skinFilePath() const
 
 void VPlumeCommonJsApi::raiseSignal(VxWebViewJSContext &context)
 {
-    static const QByteArrayList allowed{"webPageInitialed", "webScriptReady", "webLoadFinish", "gotoManagePage"};
+    static const QByteArrayList allowed{"webPageInitialed", "webScriptReady", "webLoadFinish",
+                                        "gotoManagePage"};
     const QByteArray name = parseContextArgs(context)["name"].toString().toUtf8();
     const int index = allowed.contains(name) ? metaObject()->indexOfSignal(name + "()") : -1;
     setResult(context, index >= 0 && metaObject()->method(index).invoke(this, Qt::DirectConnection));
@@ -55,7 +56,8 @@ QNetworkRequest VPlumeCommonJsApi::getNetRequest(const QVariantMap &description,
                                                  QNetworkAccessManager::Operation operation)
 {
     QNetworkRequest request(QUrl(description["url"].toString()));
-    request.setTransferTimeout(description.value("timeout", QNetworkRequest::DefaultTransferTimeoutConstant).toInt());
+    request.setTransferTimeout(
+        description.value("timeout", QNetworkRequest::DefaultTransferTimeoutConstant).toInt());
     if (operation == QNetworkAccessManager::PostOperation)
         request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
     const QVariantMap headers = description["header"].toMap();
@@ -64,7 +66,8 @@ QNetworkRequest VPlumeCommonJsApi::getNetRequest(const QVariantMap &description,
     return request;
 }
 
-void VPlumeCommonJsApi::httpAction(QNetworkReply *reply, const QVariantMap &description, const QString &method)
+void VPlumeCommonJsApi::httpAction(QNetworkReply *reply, const QVariantMap &description,
+                                   const QString &method)
 {
     const QString push = description.value("callback", "httpActionResult").toString();
     connect(reply, &QNetworkReply::finished, this, [this, reply, push, method] {

@@ -136,13 +136,14 @@ private:
     {
         // Queued, because a slot may open a modal dialog, and the engine cannot be entered twice.
         m_port->onMessage = [this](const QString &message) {
-            QMetaObject::invokeMethod(this, [this, message] { emit received(message); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [this, message] { emit received(message); }, Qt::QueuedConnection);
         };
         auto *channel = new QWebChannel(m_page);
         channel->registerObject("port", m_port);
         m_page->setWebChannel(channel);
-        static const QString bridge
-            = readResource(":/qtwebchannel/qwebchannel.js") + readResource(":/vwebengine/bridge.js");
+        static const QString bridge =
+            readResource(":/qtwebchannel/qwebchannel.js") + readResource(":/vwebengine/bridge.js");
         m_page->addScript(bridge);
     }
 

@@ -25,7 +25,8 @@ VCefViewWidget::VCefViewWidget(QWidget *parent) : QWidget(parent), d(std::make_u
         delete d->waitingWidget;
         emit sigLoadFinished(ok);
     });
-    connect(view, &VxWebViewContainer::browserException, this, [this] { emit d->container->loadFinished(false); });
+    connect(view, &VxWebViewContainer::browserException, this,
+            [this] { emit d->container->loadFinished(false); });
     connect(view, &VxWebViewContainer::closeRequested, this, [this] {
         if (d->params.allowClose)
             emit sigClose();

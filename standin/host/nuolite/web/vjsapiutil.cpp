@@ -68,7 +68,10 @@ public:
     {
         return set(name, VJSApiUtil::ConvertJSVariantToQVariant(value));
     }
-    HRESULT putVariant(const QString &name, const VJSVariant &value) override { return setVariant(name, value); }
+    HRESULT putVariant(const QString &name, const VJSVariant &value) override
+    {
+        return setVariant(name, value);
+    }
     HRESULT setPlainValue(const QString &name, const VARIANT &value) override
     {
         return setVariant(name, VJSVariant(value));

@@ -29,7 +29,8 @@ VPluginLoadWidget::VPluginLoadWidget(QWidget *parent, double progress)
     m_turn->setEndValue(0);
     m_turn->setDuration(kTurnMs);
     m_turn->setLoopCount(-1);
-    connect(m_turn, &QVariantAnimation::valueChanged, this, [this] { update(ringRect().adjusted(-3, -3, 3, 3)); });
+    connect(m_turn, &QVariantAnimation::valueChanged, this,
+            [this] { update(ringRect().adjusted(-3, -3, 3, 3)); });
     if (parent) {
         resize(parent->size());
         parent->installEventFilter(this);

@@ -54,7 +54,8 @@ VxCommonWebWidget::~VxCommonWebWidget()
     delete d->container;
 }
 
-void VxCommonWebWidget::init(const QString &address, const QString &pageName, bool showWaiting, JsApiFlag flag)
+void VxCommonWebWidget::init(const QString &address, const QString &pageName, bool showWaiting,
+                             JsApiFlag flag)
 {
     if (!d->container)
         initWebView();

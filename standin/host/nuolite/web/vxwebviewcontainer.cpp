@@ -194,7 +194,8 @@ void VxWebViewContainer::Private::receive(const QString &text)
     if (kind == "hello") {
         listening = false;
         openCalls.clear();
-        session = std::make_shared<standin::ScriptSession>(q, name, [this](const auto &reply) { send(reply); });
+        session =
+            std::make_shared<standin::ScriptSession>(q, name, [this](const auto &reply) { send(reply); });
     } else if (!session) {
         return;
     } else if (kind == "listen") {
@@ -362,5 +363,6 @@ bool VxWebViewContainer::eventFilter(QObject *watched, QEvent *event)
     const QEvent::Type type = event->type();
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove && type != QEvent::MouseButtonRelease)
         return false;
-    return isAncestorOf(qobject_cast<QWidget *>(watched)) && d->dragWindow(*static_cast<QMouseEvent *>(event));
+    return isAncestorOf(qobject_cast<QWidget *>(watched))
+           && d->dragWindow(*static_cast<QMouseEvent *>(event));
 }

@@ -21,7 +21,8 @@ bool VxWebViewJSApiHandler::handleMethod(const QString &method, VxWebViewJSConte
 {
     VxWebViewJSApiHandler *handler = findHandler(method);
     return handler
-           && findSlot(*handler, method).invoke(handler, Qt::DirectConnection, Q_ARG(VxWebViewJSContext &, context));
+           && findSlot(*handler, method)
+                  .invoke(handler, Qt::DirectConnection, Q_ARG(VxWebViewJSContext &, context));
 }
 
 VxWebViewJSApiHandler *VxWebViewJSApiHandler::findHandler(const QString &method)

@@ -30,14 +30,16 @@ private:
 
 } // namespace
 
-VPlumeJsApi::VPlumeJsApi(VxWebViewContainer *container, QWidget *parent) : VPlumeCommonJsApi(container, parent)
+VPlumeJsApi::VPlumeJsApi(VxWebViewContainer *container, QWidget *parent)
+    : VPlumeCommonJsApi(container, parent)
 {
     new FeatureHandler(this, parent);
 }
 
 void VPlumeJsApi::publishMsg(plume::FunctionError error, const QString &message)
 {
-    callbackToJS("onPublishMsg", formatResult(QVariantMap{{"errorCode", int(error)}, {"message", message}}), true);
+    callbackToJS("onPublishMsg", formatResult(QVariantMap{{"errorCode", int(error)}, {"message", message}}),
+                 true);
 }
 
 void VPlumeJsApi::dataReportVLM(const ResourceInfo &request, const ApplyResultInfo &result,

@@ -1,5 +1,6 @@
 #include "foundation/host/vshell/vxapplication.h"
 
+#include "foundation/host/nuolite/nuojscore.h"
 #include "foundation/host/nuolite/vdomainmgr.h"
 #include "foundation/host/nuolite/vpluginmanager.h"
 #include "foundation/host/vrt/vapptranslators.h"
@@ -62,6 +63,11 @@ VPluginManager *VCoreApplication::getPluginMgr() const
 VDomainMgr *VCoreApplication::getDomainMgr() const
 {
     return VDomainMgr::instance();
+}
+
+VCefViewManager *VCoreApplication::getWebviewManager() const
+{
+    return VCefViewManager::instance();
 }
 
 VApplication::VApplication(int &argc, char **argv) : VCoreApplication(argc, argv)
