@@ -29,6 +29,7 @@ public:
     // Null for null and for a document that is not the stand-in's.
     static Document *from(IVDocument *document);
 
+    // Also takes the view out of its window.
     void close();
 
     DocumentKind kind() const;
@@ -115,7 +116,11 @@ signals:
     void missingFontsChanged();
 
 private:
+    friend class DocumentView;
+
     Document(DocumentKind kind, const QString &html, const QString &name);
+    void onViewDestroyed();
+    void release();
 
     struct Private;
     std::unique_ptr<Private> d;

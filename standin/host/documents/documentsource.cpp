@@ -1,0 +1,100 @@
+#include "host/documents/documentsource.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+constexpr QRectF kDefaultShapeRect(60, 60, 300, 90);
+
+// Captures the attributes and the content.
+QRegularExpression elementPattern(const char *tag)
+{
+    return QRegularExpression(QString("<%1\\b([^>]*)>(.*?)</%1>").arg(tag),
+                              QRegularExpression::DotMatchesEverythingOption
+                                  | QRegularExpression::CaseInsensitiveOption);
+}
+
+QString attribute(const QString &attributes, const char *name)
+{
+    return QRegularExpression(QString("(?:^|\\s)%1=\"([^\"]*)\"").arg(name)).match(attributes).captured(1);
+}
+
+QRectF parseRect(const QString &text)
+{
+    const QStringList numbers = text.split(' ', Qt::SkipEmptyParts);
+    if (numbers.size() != 4)
+        return kDefaultShapeRect;
+    const QRectF rect(numbers[0].toInt(), numbers[1].toInt(), numbers[2].toInt(), numbers[3].toInt());
+    return rect.isValid() ? rect : kDefaultShapeRect;
+}
+
+// Shapes outside a slide name their page themselves.
+void readShapes(const QString &html, std::optional<int> slide, QVector<DocumentSource::Shape> &shapes)
+{
+    for (auto matches = elementPattern("aside").globalMatch(html); matches.hasNext();) {
+        const QRegularExpressionMatch match = matches.next();
+        const QString attributes = match.captured(1);
+        DocumentSource::Shape shape;
+        shape.name = QString("Text Box %1").arg(shapes.size() + 1);
+        shape.page = slide.value_or(qMax(1, attribute(attributes, "data-page").toInt()) - 1);
+        shape.rect = parseRect(attribute(attributes, "data-rect"));
+        shape.fill = QColor(attribute(attributes, "data-fill"));
+        shape.html = match.captured(2);
+        shapes << shape;
+    }
+}
+
+void readSlides(const QString &html, DocumentSource &source)
+{
+    for (auto matches = elementPattern("section").globalMatch(html); matches.hasNext();) {
+        const QRegularExpressionMatch match = matches.next();
+        readShapes(match.captured(2), source.slideColors.size(), source.shapes);
+        source.slideColors << QColor(attribute(match.captured(1), "data-fill"));
+    }
+    // Any other HTML becomes the text of a single slide.
+    if (source.slideColors.isEmpty()) {
+        source.slideColors << QColor();
+        source.shapes << DocumentSource::Shape{"Text Box 1", 0, QRectF(40, 30, 640, 345), {}, html};
+    }
+}
+
+QString blankSheet()
+{
+    constexpr int kColumns = 8;
+    constexpr int kRows = 20;
+    QString html = "<table width=\"100%\"><tr><th width=\"4%\"></th>";
+    for (int column = 0; column < kColumns; ++column)
+        html += QString("<th width=\"12%\">%1</th>").arg(QChar('A' + column));
+    for (int row = 1; row <= kRows; ++row)
+        html += QString("</tr><tr><th>%1</th>").arg(row) + QString("<td></td>").repeated(kColumns);
+    return html + "</tr></table>";
+}
+
+} // namespace
+
+DocumentSource DocumentSource::parse(DocumentKind kind, const QString &html)
+{
+    DocumentSource source;
+    for (auto matches = QRegularExpression("<meta\\b([^>]*)>").globalMatch(html); matches.hasNext();) {
+        const QString attributes = matches.next().captured(1);
+        source.meta.insert(attribute(attributes, "name"), attribute(attributes, "content"));
+    }
+    if (kind == DocumentKind::Presentation) {
+        readSlides(html, source);
+    } else {
+        readShapes(html, std::nullopt, source.shapes);
+        source.body = QString(html).remove(elementPattern("aside"));
+    }
+    return source;
+}
+
+QString DocumentSource::blankHtml(DocumentKind kind)
+{
+    if (kind == DocumentKind::Spreadsheet)
+        return blankSheet();
+    if (kind == DocumentKind::Presentation) {
+        return "<section><aside data-rect=\"60 50 600 70\"></aside>"
+               "<aside data-rect=\"60 140 600 210\"></aside></section>";
+    }
+    return {};
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QGraphicsTextItem>
+#include <QTextCursor>
+#include <QTextLayout>
+
+class DocumentContent;
+
+// One editable text of a document: its body, or the text of a shape.
+//
+// The text itself keeps the fonts that it names. Substitutes, the missing-font tint and the live preview are
+// laid over it when it is laid out, so they never reach the undo history or the clipboard.
+class TextArea : public QGraphicsTextItem
+{
+    Q_OBJECT
+public:
+    struct Run
+    {
+        int start;
+        int length;
+        QString family;
+    };
+
+    // A body flows over pages of that size, between those margins; a shape's text lies inside them.
+    enum Role { Body, Shape };
+    TextArea(DocumentContent *content, Role role, const QString &html, const QSizeF &size,
+             const QMarginsF &margins);
+
+    static QTextCharFormat familyFormat(const QString &family);
+    QString familyOf(const QTextCharFormat &format) const;
+    QVector<Run> runs() const;
+    // What a change of format applies to: the selection, else the word that the caret is inside.
+    QTextCursor formatTarget() const;
+    void replaceFamilies(const QHash<QString, QString> &newByOld);
+
+    // Follows the font table, the tint and the preview.
+    void restyle();
+    // An empty family ends the preview.
+    void setPreviewFamily(const QString &family);
+
+    void setFill(const QColor &fill) { m_fill = fill; }
+    // The body's height follows its pages.
+    void setHeight(qreal height);
+    // Where the line with that position begins, in the area's coordinates.
+    QPointF pointAt(int position) const;
+    // Without caret, selection or frame.
+    void paintText(QPainter *painter, const QRectF &clip) const;
+
+    QRectF boundingRect() const override { return QRectF(QPointF(), m_size); }
+    QPainterPath shape() const override;
+    bool contains(const QPointF &point) const override { return boundingRect().contains(point); }
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget) override;
+
+signals:
+    void edited();
+    void focused();
+    void cursorChanged();
+
+protected:
+    bool sceneEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void contextMenuEvent(QGraphicsSceneContextMenuEvent *event) override;
+
+private:
+    class UndoStep;
+
+    void load(const QString &html, const QMarginsF &margins);
+    void onContentsChange(int position, int removed, int added);
+    void recordUndoStep();
+    void moveInHistory(int steps);
+    void restyle(int from, int to);
+    QVector<QTextLayout::FormatRange> overlayOf(const QTextBlock &block) const;
+    void paintFill(QPainter *painter) const;
+
+    DocumentContent *m_content;
+    Role m_role;
+    QSizeF m_size;
+    QColor m_fill;
+    QString m_previewFamily;
+    QTextCursor m_previewed;
+    int m_undoSteps = 0;
+    bool m_restyling = false;
+};
