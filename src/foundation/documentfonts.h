@@ -6,6 +6,10 @@
 class IVDocument;
 class IVShape;
 
+namespace drawing {
+class Theme;
+}
+
 // The fonts of an open writer or presentation document. Documents of other kinds, and null, give empty
 // answers. GUI thread only.
 
@@ -21,6 +25,7 @@ QStringList collectPresentationMissFonts(IVDocument *document);
 
 // The theme's fonts for headings and for body text.
 bool documentThemeFonts(IVDocument *document, QString &major, QString &minor, bool eastAsian);
+bool themeFontsOf(const drawing::Theme *theme, QString &major, QString &minor, bool eastAsian);
 // The start of the selection, or the word at the caret. Writer only.
 QString documentSelectedText(IVDocument *document);
 

@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QSaveFile>
 #include <QTextDocumentFragment>
 
 namespace {
@@ -182,6 +183,30 @@ Document *Document::fromHtml(DocumentKind kind, const QString &html, const QStri
 Document *Document::from(IVDocument *document)
 {
     return dynamic_cast<Document *>(document);
+}
+
+bool Document::save(const QString &path, QString *error)
+{
+    if (!content())
+        return false;
+    DocumentSource source = content()->source();
+    source.meta = {{"official", d->official ? "true" : "false"},
+                   {"heading-font", d->fonts.major.latin},
+                   {"body-font", d->fonts.minor.latin}};
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(source.toHtml().toUtf8()) < 0 || !file.commit()) {
+        if (error)
+            *error = tr("Cannot save %1: %2").arg(path, file.errorString());
+        return false;
+    }
+    d->title = QFileInfo(path).fileName();
+    d->filePath = QFileInfo(path).absoluteFilePath();
+    if (d->widget) {
+        d->widget->setWindowTitle(d->title);
+        d->widget->setWindowFilePath(d->filePath);
+    }
+    undoStack()->setClean();
+    return true;
 }
 
 void Document::close()
@@ -522,8 +547,7 @@ void Document::setMissFontMarking(bool on)
 {
     if (on || !content())
         return;
-    content()->fontTable().resolveAll();
-    content()->restyle();
+    content()->refreshFonts(usedFonts());
 }
 
 IVWriterDocument *Document::writer()

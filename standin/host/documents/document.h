@@ -29,6 +29,8 @@ public:
     // Null for null and for a document that is not the stand-in's.
     static Document *from(IVDocument *document);
 
+    // The document takes the file's name, and its history counts as clean.
+    bool save(const QString &path, QString *error = nullptr);
     // Also takes the view out of its window.
     void close();
 

@@ -1,6 +1,7 @@
 #include "host/documents/documentcontent.h"
 
 #include "host/documents/textarea.h"
+#include "host/nuo/fonttable.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -51,9 +52,9 @@ DocumentContent::DocumentContent(DocumentKind kind, const DocumentSource &source
 
     m_settleTimer.setSingleShot(true);
     connect(&m_settleTimer, &QTimer::timeout, this, &DocumentContent::settle);
-    // Queued, because the host's own list of fonts changes after Qt's.
-    connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, this, &DocumentContent::onFontsChanged,
-            Qt::QueuedConnection);
+    const auto *installed = standin::FontTable::instance();
+    connect(installed, &standin::FontTable::fontRemoved, this, &DocumentContent::restyle);
+    connect(installed, &standin::FontTable::fontsAnnounced, this, &DocumentContent::refreshFonts);
 }
 
 DocumentContent::~DocumentContent()
@@ -116,6 +117,20 @@ void DocumentContent::paintPage(QPainter *painter, int page) const
         painter->translate(-area->pos());
     }
     painter->restore();
+}
+
+DocumentSource DocumentContent::source() const
+{
+    DocumentSource source;
+    source.body = m_body ? m_body->document()->toHtml("utf-8") : QString();
+    source.slideColors = m_slideColors;
+    for (const auto &shape : m_shapes) {
+        const TextArea *area = shape->area();
+        const QRectF pixels = area->sceneBoundingRect().translated(-pageRect(shape->page()).topLeft());
+        const QRectF points(pixels.topLeft() / pixelsPerPoint(), pixels.size() / pixelsPerPoint());
+        source.shapes.append({shape->name(), shape->page(), points, area->fill(), area->toHtml()});
+    }
+    return source;
 }
 
 void DocumentContent::addBody(const QString &html, int marginInPoints)
@@ -219,18 +234,26 @@ bool DocumentContent::replaceFonts(const QHash<QString, QString> &newByOld)
     if (m_readOnly || std::none_of(used.begin(), used.end(), isReplaced))
         return false;
 
-    for (const QString &family : newByOld)
-        m_fontTable.resolve(family);
     m_undoStack.beginMacro(tr("Replace fonts"));
     for (TextArea *area : qAsConst(m_areas))
         area->replaceFamilies(newByOld);
     m_undoStack.endMacro();
-    restyle();
+    refreshFonts(newByOld.values());
     return true;
+}
+
+void DocumentContent::refreshFonts(const QStringList &families)
+{
+    for (const QString &family : usedFonts()) {
+        if (families.contains(family, Qt::CaseInsensitive))
+            m_fontTable.resolve(family);
+    }
+    restyle();
 }
 
 void DocumentContent::restyle()
 {
+    m_fontTable.substituteVanishedFonts();
     for (TextArea *area : qAsConst(m_areas))
         area->restyle();
     update();
@@ -249,12 +272,6 @@ void DocumentContent::onEdited()
     m_tableFollowsText = false;
     m_settleTimer.start();
     emit edited();
-}
-
-void DocumentContent::onFontsChanged()
-{
-    if (m_fontTable.substituteVanishedFonts())
-        restyle();
 }
 
 // What cannot be done while Qt is still in the middle of changing the text.

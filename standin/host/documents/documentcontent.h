@@ -23,6 +23,8 @@ public:
     ~DocumentContent() override;
 
     static qreal pixelsPerPoint();
+    // The text and the shapes as they are now.
+    DocumentSource source() const;
 
     int pageCount() const;
     QSize pageSizeInPoints() const { return m_pageSize; }
@@ -55,6 +57,8 @@ public:
     DocumentFontTable &rawFontTable() { return m_fontTable; }
     // One undo step. False when the document is read-only or uses none of the old fonts.
     bool replaceFonts(const QHash<QString, QString> &newByOld);
+    // Checks those of the fonts anew that the document uses, and draws with the outcome.
+    void refreshFonts(const QStringList &families);
     // Makes all text follow the font table.
     void restyle();
 
@@ -73,7 +77,6 @@ private:
     void addBody(const QString &html, int marginInPoints);
     void addArea(TextArea *area);
     void onEdited();
-    void onFontsChanged();
     void settle();
     void fitSceneToPages();
 

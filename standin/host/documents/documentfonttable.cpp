@@ -1,6 +1,6 @@
 #include "host/documents/documentfonttable.h"
 
-#include "foundation/host/vshell/vxonlinefontcontroller.h"
+#include "host/nuo/fonttable.h"
 
 #include <QFontInfo>
 
@@ -8,7 +8,7 @@ namespace {
 
 bool isInstalled(const QString &family)
 {
-    return VxOnlineFontController::instance()->indexOfFont(family) >= 0;
+    return standin::FontTable::instance()->contains(family);
 }
 
 QString firstInstalled(std::initializer_list<const char *> families)
@@ -71,23 +71,13 @@ int DocumentFontTable::resolve(const QString &family)
     return index;
 }
 
-void DocumentFontTable::resolveAll()
+void DocumentFontTable::substituteVanishedFonts()
 {
-    for (int index = 0; index < count(); ++index)
-        resolve(m_entries[index].name());
-}
-
-bool DocumentFontTable::substituteVanishedFonts()
-{
-    bool changed = false;
     for (int index = 0; index < count(); ++index) {
         const QString family = m_entries[index].name();
-        if (m_entries[index].substituted || isInstalled(family))
-            continue;
-        resolve(family);
-        changed = true;
+        if (!m_entries[index].substituted && !isInstalled(family))
+            resolve(family);
     }
-    return changed;
 }
 
 void DocumentFontTable::follow(const QStringList &usedFamilies)

@@ -22,9 +22,8 @@ public:
 
     // Checks the font anew against the installed ones.
     int resolve(const QString &family);
-    void resolveAll();
-    // Gives a substitute to the fonts that have been uninstalled. True when there were any.
-    bool substituteVanishedFonts();
+    // Gives a substitute to the fonts that pass for available and are not.
+    void substituteVanishedFonts();
     // Forgets the missing fonts that no text uses any more; indexes may change.
     void follow(const QStringList &usedFamilies);
 

@@ -58,6 +58,19 @@ void readSlides(const QString &html, DocumentSource &source)
     }
 }
 
+QString fillAttribute(const QColor &fill)
+{
+    return fill.isValid() ? QString(" data-fill=\"%1\"").arg(fill.name()) : QString();
+}
+
+QString shapeHtml(const DocumentSource::Shape &shape)
+{
+    const QRect rect(shape.rect.topLeft().toPoint(), shape.rect.size().toSize());
+    const QString place = QString::asprintf("data-page=\"%d\" data-rect=\"%d %d %d %d\"", shape.page + 1, rect.x(),
+                                            rect.y(), rect.width(), rect.height());
+    return "<aside " + place + fillAttribute(shape.fill) + '>' + shape.html + "</aside>";
+}
+
 QString blankSheet()
 {
     constexpr int kColumns = 8;
@@ -86,6 +99,28 @@ DocumentSource DocumentSource::parse(DocumentKind kind, const QString &html)
         source.body = QString(html).remove(elementPattern("aside"));
     }
     return source;
+}
+
+QString DocumentSource::toHtml() const
+{
+    QString head;
+    for (auto it = meta.begin(); it != meta.end(); ++it)
+        head += QString("<meta name=\"%1\" content=\"%2\">").arg(it.key(), it.value().toHtmlEscaped());
+    if (slideColors.isEmpty()) {
+        QString html = QString(body).replace("<head>", "<head>" + head);
+        for (const Shape &shape : shapes)
+            html += shapeHtml(shape);
+        return html;
+    }
+
+    QString html = "<!DOCTYPE html>\n" + head;
+    for (int slide = 0; slide < slideColors.size(); ++slide) {
+        html += "\n<section" + fillAttribute(slideColors[slide]) + '>';
+        for (const Shape &shape : shapes)
+            html += shape.page == slide ? shapeHtml(shape) : QString();
+        html += "</section>";
+    }
+    return html;
 }
 
 QString DocumentSource::blankHtml(DocumentKind kind)

@@ -3,7 +3,7 @@
 #include "foundation/host/documents/ivapplication.h"
 
 #include <QColor>
-#include <QHash>
+#include <QMap>
 #include <QRectF>
 #include <QVector>
 
@@ -23,10 +23,11 @@ struct DocumentSource
 
     static DocumentSource parse(DocumentKind kind, const QString &html);
     static QString blankHtml(DocumentKind kind);
+    QString toHtml() const;
 
     // Empty for a presentation.
     QString body;
     QVector<Shape> shapes;
     QVector<QColor> slideColors;
-    QHash<QString, QString> meta;
+    QMap<QString, QString> meta;
 };

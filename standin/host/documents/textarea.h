@@ -38,6 +38,7 @@ public:
     // An empty family ends the preview.
     void setPreviewFamily(const QString &family);
 
+    QColor fill() const { return m_fill; }
     void setFill(const QColor &fill) { m_fill = fill; }
     // The body's height follows its pages.
     void setHeight(qreal height);
