@@ -157,7 +157,8 @@ bool replaceDocumentFont(const QString &oldName, const QString &newName, IVDocum
         return false;
     if (isWriterDocument(document))
         return VOlFontUtil::replaceWriterFont(oldName, newName, document);
-    return isPresentationDocument(document) && VOlFontUtil::replacePresentationFont(oldName, newName, document);
+    return isPresentationDocument(document)
+           && VOlFontUtil::replacePresentationFont(oldName, newName, document);
 }
 
 void showDocumentMissFontDlg(IVDocument *document)

@@ -17,7 +17,8 @@ const char kSwitchKey[] = "HighLightMissFontSwitch";
 
 constexpr int kNumberKind = 20;
 constexpr IVTextProperties::Template kHighlight{IVTextProperties::MissFontHighlight, kNumberKind, 0};
-constexpr IVTextProperties::Template kHighlightColor{IVTextProperties::MissFontHighlightColor, kNumberKind, 65535};
+constexpr IVTextProperties::Template kHighlightColor{IVTextProperties::MissFontHighlightColor, kNumberKind,
+                                                     65535};
 constexpr int kHighlightOn = -1;
 constexpr int kHighlightOff = 1;
 constexpr int kTint = 0xCEF7FF;
@@ -80,8 +81,8 @@ VHighLightMissFontSwitchLogic::VHighLightMissFontSwitchLogic()
     const VxApplication *application = VxApplication::instance();
     if (!application)
         return;
-    connect(application, &VxApplication::mainWindowAdded, this, &VHighLightMissFontSwitchLogic::onMainWindowAdded,
-            Qt::QueuedConnection);
+    connect(application, &VxApplication::mainWindowAdded, this,
+            &VHighLightMissFontSwitchLogic::onMainWindowAdded, Qt::QueuedConnection);
     connect(application, &VxApplication::documentActivated, this,
             &VHighLightMissFontSwitchLogic::onDocumentActivated, Qt::QueuedConnection);
 }
@@ -116,9 +117,10 @@ void VHighLightMissFontSwitchLogic::apply()
     const bool switchedOn = readSwitch();
     for (VMainWindow *anyWindow : application->getMainWindows()) {
         auto *window = qobject_cast<VxMainWindow *>(anyWindow);
-        const bool wanted = std::any_of(m_listeners.cbegin(), m_listeners.cend(), [window](const auto *listener) {
-            return listener->isEnabled() && listener->target() == window;
-        });
+        const bool wanted =
+            std::any_of(m_listeners.cbegin(), m_listeners.cend(), [window](const auto *listener) {
+                return listener->isEnabled() && listener->target() == window;
+            });
         applyMissFontHighlight(switchedOn && wanted, window);
     }
 }
@@ -134,8 +136,8 @@ void VHighLightMissFontSwitchLogic::onMainWindowAdded(VxMainWindow *window)
     const VxApplication *application = VxApplication::instance();
     if (!application || !application->getMainWindows().contains(window) || !window->mdiArea())
         return;
-    connect(window->mdiArea(), &VxMdiArea::subWindowAdded, this, &VHighLightMissFontSwitchLogic::onSubWindowAdded,
-            Qt::QueuedConnection);
+    connect(window->mdiArea(), &VxMdiArea::subWindowAdded, this,
+            &VHighLightMissFontSwitchLogic::onSubWindowAdded, Qt::QueuedConnection);
 }
 
 void VHighLightMissFontSwitchLogic::onDocumentActivated(const QString &)

@@ -3,9 +3,9 @@
 #include "missingfonts/volfontutil.h"
 
 VPlumeReplaceFontNotify::VPlumeReplaceFontNotify(const QString &oldName, const QString &newName)
-    : m_oldName(bstrFromString(oldName)), m_newName(bstrFromString(newName))
-{
-}
+    : m_oldName(bstrFromString(oldName))
+    , m_newName(bstrFromString(newName))
+{}
 
 VPlumeReplaceFontNotify::~VPlumeReplaceFontNotify()
 {

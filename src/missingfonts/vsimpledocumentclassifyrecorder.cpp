@@ -36,7 +36,8 @@ std::optional<TextSpan> documentLeadingTextSpan(IVDocument *document)
 
 QString readTextSpan(IVDocument *document, TextSpan span)
 {
-    return span.length > 0 ? document->writer()->readText({span.start, qMin(span.length, kTitleLimit)}) : QString();
+    return span.length > 0 ? document->writer()->readText({span.start, qMin(span.length, kTitleLimit)})
+                           : QString();
 }
 
 } // namespace

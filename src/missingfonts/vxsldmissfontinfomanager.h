@@ -9,5 +9,6 @@ public:
     QStringList missFonts(IVDocument *document) override;
     QStringList usingFonts(IVDocument *document) override;
     QVariantList missFontPageIndexes(IVDocument *document) override;
-    void missFontMapping(IVDocument *document, QMap<QString, QString> &mapping, QStringList &mappedFonts) override;
+    void missFontMapping(IVDocument *document, QMap<QString, QString> &mapping,
+                         QStringList &mappedFonts) override;
 };

@@ -36,7 +36,8 @@ bool exportPages(VOlFPreviewPages &pages, IVDocument *document, const QList<int>
     const int count = pages.pageCount(document);
     const QSize size = pages.pageSize(document);
     const float zoom = zoomFor(size, width);
-    logInfo(QString("VOlFPreviewPages:export begin, docPageCnt: %1, exportCnt: %2, pageWidth: %3, pageHeight: %4, zoom: %5")
+    logInfo(QString("VOlFPreviewPages:export begin, docPageCnt: %1, exportCnt: %2, pageWidth: %3, "
+                    "pageHeight: %4, zoom: %5")
                 .arg(count)
                 .arg(numbers.size())
                 .arg(size.width())
@@ -56,7 +57,9 @@ bool exportPages(VOlFPreviewPages &pages, IVDocument *document, const QList<int>
 
 } // namespace
 
-VOlFPreviewExporter::VOlFPreviewExporter(std::unique_ptr<VOlFPreviewExportHandle> hook) : m_hook(std::move(hook)) {}
+VOlFPreviewExporter::VOlFPreviewExporter(std::unique_ptr<VOlFPreviewExportHandle> hook)
+    : m_hook(std::move(hook))
+{}
 
 bool VOlFPreviewExporter::exportPagesPreviewList(IVDocument *document, const QList<int> &numbers, int width,
                                                  QList<QImage> &images)

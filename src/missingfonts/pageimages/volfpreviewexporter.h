@@ -15,7 +15,8 @@ public:
 
     // Appends an image for each number (from 1) that names a page and could be rendered. A width below 1
     // gives the pages their logical size. True when the pages could be measured, even if no image came out.
-    bool exportPagesPreviewList(IVDocument *document, const QList<int> &numbers, int width, QList<QImage> &images);
+    bool exportPagesPreviewList(IVDocument *document, const QList<int> &numbers, int width,
+                                QList<QImage> &images);
 
 private:
     std::unique_ptr<VOlFPreviewExportHandle> m_hook;

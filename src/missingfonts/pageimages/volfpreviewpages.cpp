@@ -18,7 +18,8 @@ constexpr double kTwipsPerInch = 1440;
 
 QSizeF twipsToPixels(const QSizeF &twips)
 {
-    return {vrt::logicalDpiX() * twips.width() / kTwipsPerInch, vrt::logicalDpiY() * twips.height() / kTwipsPerInch};
+    return {vrt::logicalDpiX() * twips.width() / kTwipsPerInch,
+            vrt::logicalDpiY() * twips.height() / kTwipsPerInch};
 }
 
 bool isTooLarge(const QSizeF &pixels)
@@ -67,7 +68,8 @@ bool VOlFPreviewOrbPages::exportToPng(IVDocument *document, int number, float zo
     if (isTooLarge(pixels * ratio))
         return false;
 
-    vpt::ImagePainter canvas(int(pixels.width()), int(pixels.height()), ratio, QImage::Format_ARGB32_Premultiplied);
+    vpt::ImagePainter canvas(int(pixels.width()), int(pixels.height()), ratio,
+                             QImage::Format_ARGB32_Premultiplied);
     vpt::PainterExt *painter = canvas.painter();
     if (!painter->isActive() || !painter->paintEngine())
         return false;

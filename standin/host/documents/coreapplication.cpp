@@ -28,7 +28,10 @@ public:
     int documentCount() const override { return m_core->m_documents.size(); }
     IVDocument *document(int index) const override { return m_core->m_documents.value(index); }
     IVDocument *activeDocument() const override { return m_core->activeDocument(); }
-    IVView *activeView() const override { return activeDocument() ? activeDocument()->activeView() : nullptr; }
+    IVView *activeView() const override
+    {
+        return activeDocument() ? activeDocument()->activeView() : nullptr;
+    }
 
     bool isEditingLocked() const override
     {

@@ -106,7 +106,10 @@ struct Document::Private final : IVView, IVTextProperties, IVSelection, IVDocume
 
     Kind kind() const override { return !area() ? None : shapeCount() > 0 ? ShapeText : Text; }
     int shapeCount() const override { return shape(1) ? 1 : 0; }
-    IVShape *shape(int number) const override { return content && number == 1 ? content->currentShape() : nullptr; }
+    IVShape *shape(int number) const override
+    {
+        return content && number == 1 ? content->currentShape() : nullptr;
+    }
 
     bool isReadOnly() const override { return !content || content->isReadOnly(); }
     bool isWriteReserved() const override { return false; }
@@ -117,7 +120,8 @@ struct Document::Private final : IVView, IVTextProperties, IVSelection, IVDocume
     const drawing::ThemeFontScheme *fontScheme() const override { return &fonts; }
 };
 
-Document::Document(DocumentKind kind, const QString &html, const QString &name) : d(std::make_unique<Private>())
+Document::Document(DocumentKind kind, const QString &html, const QString &name)
+    : d(std::make_unique<Private>())
 {
     static quint32 lastSerial = 0;
     const DocumentSource source = DocumentSource::parse(kind, html);

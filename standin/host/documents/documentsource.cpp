@@ -66,8 +66,8 @@ QString fillAttribute(const QColor &fill)
 QString shapeHtml(const DocumentSource::Shape &shape)
 {
     const QRect rect(shape.rect.topLeft().toPoint(), shape.rect.size().toSize());
-    const QString place = QString::asprintf("data-page=\"%d\" data-rect=\"%d %d %d %d\"", shape.page + 1, rect.x(),
-                                            rect.y(), rect.width(), rect.height());
+    const QString place = QString::asprintf("data-page=\"%d\" data-rect=\"%d %d %d %d\"", shape.page + 1,
+                                            rect.x(), rect.y(), rect.width(), rect.height());
     return "<aside " + place + fillAttribute(shape.fill) + '>' + shape.html + "</aside>";
 }
 

@@ -36,8 +36,7 @@ protected:
 
     void drawBackground(QPainter *painter, const QRectF &exposed) override
     {
-        const QColor window = palette().color(QPalette::Window);
-        painter->fillRect(exposed, window.darker(window.lightness() < 128 ? 135 : 107));
+        painter->fillRect(exposed, palette().color(QPalette::Dark));
         const auto *content = qobject_cast<DocumentContent *>(scene());
         if (!content)
             return;
@@ -67,7 +66,9 @@ private:
 
 } // namespace
 
-DocumentView::DocumentView(Document *document) : m_document(document), m_desk(new Desk(document->content(), this))
+DocumentView::DocumentView(Document *document)
+    : m_document(document)
+    , m_desk(new Desk(document->content(), this))
 {
     setWindowTitle(document->title());
     setWindowFilePath(document->filePath());

@@ -67,6 +67,7 @@ void MissFontDialog::fill()
 void MissFontDialog::replace()
 {
     if (m_document->content() && m_fonts->currentItem())
-        m_document->content()->replaceFonts({{m_fonts->currentItem()->text(0), m_replacement->currentText()}});
+        m_document->content()->replaceFonts(
+            {{m_fonts->currentItem()->text(0), m_replacement->currentText()}});
     fill();
 }

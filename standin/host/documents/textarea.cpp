@@ -77,7 +77,9 @@ private:
 
 TextArea::TextArea(DocumentContent *content, Role role, const QString &html, const QSizeF &size,
                    const QMarginsF &margins)
-    : m_content(content), m_role(role), m_size(size)
+    : m_content(content)
+    , m_role(role)
+    , m_size(size)
 {
     load(html, margins);
     setDefaultTextColor(QColor(kInk));
@@ -151,7 +153,8 @@ void TextArea::replaceFamilies(const QHash<QString, QString> &newByOld)
     step.beginEditBlock();
     for (const Run &run : runs()) {
         if (newByOld.contains(run.family))
-            selectionOf(document(), run.start, run.length).mergeCharFormat(familyFormat(newByOld[run.family]));
+            selectionOf(document(), run.start, run.length)
+                .mergeCharFormat(familyFormat(newByOld[run.family]));
     }
     step.endEditBlock();
 }

@@ -4,7 +4,8 @@
 
 #include <QTextDocument>
 
-TextShape::TextShape(TextArea *area, const QString &name, int page) : m_area(area), m_name(name), m_page(page) {}
+TextShape::TextShape(TextArea *area, const QString &name, int page) : m_area(area), m_name(name), m_page(page)
+{}
 
 bool TextShape::hasText() const
 {

@@ -26,9 +26,10 @@ class TextRange final : public RefCounted<IVTextRange>
 {
 public:
     TextRange(TextArea *area, int start, int end)
-        : m_area(area), m_start(qBound(0, start, lastPosition(area))), m_end(qBound(m_start, end, lastPosition(area)))
-    {
-    }
+        : m_area(area)
+        , m_start(qBound(0, start, lastPosition(area)))
+        , m_end(qBound(m_start, end, lastPosition(area)))
+    {}
 
     HRESULT QueryInterface(const IID &iid, void **object) override
     {
@@ -73,7 +74,8 @@ public:
 
     QString text() const override
     {
-        return m_area ? cursor(m_start, m_end).selectedText().replace(QChar::ParagraphSeparator, '\n') : QString();
+        return m_area ? cursor(m_start, m_end).selectedText().replace(QChar::ParagraphSeparator, '\n')
+                      : QString();
     }
 
     QString fontName(FontSlot slot) const override
