@@ -62,7 +62,7 @@ void dropDown(VCommand *command, QWidget *opener)
 {
     auto *popup = new VCefPopupWidgetExTr(opener);
     auto *frame = new VxOnlineWidget(popup);
-    QLayout *layout = frame->layout() ? frame->layout() : new QVBoxLayout(frame);
+    auto *layout = new QVBoxLayout(frame);
     layout->setContentsMargins({});
     popup->setContentWidget(frame);
     QWidget *content = command->createExtendedWidget(frame);
@@ -70,8 +70,7 @@ void dropDown(VCommand *command, QWidget *opener)
         delete popup;
         return;
     }
-    if (layout->indexOf(content) < 0)
-        layout->addWidget(content);
+    layout->addWidget(content);
     content->show();
     QObject::connect(popup, &VPopupWidget::aboutToHide, popup, &QObject::deleteLater);
     popup->showBelow(opener);

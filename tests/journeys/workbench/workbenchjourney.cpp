@@ -18,7 +18,8 @@ constexpr char kLocalFont[] = "DejaVu Sans Mono";
 
 ComPtr<IVPlumeFontService> hostFontService()
 {
-    const QString library = vrt::pluginconfig::getPluginPath("vplumebase") + '/' + vrt::getLibFileName("vplumebase");
+    const QString library =
+        vrt::pluginconfig::getPluginPath("vplumebase") + '/' + vrt::getLibFileName("vplumebase");
     const auto create =
         reinterpret_cast<CreatePlumeFontServiceFn>(QLibrary::resolve(library, "CreatePlumeFontService"));
     ComPtr<IVPlumeFontService> fonts;

@@ -12,11 +12,16 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("platform");
         QTest::addColumn<QString>("complaint");
-        QTest::newRow("unknown option") << QStringList{"--colour"} << "offscreen" << "colour";
-        QTest::newRow("unknown application") << QStringList{"--app", "mail"} << "offscreen" << "mail";
-        QTest::newRow("bad switch") << QStringList{"--set", "nonsense"} << "offscreen" << "nonsense";
-        QTest::newRow("unreadable document") << QStringList{"/no/such.html"} << "offscreen" << "such.html";
-        QTest::newRow("no display") << QStringList() << "xcb" << "no display";
+        QTest::newRow("unknown option") << QStringList{"--colour"} << "offscreen"
+                                        << "colour";
+        QTest::newRow("unknown application") << QStringList{"--app", "mail"} << "offscreen"
+                                             << "mail";
+        QTest::newRow("bad switch") << QStringList{"--set", "nonsense"} << "offscreen"
+                                    << "nonsense";
+        QTest::newRow("unreadable document") << QStringList{"/no/such.html"} << "offscreen"
+                                             << "such.html";
+        QTest::newRow("no display") << QStringList() << "xcb"
+                                    << "no display";
     }
 
     void refusesInOneLine()

@@ -107,7 +107,8 @@ private slots:
                                                           {nuoNotify::DocumentActivated, kept},
                                                           {nuoNotify::DocumentDestroyed, closed}};
         QCOMPARE(notices.filtered, expected);
-        QCOMPARE(notices.watchedKinds, QList<int>({nuoNotify::DocumentClosing, nuoNotify::DocumentDestroyed}));
+        QCOMPARE(notices.watchedKinds,
+                 QList<int>({nuoNotify::DocumentClosing, nuoNotify::DocumentDestroyed}));
         QCOMPARE(removed.value(0).value(0), QString::number(quintptr(static_cast<IVDocument *>(closed))));
         QCOMPARE(closed->state(), IVDocument::Closed);
     }
