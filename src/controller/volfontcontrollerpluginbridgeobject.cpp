@@ -4,6 +4,7 @@
 #include "foundation/extendresource.h"
 #include "foundation/host/nuolite/vpluginmanager.h"
 #include "foundation/host/vrt/vcmc.h"
+#include "menulist/kit/rows/hostgalleryitems.h"
 #include "menulist/shell/menulistconfig.h"
 
 #include <QCoreApplication>
@@ -62,10 +63,12 @@ void Bridge::createOnlineFontItem(const QString &name, bool openType, bool fixed
                                   VGalleryAbstractModel *model, VxApplication *application,
                                   VxGalleryModelFontItem *&item)
 {
-    if (menulistconfig::isEnableMenuListV2())
-        return;
-    if (VOlFontController *controller = VOlFontController::instance())
+    if (menulistconfig::isEnableMenuListV2()) {
+        item = new VOlfGalleryOnlineModelFontItem(name, model);
+        VOlFontController::describeAsLocalFont(item);
+    } else if (VOlFontController *controller = VOlFontController::instance()) {
         controller->createOnlineFontItem(name, openType, fixed, model, application, item);
+    }
 }
 
 void Bridge::addFontInfo(const QString &name, qint64 id, bool vip, float price, bool business,
@@ -156,7 +159,9 @@ int Bridge::getRecommendListCount()
 
 void Bridge::downLoadFont(VxGalleryModelFontItem *item)
 {
-    if (VOlFontController *controller = VOlFontController::instance())
+    if (auto *replacement = qobject_cast<VOlfPdfReplaceGalleryModelItem *>(item))
+        replacement->download();
+    else if (VOlFontController *controller = VOlFontController::instance())
         controller->downLoadFont(item);
 }
 

@@ -1,6 +1,8 @@
 #include "foundation/icons.h"
 
 #include "foundation/host/nuolite/vlitestyle.h"
+#include "foundation/host/vshell/vskin.h"
+#include "foundation/host/vshell/vxapplication.h"
 #include "foundation/theme.h"
 
 namespace {
@@ -23,6 +25,14 @@ constexpr struct
 QIcon svgIcon(const QString &name, int size)
 {
     return QIcon(QStringLiteral(":/icons/%1x%1/v2/%2.svg").arg(QString::number(size), name));
+}
+
+QIcon tintedHostIcon(const QString &name)
+{
+    const VApplication *application = VApplication::instance();
+    if (!application || !application->skin())
+        return {};
+    return application->skin()->liteSkin()->recolorIcon(application->loadIcon(name), "VD_IconColor");
 }
 
 QString iconPath(const QString &name, bool hover, bool dark)

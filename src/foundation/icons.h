@@ -7,6 +7,9 @@
 // An icon of the menu list's set, which has a folder for each size.
 QIcon svgIcon(const QString &name, int size);
 
+// An icon of the host, in the colour that the skin gives to icons.
+QIcon tintedHostIcon(const QString &name);
+
 // The resource path of one variant of a 16-pixel icon.
 QString iconPath(const QString &name, bool hover, bool dark);
 

@@ -1,0 +1,49 @@
+#include "menulist/kit/rows/volfgallerymodelthemeitem.h"
+
+#include "foundation/host/nuolite/vlitestyle.h"
+#include "foundation/host/nuolite/vrtlhelper.h"
+#include "foundation/host/vshell/vdrawhelper.h"
+#include "foundation/host/vshell/vxgallerymodelfontitem.h"
+#include "foundation/theme.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr int kLabelPixelSize = 12;
+constexpr qreal kLabelAlpha = 0.46;
+
+} // namespace
+
+VOlfGalleryModelThemeItem::VOlfGalleryModelThemeItem(VGalleryAbstractModel *model, const PlumeFont &font,
+                                                     int role, int script)
+    : VOlfGalleryModelItem(model, font)
+    , m_role(role)
+    , m_script(script)
+{
+}
+
+void VOlfGalleryModelThemeItem::drawItem(QPainter *painter, const QRect &rect, VGalleryViewType)
+{
+    drawRowBackground(painter, rect);
+    QRect area = contentRect(rect);
+    drawName(painter, area);
+
+    QFont font = painter->font();
+    font.setPixelSize(int(VLiteStyle::dpiScaled(kLabelPixelSize)));
+    painter->setFont(font);
+    QColor color = themePaletteColor("vd-color-text-tertiary");
+    color.setAlphaF(kLabelAlpha);
+    const QString label = roleLabel();
+    const QRect strip =
+        vuiopt::cutRectRight(area, painter->fontMetrics().horizontalAdvance(label), VRTLHelper::layoutDirection());
+    VDrawHelpFunc::drawColorText(painter, label, color, strip,
+                                 int(VRTLHelper::toVisualAlignment(Qt::AlignLeft | Qt::AlignVCenter)));
+}
+
+QString VOlfGalleryModelThemeItem::roleLabel() const
+{
+    if (m_role == VxGalleryModelThemeFontItem::Headings)
+        return tr("(Headings)");
+    return m_role == VxGalleryModelThemeFontItem::Body ? tr("(Body)") : QString();
+}
