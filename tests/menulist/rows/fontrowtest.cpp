@@ -58,7 +58,7 @@ public:
     QString title() const override { return "Title"; }
     bool isListPageShown() const override { return true; }
     QString belongListOf(const QObject *) const override { return "font_list"; }
-    void addFontsSetSortFields(EventFields &, const QString &) const override { }
+    void addFontsSetSortFields(EventFields &, const QString &) const override {}
     int pinnedFontCount() const override { return pinned; }
     bool isPinListFull() const override { return pinned >= 5; }
     FontRowHandle *handleOf(const QObject *object) const override { return enclosing<Section>(object); }

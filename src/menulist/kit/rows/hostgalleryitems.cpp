@@ -15,10 +15,10 @@ constexpr int kTrailingMargin = 8;
 
 } // namespace
 
-VOlfGalleryOnlineModelFontItem::VOlfGalleryOnlineModelFontItem(const QString &name, VGalleryAbstractModel *model)
+VOlfGalleryOnlineModelFontItem::VOlfGalleryOnlineModelFontItem(const QString &name,
+                                                               VGalleryAbstractModel *model)
     : VxGalleryModelFontItem(name, model, false, true)
-{
-}
+{}
 
 VOlfPdfReplaceGalleryModelItem::VOlfPdfReplaceGalleryModelItem(VGalleryAbstractModel *model,
                                                                const PlumeFont &font)
@@ -56,7 +56,8 @@ bool VOlfPdfReplaceGalleryModelItem::isDownloaded() const
 void VOlfPdfReplaceGalleryModelItem::drawItem(QPainter *painter, const QRect &rect, VGalleryViewType)
 {
     drawBackGround(painter, rect);
-    const QRect nameRect = rect.adjusted(getDrawTextOffset(), 0, -int(VLiteStyle::dpiScaled(kTrailingMargin)), 0);
+    const QRect nameRect =
+        rect.adjusted(getDrawTextOffset(), 0, -int(VLiteStyle::dpiScaled(kTrailingMargin)), 0);
     paintFontName(painter, nameRect, m_font, {{m_font.name, themePaletteColor("vd-color-text-primary")}},
                   kNamePixelSize, Qt::LeftToRight);
 }

@@ -4,10 +4,8 @@
 #include "foundation/host/vshell/vxapplication.h"
 #include "menulist/kit/rows/volfgallerymodelitem.h"
 
-VOlfGalleryModel::VOlfGalleryModel(QObject *parent)
-    : VGalleryAbstractModel(VxApplication::instance(), parent)
-{
-}
+VOlfGalleryModel::VOlfGalleryModel(QObject *parent) : VGalleryAbstractModel(VxApplication::instance(), parent)
+{}
 
 VOlfGalleryModelItem *VOlfGalleryModel::itemAt(int index) const
 {

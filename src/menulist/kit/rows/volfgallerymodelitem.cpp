@@ -283,7 +283,8 @@ void VOlfGalleryModelItem::pinByShortcut()
         emit sigPinBtnClick(pin);
         emit sigHideTooltip();
     } else if (isHovered()) {
-        emit sigShowTooltip(pinToolTip(), VLitePopupWidget::PopupBelow, pinIconRect(trailingArea(globalRect())));
+        emit sigShowTooltip(pinToolTip(), VLitePopupWidget::PopupBelow,
+                            pinIconRect(trailingArea(globalRect())));
     }
 }
 
@@ -291,7 +292,8 @@ void VOlfGalleryModelItem::showShortcutTip()
 {
     if (!hasPinButton())
         return;
-    const QString text = "Shift + Enter "
+    const QString text =
+        "Shift + Enter "
         + (m_pinState == Unpinned ? tr("shortcut to pin this font.") : tr("shortcut to unpin this font."));
     QTimer::singleShot(kShortcutTipDelayMs, this, [this, text, rect = globalRect()] {
         if (isHovered())

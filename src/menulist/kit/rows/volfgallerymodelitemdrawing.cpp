@@ -185,7 +185,8 @@ QRect VOlfGalleryModelItem::drawDownloadButton(QPainter *painter, const QRect &a
         return {};
     if (m_hoveredSubIcon == SubIcon::Download)
         drawButtonBackground(painter, button);
-    drawIconIn(painter, button, tintedHostIcon(m_installState == Failed ? "refresh_vd" : "transmit_download_vd"));
+    drawIconIn(painter, button,
+               tintedHostIcon(m_installState == Failed ? "refresh_vd" : "transmit_download_vd"));
     return button;
 }
 

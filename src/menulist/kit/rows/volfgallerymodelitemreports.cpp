@@ -136,10 +136,10 @@ void VOlfGalleryModelItem::reportHover() const
 // What every event about the font says.
 EventFields VOlfGalleryModelItem::fontFields() const
 {
-    EventFields fields{{"resource_type", "fonts"},       {"file_type", "1"},
-                       {"resource_id", m_font.id},       {"resource_name", m_font.name},
-                       {"rid", m_font.rid},              {"resource_key", m_font.resourceKey},
-                       {"recommend_id", resourceUuid()}, {"policy", m_font.policy}};
+    EventFields fields{
+        {"resource_type", "fonts"},       {"file_type", "1"},       {"resource_id", m_font.id},
+        {"resource_name", m_font.name},   {"rid", m_font.rid},      {"resource_key", m_font.resourceKey},
+        {"recommend_id", resourceUuid()}, {"policy", m_font.policy}};
     if (const FontRowHandle *handle = fontRowHandleOf(this))
         fields["belong_list"] = handle->belongListOf(this);
     return fields;

@@ -20,8 +20,7 @@ VOlfGalleryModelThemeItem::VOlfGalleryModelThemeItem(VGalleryAbstractModel *mode
     : VOlfGalleryModelItem(model, font)
     , m_role(role)
     , m_script(script)
-{
-}
+{}
 
 void VOlfGalleryModelThemeItem::drawItem(QPainter *painter, const QRect &rect, VGalleryViewType)
 {
@@ -35,8 +34,8 @@ void VOlfGalleryModelThemeItem::drawItem(QPainter *painter, const QRect &rect, V
     QColor color = themePaletteColor("vd-color-text-tertiary");
     color.setAlphaF(kLabelAlpha);
     const QString label = roleLabel();
-    const QRect strip =
-        vuiopt::cutRectRight(area, painter->fontMetrics().horizontalAdvance(label), VRTLHelper::layoutDirection());
+    const QRect strip = vuiopt::cutRectRight(area, painter->fontMetrics().horizontalAdvance(label),
+                                             VRTLHelper::layoutDirection());
     VDrawHelpFunc::drawColorText(painter, label, color, strip,
                                  int(VRTLHelper::toVisualAlignment(Qt::AlignLeft | Qt::AlignVCenter)));
 }

@@ -24,7 +24,7 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
-    void focusInEvent(QFocusEvent *) override { }
+    void focusInEvent(QFocusEvent *) override {}
 
 private:
     VOlfGalleryModelItem *hoveredRow() const;

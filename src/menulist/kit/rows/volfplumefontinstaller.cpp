@@ -8,8 +8,7 @@
 VOlfPlumeFontInstaller::VOlfPlumeFontInstaller(QObject *parent, const PlumeFont &font)
     : QObject(parent)
     , m_font(font)
-{
-}
+{}
 
 void VOlfPlumeFontInstaller::setInstalled(bool installed)
 {
