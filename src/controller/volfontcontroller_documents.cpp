@@ -70,6 +70,7 @@ void VOlFontController::setMissFontReminderClosed(IVDocument *document, bool clo
 void VOlFontController::clearDocMissFontState(IVDocument *document)
 {
     m_documents->forget(document);
+    VSimpleDocumentClassifyRecorder::instance()->forget(document);
 }
 
 void VOlFontController::curDocMissFontChange()
@@ -102,6 +103,15 @@ void VOlFontController::removeDocMissFont(IVDocument *document, const QString &n
 {
     m_documents->removeFont(document, name);
     emit noInstallFontRemoved(name);
+}
+
+bool VOlFontController::replaceFontInDoc(const QString &oldName, const QString &newName, IVDocument *document)
+{
+    if (!replaceDocumentFont(oldName, newName, document))
+        return false;
+    removeDocMissFont(document, oldName);
+    emit replaceFont(document, true, oldName, newName);
+    return true;
 }
 
 void VOlFontController::showOnlineMissFontDlg(const QStringList &names)
