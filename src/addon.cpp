@@ -1,1 +1,23 @@
 // What runs when a host loads the library, and the functions that the library exports.
+
+#include "controller/volfontcontroller.h"
+#include "controller/volfontcontrollerpluginbridgeobject.h"
+
+#include <QTimer>
+
+namespace {
+
+// The host is still setting itself up while it loads the library, so the add-on starts on the first turn of
+// its event loop. From then on the host finds it through the bridge object.
+const struct StartUp
+{
+    StartUp()
+    {
+        QTimer::singleShot(0, [] {
+            VOlFontController::instance();
+            VOlFontControllerPluginBridgeObject::instance();
+        });
+    }
+} startUp;
+
+} // namespace

@@ -11,14 +11,23 @@ VThreadRunnerRegistry::VThreadRunnerRegistry()
     QCoreApplication *application = QCoreApplication::instance();
     if (!application)
         return;
-    VFunctionSingleSlot *clearing = VFunctionSingleSlot::create([this] { clear(); });
-    clearing->moveToThread(application->thread());
-    QObject::connect(application, &QCoreApplication::aboutToQuit, clearing, &VFunctionSingleSlot::onTrigger);
-    // An application object may also end without ever having run its event loop.
-    QObject::connect(application, &QObject::destroyed, clearing, [this, clearing] {
-        clear();
-        delete clearing;
-    });
+    m_clearing = VFunctionSingleSlot::create(&clearInstance);
+    m_clearing->moveToThread(application->thread());
+    QObject::connect(application, &QCoreApplication::aboutToQuit, m_clearing,
+                     &VFunctionSingleSlot::onTrigger);
+    // Threads get no events once the application object is gone, so whatever is left must end before it.
+    qAddPostRoutine(&clearInstance);
+}
+
+VThreadRunnerRegistry::~VThreadRunnerRegistry()
+{
+    qRemovePostRoutine(&clearInstance);
+    delete m_clearing;
+}
+
+void VThreadRunnerRegistry::clearInstance()
+{
+    instance().clear();
 }
 
 VThreadRunnerRegistry &VThreadRunnerRegistry::instance()

@@ -9,8 +9,10 @@
 
 namespace plume::base {
 
+class VFunctionSingleSlot;
+
 // Holds one runner for each name, from its first use until the application is about to quit. A runner asked
-// for after that lives until the process ends. Any thread may ask.
+// for after that lives as long as the application object. Any thread may ask.
 class VThreadRunnerRegistry
 {
 public:
@@ -21,8 +23,11 @@ public:
 
 private:
     VThreadRunnerRegistry();
+    ~VThreadRunnerRegistry();
+    static void clearInstance();
     void clear();
 
+    QPointer<VFunctionSingleSlot> m_clearing;
     QMutex m_mutex;
     QMap<QString, std::shared_ptr<VThreadRunner>> m_runners;
 };

@@ -58,6 +58,9 @@ VThreadTaskPoster::~VThreadTaskPoster()
 {
     QMetaObject::invokeMethod(
         d->worker, [] { QThread::currentThread()->quit(); }, Qt::QueuedConnection);
+    // Without an application object no event is delivered any more.
+    if (!QCoreApplication::instance())
+        d->thread.quit();
     d->thread.wait();
 }
 
