@@ -1,0 +1,107 @@
+#include "foundation/host/nuolite/jsonhelper.h"
+#include "foundation/host/nuolite/vxloggerlite.h"
+#include "foundation/host/vplumecore/ivplumecore.h"
+#include "foundation/host/vrt/vcmc.h"
+#include "foundation/host/vrt/vsettings.h"
+#include "foundation/host/vshell/vxapplication.h"
+#include "foundation/host/vshell/vxmainwindow.h"
+#include "foundation/host/vshell/vxtaskpanecontainer.h"
+#include "host/documents/coreapplication.h"
+#include "host/documents/document.h"
+
+namespace {
+
+constexpr int kExcerptLength = 300;
+constexpr char kSwitchPrefix[] = "vplumecore/";
+
+VxMainWindow *windowOf(const QObject *object)
+{
+    const VxApplication *application = VxApplication::instance();
+    return application ? application->findRelativeMainWindowX(object) : nullptr;
+}
+
+QVariantMap describeDocument(const QString &function)
+{
+    const Document *document = CoreApplication::instance()->activeDocument();
+    if (!document)
+        return {};
+    if (function == "docTemplateId")
+        return {{"template_id", document->isOfficial() ? "official" : "normal"}};
+
+    const QString text = document->plainText().simplified();
+    const QString excerpt = text.left(kExcerptLength);
+    if (function == "docContent")
+        return {{"docName", document->title()},
+                {"firstLine", text.left(kExcerptLength / 10)},
+                {"pageContent", excerpt}};
+    return {{"general_data", QVariantMap{{"doc_name", document->title()}, {"page_text", excerpt}}}};
+}
+
+bool isSlideShowPlaying(qint64 widgetAddress)
+{
+    // The address comes as a number, so it is trusted only when a living widget has it.
+    const QWidgetList widgets = QApplication::allWidgets();
+    const auto widget =
+        std::find_if(widgets.begin(), widgets.end(), [widgetAddress](const QWidget *candidate) {
+            return reinterpret_cast<qint64>(candidate) == widgetAddress;
+        });
+    const VxMainWindow *window = windowOf(widget == widgets.end() ? nullptr : *widget);
+    return window && window->property("slideShow").toBool();
+}
+
+class Core final : public IVPlumeCore
+{
+public:
+    QVariantMap invokeFunction(const QString &name, const QVariantMap &arguments) override
+    {
+        if (name == "docTemplateId" || name == "docContent" || name == "getDocInfoForAIRecommend")
+            return describeDocument(name);
+        if (name == "isSldPlaying")
+            return {{"result", isSlideShowPlaying(arguments["mwObj"].toLongLong())}};
+        return {};
+    }
+
+    QStringList mapFontNames(const QStringList &names) override { return names; }
+
+    // The stand-in has no shop of its own: every place leads to the online-font pane.
+    bool openPlace(const QVariantMap &place, QWidget *related) override
+    {
+        VxLoggerLite::writeInfo("vplumecore", "openPlace " + JsonHelper::variantMapSerialize(place));
+        const VxMainWindow *window = windowOf(related);
+        if (!window)
+            return false;
+        window->taskpaneContainer()->openPane("TpOnlineFont", place);
+        return true;
+    }
+
+    bool canShowStoreEntry(QWidget *) override
+    {
+        return !vrt::ventrycontrol::isEntryNeedHide("entry/plume/Store");
+    }
+
+    InsertPosition insertPosition(IVDocument *of) override
+    {
+        const Document *document = Document::from(of);
+        if (!document)
+            return {};
+        return {document->caretPoint(), reinterpret_cast<quintptr>(of), document->caretPosition()};
+    }
+
+    bool switchValue(const QString &name) override
+    {
+        return vrt::VPluginsSettings().value(kSwitchPrefix + name).toBool();
+    }
+
+    void setSwitchValue(const QString &name, bool on) override
+    {
+        vrt::VPluginsSettings().setValue(kSwitchPrefix + name, on);
+    }
+};
+
+} // namespace
+
+extern "C" IVPlumeCore *GetIVPlumeCore()
+{
+    static Core core;
+    return &core;
+}

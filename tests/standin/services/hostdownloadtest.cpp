@@ -1,0 +1,311 @@
+#include "foundation/host/nuo/vft.h"
+#include "foundation/host/vplumejsapi/volfontpath.h"
+#include "foundation/host/vplumeresapply/ivplumeresapply.h"
+#include "foundation/host/vplumeresnetwork/ivplumeresnetwork.h"
+#include "foundation/host/vshell/vxapplication.h"
+#include "foundation/host/vshell/vxonlinefontcontroller.h"
+#include "host/documents/document.h"
+#include "standin/services/hostlibraries.h"
+#include "support/testfonts.h"
+#include "support/testprofile.h"
+
+#include <QBuffer>
+#include <QRawFont>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+
+namespace {
+
+using Failure = DownloadFailInfo;
+
+struct Outcome
+{
+    std::optional<DownloadSuccessInfo> success;
+    std::optional<Failure> failure;
+    int lastPercent = 0;
+};
+
+Outcome download(const ResDownloadRequest &request)
+{
+    Outcome outcome;
+    hostExport<GetIVPlumeResNetworkFn>("vplumeresnetwork", "GetIVPlumeResNetwork")()->requestResource(
+        request, [&](const QString &, const DownloadSuccessInfo &info) { outcome.success = info; },
+        [&](const QString &, int percent) { outcome.lastPercent = percent; },
+        [&](const QString &, const Failure &info) { outcome.failure = info; });
+    if (outcome.success || outcome.failure)
+        qFatal("answered from inside the call");
+    waitUntil([&] { return outcome.success || outcome.failure; });
+    return outcome;
+}
+
+IVPlumeFontDownload::Result run(const ComPtr<IVPlumeFontDownload> &task)
+{
+    std::optional<IVPlumeFontDownload::Result> result;
+    task->setFinishedCallback([&](const IVPlumeFontDownload::Result &answer) { result = answer; });
+    task->start();
+    waitUntil([&] { return result.has_value(); });
+    return *result;
+}
+
+int apply(const QVariantMap &params)
+{
+    QVariantMap result;
+    return hostExport<GetIVPlumeResApplyFn>("vplumeresapply", "GetIVPlumeResApply")()->apply(
+        {{"type", "online_font"}}, params, result);
+}
+
+QString idOf(const QJsonObject &font)
+{
+    return QString::number(font["id"].toVariant().toLongLong());
+}
+
+ResDownloadRequest fontRequest(const QString &url, const QString &path)
+{
+    ResDownloadRequest request;
+    request.resourceKey = "cloudfont";
+    request.resourceArgs.urls << url;
+    request.saveArgs.installFilePath = path;
+    request.saveArgs.bUnzip = true;
+    request.saveArgs.bCheckMd5 = true;
+    return request;
+}
+
+QByteArray zipOf(const QString &entryName, const QByteArray &content)
+{
+    QBuffer buffer;
+    QuaZip zip(&buffer);
+    zip.open(QuaZip::mdCreate);
+    QuaZipFile entry(&zip);
+    entry.open(QIODevice::WriteOnly, QuaZipNewInfo(entryName));
+    entry.write(content);
+    entry.close();
+    zip.close();
+    return buffer.data();
+}
+
+// Somebody else's server, which answers every request with the same bytes.
+class OtherServer : public QTcpServer
+{
+public:
+    explicit OtherServer(const QByteArray &body)
+    {
+        listen(QHostAddress::LocalHost);
+        connect(this, &QTcpServer::newConnection, this, [this, body] {
+            QTcpSocket *socket = nextPendingConnection();
+            connect(socket, &QIODevice::readyRead, this, [this, socket, body] {
+                received += socket->readAll();
+                if (received.endsWith("\r\n\r\n"))
+                    socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size())
+                                  + "\r\n\r\n" + body);
+            });
+        });
+    }
+
+    QString url() const { return QString("http://127.0.0.1:%1/file").arg(serverPort()); }
+
+    QByteArray received;
+};
+
+} // namespace
+
+class HostDownloadTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        service().clearFaults();
+        signIn("1001");
+    }
+
+    void downloadsInstallsDrawsAndRemovesAFont()
+    {
+        const QString name = "Journey Serif";
+        const QString id = idOf(service().addFont(name, {{"vip", true}, {"business", false}}));
+        Document *document = Document::fromHtml(DocumentKind::Writer, "<p>Some words</p>", "test");
+        document->selectAll();
+        const auto fonts = hostFontService();
+        FontEvents events;
+
+        ComPtr<IVPlumeFontDownload> task;
+        QCOMPARE(fonts->createFontDownload(id, task.put()), S_OK);
+        const auto result = run(task);
+        QCOMPARE(result.code, 0);
+        QCOMPARE(result.font.name, name);
+        QCOMPARE(result.font.type, int(PlumeFont::Vip));
+        QVERIFY(!fonts->isFontInstalled(name));
+
+        QCOMPARE(fonts->installFont(id, result.path), S_OK);
+        QCOMPARE(events.heard, QStringList{'+' + id + ' ' + name});
+        QCOMPARE(fonts->installFont(id, result.path), S_OK);
+        QCOMPARE(VFT_GetFamily(VxOnlineFontController::indexOfFont(name)), name);
+        QVERIFY(!VFT_GetSystemFontNames().contains(name));
+        QCOMPARE(VFT_GetPrivateFontFilePath(name), VOlFontPath::getOnlineFontPath(name));
+
+        QCOMPARE(apply({{"applyAction", IVPlumeResApply::ApplyToSelection}, {"fontName", name}}), 0);
+        QCOMPARE(document->currentFontFamily(), name);
+        QCOMPARE(QRawFont::fromFont(QFont(document->drawnFamily(name))).familyName(), name);
+        document->close();
+
+        QVERIFY(FAILED(fonts->uninstallFont("1", name)));
+        QCOMPARE(fonts->uninstallFont(id, name), S_OK);
+        QCOMPARE(events.heard.last(), '-' + id + ' ' + name);
+        QCOMPARE(VxOnlineFontController::indexOfFont(name), -1);
+        QVERIFY(!QFile::exists(VOlFontPath::getOnlineFontPath(name)));
+        QVERIFY(!QFile::exists(result.path));
+        QVERIFY(FAILED(fonts->removeFontByName(VFT_GetSystemFontNames().first())));
+    }
+
+    void installsUnderTheCataloguesNameAndSurvivesARename()
+    {
+        const QString path = VOlFontPath::getPrivateFontPath() + "Listed Name_{1}.ttf";
+        writeFile(path, testfonts::renamed("Inner Name"));
+        QCOMPARE(apply({{"applyAction", IVPlumeResApply::InstallFile},
+                        {"fontName", "Listed Name"},
+                        {"fontFilePath", path}}),
+                 0);
+        QVERIFY(QFile::rename(path, VOlFontPath::getOnlineFontPath("Listed Name")));
+        QCOMPARE(QRawFont::fromFont(QFont("Listed Name")).familyName().toLower(), "inner name");
+        QVERIFY(QFile::exists(VFT_GetPrivateFontFilePath("Listed Name")));
+    }
+
+    void refusesToInstall_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("no font") << "Broken" << QByteArray("<html>");
+        QTest::newRow("cut font") << "Broken" << testfonts::renamed("Broken").left(300);
+        QTest::newRow("name leaves the folder") << "../Escape" << testfonts::renamed("Escape");
+    }
+
+    void refusesToInstall()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, content);
+        const QString path = TestProfile::current().path("candidate.ttf");
+        writeFile(path, content);
+        QVERIFY(
+            apply({{"applyAction", IVPlumeResApply::InstallFile}, {"fontName", name}, {"fontFilePath", path}})
+            != 0);
+        QCOMPARE(VxOnlineFontController::indexOfFont(name), -1);
+        QVERIFY(!QFile::exists(VOlFontPath::getPrivateFontPath() + name + ".ttf"));
+    }
+
+    void authorisedDownloadNeedsALogin()
+    {
+        const QJsonObject font = service().font("Swift");
+        ResDownloadRequest request = fontRequest({}, TestProfile::current().path("new/folder/granted.ttf"));
+        request.resourceArgs.urls.clear();
+        request.resourceArgs.id = idOf(font);
+
+        const Outcome granted = download(request);
+        QVERIFY(granted.success);
+        QCOMPARE(granted.lastPercent, 100);
+        QCOMPARE(granted.success->md5, font["md5"].toString());
+        QCOMPARE(granted.success->extra["bold_name"].toString(), font["bold_name"].toString());
+
+        standin::Session::instance()->signOut();
+        QCOMPARE(download(request).failure.value_or(Failure()).httpStatusCode, 401);
+    }
+
+    void unpacksAFontFromTheSecondAddress()
+    {
+        const QJsonObject font = service().font("Swift");
+        ResDownloadRequest request =
+            fontRequest(service().url("/missing"), TestProfile::current().path("z.ttf"));
+        request.resourceArgs.urls << service().url("/files/fonts/" + idOf(font) + ".zip");
+        request.resourceArgs.md5 = font["md5"].toString();
+        QVERIFY(download(request).success);
+        QCOMPARE(readFile(request.saveArgs.installFilePath).size(), font["file_size"].toInt());
+    }
+
+    void failureLeavesTheOldFile_data()
+    {
+        QTest::addColumn<QJsonObject>("fault");
+        QTest::addColumn<bool>("withDigest");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<bool>("digestError");
+        QTest::newRow("wrong digest")
+            << QJsonObject{{"wrongDigest", true}} << true << int(Failure::BadFile) << true;
+        QTest::newRow("no font") << QJsonObject{{"body", "<html>"}} << false << int(Failure::BadFile)
+                                 << false;
+        QTest::newRow("cut short") << QJsonObject{{"cutShort", true}} << false << int(Failure::NetworkError)
+                                   << false;
+        QTest::newRow("refused") << QJsonObject{{"status", 503}} << true << int(Failure::HttpError) << false;
+    }
+
+    void failureLeavesTheOldFile()
+    {
+        QFETCH(QJsonObject, fault);
+        QFETCH(bool, withDigest);
+        const QJsonObject font = service().font("Swift");
+        const QString path = TestProfile::current().path("kept/old.ttf");
+        writeFile(path, "old");
+        service().addFault("/files/fonts", fault);
+
+        ResDownloadRequest request = fontRequest(font["download_url"].toString(), path);
+        request.resourceArgs.md5 = withDigest ? font["md5"].toString() : QString();
+        const Failure failure = download(request).failure.value_or(Failure());
+        QTEST(failure.errorCode, "code");
+        QTEST(failure.bMd5Err, "digestError");
+        QCOMPARE(readFile(path), "old");
+        QCOMPARE(QFileInfo(path).dir().entryList(QDir::Files | QDir::Hidden), QStringList{"old.ttf"});
+    }
+
+    void archivesStayInTheirFolder_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("sub-folder") << "a/b.txt" << true;
+        QTest::newRow("parent") << "a/../../escape.txt" << false;
+        QTest::newRow("absolute") << TestProfile::current().path("zip/escape.txt") << false;
+    }
+
+    void archivesStayInTheirFolder()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, accepted);
+        const OtherServer server(zipOf(entry, "content"));
+        ResDownloadRequest request = fontRequest(server.url(), TestProfile::current().path("zip/target"));
+        request.resourceKey = "wordart";
+
+        QCOMPARE(download(request).failure.value_or(Failure()).bUnzipErr, !accepted);
+        if (accepted)
+            QCOMPARE(readFile(request.saveArgs.installFilePath + '/' + entry), "content");
+        QVERIFY(!QFile::exists(TestProfile::current().path("zip/escape.txt")));
+    }
+
+    void keepsCredentialsAndLocalFilesToItself()
+    {
+        const QString path = TestProfile::current().path("other.ttf");
+        const OtherServer server(testfonts::renamed("Other"));
+        QVERIFY(download(fontRequest(server.url(), path)).success);
+        QVERIFY(!server.received.toLower().contains("cookie"));
+
+        const Outcome local = download(fontRequest("file://" + path, path + ".copy"));
+        QCOMPARE(local.failure.value_or(Failure()).errorCode, int(Failure::BadRequest));
+    }
+
+    void cancelledTaskStaysSilent()
+    {
+        const QString id = idOf(service().font("Swift"));
+        ComPtr<IVPlumeFontDownload> cancelled, subset;
+        hostFontService()->createFontDownload(id, cancelled.put());
+        bool answered = false;
+        cancelled->setFinishedCallback([&](const auto &) { answered = true; });
+        cancelled->start();
+        cancelled->cancel();
+
+        hostFontService()->createSubsetDownload(id, "a&b +", subset.put());
+        const QRawFont glyphs(run(subset).path, 12);
+        QVERIFY(glyphs.supportsCharacter(QChar('b')) && !glyphs.supportsCharacter(QChar('z')));
+        QVERIFY(!answered);
+        QCOMPARE(hostFontService()->createFontDownload("../1", subset.put()), E_INVALIDARG);
+    }
+};
+
+GLYPHORA_TEST_MAIN(HostDownloadTest, VxApplication)
+#include "hostdownloadtest.moc"

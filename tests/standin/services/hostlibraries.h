@@ -1,0 +1,56 @@
+#pragma once
+
+#include "foundation/host/vplumebase/ivplumefontservice.h"
+#include "foundation/host/vplumebase/ivplumeipcmessagebroadcast.h"
+#include "foundation/host/vrt/vdirs.h"
+#include "host/session/session.h"
+
+#include <QLibrary>
+#include <QTest>
+
+#include <optional>
+
+// Finds an export of a run-time library without the add-on's help.
+template <typename Function>
+Function hostExport(const QString &library, const char *name)
+{
+    const QFunctionPointer function =
+        QLibrary::resolve(vrt::pluginconfig::getPluginPath(library, library), name);
+    if (!function)
+        qFatal("%s does not export %s", qPrintable(library), name);
+    return reinterpret_cast<Function>(function);
+}
+
+inline ComPtr<IVPlumeFontService> hostFontService()
+{
+    ComPtr<IVPlumeFontService> fonts;
+    hostExport<CreatePlumeFontServiceFn>("vplumebase", "CreatePlumeFontService")("test", fonts.put());
+    return fonts;
+}
+
+template <typename Condition>
+void waitUntil(Condition condition)
+{
+    constexpr int kPatienceMs = 60000;
+    if (!QTest::qWaitFor(condition, kPatienceMs))
+        qFatal("the host did not answer");
+}
+
+inline void signIn(const QString &account)
+{
+    standin::Session::instance()->signIn(account);
+    waitUntil([&] { return standin::Session::instance()->account().id == account; });
+}
+
+// Records what the font service tells its notifiers, as "+id name" and "-id name".
+class FontEvents : public IVPlumeFontNotifier
+{
+public:
+    FontEvents() { hostFontService()->addNotifier(this); }
+    ~FontEvents() override { hostFontService()->removeNotifier(this); }
+
+    void onFontInstalled(const PlumeFont &font) override { heard << '+' + font.id + ' ' + font.name; }
+    void onFontUninstalled(const PlumeFont &font) override { heard << '-' + font.id + ' ' + font.name; }
+
+    QStringList heard;
+};

@@ -1,0 +1,181 @@
+#include "foundation/host/vplumejsapi/volfontfontdatamgr.h"
+#include "foundation/host/vrt/vcc.h"
+#include "foundation/host/vrt/vsettings.h"
+#include "standin/services/hostlibraries.h"
+#include "support/testfonts.h"
+#include "support/testprofile.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QRawFont>
+
+// Several applications on one profile. The other application is this program, started with a role.
+namespace {
+
+constexpr int kKeysPerWriter = 25;
+constexpr qint64 kLargeNumber = (1LL << 62) + 1;
+
+IVPlumeIpcMessageBroadcast *broadcast()
+{
+    return hostExport<GetPlumeIpcMessageBroadcastFn>("vplumebase", "GetPlumeIpcMessageBroadcast")();
+}
+
+struct Inbox : IVPlumeIpcMessageReceiver
+{
+    Inbox() { broadcast()->registerReceiver("news", this); }
+    ~Inbox() override { broadcast()->unregisterReceiver("news", this); }
+    void onIpcMessage(const QVariantMap &payload) override { messages << payload; }
+
+    QList<QVariantMap> messages;
+};
+
+QByteArray allBytes()
+{
+    QByteArray bytes("@Variant(");
+    for (int i = 0; i < 256; ++i)
+        bytes += char(i);
+    return bytes;
+}
+
+void writeKeys(const QString &writer)
+{
+    VOlFontFontDataMgr records;
+    for (int i = 0; i < kKeysPerWriter; ++i) {
+        const QString key = writer + QString::number(i);
+        vrt::vcc::flushWrite("shared/" + key, allBytes());
+        VCCPluginsSettings().setValue("shared/" + key, i);
+        VOlFontFontData data;
+        data.m_fontName = "字/" + key;
+        data.m_fontID = 19272267674;
+        records.addOnlineFontDatas(data.m_fontName, data);
+        records.save();
+    }
+}
+
+int playRole(const QString &role, const QString &argument)
+{
+    if (role == "write") {
+        writeKeys(argument);
+    } else if (role == "write-for-ever") {
+        for (char fill = 0;; ++fill)
+            vrt::vcc::flushWrite("big", QByteArray(200000, fill), {"victim"});
+    } else if (role == "sign-in") {
+        signIn(argument);
+    } else if (role == "install") {
+        return hostFontService()->installFont("42", argument) != S_OK;
+    } else if (role == "remove") {
+        QList<PlumeFont> online;
+        hostFontService()->onlineFontList(&online);
+        const bool restored =
+            online.value(0).id == "42" && QRawFont::fromFont(QFont(argument)).familyName() == argument;
+        return !restored || hostFontService()->removeFontByName(argument) != S_OK;
+    } else if (role == "broadcast") {
+        const Inbox inbox;
+        broadcast()->broadcast("other", {});
+        broadcast()->broadcast("news", {{"senderObj", kLargeNumber}});
+        waitUntil([&] { return !inbox.messages.isEmpty(); });
+    }
+    return 0;
+}
+
+class OtherApplication : public QProcess
+{
+public:
+    explicit OtherApplication(const QString &role, const QString &argument = "-")
+    {
+        setProcessChannelMode(ForwardedErrorChannel);
+        start(QCoreApplication::applicationFilePath(), {"--role", role, argument});
+    }
+
+    bool succeeds()
+    {
+        waitUntil([this] { return state() == NotRunning; });
+        return exitStatus() == NormalExit && exitCode() == 0;
+    }
+};
+
+} // namespace
+
+class HostSharingTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void twoWritersLoseNothingEvenInABrokenStore()
+    {
+        for (const char *file :
+             {"store/common.ini", "settings/component-plugins.ini", "settings/online-fonts.ini"})
+            writeFile(TestProfile::current().path(file), "[broken\n=" + allBytes() + "\nx=@Variant(\\0\\0");
+        QCOMPARE(vrt::vcc::flushRead("shared/a0", 5).toInt(), 5);
+
+        OtherApplication first("write", "a"), second("write", "b");
+        QVERIFY(first.succeeds() && second.succeeds());
+        VOlFontFontDataMgr records;
+        records.restore();
+        for (int i = 0; i < 2 * kKeysPerWriter; ++i) {
+            const QString key = (i % 2 ? 'a' : 'b') + QString::number(i / 2);
+            QCOMPARE(vrt::vcc::flushRead("shared/" + key).toByteArray(), allBytes());
+            QCOMPARE(VCCPluginsSettings().value("shared/" + key, -1).toInt(), i / 2);
+            QCOMPARE(records.getFontID("字/" + key), 19272267674);
+        }
+        QVERIFY(!vrt::vcc::value("shared/a0", {}, {"1001"}).isValid());
+    }
+
+    void aKilledWriterLeavesAWholeValue()
+    {
+        const vrt::vcc::Options user{"victim"};
+        OtherApplication writer("write-for-ever");
+        waitUntil([&] { return vrt::vcc::flushRead("big", {}, user).isValid(); });
+        writer.kill();
+        QVERIFY(!writer.succeeds());
+
+        const QByteArray value = vrt::vcc::flushRead("big", {}, user).toByteArray();
+        QVERIFY(!value.isEmpty() && value == QByteArray(200000, value[0]));
+        vrt::vcc::flushWrite("big", "mine", user);
+        QCOMPARE(vrt::vcc::flushRead("big", {}, user).toString(), "mine");
+    }
+
+    void loginIsShared()
+    {
+        const standin::Session *session = standin::Session::instance();
+        QString heard;
+        connect(session, &standin::Session::changed, this, [&] { heard = session->account().id; });
+        QVERIFY(OtherApplication("sign-in", "1002").succeeds());
+        waitUntil([&] { return heard == "1002"; });
+        session->disconnect(this);
+    }
+
+    void installedFontsAreSharedAndBackAfterARestart()
+    {
+        const FontEvents events;
+        const QString file = testfonts::write(TestProfile::current().path("elsewhere"), "Shared Sans");
+        QVERIFY(OtherApplication("install", file).succeeds());
+        waitUntil([] { return hostFontService()->isFontInstalled("Shared Sans"); });
+
+        QVERIFY(QFile::remove(file));
+        QVERIFY(OtherApplication("remove", "Shared Sans").succeeds());
+        waitUntil([] { return !hostFontService()->isFontInstalled("Shared Sans"); });
+        QCOMPARE(events.heard, QStringList({"+42 Shared Sans", "-42 Shared Sans"}));
+    }
+
+    void broadcastReachesOtherApplications()
+    {
+        const Inbox inbox;
+        QVERIFY(OtherApplication("broadcast").succeeds());
+        waitUntil([&] { return !inbox.messages.isEmpty(); });
+        QCOMPARE(inbox.messages.size(), 1);
+        QCOMPARE(inbox.messages[0]["senderObj"].toLongLong(), kLargeNumber);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    TestProfile profile;
+    QApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.value(1) == "--role")
+        return playRole(arguments.value(2), arguments.value(3));
+    HostSharingTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "hostsharingtest.moc"
