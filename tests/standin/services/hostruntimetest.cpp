@@ -47,7 +47,7 @@ QStringList names(const IVPlumeFontQuery::Result &result)
 
 } // namespace
 
-class HostServicesTest : public QObject
+class HostRuntimeTest : public QObject
 {
     Q_OBJECT
 public:
@@ -267,5 +267,5 @@ private:
     int m_loginChanges = 0;
 };
 
-GLYPHORA_TEST_MAIN(HostServicesTest, QApplication)
-#include "hostservicestest.moc"
+GLYPHORA_TEST_MAIN(HostRuntimeTest, QApplication)
+#include "hostruntimetest.moc"
