@@ -14,12 +14,12 @@ inline int scaled(qreal designPixels)
     return int(VLiteStyle::dpiScaled(designPixels));
 }
 
-// The object itself, or else the nearest of its parents, that is a T.
+// The object itself, or else the nearest of its parents, that is a T: a QObject class or an interface.
 template <typename T>
-T *nearestAncestor(QObject *object)
+T *nearestAncestor(const QObject *object)
 {
     for (; object; object = object->parent()) {
-        if (auto *found = qobject_cast<T *>(object))
+        if (auto *found = dynamic_cast<T *>(const_cast<QObject *>(object)))
             return found;
     }
     return nullptr;

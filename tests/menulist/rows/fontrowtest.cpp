@@ -6,6 +6,7 @@
 #include "foundation/host/vshell/vxmainwindow.h"
 #include "foundation/hostservices.h"
 #include "foundation/settings.h"
+#include "foundation/widgethelpers.h"
 #include "host/session/session.h"
 #include "menulist/kit/rows/fontrowsurroundings.h"
 #include "menulist/kit/rows/hostgalleryitems.h"
@@ -61,7 +62,7 @@ public:
     void addFontsSetSortFields(EventFields &, const QString &) const override {}
     int pinnedFontCount() const override { return pinned; }
     bool isPinListFull() const override { return pinned >= 5; }
-    FontRowHandle *handleOf(const QObject *object) const override { return enclosing<Section>(object); }
+    FontRowHandle *handleOf(const QObject *object) const override { return nearestAncestor<Section>(object); }
     VOlfPlumeFontInstaller *fontInstaller(const PlumeFont &font) override
     {
         VOlfPlumeFontInstaller *&installer = m_installers[font.id];

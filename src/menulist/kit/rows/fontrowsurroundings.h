@@ -91,14 +91,3 @@ protected:
 
 // The handle of an object, through the current controller.
 FontRowHandle *fontRowHandleOf(const QObject *object);
-
-// The nearest ancestor that is a T, or null.
-template <typename T>
-T *enclosing(const QObject *object)
-{
-    for (QObject *ancestor = object->parent(); ancestor; ancestor = ancestor->parent()) {
-        if (T *found = dynamic_cast<T *>(ancestor))
-            return found;
-    }
-    return nullptr;
-}

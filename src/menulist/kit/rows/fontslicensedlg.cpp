@@ -5,6 +5,7 @@
 #include "foundation/hostservices.h"
 #include "foundation/settings.h"
 #include "foundation/usage/fontevents.h"
+#include "foundation/widgethelpers.h"
 #include "menulist/kit/rows/fontrowsurroundings.h"
 
 #include <QPointer>
@@ -15,7 +16,7 @@ constexpr char kShownKey[] = "zedadedor/plugins/glyphora/v2/showFontsLicenseDlg"
 
 QString pageNameOf(const QObject *source)
 {
-    if (const auto *page = enclosing<FontRowSearchPage>(source))
+    if (const auto *page = nearestAncestor<FontRowSearchPage>(source))
         return page->pageName();
     const FontRowHandle *handle = fontRowHandleOf(source);
     return handle ? handle->pageName() : QString();

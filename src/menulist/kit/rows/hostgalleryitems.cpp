@@ -1,9 +1,9 @@
 #include "menulist/kit/rows/hostgalleryitems.h"
 
-#include "foundation/host/nuolite/vlitestyle.h"
 #include "foundation/host/vshell/vgalleryabstractmodel.h"
 #include "foundation/host/vshell/vxapplication.h"
 #include "foundation/theme.h"
+#include "foundation/widgethelpers.h"
 #include "menulist/kit/rows/fontnamepainting.h"
 #include "menulist/kit/rows/volfgallerymodelitem.h"
 #include "menulist/kit/rows/volfplumefontinstaller.h"
@@ -57,7 +57,7 @@ void VOlfPdfReplaceGalleryModelItem::drawItem(QPainter *painter, const QRect &re
 {
     drawBackGround(painter, rect);
     const QRect nameRect =
-        rect.adjusted(getDrawTextOffset(), 0, -int(VLiteStyle::dpiScaled(kTrailingMargin)), 0);
+        rect.adjusted(getDrawTextOffset(), 0, -scaled(kTrailingMargin), 0);
     paintFontName(painter, nameRect, m_font, {{m_font.name, themePaletteColor("vd-color-text-primary")}},
                   kNamePixelSize, Qt::LeftToRight);
 }

@@ -10,6 +10,7 @@
 #include "foundation/hostobjects.h"
 #include "foundation/hostservices.h"
 #include "foundation/identifiers.h"
+#include "foundation/widgethelpers.h"
 #include "menulist/kit/rows/fontrowsurroundings.h"
 #include "menulist/kit/rows/fontslicensedlg.h"
 #include "menulist/kit/rows/volfgallerymodel.h"
@@ -35,7 +36,7 @@ VOlfGalleryModelItem::VOlfGalleryModelItem(VGalleryAbstractModel *model, const P
     : VGalleryModelAbstractItem(model)
 {
     setFont(font);
-    setVSpace(int(VLiteStyle::dpiScaled(kRowSpacing)));
+    setVSpace(scaled(kRowSpacing));
 }
 
 void VOlfGalleryModelItem::setFont(const PlumeFont &font)
@@ -176,7 +177,7 @@ QString VOlfGalleryModelItem::downloadKey() const
 
 VGalleryView *VOlfGalleryModelItem::galleryView() const
 {
-    const auto *rows = enclosing<VOlfGalleryModel>(this);
+    const auto *rows = nearestAncestor<VOlfGalleryModel>(this);
     return rows ? rows->galleryView() : nullptr;
 }
 
@@ -225,7 +226,7 @@ void VOlfGalleryModelItem::prepareBatchDownload()
     if (!shared)
         return;
     shared->setProperty("downloadKey", downloadKey());
-    if (const auto *section = enclosing<FontRowSection>(this))
+    if (const auto *section = nearestAncestor<FontRowSection>(this))
         shared->setProperty("sort", fontSetPosition(section->title()));
 }
 

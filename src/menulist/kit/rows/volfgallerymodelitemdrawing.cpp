@@ -1,8 +1,8 @@
-#include "foundation/host/nuolite/vlitestyle.h"
 #include "foundation/host/nuolite/vrtlhelper.h"
 #include "foundation/host/vshell/vdrawhelper.h"
 #include "foundation/icons.h"
 #include "foundation/theme.h"
+#include "foundation/widgethelpers.h"
 #include "menulist/kit/rows/fontnamepainting.h"
 #include "menulist/kit/rows/volfgallerymodelitem.h"
 
@@ -27,11 +27,6 @@ constexpr int kTagRadius = 3;
 constexpr int kLoadingFrames = 8;
 constexpr qreal kCheckedAlpha = 0.1;
 constexpr qreal kHoveredAlpha = 0.06;
-
-int scaled(int length)
-{
-    return int(VLiteStyle::dpiScaled(length));
-}
 
 QRect cutTrailing(QRect &rect, int width)
 {

@@ -1,5 +1,6 @@
 #include "foundation/account.h"
 #include "foundation/usage/fontevents.h"
+#include "foundation/widgethelpers.h"
 #include "menulist/kit/rows/fontrowsurroundings.h"
 #include "menulist/kit/rows/volfgallerymodelitem.h"
 
@@ -96,8 +97,8 @@ void VOlfGalleryModelItem::reportClick(bool byMouse)
     addClickResourceFields(fields, true);
     const QString selectionMethod = byMouse ? "mouse_click" : "enter";
 
-    if (const auto *section = enclosing<FontRowSection>(this)) {
-        if (auto *panel = enclosing<FontRowPanel>(this))
+    if (const auto *section = nearestAncestor<FontRowSection>(this)) {
+        if (auto *panel = nearestAncestor<FontRowPanel>(this))
             panel->setCloseMethodSelectFont();
         addSectionFields(fields, section);
         if (section->isFontSet()) {
@@ -106,7 +107,7 @@ void VOlfGalleryModelItem::reportClick(bool byMouse)
             addListFields(fields, "16132");
             fields["selection_method"] = selectionMethod;
         }
-    } else if (auto *page = enclosing<FontRowSearchPage>(this)) {
+    } else if (auto *page = nearestAncestor<FontRowSearchPage>(this)) {
         page->setCloseBySelectFont();
         addSearchFields(fields, page, "47127", "47138");
         fields["selection_method"] = selectionMethod;
@@ -122,12 +123,12 @@ void VOlfGalleryModelItem::reportHover() const
     EventFields fields;
     addClickResourceFields(fields, false);
 
-    if (const auto *section = enclosing<FontRowSection>(this)) {
+    if (const auto *section = nearestAncestor<FontRowSection>(this)) {
         if (section->isFontSet())
             return;
         addSectionFields(fields, section);
         addListFields(fields, "16131");
-    } else if (const auto *page = enclosing<FontRowSearchPage>(this)) {
+    } else if (const auto *page = nearestAncestor<FontRowSearchPage>(this)) {
         addSearchFields(fields, page, "47126", "47137");
     }
     reportFontHover(fields, this);

@@ -1,10 +1,10 @@
 #include "menulist/kit/rows/volfgallerymodelthemeitem.h"
 
-#include "foundation/host/nuolite/vlitestyle.h"
 #include "foundation/host/nuolite/vrtlhelper.h"
 #include "foundation/host/vshell/vdrawhelper.h"
 #include "foundation/host/vshell/vxgallerymodelfontitem.h"
 #include "foundation/theme.h"
+#include "foundation/widgethelpers.h"
 
 #include <QPainter>
 
@@ -29,7 +29,7 @@ void VOlfGalleryModelThemeItem::drawItem(QPainter *painter, const QRect &rect, V
     drawName(painter, area);
 
     QFont font = painter->font();
-    font.setPixelSize(int(VLiteStyle::dpiScaled(kLabelPixelSize)));
+    font.setPixelSize(scaled(kLabelPixelSize));
     painter->setFont(font);
     QColor color = themePaletteColor("vd-color-text-tertiary");
     color.setAlphaF(kLabelAlpha);
