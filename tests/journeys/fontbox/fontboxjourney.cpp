@@ -27,8 +27,12 @@ private slots:
         startWithoutAddon();
         const std::function<void()> ways[] = {
             [] { user::press("Escape"); },
-            [this] { user::click({fontBox(), QPoint(fontBox()->width() - 6, 10)}); },
-            [this] { user::click({window(), window()->rect().bottomRight() - QPoint(100, 100)}); },
+            [this] {
+                user::click({fontBox(), QPoint(fontBox()->width() - 6, 10)});
+            },
+            [this] {
+                user::click({window(), window()->rect().bottomRight() - QPoint(100, 100)});
+            },
         };
         for (const auto &close : ways) {
             QWidget *popup = openFontBox();

@@ -56,8 +56,7 @@ bool VOlfPdfReplaceGalleryModelItem::isDownloaded() const
 void VOlfPdfReplaceGalleryModelItem::drawItem(QPainter *painter, const QRect &rect, VGalleryViewType)
 {
     drawBackGround(painter, rect);
-    const QRect nameRect =
-        rect.adjusted(getDrawTextOffset(), 0, -scaled(kTrailingMargin), 0);
+    const QRect nameRect = rect.adjusted(getDrawTextOffset(), 0, -scaled(kTrailingMargin), 0);
     paintFontName(painter, nameRect, m_font, {{m_font.name, themePaletteColor("vd-color-text-primary")}},
                   kNamePixelSize, Qt::LeftToRight);
 }
