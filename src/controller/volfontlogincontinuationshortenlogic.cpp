@@ -1,5 +1,6 @@
 #include "controller/volfontlogincontinuationshortenlogic.h"
 
+#include "foundation/widgethelpers.h"
 #include "foundation/account.h"
 #include "foundation/async/vcontextbinder.h"
 #include "foundation/host/nuolite/vxloggerlite.h"
@@ -27,14 +28,6 @@ constexpr qint64 kMaxLoginTimeMs = 3 * 60 * 1000;
 void writeLog(const QString &text)
 {
     VxLoggerLite::writeInfo("VOlFontLoginContinuationShortenLogic", text);
-}
-
-template <typename T>
-T *selfOrAncestor(QObject *object)
-{
-    while (object && !qobject_cast<T *>(object))
-        object = object->parent();
-    return static_cast<T *>(object);
 }
 
 // The rows of online fonts are font records as well.
@@ -104,7 +97,7 @@ void Logic::login(QObject *clickedItem)
     m_insertPosInfo = currentInsertPosition();
     m_clickLoginTime = QDateTime::currentMSecsSinceEpoch();
     m_spClickedItem = clickedItem;
-    m_spFontModel = selfOrAncestor<VGalleryAbstractModel>(clickedItem);
+    m_spFontModel = nearestAncestor<VGalleryAbstractModel>(clickedItem);
     if (const VOlFontFontData *font = fontOfRow(clickedItem); font && m_spFontModel)
         m_cacheFontData = *font;
 
@@ -149,7 +142,7 @@ void Logic::_mockFontItemClicked()
     writeLog("_mockFontItemClicked()");
     if (!m_spFontModel)
         return writeLog("!m_spFontModel");
-    const auto *combo = selfOrAncestor<VxGalleryFontComboBox>(m_spFontModel);
+    const auto *combo = nearestAncestor<VxGalleryFontComboBox>(m_spFontModel);
     if (!combo)
         return writeLog("!pCombo");
     findClickedItem(*combo);

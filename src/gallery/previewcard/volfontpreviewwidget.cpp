@@ -243,6 +243,8 @@ int VOlFontPreviewWidget::showExtraLines(const VOlFontFontData &font)
 {
     const bool official =
         font.m_fontName == tr("FZFS_GB2312") && !vrt::vcmc::boolValue("IconConfig", "isXaSource");
+    // The link's colour is part of its text, and the skin may have changed.
+    m_agreementLine->setText(agreementLinkText());
     m_spacer->setFixedHeight(official ? scaled(6) : 0);
     return m_spacer->height() + showLine(m_infoLine, official) + showLine(m_sourceLine, official)
            + showLine(m_agreementLine, isFixedFontId(QString::number(font.m_fontID)));

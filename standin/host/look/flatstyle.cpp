@@ -2,6 +2,7 @@
 
 #include "foundation/host/vshell/vdrawhelper.h"
 #include "foundation/host/vshell/vorbstyle.h"
+#include "host/look/skinicons.h"
 #include "host/look/theme.h"
 #include "host/look/themedpainting.h"
 
@@ -49,6 +50,15 @@ void drawIcon(const QString &name, const QRect &area, const QStyleOption *option
     const QIcon::Mode mode = has(option, QStyle::State_Enabled) ? QIcon::Normal : QIcon::Disabled;
     VDrawHelper::loadIcon(name).paint(painter, vuiopt::calcSubRect(area, {px(16), px(16)}), Qt::AlignCenter,
                                       mode);
+}
+
+void drawCheckBox(const QStyleOption *option, QPainter *painter)
+{
+    if (!has(option, QStyle::State_On))
+        return paintPanel(*painter, option->rect, px(3), option->palette.base().color(), token("vd-color-line-heavy"));
+    const bool enabled = has(option, QStyle::State_Enabled);
+    paintPanel(*painter, option->rect, px(3), token(enabled ? "vd-color-public-normal" : "vd-color-text-disabled"));
+    tintedIcon(VDrawHelper::loadIcon("check_vd"), "vd-color-text-on-public").paint(painter, option->rect);
 }
 
 void drawBottomLine(const QRect &rect, QPainter *painter)
@@ -116,6 +126,8 @@ void FlatStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *opti
             drawField(option, painter, has(option, State_HasFocus));
         return;
     }
+    case PE_IndicatorCheckBox:
+        return drawCheckBox(option, painter);
     case PE_PanelMenu:
         return paintPanel(*painter, rect, 0, option->palette.base().color());
     case PE_Frame:

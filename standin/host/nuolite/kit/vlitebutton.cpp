@@ -14,7 +14,7 @@ namespace {
 constexpr int kIconSize = 16;
 constexpr int kGap = 4;
 // Tells margins that were never set from margins that were set to nothing.
-const QMargins kMarginsNotSet(0, 0, 0, -1);
+const QMargins kMarginsNotSet(0, 0, 0, 1);
 
 State stateOf(const QStyleOption &option)
 {
