@@ -1,6 +1,5 @@
 #include "controller/volfontlogincontinuationshortenlogic.h"
 
-#include "foundation/widgethelpers.h"
 #include "foundation/account.h"
 #include "foundation/async/vcontextbinder.h"
 #include "foundation/host/nuolite/vxloggerlite.h"
@@ -14,6 +13,7 @@
 #include "foundation/hostobjects.h"
 #include "foundation/hostservices.h"
 #include "foundation/identifiers.h"
+#include "foundation/widgethelpers.h"
 
 #include <QDateTime>
 #include <QDialog>

@@ -55,9 +55,11 @@ void drawIcon(const QString &name, const QRect &area, const QStyleOption *option
 void drawCheckBox(const QStyleOption *option, QPainter *painter)
 {
     if (!has(option, QStyle::State_On))
-        return paintPanel(*painter, option->rect, px(3), option->palette.base().color(), token("vd-color-line-heavy"));
+        return paintPanel(*painter, option->rect, px(3), option->palette.base().color(),
+                          token("vd-color-line-heavy"));
     const bool enabled = has(option, QStyle::State_Enabled);
-    paintPanel(*painter, option->rect, px(3), token(enabled ? "vd-color-public-normal" : "vd-color-text-disabled"));
+    paintPanel(*painter, option->rect, px(3),
+               token(enabled ? "vd-color-public-normal" : "vd-color-text-disabled"));
     tintedIcon(VDrawHelper::loadIcon("check_vd"), "vd-color-text-on-public").paint(painter, option->rect);
 }
 

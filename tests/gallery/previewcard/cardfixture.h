@@ -20,7 +20,8 @@ struct CardFixture
         card = new VOlFontPreviewWidget(&list, data);
     }
 
-    void show(const QString &name = "Lato", qint64 id = 7, const QString &address = {}, const QString &file = {})
+    void show(const QString &name = "Lato", qint64 id = 7, const QString &address = {},
+              const QString &file = {})
     {
         VOlFontFontData font;
         font.m_fontName = name;

@@ -85,7 +85,8 @@ private slots:
         // The pointer is at the host's centre.
         QTest::newRow("right of the host") << +BesideHost << QRect(100, 100, 101, 401) << QPoint(219, 200);
         QTest::newRow("gap does not fit") << +BesideHost << QRect(480, 300, 101, 101) << QPoint(246, 201);
-        QTest::newRow("fixed gap, clamped") << +BesideHostFixedGap << QRect(480, 300, 101, 101) << QPoint(584, 250);
+        QTest::newRow("fixed gap, clamped")
+            << +BesideHostFixedGap << QRect(480, 300, 101, 101) << QPoint(584, 250);
         QTest::newRow("below") << +BelowOrAboveHost << QRect(300, 100, 101, 101) << QPoint(242, 203);
         QTest::newRow("above") << +BelowOrAboveHost << QRect(300, 400, 101, 101) << QPoint(242, 198);
         QTest::newRow("neither fits") << +BelowOrAboveHost << QRect(300, 100, 101, 401) << QPoint(419, 200);
@@ -120,7 +121,8 @@ private slots:
         page.host = pane;
         VPlumePreviewData data = smallCard(BesideTaskPane);
         data.stateVersion = "V2";
-        VPlumeCommonPreviewDlg card(nullptr, std::make_unique<VPlumeCommonJsApiPreviewHost>(nullptr, &page), data);
+        VPlumeCommonPreviewDlg card(nullptr, std::make_unique<VPlumeCommonJsApiPreviewHost>(nullptr, &page),
+                                    data);
 
         card.showPreview(data);
         QCOMPARE(card.geometry().right() + 1, pane->mapToGlobal({}).x());
@@ -137,8 +139,8 @@ private slots:
     {
         const QByteArray key = "0123456789abcdef", vector = "fedcba9876543210";
         QByteArray ciphered;
-        QVERIFY(VAesEncrypt::aesEncryptCBCMode("<svg viewBox='0 0 1 1'><rect width='1' height='1' fill='#000'/></svg>",
-                                               key, vector, ciphered));
+        QVERIFY(VAesEncrypt::aesEncryptCBCMode(
+            "<svg viewBox='0 0 1 1'><rect width='1' height='1' fill='#000'/></svg>", key, vector, ciphered));
         VPlumePreviewData data = smallCard(PlacedBySubclass);
         data.onlyWhenHostVisible = false;
         data.pictureIsSvg = true;

@@ -32,7 +32,8 @@ private slots:
 
     void hoverPicturesAreNamedAfterTheirAddress()
     {
-        QVERIFY(hoverPreviewCachePath("font", "7", "http://h/p/a.png?x=1/2").endsWith("/plumeresourceshop/font/7/hover_a.png"));
+        QVERIFY(hoverPreviewCachePath("font", "7", "http://h/p/a.png?x=1/2")
+                    .endsWith("/plumeresourceshop/font/7/hover_a.png"));
         QVERIFY(hoverPreviewCachePath("font", "", "http://h/..%2F..%2Fa.png").endsWith("/font/hover_a.png"));
         QCOMPARE(hoverPreviewCachePath("font", "..", "http://h/a.png"), "");
         QCOMPARE(hoverPreviewCachePath("font", "7", ""), "");
@@ -45,8 +46,10 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("attribute") << "fill = '#111' fill=\"none\"" << false << "fill=\"red\" fill=\"none\"";
         QTest::newRow("style") << "fill: #111; fill:none;" << false << "fill:red; fill:none;";
-        QTest::newRow("kept behind a blank") << "fill: none; fill:  transparent;" << false << "fill: none; fill:  transparent;";
-        QTest::newRow("variables") << "var(--icon-theme-color) #333333 fill:#111;" << true << "red red fill:#111;";
+        QTest::newRow("kept behind a blank")
+            << "fill: none; fill:  transparent;" << false << "fill: none; fill:  transparent;";
+        QTest::newRow("variables") << "var(--icon-theme-color) #333333 fill:#111;" << true
+                                   << "red red fill:#111;";
     }
 
     void recolours()

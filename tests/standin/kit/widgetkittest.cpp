@@ -43,9 +43,10 @@ private slots:
     void themeAndIconsFollowTheSkin()
     {
         VAppSkin *skin = VApplication::instance()->skin();
-        writeFile(TestProfile::current().path("theme/a.ini"), "[Base]\ntext = #ff0000 | #00ff00\n"
-                                                              "[Derived]\nbase = Base\nborder = @VD_IconColor\n"
-                                                              "[Circle]\nbase = Circle\n");
+        writeFile(TestProfile::current().path("theme/a.ini"),
+                  "[Base]\ntext = #ff0000 | #00ff00\n"
+                  "[Derived]\nbase = Base\nborder = @VD_IconColor\n"
+                  "[Circle]\nbase = Circle\n");
         QVERIFY(skin->addSubPackage("test", TestProfile::current().path("theme")));
         QPixmap red(16, 16);
         red.fill(Qt::red);
