@@ -74,7 +74,6 @@ SignInDialog::SignInDialog(QWidget *parent)
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Cancel);
     m_signIn = buttons->addButton(tr("Sign In"), QDialogButtonBox::AcceptRole);
     m_signIn->setObjectName("signIn");
-    m_signIn->setDefault(true);
     m_error->setWordWrap(true);
     m_error->hide();
 
@@ -84,6 +83,9 @@ SignInDialog::SignInDialog(QWidget *parent)
     layout->addWidget(m_accounts);
     layout->addWidget(m_error);
     layout->addWidget(buttons);
+    // Only now does the button know its dialog.
+    m_signIn->setDefault(true);
+    m_accounts->setFocus();
 
     connect(buttons, &QDialogButtonBox::accepted, this, &SignInDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &SignInDialog::reject);
@@ -105,6 +107,7 @@ void SignInDialog::accept()
         if (ok)
             return QDialog::accept();
         m_signIn->setEnabled(true);
+        m_accounts->setFocus();
         m_error->setText(tr("The font service did not answer. Please try again."));
         m_error->show();
     });

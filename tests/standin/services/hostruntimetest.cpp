@@ -75,7 +75,7 @@ private slots:
         waitUntil([&] { return button->isEnabled(); });
         QVERIFY(dialog->isVisible() && !account->isLogin() && !account->loginState());
 
-        button->click();
+        QTest::keyClick(dialog->findChild<QListWidget *>(), Qt::Key_Return);
         waitUntil([&] { return !dialog; });
         QCOMPARE(completions, 1);
         QCOMPARE(account->userId(), "1002");
