@@ -29,7 +29,7 @@ public:
         useClassicDropDown();
         const QString addons = TestProfile::current().useOwnAddonsFolder();
         for (const QString &library : {QString("vplumebase"), QString("vplumeresapply")})
-            QVERIFY(QFile::remove(QString("%1/%2/lib%2.so").arg(addons, library)));
+            QVERIFY(QDir(addons).rename(library, library + ".away"));
     }
 
 private slots:
