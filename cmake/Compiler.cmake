@@ -16,8 +16,9 @@ add_compile_options(-Wall -Wextra -fPIC -g1)
 if(GLYPHORA_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer)
     add_link_options(-fsanitize=address,undefined)
+else()
+    add_link_options(LINKER:--no-undefined)
 endif()
-add_link_options(LINKER:--no-undefined)
 
 # What every target is compiled with. The add-on may use nothing beyond it.
 add_library(glyphora_qt INTERFACE)

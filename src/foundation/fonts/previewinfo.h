@@ -6,7 +6,7 @@
 #include <functional>
 #include <memory>
 
-class VOlFontRecommendFont;
+struct VOlFontRecommendFont;
 
 using PreviewInfosCallback =
     std::function<void(bool ok, const QList<std::shared_ptr<VOlFontRecommendFont>> &fonts)>;
