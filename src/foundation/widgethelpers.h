@@ -33,14 +33,3 @@ QSize popupSizeForScreen(const QWidget *widget, const QSize &size);
 
 // Sets the size of the widget's font, given in design pixels.
 void setPixelFont(QWidget *widget, int pixelSize);
-
-// The widget itself or its nearest ancestor of that class; null when there is none.
-template <typename Widget>
-Widget *nearestWidget(QWidget *widget)
-{
-    for (; widget; widget = widget->parentWidget()) {
-        if (auto *found = qobject_cast<Widget *>(widget))
-            return found;
-    }
-    return nullptr;
-}

@@ -19,7 +19,7 @@ constexpr uint kDefaultBackgroundMs = 300000;
 VPlumeCommonIndependWidget::VPlumeCommonIndependWidget(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_DontCreateNativeAncestors);
-    const auto *popup = nearestWidget<VCefPopupWidgetExTr>(parent);
+    const auto *popup = nearestAncestor<VCefPopupWidgetExTr>(parent);
     if (popup && popup->property("noFocus").toBool()) {
         setWindowFlag(Qt::WindowDoesNotAcceptFocus);
         setFocusPolicy(Qt::NoFocus);
@@ -76,7 +76,7 @@ void VPlumeCommonIndependWidget::onUpdateWidgetSize()
         return;
     }
     setFixedSize(size);
-    if (auto *frame = nearestWidget<VxOnlineWidget>(this))
+    if (auto *frame = nearestAncestor<VxOnlineWidget>(this))
         frame->setFixedSize(size);
 }
 
@@ -98,7 +98,7 @@ void VPlumeCommonIndependWidget::onBackGround()
 
 void VPlumeCommonIndependWidget::ensureWindowOrder()
 {
-    auto *popup = nearestWidget<VPopupWidget>(parentWidget());
+    auto *popup = nearestAncestor<VPopupWidget>(parentWidget());
     if (!popup || !popup->internalWinId())
         return;
     popup->raise();

@@ -57,7 +57,6 @@ private slots:
 
 void HelpersTest::initMain()
 {
-    TestProfile::current().useOwnAddonsFolder();
     for (const char *family : {"Zebra Black", "Old Zebra", "Okapi (Bold) (TrueType)"})
         TestProfile::current().addSystemFont(family);
 }
@@ -132,13 +131,10 @@ void HelpersTest::readsTheStores()
     writeFile(vrt::dirs::officeData() + "/folder/common.ini", "previewIdVisible=yes\n");
     QCOMPARE(commonIniValue("folder", "previewIdVisible", true), "yes");
 
-    QString library;
-    QVERIFY(!frameworkLibraryPath("framework", library));
-    writeFile(QFileInfo(library).path() + "/cfg/switches.ini", "on=1\nnearly=true\n");
-    QVERIFY(!pluginIniSwitch("framework", "on", "cfg/switches.ini"));
-    writeFile(library, {});
-    QVERIFY(pluginIniSwitch("framework", "on", "cfg/switches.ini"));
-    QVERIFY(!pluginIniSwitch("framework", "nearly", "cfg/switches.ini"));
+    const QString ini = "vplumeresourceshop/mui/config/vxfontfuncfg.ini";
+    QVERIFY(pluginIniSwitch("vplumeresource", "supportFontRecentRecord", ini));
+    QVERIFY(!pluginIniSwitch("vplumeresource", "absentKey", ini));
+    QVERIFY(!pluginIniSwitch("absentplugin", "supportFontRecentRecord", ini));
 }
 
 void HelpersTest::loginAdRests_data()
