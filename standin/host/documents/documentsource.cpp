@@ -2,6 +2,8 @@
 
 #include <QRegularExpression>
 
+#include <optional>
+
 namespace {
 
 constexpr QRectF kDefaultShapeRect(60, 60, 300, 90);

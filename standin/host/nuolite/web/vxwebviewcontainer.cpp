@@ -10,6 +10,8 @@
 
 #include <json/writer.h>
 
+#include <optional>
+
 using standin::WebBrowser;
 
 namespace {
