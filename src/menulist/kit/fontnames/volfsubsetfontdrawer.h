@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QColor>
+#include <QHash>
+#include <QObject>
+#include <QPixmap>
+#include <QRawFont>
+#include <QSet>
+
+struct PlumeFont;
+
+struct FontNameDrawInfo
+{
+    // A font's name, a piece of it, or any other text.
+    QString text;
+    QColor color;
+    // In widget pixels.
+    int height = 0;
+    int pixelSize = 0;
+};
+
+// Draws the font names of the menu list in their own faces. A font that is not installed draws from a subset,
+// a small file with just the glyphs of its name, which is fetched on first need; until that has arrived the
+// text is drawn in the UI font. GUI thread only.
+class VOlfSubsetFontDrawer : public QObject
+{
+    Q_OBJECT
+public:
+    // The application's drawer; null once it quits.
+    static VOlfSubsetFontDrawer *instance();
+
+    // As wide as the text, on a transparent ground; null for an empty text. Never waits for a download.
+    QPixmap fontNamePixmap(const PlumeFont &font, const FontNameDrawInfo &info);
+    void clearPixmapCache();
+
+    static QString subsetFilePath(const QString &fontId, const QString &keyText);
+
+signals:
+    // A subset has arrived: ask again.
+    void sigUpdated();
+
+private:
+    VOlfSubsetFontDrawer() = default;
+    static VOlfSubsetFontDrawer *createInstance();
+
+    QPixmap drawFromSubset(const PlumeFont &font, const FontNameDrawInfo &info, const QString &pixmapKey);
+    void downloadSubsetFromUrl(const QString &address, const QString &path);
+    void requestSubsetFromFontService(const QString &fontId, const QString &text, const QString &path);
+    void onSubsetArrived(const QString &path);
+
+    QHash<QString, QRawFont> m_rawFonts;
+    QHash<QString, QPixmap> m_pixmaps;
+    // For each subset file that was ever asked for, the keys of the placeholders that wait for it.
+    QHash<QString, QSet<QString>> m_waiters;
+};

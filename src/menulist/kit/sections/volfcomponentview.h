@@ -1,0 +1,115 @@
+#pragma once
+
+#include "foundation/host/nuolite/vlitewidget.h"
+#include "menulist/kit/rows/fontrowsurroundings.h"
+
+#include <QHash>
+
+#include <functional>
+
+class QStackedWidget;
+class VGalleryModelAbstractItem;
+class VLiteButton;
+class VOlfComponentTagBar;
+class VOlfComponentTitleBar;
+class VOlfGalleryModel;
+class VOlfGalleryModelItem;
+class VOlfGalleryView;
+class VOlfLoadingStatusWidget;
+
+// A section of the menu list: a title bar that collapses it, optional filter tags, and the font rows or a
+// status page in their place. The owner fills galleryModel(); on the next turn of the event loop the section
+// takes the height of its rows and emits sigSizeUpdated, once for any number of changes.
+class VOlfComponentView : public VLiteWidget, public FontRowSection
+{
+    Q_OBJECT
+public:
+    enum LoadStatus { Loaded = 0, Loading = 1, LoadFailed = 2, NoMatch = 3 };
+    using TagPredicate = std::function<bool(VOlfGalleryModelItem *row)>;
+
+    explicit VOlfComponentView(QWidget *parent = nullptr);
+
+    // The name keys the usage events. A font set in the side panel has none.
+    void setName(const QString &name);
+    QString name() const override { return m_name; }
+    void setTitle(const QString &title);
+    QString title() const override;
+    void setSubTitle(const QString &subTitle);
+
+    VOlfComponentTitleBar *titleBar() const { return m_titleBar; }
+    VOlfGalleryView *galleryView() const { return m_galleryView; }
+    VOlfGalleryModel *galleryModel() const { return m_galleryModel; }
+
+    bool isExpanded() const;
+    // Emits none of the section's signals; follow it with updateSize() where the new size matters.
+    void setExpanded(bool expanded, bool noReport);
+    // Call it before the rows are added, since it decides their indent.
+    void setExpandable(bool expandable);
+    void setSeparatorVisible(bool visible);
+    void updateSize();
+
+    LoadStatus loadStatus() const { return m_loadStatus; }
+    void setLoadStatus(LoadStatus status);
+    // The text under the busy ring.
+    void setLoadingText(const QString &text);
+
+    // The first tag starts selected. A predicate replaces an earlier one of the same text.
+    void addFilterTag(const QString &text, TagPredicate predicate);
+    QList<VLiteButton *> tagButtons() const;
+    QString currentTag() const;
+    // Acts as a click on that tag, signals and usage events included.
+    void setCurrentTag(const QString &text);
+    // The buttons leave the section at once and are deleted later, so a tag's own click may do this.
+    void clearFilterTags();
+    // Shows the rows that the current tag accepts, or the no-match page when there are none.
+    void applyCurrentTagFilter();
+
+    // Both take the widget over.
+    void setTagBarRightWidget(QWidget *widget);
+    void setTitleRightWidget(QWidget *widget, bool onlyWhileExpanded);
+    void setTitleBarMargins(const QMargins &margins);
+
+    // In global coordinates. For a row that is not on show: an empty rectangle at the section's pos().
+    QRect itemGeometry(int index) const;
+    QRect itemGeometry(const VGalleryModelAbstractItem *item) const;
+
+    // The section's place in the side panel, from 1; 0 outside that panel.
+    int fontSetPosition() const;
+
+signals:
+    void sigExpand();
+    void sigCollapse();
+    void sigFilterTagClicked(const QString &tag);
+    void sigRetryLoadClick();
+    void sigSizeUpdated();
+
+protected:
+    bool event(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void onExpanded();
+    void onCollapsed(bool noReport);
+    void onTagClicked(const QString &tag);
+    void onRowInserted(int index, VGalleryModelAbstractItem *item);
+    void fitToRows();
+    void showPageOfStatus();
+
+    // Usage events.
+    void reportDisplay() const;
+    void reportResourcesDisplay() const;
+    void reportTagClick(const QString &tag) const;
+    void reportCollapse() const;
+    void reportExpand() const;
+
+    VOlfComponentTitleBar *m_titleBar;
+    VOlfComponentTagBar *m_tagBar;
+    VOlfGalleryModel *m_galleryModel;
+    VOlfGalleryView *m_galleryView;
+    VOlfLoadingStatusWidget *m_statusWidget;
+    QStackedWidget *m_contentStack;
+    QWidget *m_separatorBlock;
+    QHash<QString, TagPredicate> m_tagPredicates;
+    LoadStatus m_loadStatus = Loaded;
+    QString m_name;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "foundation/host/nuolite/vlitewidget.h"
+
+class QStackedWidget;
+class VOlfProgressRingWidget;
+
+// Stands in for a list that is loading, has failed to load or has nothing to show. Each page is made on first
+// use.
+class VOlfLoadingStatusWidget : public VLiteWidget
+{
+    Q_OBJECT
+public:
+    explicit VOlfLoadingStatusWidget(QWidget *parent = nullptr);
+
+    void showLoading();
+    void showFailed();
+    void showNoMatch();
+
+    // These leave the current page as it is.
+    VOlfProgressRingWidget *loadingPage();
+    QWidget *failedPage();
+    QWidget *noMatchPage();
+
+signals:
+    void sigRetryBtnClicked();
+
+private:
+    void addPage(QWidget *page, const QString &name);
+
+    QStackedWidget *m_pages;
+    VOlfProgressRingWidget *m_loadingPage = nullptr;
+    QWidget *m_failedPage = nullptr;
+    QWidget *m_noMatchPage = nullptr;
+};
