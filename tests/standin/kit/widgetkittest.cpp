@@ -71,7 +71,9 @@ private slots:
 
     void addOnResourcesAreWhereTheHostLooks()
     {
+        QApplication::setLayoutDirection(Qt::RightToLeft);
         registerExtendResource();
+        QVERIFY2(QApplication::isRightToLeft(), "the add-on's translation reset the direction");
         QVERIFY(QMovie(":/gif/loading-data.gif").frameCount() > 1);
         QVERIFY(VDrawHelper::getColorFromTheme("VOlFontGalleryTip_Error", "background").isValid());
         QDirIterator files(":/icons", {"*.svg"}, QDir::Files, QDirIterator::Subdirectories);

@@ -63,6 +63,9 @@ public:
     QList<VMainWindow *> getMainWindows() const;
     // Whether commands of windows other than the current one are updated too.
     bool isForceUpdateCommand() const;
+
+protected:
+    bool event(QEvent *event) override;
 };
 
 // The application object of an office application. Documents are named in its signals by the decimal text

@@ -82,6 +82,18 @@ VApplication *VApplication::instance()
     return qobject_cast<VApplication *>(QCoreApplication::instance());
 }
 
+bool VApplication::event(QEvent *event)
+{
+    if (event->type() != QEvent::LanguageChange)
+        return VCoreApplication::event(event);
+    // Qt takes the direction from the language whenever a plug-in installs a translation; here it is a
+    // choice.
+    const Qt::LayoutDirection direction = layoutDirection();
+    const bool handled = VCoreApplication::event(event);
+    setLayoutDirection(direction);
+    return handled;
+}
+
 VShellAppsMgr::AppType VApplication::getAppType() const
 {
     static const QHash<QString, VShellAppsMgr::AppType> types = {{"tbl", VShellAppsMgr::Spreadsheet},
