@@ -3,6 +3,8 @@
 #include "controller/download/volfbatchdownloader.h"
 #include "foundation/host/vrt/vdirs.h"
 
+#include <optional>
+
 using Result = IVPlumeFontDownload::Result;
 
 namespace {

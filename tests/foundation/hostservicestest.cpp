@@ -13,6 +13,8 @@
 #include <QRawFont>
 #include <QtTest>
 
+#include <optional>
+
 namespace {
 
 constexpr int kPatienceMs = 30000;
