@@ -1,5 +1,6 @@
 #include "missingfonts/volfontutil.h"
 
+#include "controller/volfontcontroller.h"
 #include "foundation/documentfonts.h"
 #include "foundation/host/documents/ivdocument.h"
 #include "foundation/host/documents/ivpresentation.h"
@@ -32,6 +33,12 @@ Range selectionRange(IVDocument *document)
     return Range(writer ? writer->createSelectionRange() : nullptr);
 }
 
+bool isKnownOnlineFont(const QString &name)
+{
+    const VOlFontController *controller = VOlFontController::instance();
+    return controller && controller->getFontDataByName(name).m_fontID != -1;
+}
+
 } // namespace
 
 namespace VOlFontUtil {
@@ -53,6 +60,8 @@ bool replacePresentationFont(const QString &oldName, const QString &newName, IVD
     IVPresentation *presentation = isDocumentOpen(document) ? document->presentation() : nullptr;
     if (!presentation || presentation->replaceFont(oldName, newName) != S_OK)
         return false;
+    if (isKnownOnlineFont(newName))
+        presentation->setUsesOnlineFonts(true);
     return true;
 }
 

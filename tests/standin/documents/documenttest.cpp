@@ -1,0 +1,196 @@
+#include "foundation/host/documents/ivwriterdocument.h"
+#include "foundation/host/vshell/vxapplication.h"
+#include "foundation/host/vshell/vxmainwindow.h"
+#include "foundation/host/vshell/vxview.h"
+#include "host/documents/coreapplication.h"
+#include "host/documents/documentcontent.h"
+#include "support/testdocuments.h"
+
+#include <QSignalSpy>
+
+using namespace testdocuments;
+
+Q_DECLARE_METATYPE(DocumentKind)
+
+namespace {
+
+QImage picture(Document *document, int page = 0)
+{
+    QImage image(document->content()->pageRect(page).size().toSize(), QImage::Format_RGB32);
+    QPainter painter(&image);
+    document->content()->paintPage(&painter, page);
+    painter.end();
+    return image;
+}
+
+} // namespace
+
+class DocumentTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void samplesOpenAndSurviveSaving_data();
+    void samplesOpenAndSurviveSaving();
+    void refusesWhatIsNoDocument();
+    void drawingFollowsTheFontTable();
+    void previewLeavesNoTrace();
+    void oneHistoryServesBodyAndBoxes();
+    void readOnlyDocumentStaysAsItIs();
+    void findsHeadingsAndBody();
+    void followsItsWindow();
+};
+
+void DocumentTest::samplesOpenAndSurviveSaving_data()
+{
+    QTest::addColumn<DocumentKind>("kind");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QStringList>("missing");
+    QTest::newRow("welcome.html") << DocumentKind::Writer << 1 << QStringList{"Lobster Two", "Dancing Script"};
+    QTest::newRow("report.html") << DocumentKind::Writer << 6
+                                 << QStringList{"Kaushan Script", "Harbour Antique", "Comfortaa"};
+    QTest::newRow("deck.html") << DocumentKind::Presentation << 4
+                               << QStringList{"League Spartan", "Quicksand", "Harbour Antique"};
+    QTest::newRow("sheet.html") << DocumentKind::Spreadsheet << 1 << QStringList{"Cabin"};
+}
+
+void DocumentTest::samplesOpenAndSurviveSaving()
+{
+    QFETCH(DocumentKind, kind);
+    QFETCH(int, pages);
+    QFETCH(QStringList, missing);
+    Document *original = sample(kind, QTest::currentDataTag());
+    QVERIFY(original);
+    const QString path = TestProfile::current().path("saved.html");
+    QVERIFY(original->save(path));
+
+    for (Document *document : {original, Document::open(kind, path)}) {
+        QCOMPARE(document->pageCount(), pages);
+        QCOMPARE(document->missingFonts(), missing);
+        QCOMPARE(document->plainText(), original->plainText());
+        QCOMPARE(document->undoStack()->count(), 0);
+    }
+}
+
+void DocumentTest::refusesWhatIsNoDocument()
+{
+    const QString font = testfonts::write(TestProfile::current().path(), "No Document");
+    for (const QString &path : {font, TestProfile::current().path("absent.html"), TestProfile::current().path()}) {
+        QString error;
+        QVERIFY(!Document::open(DocumentKind::Writer, path, &error));
+        QVERIFY(error.contains(path));
+    }
+}
+
+void DocumentTest::drawingFollowsTheFontTable()
+{
+    Document *document = writer(span("Latecomer", "Some words"));
+    QSignalSpy changed(document, &Document::missingFontsChanged);
+    const QImage substituted = picture(document);
+    QCOMPARE(substituted, picture(writer(span(document->drawnFamily("Latecomer"), "Some words"))));
+
+    QVERIFY(installFont("Latecomer"));
+    document->activeView()->relayout();
+    QCOMPARE(picture(document), substituted);
+
+    emit standin::FontTable::instance()->fontsAnnounced({"Latecomer"});
+    QVERIFY(installFont("Same Face"));
+    QCOMPARE(picture(document), picture(writer(span("Same Face", "Some words"))));
+    QVERIFY(picture(document) != substituted);
+    QTRY_COMPARE(changed.size(), 1);
+
+    QVERIFY(standin::FontTable::instance()->remove("Latecomer"));
+    QCOMPARE(document->missingFonts(), QStringList{"Latecomer"});
+    QCOMPARE(picture(document), substituted);
+    QCOMPARE(document->undoStack()->count(), 0);
+}
+
+void DocumentTest::previewLeavesNoTrace()
+{
+    QVERIFY(installFont("Previewed"));
+    Document *document = writer("one two three");
+    const QImage before = picture(document);
+    QVERIFY(document->selectText("two"));
+
+    document->previewFont("Previewed");
+    const QImage previewed = picture(document);
+    QVERIFY(previewed != before);
+    QVERIFY(!document->usedFonts().contains("Previewed"));
+    document->endPreview();
+    QCOMPARE(picture(document), before);
+    QCOMPARE(document->undoStack()->count(), 0);
+
+    QVERIFY(document->applyFont("Previewed"));
+    QCOMPARE(picture(document), previewed);
+}
+
+void DocumentTest::oneHistoryServesBodyAndBoxes()
+{
+    Document *document = writer(span("Gone", "body") + "<aside>" + span("Gone", "box") + "</aside>");
+    QUndoStack *history = document->undoStack();
+    QVERIFY(document->selectText("box"));
+    document->insertText("crate");
+    QVERIFY(document->selectText("body"));
+    QVERIFY(document->applyFont("Also Gone"));
+    QVERIFY(document->content()->replaceFonts({{"Gone", "Third"}, {"Also Gone", "Third"}}));
+    QCOMPARE(document->missingFonts(), QStringList{"Third"});
+    QCOMPARE(history->count(), 3);
+
+    history->undo();
+    QCOMPARE(document->missingFonts(), (QStringList{"Also Gone", "Gone"}));
+    history->undo();
+    QCOMPARE(document->missingFonts(), QStringList{"Gone"});
+    history->undo();
+    QCOMPARE(document->plainText(), "body\nbox");
+    history->setIndex(3);
+    QCOMPARE(document->plainText(), "body\ncrate");
+    QCOMPARE(document->missingFonts(), QStringList{"Third"});
+}
+
+void DocumentTest::readOnlyDocumentStaysAsItIs()
+{
+    Document *document = Document::fromHtml(DocumentKind::Pdf, "fixed", "test.pdf");
+    document->selectAll();
+    QVERIFY(!document->applyFont("Other"));
+    document->cut();
+    QCOMPARE(document->plainText(), "fixed");
+    QVERIFY(document->protection()->isReadOnly());
+}
+
+void DocumentTest::findsHeadingsAndBody()
+{
+    const IVWriterDocument *text = writer("<h1>Title</h1><p>First</p><h2>Part</h2>")->writer();
+    const auto textsOf = [text](const QString &style) {
+        QVector<TextSpan> spans;
+        text->findSpans(style, &spans);
+        QStringList texts;
+        for (const TextSpan &found : qAsConst(spans))
+            texts << text->readText(found);
+        return texts;
+    };
+    QCOMPARE(textsOf("Heading"), (QStringList{"Title", "Part"}));
+    QCOMPARE(textsOf("Body"), QStringList{"First"});
+}
+
+void DocumentTest::followsItsWindow()
+{
+    const IVApplication *core = CoreApplication::instance()->application();
+    auto window = std::make_unique<VxMainWindow>();
+    Document *first = Document::create(DocumentKind::Writer);
+    Document *second = Document::create(DocumentKind::Writer);
+    QVERIFY(first->title() != second->title());
+    window->addView(second->widget());
+    window->addView(first->widget());
+    QCOMPARE(core->activeDocument(), first);
+
+    QSignalSpy removed(VxApplication::instance(), &VxApplication::documentRemoved);
+    first->close();
+    QCOMPARE(removed.size(), 1);
+    QCOMPARE(core->activeDocument(), second);
+    QVERIFY(!first->applyFont("Too Late"));
+
+    window.reset();
+    QCOMPARE(second->state(), IVDocument::Closed);
+}
+
+GLYPHORA_TEST_MAIN(DocumentTest, VxApplication)
+#include "documenttest.moc"
