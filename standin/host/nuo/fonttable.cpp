@@ -108,6 +108,8 @@ struct FontTable::Private
             return false;
         if (keyOf(ownName) != keyOf(name))
             QFont::insertSubstitution(name, ownName);
+        // Qt remembers which font stood in for a name that it lacked, and would go on drawing with that one.
+        QFont::cleanup();
 
         Entry &entry = append(name);
         entry.info.isPrivate = true;
