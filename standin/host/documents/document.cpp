@@ -346,7 +346,7 @@ QString Document::selectedText() const
 
 QPointF Document::caretPoint() const
 {
-    return d->area() ? d->area()->pos() + d->area()->pointAt(caretPosition()) : QPointF();
+    return d->area() ? d->area()->pos() + d->area()->caretPoint() : QPointF();
 }
 
 int Document::caretPosition() const

@@ -151,8 +151,11 @@ TextShape *DocumentContent::addShape(const DocumentSource::Shape &source)
     area->setFlag(QGraphicsItem::ItemClipsToShape);
     addArea(area);
     m_shapes.push_back(std::make_unique<TextShape>(area, source.name, source.page));
+    TextShape *shape = m_shapes.back().get();
+    m_shapesByPage[source.page] << shape;
+    m_shapesByName.insert(source.name, shape);
     onEdited();
-    return m_shapes.back().get();
+    return shape;
 }
 
 void DocumentContent::addArea(TextArea *area)

@@ -37,6 +37,8 @@ public:
     // Null for a presentation.
     TextArea *body() const { return m_body; }
     const std::vector<std::unique_ptr<TextShape>> &shapes() const { return m_shapes; }
+    QVector<TextShape *> shapesOnPage(int page) const { return m_shapesByPage.value(page); }
+    QList<TextShape *> shapesNamed(const QString &name) const { return m_shapesByName.values(name); }
     TextShape *addShape(const DocumentSource::Shape &source);
     // The area with the caret; null only when the document has no text at all.
     TextArea *currentArea() const { return m_current; }
@@ -89,6 +91,8 @@ private:
     TextArea *m_current = nullptr;
     QList<TextArea *> m_areas;
     std::vector<std::unique_ptr<TextShape>> m_shapes;
+    QHash<int, QVector<TextShape *>> m_shapesByPage;
+    QMultiHash<QString, TextShape *> m_shapesByName;
     QColor m_tint;
     bool m_readOnly = false;
 

@@ -3,11 +3,11 @@
 #include "foundation/host/vshell/vxview.h"
 #include "host/documents/document.h"
 #include "host/documents/documentcontent.h"
+#include "host/nuo/fonttable.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFontDatabase>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -32,7 +32,7 @@ MissFontDialog::MissFontDialog(Document *document)
     m_fonts->setHeaderLabels({tr("Missing font"), tr("Shown as")});
     m_fonts->setRootIsDecorated(false);
     m_fonts->header()->setSectionResizeMode(QHeaderView::Stretch);
-    m_replacement->addItems(QFontDatabase().families());
+    m_replacement->addItems(standin::FontTable::instance()->families());
     m_replacement->setCurrentText(DocumentFontTable::defaultFamily());
 
     auto *choice = new QHBoxLayout;

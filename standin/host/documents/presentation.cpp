@@ -11,8 +11,8 @@ class Presentation::Slide final : public IVSlide
 public:
     Slide(DocumentContent *content, int page) : m_content(content), m_page(page) {}
 
-    int shapeCount() const override { return shapes().size(); }
-    IVShape *shape(int number) const override { return shapes().value(number - 1); }
+    int shapeCount() const override { return m_content->shapesOnPage(m_page).size(); }
+    IVShape *shape(int number) const override { return m_content->shapesOnPage(m_page).value(number - 1); }
 
     HRESULT render(QImage *image, float zoom) override
     {
@@ -20,6 +20,10 @@ public:
         *image = QImage(size.toSize(), QImage::Format_ARGB32_Premultiplied);
         if (image->isNull())
             return E_OUTOFMEMORY;
+        // A slide follows the font table unasked: now, and again when the caller has put the table back.
+        m_content->restyle();
+        QTimer::singleShot(0, m_content, &DocumentContent::restyle);
+
         image->fill(m_content->pageColor(m_page));
         QPainter painter(image);
         painter.scale(zoom, zoom);
@@ -28,16 +32,6 @@ public:
     }
 
 private:
-    QVector<IVShape *> shapes() const
-    {
-        QVector<IVShape *> shapes;
-        for (const auto &shape : m_content->shapes()) {
-            if (shape->page() == m_page)
-                shapes << shape.get();
-        }
-        return shapes;
-    }
-
     DocumentContent *m_content;
     int m_page;
 };

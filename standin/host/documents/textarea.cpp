@@ -9,7 +9,7 @@
 #include <QScopedValueRollback>
 #include <QStyleOptionGraphicsItem>
 #include <QTextBlock>
-#include <QTextFrame>
+#include <QTextTable>
 #include <QUndoStack>
 
 namespace {
@@ -109,6 +109,11 @@ void TextArea::load(const QString &html, const QMarginsF &margins)
     text->setPageSize(m_role == Body ? m_size : QSizeF(m_size.width(), -1));
     text->setUndoRedoEnabled(true);
     setDocument(text);
+
+    // A fresh cursor takes the format of the text. In a sheet it starts in the first cell below the headers.
+    const auto *table = qobject_cast<QTextTable *>(text->frameAt(1));
+    const QTextTableCell firstCell = table ? table->cellAt(1, 1) : QTextTableCell();
+    setTextCursor(firstCell.isValid() ? firstCell.firstCursorPosition() : QTextCursor(text));
 }
 
 QTextCharFormat TextArea::familyFormat(const QString &family)
@@ -248,13 +253,20 @@ void TextArea::setHeight(qreal height)
     m_size.setHeight(height);
 }
 
-QPointF TextArea::pointAt(int position) const
+qreal TextArea::lineTop(int position) const
 {
-    const QTextBlock block = document()->findBlock(qBound(0, position, document()->characterCount() - 1));
-    const QPointF corner = document()->documentLayout()->blockBoundingRect(block).topLeft();
-    const int offset = position - block.position();
-    const QTextLine line = block.layout()->lineForTextPosition(offset);
-    return line.isValid() ? corner + QPointF(line.cursorToX(offset), line.y()) : corner;
+    const QTextBlock block = document()->findBlock(qMin(position, document()->characterCount() - 1));
+    const qreal top = document()->documentLayout()->blockBoundingRect(block).top();
+    const QTextLine line = block.layout()->lineForTextPosition(position - block.position());
+    return line.isValid() ? top + line.y() : top;
+}
+
+QPointF TextArea::caretPoint() const
+{
+    const QTextCursor caret = textCursor();
+    const qreal left = document()->documentLayout()->blockBoundingRect(caret.block()).left();
+    const QTextLine line = caret.block().layout()->lineForTextPosition(caret.positionInBlock());
+    return {line.isValid() ? left + line.cursorToX(caret.positionInBlock()) : left, lineTop(caret.position())};
 }
 
 QPainterPath TextArea::shape() const

@@ -42,8 +42,9 @@ public:
     void setFill(const QColor &fill) { m_fill = fill; }
     // The body's height follows its pages.
     void setHeight(qreal height);
-    // Where the line with that position begins, in the area's coordinates.
-    QPointF pointAt(int position) const;
+    // In the area's coordinates.
+    qreal lineTop(int position) const;
+    QPointF caretPoint() const;
     // Without caret, selection or frame.
     void paintText(QPainter *painter, const QRectF &clip) const;
 

@@ -19,7 +19,7 @@ int lastPosition(const TextArea *area)
 
 int pageOfPosition(const DocumentContent *content, const TextArea *area, int position)
 {
-    return content->pageAt(area->y() + area->pointAt(position).y());
+    return content->pageAt(area->y() + area->lineTop(position));
 }
 
 class TextRange final : public RefCounted<IVTextRange>
@@ -167,10 +167,8 @@ HRESULT WriterDocument::findSpans(const QString &name, QVector<TextSpan> *spans)
         *spans << paragraphSpans(true);
     if (name == tr("Body") || name == "Body")
         *spans << paragraphSpans(false);
-    for (const auto &shape : m_content->shapes()) {
-        if (shape->name() == name)
-            spans->append({anchorOnPage(shape->page()), 0});
-    }
+    for (const TextShape *shape : m_content->shapesNamed(name))
+        spans->append({anchorOnPage(shape->page()), 0});
     return spans->isEmpty() ? S_FALSE : S_OK;
 }
 

@@ -166,6 +166,12 @@ void MissingFontsTest::writerNamesAPageForEachRun()
     Document *document = writer("<aside data-page=\"1\">" + span("Gone", "box") + "</aside><p>one</p>" + nextPage
                                 + span("Gone", "a") + " and " + span("Gone", "b") + "</p>" + nextPage + "three</p>");
     QCOMPARE(createMissFontInfoManager(document)->missFontPageIndexes(document), (QVariantList{2, 2, 1}));
+
+    // In a paragraph that runs over several pages, the run's own line counts.
+    document = writer(span("Gone", "a") + QString(" words").repeated(1500) + span("Gone", "b"));
+    QVERIFY(document->pageCount() > 1);
+    QCOMPARE(createMissFontInfoManager(document)->missFontPageIndexes(document),
+             (QVariantList{1, document->pageCount()}));
 }
 
 void MissingFontsTest::otherKindsHaveNothingToTell()

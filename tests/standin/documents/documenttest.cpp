@@ -45,12 +45,13 @@ void DocumentTest::samplesOpenAndSurviveSaving_data()
     QTest::addColumn<DocumentKind>("kind");
     QTest::addColumn<int>("pages");
     QTest::addColumn<QStringList>("missing");
-    QTest::newRow("welcome.html") << DocumentKind::Writer << 1 << QStringList{"Lobster Two", "Dancing Script"};
+    QTest::addColumn<QString>("fontAtCaret");
+    QTest::newRow("welcome.html") << DocumentKind::Writer << 1 << QStringList{"Lobster Two", "Dancing Script"} << "Lobster Two";
     QTest::newRow("report.html") << DocumentKind::Writer << 6
-                                 << QStringList{"Kaushan Script", "Harbour Antique", "Comfortaa"};
+                                 << QStringList{"Kaushan Script", "Harbour Antique", "Comfortaa"} << DocumentFontTable::defaultFamily();
     QTest::newRow("deck.html") << DocumentKind::Presentation << 4
-                               << QStringList{"League Spartan", "Quicksand", "Harbour Antique"};
-    QTest::newRow("sheet.html") << DocumentKind::Spreadsheet << 1 << QStringList{"Cabin"};
+                               << QStringList{"League Spartan", "Quicksand", "Harbour Antique"} << "League Spartan";
+    QTest::newRow("sheet.html") << DocumentKind::Spreadsheet << 1 << QStringList{"Cabin"} << "Cabin";
 }
 
 void DocumentTest::samplesOpenAndSurviveSaving()
@@ -67,6 +68,7 @@ void DocumentTest::samplesOpenAndSurviveSaving()
         QCOMPARE(document->pageCount(), pages);
         QCOMPARE(document->missingFonts(), missing);
         QCOMPARE(document->plainText(), original->plainText());
+        QTEST(document->currentFontFamily(), "fontAtCaret");
         QCOMPARE(document->undoStack()->count(), 0);
     }
 }
