@@ -33,7 +33,8 @@ inline QString span(const QString &family, const QString &text)
 // Installs a private font of that name, behind the back of all documents.
 [[nodiscard]] inline bool installFont(const QString &family)
 {
-    return standin::FontTable::instance()->install(family, testfonts::write(TestProfile::current().path(), family));
+    return standin::FontTable::instance()->install(family,
+                                                   testfonts::write(TestProfile::current().path(), family));
 }
 
 } // namespace testdocuments

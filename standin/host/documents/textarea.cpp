@@ -266,7 +266,8 @@ QPointF TextArea::caretPoint() const
     const QTextCursor caret = textCursor();
     const qreal left = document()->documentLayout()->blockBoundingRect(caret.block()).left();
     const QTextLine line = caret.block().layout()->lineForTextPosition(caret.positionInBlock());
-    return {line.isValid() ? left + line.cursorToX(caret.positionInBlock()) : left, lineTop(caret.position())};
+    return {line.isValid() ? left + line.cursorToX(caret.positionInBlock()) : left,
+            lineTop(caret.position())};
 }
 
 QPainterPath TextArea::shape() const

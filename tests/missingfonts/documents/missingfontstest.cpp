@@ -66,7 +66,10 @@ public:
     }
 
     int count() const override { return 2; }
-    FontTableEntry *entry(int index) override { return m_entries.contains(index) ? &m_entries[index] : nullptr; }
+    FontTableEntry *entry(int index) override
+    {
+        return m_entries.contains(index) ? &m_entries[index] : nullptr;
+    }
     HRESULT registerFont(const FontTableEntry &, int *) override { return E_NOTIMPL; }
     HRESULT copyEntry(int, FontTableEntry *) const override { return E_NOTIMPL; }
     HRESULT setSubstitute(int, int) override { return E_NOTIMPL; }
@@ -132,7 +135,8 @@ void MissingFontsTest::findsFontsAndPages_data()
                                  << QStringList{"Kaushan Script", "Harbour Antique", "Comfortaa"}
                                  << QVariantList{2, 5, 5};
     QTest::newRow("deck.html") << DocumentKind::Presentation
-                               << QStringList{"League Spartan", "Quicksand", "Harbour Antique"} << QVariantList{1, 3};
+                               << QStringList{"League Spartan", "Quicksand", "Harbour Antique"}
+                               << QVariantList{1, 3};
 }
 
 void MissingFontsTest::findsFontsAndPages()
@@ -163,8 +167,9 @@ void MissingFontsTest::findsFontsAndPages()
 void MissingFontsTest::writerNamesAPageForEachRun()
 {
     const QString nextPage = "<p style=\"page-break-before: always\">";
-    Document *document = writer("<aside data-page=\"1\">" + span("Gone", "box") + "</aside><p>one</p>" + nextPage
-                                + span("Gone", "a") + " and " + span("Gone", "b") + "</p>" + nextPage + "three</p>");
+    Document *document =
+        writer("<aside data-page=\"1\">" + span("Gone", "box") + "</aside><p>one</p>" + nextPage
+               + span("Gone", "a") + " and " + span("Gone", "b") + "</p>" + nextPage + "three</p>");
     QCOMPARE(createMissFontInfoManager(document)->missFontPageIndexes(document), (QVariantList{2, 2, 1}));
 
     // In a paragraph that runs over several pages, the run's own line counts.
@@ -308,8 +313,8 @@ void MissingFontsTest::readsTheSelectedText()
 
 void MissingFontsTest::samplesTheEditedFonts()
 {
-    const QString html =
-        span("First", "aa") + span("Second", "bb") + span(kInstalled, "cc") + span("Fourth", "dd") + span("Last", "ee");
+    const QString html = span("First", "aa") + span("Second", "bb") + span(kInstalled, "cc")
+                         + span("Fourth", "dd") + span("Last", "ee");
     for (const DocumentKind kind : {DocumentKind::Writer, DocumentKind::Presentation}) {
         Document *document = Document::fromHtml(kind, html, "test.html");
         QCOMPARE(collectEditFonts(), (QSet<QString>{"First", kInstalled, "Last"}));
@@ -331,7 +336,8 @@ void MissingFontsTest::themeFontsFallBack()
     document->setThemeFonts({{"Latin", "", {}}, {}});
     QCOMPARE(fonts(false), (QStringList{"Latin", "Arial"}));
     QCOMPARE(fonts(true), (QStringList{"Latin", ""}));
-    document->setThemeFonts({{"Latin", "Asian", {{"Hans", "Script"}}}, {"Latin", "Asian", {{"Jpan", "Other"}}}});
+    document->setThemeFonts(
+        {{"Latin", "Asian", {{"Hans", "Script"}}}, {"Latin", "Asian", {{"Jpan", "Other"}}}});
     QCOMPARE(fonts(true), (QStringList{"Script", "Asian"}));
 }
 

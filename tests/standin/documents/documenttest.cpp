@@ -46,11 +46,14 @@ void DocumentTest::samplesOpenAndSurviveSaving_data()
     QTest::addColumn<int>("pages");
     QTest::addColumn<QStringList>("missing");
     QTest::addColumn<QString>("fontAtCaret");
-    QTest::newRow("welcome.html") << DocumentKind::Writer << 1 << QStringList{"Lobster Two", "Dancing Script"} << "Lobster Two";
+    QTest::newRow("welcome.html") << DocumentKind::Writer << 1 << QStringList{"Lobster Two", "Dancing Script"}
+                                  << "Lobster Two";
     QTest::newRow("report.html") << DocumentKind::Writer << 6
-                                 << QStringList{"Kaushan Script", "Harbour Antique", "Comfortaa"} << DocumentFontTable::defaultFamily();
+                                 << QStringList{"Kaushan Script", "Harbour Antique", "Comfortaa"}
+                                 << DocumentFontTable::defaultFamily();
     QTest::newRow("deck.html") << DocumentKind::Presentation << 4
-                               << QStringList{"League Spartan", "Quicksand", "Harbour Antique"} << "League Spartan";
+                               << QStringList{"League Spartan", "Quicksand", "Harbour Antique"}
+                               << "League Spartan";
     QTest::newRow("sheet.html") << DocumentKind::Spreadsheet << 1 << QStringList{"Cabin"} << "Cabin";
 }
 
@@ -76,7 +79,8 @@ void DocumentTest::samplesOpenAndSurviveSaving()
 void DocumentTest::refusesWhatIsNoDocument()
 {
     const QString font = testfonts::write(TestProfile::current().path(), "No Document");
-    for (const QString &path : {font, TestProfile::current().path("absent.html"), TestProfile::current().path()}) {
+    for (const QString &path :
+         {font, TestProfile::current().path("absent.html"), TestProfile::current().path()}) {
         QString error;
         QVERIFY(!Document::open(DocumentKind::Writer, path, &error));
         QVERIFY(error.contains(path));
