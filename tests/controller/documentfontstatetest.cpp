@@ -1,5 +1,7 @@
 #include "controller/controllerfixture.h"
 
+#include <QFileDialog>
+
 class DocumentFontStateTest : public QObject
 {
     Q_OBJECT
@@ -31,9 +33,12 @@ private slots:
         QVERIFY(document->usedFonts().contains("Stand In"));
 
         QVERIFY(signIn());
+        QVERIFY(other->drawnFamily("Lato Black") != "Lato Black");
         QCOMPARE(download(orderFor(service().font("Lato Black"))), 0);
         QVERIFY(controller().isDocMissFontsEmpty(document) && controller().isDocMissFontsEmpty(other));
         QVERIFY(controller().otherDocMissFonts(document).isEmpty());
+        // The font was not applied, so only the end of the marking can have made the document use it.
+        QCOMPARE(other->drawnFamily("Lato Black"), "Lato Black");
         QVERIFY(!controller().docClassifyResult(document).contains("\"fontname\":\"Lato Black\""));
     }
 
@@ -67,6 +72,24 @@ private slots:
         QTRY_VERIFY(!controller().isDocChecked(document));
         QVERIFY(controller().docMissFonts(document).isEmpty());
         QVERIFY(!controller().replaceFontInDoc("Swift", "Stand In", document));
+    }
+
+    void chosenPictureGoesToTheHostForRecognition()
+    {
+        const QString picture = TestProfile::current().path("sample.png");
+        writeFile(picture, "picture");
+        const auto choose = [](const QString &file) {
+            QTimer::singleShot(0, qApp, [file] {
+                auto *chooser = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+                chooser->selectFile(file);
+                file.isEmpty() ? chooser->reject() : static_cast<QDialog *>(chooser)->accept();
+            });
+            return VOlFontController::selectImageForFontRecognition({{"from", "taskpanel"}}, nullptr);
+        };
+        QVERIFY(!choose({}));
+        QVERIFY(!TestProfile::current().log().contains("discriminatingFont"));
+        choose(picture);
+        QVERIFY(TestProfile::current().log().contains("\"sidebar_camera\",\"filename\":\"" + picture));
     }
 
 private:

@@ -63,6 +63,11 @@ QJsonObject documentInfo(const DocumentFacts &facts)
     return QJsonObject::fromVariantMap(info);
 }
 
+QJsonObject currentDocumentInfo()
+{
+    return documentInfo(currentDocumentFacts());
+}
+
 void addRecentNames(QJsonObject &body, const QString &key, const QStringList &names)
 {
     body.insert(key, QJsonArray::fromStringList(names));
@@ -121,8 +126,7 @@ PreciseRecommender::PreciseRecommender(FontCatalogue &catalogue, QObject *parent
 void PreciseRecommender::prepareCurrentDocument()
 {
     const QString id = currentDocumentId();
-    if (!m_requests.contains(id)
-        || (updatesEveryTime() && m_requests[id] != documentInfo(currentDocumentFacts())))
+    if (!m_requests.contains(id) || (updatesEveryTime() && m_requests[id] != currentDocumentInfo()))
         requestPreciseRecData();
     else if (m_replies.contains(id) && id != m_shownDocument)
         show(id, m_replies.value(id));
