@@ -1,0 +1,86 @@
+#include "menulist/kit/fontnames/textpixmaps.h"
+
+#include "foundation/host/vshell/vdrawhelper.h"
+
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QTextLayout>
+
+namespace {
+
+template <typename Predicate>
+bool allCharacters(const QString &text, Predicate predicate)
+{
+    const QVector<uint> characters = text.toUcs4();
+    return std::all_of(characters.cbegin(), characters.cend(), predicate);
+}
+
+} // namespace
+
+QPixmap transparentPixmap(int width, int height)
+{
+    const qreal ratio = qGuiApp->devicePixelRatio();
+    QPixmap pixmap(QSize(width, height) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    return pixmap;
+}
+
+QFont uiFont(int pixelSize)
+{
+    QFont font;
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+QFont readableFont(const QString &family, int pixelSize)
+{
+    QFont font = uiFont(pixelSize);
+    if (!QFontDatabase().writingSystems(family).contains(QFontDatabase::Symbol))
+        font.setFamily(family);
+    return font;
+}
+
+bool hasAllGlyphs(const QFont &font, const QString &text)
+{
+    const QFontMetrics metrics(font);
+    return allCharacters(text, [&metrics](uint character) { return metrics.inFontUcs4(character); });
+}
+
+bool hasAllGlyphs(const QRawFont &font, const QString &text)
+{
+    return font.isValid()
+           && allCharacters(text, [&font](uint character) { return font.supportsCharacter(character); });
+}
+
+QPixmap drawWithFont(const QFont &font, const QString &text, const QColor &color, int height)
+{
+    const QRect rect(0, 0, QFontMetrics(font).horizontalAdvance(text), height);
+    if (rect.isEmpty())
+        return {};
+    QPixmap pixmap = transparentPixmap(rect.width(), height);
+    QPainter painter(&pixmap);
+    painter.setFont(font);
+    VDrawHelper::drawColorText(&painter, text, color, rect, Qt::AlignVCenter);
+    return pixmap;
+}
+
+QPixmap drawWithRawFont(const QRawFont &font, const QString &text, const QColor &color, int height)
+{
+    QTextLayout layout(text);
+    layout.setCacheEnabled(true);
+    layout.setRawFont(font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+
+    const QRectF bounds = layout.boundingRect();
+    QPixmap pixmap = transparentPixmap(int(bounds.width()), height);
+    if (pixmap.isNull())
+        return {};
+    QPainter painter(&pixmap);
+    painter.setPen(color);
+    layout.draw(&painter, QPoint(0, int((height - bounds.height()) / 2)));
+    return pixmap;
+}

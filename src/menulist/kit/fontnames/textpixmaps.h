@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QFont>
+#include <QPixmap>
+#include <QRawFont>
+
+// What the two name renderers share. Sizes are in widget pixels, and the pixmaps are as sharp as the screen.
+
+QPixmap transparentPixmap(int width, int height);
+
+QFont uiFont(int pixelSize);
+// An installed family; the UI font in place of a symbol font, whose name would be unreadable in its own face.
+QFont readableFont(const QString &family, int pixelSize);
+
+bool hasAllGlyphs(const QFont &font, const QString &text);
+bool hasAllGlyphs(const QRawFont &font, const QString &text);
+
+// One line, as wide as the text and centred in the height.
+QPixmap drawWithFont(const QFont &font, const QString &text, const QColor &color, int height);
+QPixmap drawWithRawFont(const QRawFont &font, const QString &text, const QColor &color, int height);

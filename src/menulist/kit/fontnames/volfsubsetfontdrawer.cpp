@@ -1,0 +1,144 @@
+#include "menulist/kit/fontnames/volfsubsetfontdrawer.h"
+
+#include "foundation/async/vcontextbinder.h"
+#include "foundation/fonts/fontlists.h"
+#include "foundation/host/vplumejsapi/volfontpath.h"
+#include "foundation/host/vrt/vcmc.h"
+#include "foundation/host/vshell/vskin.h"
+#include "foundation/host/vshell/vxapplication.h"
+#include "foundation/identifiers.h"
+#include "foundation/resourcedownload.h"
+#include "menulist/kit/fontnames/perapplication.h"
+#include "menulist/kit/fontnames/textpixmaps.h"
+
+#include <QFile>
+#include <QUrl>
+
+namespace {
+
+constexpr int kDownloadTimeoutMs = 120000;
+
+QPixmap drawInstalled(const QString &family, const FontNameDrawInfo &info)
+{
+    static const QStringList unreadableInOwnFace = {QStringLiteral("华光简小标宋"), QStringLiteral("Tarsel UE"),
+                                                    QStringLiteral("MIUI EX")};
+    QFont font = readableFont(family, info.pixelSize);
+    if (unreadableInOwnFace.contains(family) || !hasAllGlyphs(font, info.text))
+        font = uiFont(info.pixelSize);
+    return drawWithFont(font, info.text, info.color, info.height);
+}
+
+QString rawFontKey(const PlumeFont &font, const FontNameDrawInfo &info)
+{
+    return QStringLiteral("%1_%2_%3_%4").arg(font.name, font.id, info.text, QString::number(info.pixelSize));
+}
+
+} // namespace
+
+VOlfSubsetFontDrawer *VOlfSubsetFontDrawer::instance()
+{
+    return perApplicationInstance(&createInstance);
+}
+
+VOlfSubsetFontDrawer *VOlfSubsetFontDrawer::createInstance()
+{
+    auto *drawer = new VOlfSubsetFontDrawer;
+    if (const VApplication *application = VApplication::instance())
+        connect(application->skin(), &VAppSkin::skinChanged, drawer, &VOlfSubsetFontDrawer::clearPixmapCache);
+    return drawer;
+}
+
+QPixmap VOlfSubsetFontDrawer::fontNamePixmap(const PlumeFont &font, const FontNameDrawInfo &info)
+{
+    if (info.text.isEmpty())
+        return {};
+    // A font that has just been installed does not keep its placeholder.
+    const QString key = QStringLiteral("%1_%2_%3_%4")
+                            .arg(rawFontKey(font, info), QString::number(info.height),
+                                 info.color.name(QColor::HexArgb), QString::number(font.isInstalled));
+    if (const auto cached = m_pixmaps.constFind(key); cached != m_pixmaps.cend())
+        return *cached;
+
+    const QPixmap pixmap = font.isInstalled ? drawInstalled(font.name, info) : drawFromSubset(font, info, key);
+    m_pixmaps.insert(key, pixmap);
+    return pixmap;
+}
+
+void VOlfSubsetFontDrawer::clearPixmapCache()
+{
+    m_pixmaps.clear();
+}
+
+QString VOlfSubsetFontDrawer::subsetFilePath(const QString &fontId, const QString &keyText)
+{
+    const QByteArray digest = md5HexOfBytes(QStringLiteral("%1_%2").arg(fontId, keyText).toUtf8());
+    return VOlFontPath::accessDirPath(VOlFontPath::getFontCachePath() + "subset/") + digest + ".subset";
+}
+
+QPixmap VOlfSubsetFontDrawer::drawFromSubset(const PlumeFont &font, const FontNameDrawInfo &info,
+                                             const QString &pixmapKey)
+{
+    const QString key = rawFontKey(font, info);
+    if (!m_rawFonts.contains(key)) {
+        // All pieces of a name share the subset of the whole name.
+        const QString keyText = font.name.contains(info.text) ? font.name : info.text;
+        const QString path = subsetFilePath(font.id, keyText);
+        if (!QFile::exists(path)) {
+            waitForSubset(font, keyText, path, pixmapKey);
+            return drawWithFont(QFont(), info.text, info.color, info.height);
+        }
+        m_rawFonts.insert(key, QRawFont(path, info.pixelSize));
+    }
+    const QRawFont subset = m_rawFonts.value(key);
+    return hasAllGlyphs(subset, info.text) ? drawWithRawFont(subset, info.text, info.color, info.height)
+                                           : drawWithFont(uiFont(info.pixelSize), info.text, info.color, info.height);
+}
+
+// A file is asked for once, whatever comes of it.
+void VOlfSubsetFontDrawer::waitForSubset(const PlumeFont &font, const QString &keyText, const QString &path,
+                                         const QString &pixmapKey)
+{
+    const bool askedBefore = m_waiters.contains(path);
+    m_waiters[path].insert(pixmapKey);
+    if (askedBefore)
+        return;
+    if (keyText == font.name && !font.urlFontNameSubset.isEmpty())
+        downloadSubsetFromUrl(font.urlFontNameSubset, path);
+    else
+        requestSubsetFromFontService(font.id, keyText, path);
+}
+
+void VOlfSubsetFontDrawer::downloadSubsetFromUrl(const QString &address, const QString &path)
+{
+    ResDownloadRequest request;
+    request.resourceArgs.urls = QStringList{QUrl(address).toString()};
+    request.saveArgs.saveFilePath = path;
+    request.commonArgs.timeout = kDownloadTimeoutMs;
+    const auto onSuccess = [this, path](const QString &, const DownloadSuccessInfo &) { onSubsetArrived(path); };
+    dispatchResourceRequest(request, VContextBinder(this, onSuccess), {}, {});
+}
+
+void VOlfSubsetFontDrawer::requestSubsetFromFontService(const QString &fontId, const QString &text,
+                                                        const QString &path)
+{
+    if (vrt::vcmc::boolValue("IconConfig", "isXaSource"))
+        return;
+    const ComPtr<IVPlumeFontService> service = hostFontService();
+    ComPtr<IVPlumeFontDownload> download;
+    if (!service || FAILED(service->createSubsetDownload(fontId, text, download.put())) || !download)
+        return;
+
+    download->setFinishedCallback(VContextBinder(this, [this, path](const IVPlumeFontDownload::Result &result) {
+        // Another application of the suite may have been faster.
+        if (result.code == 0 && (QFile::rename(result.path, path) || QFile::exists(path)))
+            onSubsetArrived(path);
+    }));
+    download->start();
+}
+
+void VOlfSubsetFontDrawer::onSubsetArrived(const QString &path)
+{
+    for (const QString &key : std::exchange(m_waiters[path], {}))
+        m_pixmaps.remove(key);
+    emit sigUpdated();
+}
