@@ -120,7 +120,8 @@ QPixmap VOlFontSubsetFontDrawHelper::fontNamePixmap(const FontNameDrawParams &pa
 }
 
 QPixmap VOlFontSubsetFontDrawHelper::iconTextPixmap(const QString &text, const QColor &textColor,
-                                                    const QColor &backgroundColor, const QIcon &icon, int height)
+                                                    const QColor &backgroundColor, const QIcon &icon,
+                                                    int height)
 {
     if ((text.isEmpty() && icon.isNull()) || height < 1)
         return {};
@@ -177,7 +178,8 @@ QPixmap VOlFontSubsetFontDrawHelper::drawName(const FontNameDrawParams &params)
         if (!pixmap.isNull())
             return pixmap;
     }
-    return drawWithFont(readableFont(params.fontName, params.pixelSize), params.text, params.color, params.height);
+    return drawWithFont(readableFont(params.fontName, params.pixelSize), params.text, params.color,
+                        params.height);
 }
 
 QPixmap VOlFontSubsetFontDrawHelper::subsetTextPixmap(const FontNameDrawParams &params)

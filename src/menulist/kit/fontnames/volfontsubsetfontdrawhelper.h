@@ -7,7 +7,7 @@
 #include <QPixmap>
 #include <QRawFont>
 
-class VOlFontFontData;
+struct VOlFontFontData;
 class VOlFontGalleryModelFontItem;
 
 // Lengths are in widget pixels.

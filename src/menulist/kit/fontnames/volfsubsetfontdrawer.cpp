@@ -20,8 +20,8 @@ constexpr int kDownloadTimeoutMs = 120000;
 
 QPixmap drawInstalled(const QString &family, const FontNameDrawInfo &info)
 {
-    static const QStringList unreadableInOwnFace = {QStringLiteral("华光简小标宋"), QStringLiteral("Tarsel UE"),
-                                                    QStringLiteral("MIUI EX")};
+    static const QStringList unreadableInOwnFace = {QStringLiteral("华光简小标宋"),
+                                                    QStringLiteral("Tarsel UE"), QStringLiteral("MIUI EX")};
     QFont font = readableFont(family, info.pixelSize);
     if (unreadableInOwnFace.contains(family) || !hasAllGlyphs(font, info.text))
         font = uiFont(info.pixelSize);
@@ -59,7 +59,8 @@ QPixmap VOlfSubsetFontDrawer::fontNamePixmap(const PlumeFont &font, const FontNa
     if (const auto cached = m_pixmaps.constFind(key); cached != m_pixmaps.cend())
         return *cached;
 
-    const QPixmap pixmap = font.isInstalled ? drawInstalled(font.name, info) : drawFromSubset(font, info, key);
+    const QPixmap pixmap =
+        font.isInstalled ? drawInstalled(font.name, info) : drawFromSubset(font, info, key);
     m_pixmaps.insert(key, pixmap);
     return pixmap;
 }
@@ -90,8 +91,9 @@ QPixmap VOlfSubsetFontDrawer::drawFromSubset(const PlumeFont &font, const FontNa
         m_rawFonts.insert(key, QRawFont(path, info.pixelSize));
     }
     const QRawFont subset = m_rawFonts.value(key);
-    return hasAllGlyphs(subset, info.text) ? drawWithRawFont(subset, info.text, info.color, info.height)
-                                           : drawWithFont(uiFont(info.pixelSize), info.text, info.color, info.height);
+    return hasAllGlyphs(subset, info.text)
+               ? drawWithRawFont(subset, info.text, info.color, info.height)
+               : drawWithFont(uiFont(info.pixelSize), info.text, info.color, info.height);
 }
 
 // A file is asked for once, whatever comes of it.
@@ -114,7 +116,9 @@ void VOlfSubsetFontDrawer::downloadSubsetFromUrl(const QString &address, const Q
     request.resourceArgs.urls = QStringList{QUrl(address).toString()};
     request.saveArgs.saveFilePath = path;
     request.commonArgs.timeout = kDownloadTimeoutMs;
-    const auto onSuccess = [this, path](const QString &, const DownloadSuccessInfo &) { onSubsetArrived(path); };
+    const auto onSuccess = [this, path](const QString &, const DownloadSuccessInfo &) {
+        onSubsetArrived(path);
+    };
     dispatchResourceRequest(request, VContextBinder(this, onSuccess), {}, {});
 }
 
@@ -128,11 +132,12 @@ void VOlfSubsetFontDrawer::requestSubsetFromFontService(const QString &fontId, c
     if (!service || FAILED(service->createSubsetDownload(fontId, text, download.put())) || !download)
         return;
 
-    download->setFinishedCallback(VContextBinder(this, [this, path](const IVPlumeFontDownload::Result &result) {
-        // Another application of the suite may have been faster.
-        if (result.code == 0 && (QFile::rename(result.path, path) || QFile::exists(path)))
-            onSubsetArrived(path);
-    }));
+    download->setFinishedCallback(
+        VContextBinder(this, [this, path](const IVPlumeFontDownload::Result &result) {
+            // Another application of the suite may have been faster.
+            if (result.code == 0 && (QFile::rename(result.path, path) || QFile::exists(path)))
+                onSubsetArrived(path);
+        }));
     download->start();
 }
 

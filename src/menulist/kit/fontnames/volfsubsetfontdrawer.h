@@ -44,6 +44,8 @@ private:
     static VOlfSubsetFontDrawer *createInstance();
 
     QPixmap drawFromSubset(const PlumeFont &font, const FontNameDrawInfo &info, const QString &pixmapKey);
+    void waitForSubset(const PlumeFont &font, const QString &keyText, const QString &path,
+                       const QString &pixmapKey);
     void downloadSubsetFromUrl(const QString &address, const QString &path);
     void requestSubsetFromFontService(const QString &fontId, const QString &text, const QString &path);
     void onSubsetArrived(const QString &path);

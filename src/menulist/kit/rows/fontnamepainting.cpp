@@ -2,21 +2,17 @@
 
 #include "foundation/host/vplumebase/plumefont.h"
 #include "foundation/host/vshell/vdrawhelper.h"
+#include "foundation/widgethelpers.h"
+#include "menulist/kit/fontnames/volfsubsetfontdrawer.h"
 
 #include <QPainter>
-
-namespace {
-
-QPixmap piecePixmap(const PlumeFont &, const FontNamePiece &, int, int)
-{
-    return {};
-}
-
-} // namespace
 
 void paintFontName(QPainter *painter, const QRect &rect, const PlumeFont &font, QList<FontNamePiece> pieces,
                    int pixelSize, Qt::LayoutDirection direction)
 {
+    VOlfSubsetFontDrawer *drawer = VOlfSubsetFontDrawer::instance();
+    if (!drawer)
+        return;
     // The name itself still reads from left to right.
     if (direction == Qt::RightToLeft)
         std::reverse(pieces.begin(), pieces.end());
@@ -27,7 +23,8 @@ void paintFontName(QPainter *painter, const QRect &rect, const PlumeFont &font, 
     for (const FontNamePiece &piece : qAsConst(pieces)) {
         if (piece.text.isEmpty() || rest.width() <= 0)
             continue;
-        const QPixmap pixmap = piecePixmap(font, piece, rect.height(), pixelSize);
+        const QPixmap pixmap =
+            drawer->fontNamePixmap(font, {piece.text, piece.color, rect.height(), scaled(pixelSize)});
         const QSize size = pixmap.size() / pixmap.devicePixelRatio();
         const int left = direction == Qt::RightToLeft ? rest.right() + 1 - size.width() : rest.left();
         painter->drawPixmap(QRect({left, rest.top()}, size), pixmap);

@@ -1,5 +1,7 @@
 #include "menulist/kit/rows/fontrowsurroundings.h"
 
+#include <QScrollArea>
+
 namespace {
 
 FontRowController *currentController = nullptr;
@@ -40,4 +42,25 @@ QString FontRowSearchPage::pageName() const
 FontRowHandle *fontRowHandleOf(const QObject *object)
 {
     return currentController ? currentController->handleOf(object) : nullptr;
+}
+
+int fontSetPositionOf(const QObject *object, const QString &title)
+{
+    const QObject *panel = object;
+    while (panel && !panel->inherits("VOlfMenuListFontsSetView"))
+        panel = panel->parent();
+    const auto *scrollArea = panel ? panel->findChild<QScrollArea *>() : nullptr;
+    if (!scrollArea || !scrollArea->widget())
+        return 0;
+
+    int position = 0;
+    for (const QObject *child : scrollArea->widget()->children()) {
+        const auto *section = dynamic_cast<const FontRowSection *>(child);
+        if (!section)
+            continue;
+        ++position;
+        if (section->title() == title)
+            break;
+    }
+    return position;
 }

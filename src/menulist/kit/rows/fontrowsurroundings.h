@@ -91,3 +91,7 @@ protected:
 
 // The handle of an object, through the current controller.
 FontRowHandle *fontRowHandleOf(const QObject *object);
+
+// The place, from 1, of the set with that title in the side panel that holds the object; 0 outside that
+// panel.
+int fontSetPositionOf(const QObject *object, const QString &title);

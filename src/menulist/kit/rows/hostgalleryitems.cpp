@@ -4,6 +4,7 @@
 #include "foundation/host/vshell/vxapplication.h"
 #include "foundation/theme.h"
 #include "foundation/widgethelpers.h"
+#include "menulist/kit/fontnames/volfsubsetfontdrawer.h"
 #include "menulist/kit/rows/fontnamepainting.h"
 #include "menulist/kit/rows/volfgallerymodelitem.h"
 #include "menulist/kit/rows/volfplumefontinstaller.h"
@@ -32,6 +33,8 @@ void VOlfPdfReplaceGalleryModelItem::init()
 {
     auto *hiddenModel = new VGalleryAbstractModel(VxApplication::instance(), this);
     m_hiddenRow = new VOlfGalleryModelItem(hiddenModel, m_font);
+    if (const VOlfSubsetFontDrawer *drawer = VOlfSubsetFontDrawer::instance())
+        connect(drawer, &VOlfSubsetFontDrawer::sigUpdated, this, [this] { notifyStatusChanged(); });
 
     using Installer = VOlfPlumeFontInstaller;
     const Installer *installer = m_hiddenRow->installer();

@@ -2,10 +2,14 @@
 
 #include "foundation/host/vshell/vgalleryview.h"
 #include "foundation/host/vshell/vxapplication.h"
+#include "menulist/kit/fontnames/volfsubsetfontdrawer.h"
 #include "menulist/kit/rows/volfgallerymodelitem.h"
 
 VOlfGalleryModel::VOlfGalleryModel(QObject *parent) : VGalleryAbstractModel(VxApplication::instance(), parent)
-{}
+{
+    if (const VOlfSubsetFontDrawer *drawer = VOlfSubsetFontDrawer::instance())
+        connect(drawer, &VOlfSubsetFontDrawer::sigUpdated, this, &VOlfGalleryModel::updateGalleryView);
+}
 
 VOlfGalleryModelItem *VOlfGalleryModel::itemAt(int index) const
 {

@@ -18,7 +18,6 @@
 #include "menulist/shell/menulistconfig.h"
 
 #include <QMouseEvent>
-#include <QScrollArea>
 #include <QTimer>
 
 namespace {
@@ -232,23 +231,7 @@ void VOlfGalleryModelItem::prepareBatchDownload()
 
 int VOlfGalleryModelItem::fontSetPosition(const QString &title) const
 {
-    const QObject *panel = parent();
-    while (panel && !panel->inherits("VOlfMenuListFontsSetView"))
-        panel = panel->parent();
-    const auto *scrollArea = panel ? panel->findChild<QScrollArea *>() : nullptr;
-    if (!scrollArea || !scrollArea->widget())
-        return 0;
-
-    int position = 0;
-    for (const QObject *child : scrollArea->widget()->children()) {
-        const auto *section = dynamic_cast<const FontRowSection *>(child);
-        if (!section)
-            continue;
-        ++position;
-        if (section->title() == title)
-            break;
-    }
-    return position;
+    return fontSetPositionOf(this, title);
 }
 
 void VOlfGalleryModelItem::showToolTip()

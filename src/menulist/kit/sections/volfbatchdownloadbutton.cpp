@@ -37,7 +37,8 @@ constexpr struct
      QT_TRANSLATE_NOOP("VOlfBatchDownloadButton", "Downloading, please wait. click to pause."), "pause_vd",
      true},
     {QT_TRANSLATE_NOOP("VOlfBatchDownloadButton", "Downloaded"),
-     QT_TRANSLATE_NOOP("VOlfBatchDownloadButton", "This fonts set downloaded, enjoy."), "successful_vd", false},
+     QT_TRANSLATE_NOOP("VOlfBatchDownloadButton", "This fonts set downloaded, enjoy."), "successful_vd",
+     false},
 };
 
 } // namespace
@@ -116,8 +117,9 @@ void VOlfBatchDownloadButton::bindSection(const VOlfComponentView *section)
 
 int VOlfBatchDownloadButton::installedCount() const
 {
-    return int(std::count_if(m_installers.cbegin(), m_installers.cend(),
-                             [](const Installer *installer) { return installer && installer->isInstalled(); }));
+    return int(std::count_if(m_installers.cbegin(), m_installers.cend(), [](const Installer *installer) {
+        return installer && installer->isInstalled();
+    }));
 }
 
 void VOlfBatchDownloadButton::startNext()

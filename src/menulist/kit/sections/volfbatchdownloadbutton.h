@@ -1,6 +1,5 @@
 #pragma once
 
-#include "foundation/usage/usageevents.h"
 #include "menulist/kit/widgets/volfbutton.h"
 
 #include <QPointer>
@@ -33,6 +32,7 @@ private:
 
     void bindSection(const VOlfComponentView *section);
     int installedCount() const;
+    bool isComplete() const { return installedCount() == m_total; }
     void startNext();
     void onInstalled(Installer *installer);
     void onUninstalled();
@@ -46,6 +46,7 @@ private:
     State m_state = Ready;
     bool m_failureSeen = false;
     bool m_fillingQueue = false;
+    int m_total = 0;
     int m_nextIndex = 0;
     // The controller owns them.
     QList<QPointer<Installer>> m_installers;

@@ -2,6 +2,7 @@
 
 #include "foundation/widgethelpers.h"
 #include "menulist/kit/widgets/volfbutton.h"
+#include "menulist/kit/widgets/widgetlayout.h"
 
 #include <QHBoxLayout>
 

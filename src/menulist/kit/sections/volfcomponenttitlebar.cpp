@@ -5,6 +5,7 @@
 #include "foundation/widgethelpers.h"
 #include "menulist/kit/tooltips/volftooltiphook.h"
 #include "menulist/kit/widgets/volfbutton.h"
+#include "menulist/kit/widgets/widgetlayout.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -11,6 +11,7 @@
 #include "menulist/kit/widgets/volfcomponentseperator.h"
 #include "menulist/kit/widgets/volfloadingstatuswidget.h"
 #include "menulist/kit/widgets/volfprogressringwidget.h"
+#include "menulist/kit/widgets/widgetlayout.h"
 
 #include <QStackedWidget>
 #include <QVBoxLayout>

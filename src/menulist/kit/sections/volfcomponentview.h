@@ -75,6 +75,8 @@ public:
 
     // The section's place in the side panel, from 1; 0 outside that panel.
     int fontSetPosition() const;
+    // The "belong_list" of a font set's usage events.
+    QString fontSetBelongList() const { return m_name.isEmpty() ? "fontset_right" : "fontset_left"; }
 
 signals:
     void sigExpand();

@@ -108,18 +108,20 @@ EventFields fontSetFields(const VOlfComponentView *section)
 
 EventFields listFields(const VOlfComponentView *section, const FontRowHandle &handle, const Rows &rows)
 {
-    return {{"event_id", "15836"},
-            {"module_name", "resource_list"},
-            {"element_name", "resource"},
-            {"belong_list", handle.belongListOf(section)},
-            {"top_number", QString::number(FontRowController::current()->pinnedFontCount())},
-            {"resource_uuid", joined(rows, [](const Row *row) { return QString(row->fontData()->id + '1'); })},
-            {"recommend_id", rows.first()->resourceUuid()},
-            {"tab_name", firstNonEmptyProperty(rows, "scene")},
-            {"document_id", firstNonEmptyProperty(rows, "document_id")},
-            {"keyword", firstNonEmptyProperty(rows, "keyword")},
-            {"recall_score", joined(rows, [](const Row *row) { return row->property("recall_score").toString(); })},
-            {"fallback_recommend_source", section->property("fallback_recommend_source").toString()}};
+    return {
+        {"event_id", "15836"},
+        {"module_name", "resource_list"},
+        {"element_name", "resource"},
+        {"belong_list", handle.belongListOf(section)},
+        {"top_number", QString::number(FontRowController::current()->pinnedFontCount())},
+        {"resource_uuid", joined(rows, [](const Row *row) { return QString(row->fontData()->id + '1'); })},
+        {"recommend_id", rows.first()->resourceUuid()},
+        {"tab_name", firstNonEmptyProperty(rows, "scene")},
+        {"document_id", firstNonEmptyProperty(rows, "document_id")},
+        {"keyword", firstNonEmptyProperty(rows, "keyword")},
+        {"recall_score",
+         joined(rows, [](const Row *row) { return row->property("recall_score").toString(); })},
+        {"fallback_recommend_source", section->property("fallback_recommend_source").toString()}};
 }
 
 } // namespace

@@ -24,8 +24,8 @@ VOlfToolTip::VOlfToolTip(QWidget *parent)
     setPopupAnimationEnabled(true);
     setPopupAnimationDuration(kFadeInMs);
     setPopupDirection(PopupBelow);
-    setContentsMargins(
-        VLiteStyle::dpiScaledMargins(kHorizontalPadding, kVerticalPadding, kHorizontalPadding, kVerticalPadding));
+    setContentsMargins(VLiteStyle::dpiScaledMargins(kHorizontalPadding, kVerticalPadding, kHorizontalPadding,
+                                                    kVerticalPadding));
 }
 
 void VOlfToolTip::showText(const QString &text, QWidget *anchor)

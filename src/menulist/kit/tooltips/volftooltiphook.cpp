@@ -113,7 +113,8 @@ void VOlfToolTipHook::showText()
     const QString text = m_widget->toolTip();
     if (text.isEmpty() || (m_toolTip->isVisible() && m_toolTip->text() == text))
         return;
-    const QRect rect = m_widget->property(kToolTipRectProperty).toRect().translated(m_widget->mapToGlobal({}));
+    const QRect rect =
+        m_widget->property(kToolTipRectProperty).toRect().translated(m_widget->mapToGlobal({}));
     if (rect.isEmpty())
         m_toolTip->showText(text, m_widget);
     else if (rect.contains(QCursor::pos()))

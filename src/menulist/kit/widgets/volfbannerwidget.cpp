@@ -5,6 +5,7 @@
 #include "foundation/host/vshell/vdrawhelper.h"
 #include "foundation/theme.h"
 #include "foundation/widgethelpers.h"
+#include "menulist/kit/widgets/widgetlayout.h"
 
 #include <QHBoxLayout>
 #include <QPainter>

@@ -11,7 +11,9 @@ constexpr int kHideAfterMs = 2000;
 
 } // namespace
 
-VOlfVerticalScrollBar::VOlfVerticalScrollBar(VOlfScrollArea *area) : QScrollBar(Qt::Vertical, area), m_area(area)
+VOlfVerticalScrollBar::VOlfVerticalScrollBar(VOlfScrollArea *area)
+    : QScrollBar(Qt::Vertical, area)
+    , m_area(area)
 {
     // The rows show through beside the handle.
     setAttribute(Qt::WA_OpaquePaintEvent, false);

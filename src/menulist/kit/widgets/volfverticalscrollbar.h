@@ -18,6 +18,8 @@ public:
     // In widget pixels.
     void setBarWidth(int width);
 
+    QSize sizeHint() const override;
+
 signals:
     void sigGalleryViewPortChange(bool byKey);
 
@@ -28,6 +30,7 @@ protected:
 private:
     void onValueChanged();
     void onHideTimeout();
+    void setShown(bool shown);
     void overlayContent();
 
     QTimer m_hideTimer;
