@@ -1,5 +1,7 @@
 #pragma once
 
+#include "recent/apirequest.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -7,7 +9,7 @@
 #include <functional>
 #include <optional>
 
-class ApiRequest;
+
 class QObject;
 
 // The endpoints through which both drop-downs keep their recent fonts in step with the user's account.
@@ -42,6 +44,6 @@ struct Reply
 };
 
 // Calls back exactly once, also after a failure, unless the context dies first.
-void send(const ApiRequest &request, const QObject *context, std::function<void(const Reply &)> onDone);
+void send(ApiRequest request, const QObject *context, std::function<void(const Reply &)> onDone);
 
 } // namespace recentsync

@@ -74,7 +74,7 @@ void addRecentNames(QJsonObject &body, const QString &key, const QStringList &na
     logInfo(QStringLiteral("%1: %2").arg(key, JsonHelper::convertVariantToString(names)));
 }
 
-QJsonObject buildPreciseRecommendBody(const DocumentFacts &facts)
+QJsonObject documentBody(const DocumentFacts &facts)
 {
     QVariantMap envelope;
     if (IVPlumeBase *base = getPlumeBase())
@@ -85,6 +85,12 @@ QJsonObject buildPreciseRecommendBody(const DocumentFacts &facts)
     body.insert("kv", envelope.value("kv").toString());
     body.insert("token", envelope.value("sk").toString());
     body.insert("encrypt_data", envelope.value("en").toString());
+    return body;
+}
+
+QJsonObject buildPreciseRecommendBody(const DocumentFacts &facts)
+{
+    QJsonObject body = documentBody(facts);
     body.insert("limit", kRecommendLimit);
     body.insert("hdid", VDcInfoCDetail::getHdid());
     body.insert("position", preciseRecommendPosition());
@@ -116,6 +122,11 @@ QString preciseRecommendPosition()
     static const QHash<QString, QString> positions = {
         {"tbl", "YZTXLCTBLTJ1001"}, {"sld", "YZTXLCSLDTJ1001"}, {"orb", "YZTXLCORBTJ1001"}};
     return positions.value(vrt::appName());
+}
+
+QJsonObject preciseRecommendDocumentBody()
+{
+    return documentBody(currentDocumentFacts());
 }
 
 PreciseRecommender::PreciseRecommender(FontCatalogue &catalogue, QObject *parent)

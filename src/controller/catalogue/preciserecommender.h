@@ -10,6 +10,8 @@ class FontCatalogue;
 bool isPreciseRecommendOn();
 // The position under which this application asks for them; empty where there is none.
 QString preciseRecommendPosition();
+// What every such request says of the current document: its template, its encrypted content and a new id.
+QJsonObject preciseRecommendDocumentBody();
 
 // Gives each document its own recommendations. A reply that comes late does not change a list that the user
 // may be looking at: it is kept for the drop-down's next opening.

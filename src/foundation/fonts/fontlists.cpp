@@ -31,6 +31,15 @@ bool isFontInstalledInService(const QString &name)
     return service && service->isFontInstalled(name);
 }
 
+ComPtr<IVPlumeFontQuery> createPositionQuery(const QString &position, const QJsonObject &parameters)
+{
+    const ComPtr<IVPlumeFontService> service = hostFontService();
+    ComPtr<IVPlumeFontQuery> query;
+    if (service && FAILED(service->createPositionQuery(position, parameters, query.put())))
+        query.reset();
+    return query;
+}
+
 QList<PlumeFont> queryLocalFontList()
 {
     return queryList(&IVPlumeFontService::localFontList);
@@ -51,14 +60,18 @@ QMap<QString, PlumeFont> queryFontMap()
 
 QList<PlumeFont> fontListFromJsonArray(const QJsonArray &array)
 {
+    return hostFontService() ? keptFontListFromJsonArray(array) : QList<PlumeFont>();
+}
+
+QList<PlumeFont> keptFontListFromJsonArray(const QJsonArray &array)
+{
     const ComPtr<IVPlumeFontService> service = hostFontService();
-    if (!service)
-        return {};
     QList<PlumeFont> fonts;
     for (const QJsonValue &element : array) {
         PlumeFont font;
         fontFromJson(font, element.toObject());
-        font.isInstalled = service->isFontInstalled(font.name);
+        if (service)
+            font.isInstalled = service->isFontInstalled(font.name);
         fonts << font;
     }
     return fonts;

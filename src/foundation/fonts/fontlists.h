@@ -11,6 +11,8 @@
 ComPtr<IVPlumeFontService> hostFontService();
 
 bool isFontInstalledInService(const QString &name);
+// A query, not yet started, for the fonts that the store shows at a position; null when there can be none.
+ComPtr<IVPlumeFontQuery> createPositionQuery(const QString &position, const QJsonObject &parameters);
 QList<PlumeFont> queryLocalFontList();
 QList<PlumeFont> queryOnlineFontList();
 // Local and online fonts by name; of two with one name the later stays.
@@ -18,6 +20,8 @@ QMap<QString, PlumeFont> queryFontMap();
 
 // Reading asks the service anew whether each font is installed.
 QList<PlumeFont> fontListFromJsonArray(const QJsonArray &array);
+// For a list that will be written back: without the service it is read as it was stored, so that none is lost.
+QList<PlumeFont> keptFontListFromJsonArray(const QJsonArray &array);
 QJsonArray fontListToJsonArray(const QList<PlumeFont> &fonts);
 
 // A font list in the add-on's cache.

@@ -42,10 +42,9 @@ public slots:
 private:
     using ContextPtr = std::shared_ptr<VOlfAiRecomendContext>;
 
-    static bool isCurrentDocumentBlank();
     ContextPtr currentContext() const;
     QList<ContextPtr> allContexts() const;
-    ContextPtr contextToAnswerFrom();
+    ContextPtr firstContext() const;
 
     // What a new blank document shows without a request of its own.
     ContextPtr m_lastShownContext;

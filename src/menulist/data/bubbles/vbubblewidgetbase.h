@@ -73,6 +73,8 @@ protected:
                       const QString &spyPrefix);
     // A badge and the title, the main text, a picture and the buttons. Returns the picture, still empty.
     VAnimationLabel *buildIllustrated(const Texts &texts, const QString &spyName, int spaceBelowTitle);
+    // Call it last. The bubble grows taller only when its texts need more lines than that size allows for.
+    void fixSize(const QSize &size);
 
 private:
     QPainterPath outline() const;

@@ -1,0 +1,28 @@
+#include "menulist/data/bubbles/vguidebubblewidget.h"
+
+#include "menulist/data/bubbles/vanimationlabel.h"
+
+namespace {
+
+constexpr QSize kInitialSize(278, 95);
+constexpr QSize kSize(272, 328);
+constexpr int kSpaceBelowTitle = 2;
+
+} // namespace
+
+VGuideBubbleWidget::VGuideBubbleWidget(QWidget *parent, const QString &titleText, const QString &mainText, const QString &acceptText, const QString &spyName, const EventFields &reportParams)
+    : VBubbleWidgetBase(parent, kInitialSize.width(), kInitialSize.height())
+    , m_reportParams(reportParams)
+{
+    VAnimationLabel *picture = buildIllustrated({titleText, mainText, acceptText}, spyName, kSpaceBelowTitle);
+    picture->setPixmap(QPixmap(":/icons/16x16/v2/bubble_guide.png"));
+    fixSize(kSize);
+    trackUsage(kGuideUsage);
+}
+
+std::optional<EventFields> VGuideBubbleWidget::usageFields() const
+{
+    EventFields fields{{"page_name", "menulist"}, {"module_name", "bar"}, {"element_name", "right_side"}};
+    fields.insert(m_reportParams);
+    return fields;
+}

@@ -1,0 +1,74 @@
+#include "recent/recentsyncprotocol.h"
+
+#include "foundation/account.h"
+#include "foundation/async/vcontextbinder.h"
+#include "foundation/host/nuolite/jsonhelper.h"
+
+#include <QJsonArray>
+
+namespace recentsync {
+
+namespace {
+
+constexpr char kSwitchPath[] = "/user/cloud_lateuse/v1/font_cloud_switch";
+constexpr char kListPath[] = "/user/cloud_lateuse/v1/font_cloud_lateuse";
+constexpr char kCloudRecordsPath[] = "/user/cloud_lateuse/v1/font_is_cloud_sync";
+
+} // namespace
+
+ApiRequest readSwitch()
+{
+    return ApiRequest::get(kSwitchPath);
+}
+
+ApiRequest writeSwitch(bool on)
+{
+    return ApiRequest::put(kSwitchPath, {{"state", on ? 1 : 0}});
+}
+
+ApiRequest readList(int appCode)
+{
+    return ApiRequest::get(kListPath).addQueryItem("app", QString::number(appCode)).addQueryItem("position", "second_menu");
+}
+
+ApiRequest upload(int appCode, const QString &origin, const QList<FontUse> &uses)
+{
+    QJsonArray list;
+    for (const FontUse &use : uses)
+        list.append(QJsonObject{{"count", use.count}, {"font_name", use.name}, {"font_id", use.fontId}});
+    return ApiRequest::post(kListPath, {{"app", appCode}, {"origin", origin}, {"list", list}});
+}
+
+ApiRequest askForCloudRecords(int appCode, const QString &origin)
+{
+    return ApiRequest::get(kCloudRecordsPath).addQueryItem("app", QString::number(appCode)).addQueryItem("origin", origin);
+}
+
+bool Reply::isAccepted() const
+{
+    return object.value("result").toString() == "ok";
+}
+
+std::optional<bool> Reply::switchState() const
+{
+    if (!object.contains("data"))
+        return std::nullopt;
+    return object.value("data").toObject().value("state").toInt() == 1;
+}
+
+bool Reply::isForAnotherUser() const
+{
+    return userId != getUserId();
+}
+
+void send(ApiRequest request, const QObject *context, std::function<void(const Reply &)> onDone)
+{
+    const QString userId = getUserId();
+    const auto onReply = [userId, onDone](const QByteArray &body) {
+        onDone({userId, true, body, JsonHelper::convertByteArrayToQJson(body)});
+    };
+    const auto onFailure = [userId, onDone](const DownloadFailInfo &) { onDone({userId, false, {}, {}}); };
+    request.namePlugin().send(VContextBinder(context, onReply), VContextBinder(context, onFailure));
+}
+
+} // namespace recentsync
