@@ -9,13 +9,13 @@
 #include "foundation/host/vrt/vcmc.h"
 #include "foundation/host/vrt/vrt.h"
 #include "foundation/hostservices.h"
-#include "foundation/identifiers.h"
 #include "foundation/settings.h"
 #include "foundation/usage/usageevents.h"
 #include "menulist/shell/menulistconfig.h"
 #include "recent/apirequest.h"
 
 #include <QJsonArray>
+#include <QUuid>
 
 #include <algorithm>
 #include <optional>
@@ -66,7 +66,7 @@ std::optional<QJsonObject> sealed(const QString &text)
 
 VOlfAiRecomendContext::VOlfAiRecomendContext(const QString &docInfo)
     : m_docInfo(docInfo)
-    , m_recommendId(generateUniqueId())
+    , m_recommendId(QUuid::createUuid().toString(QUuid::Id128))
 {}
 
 void VOlfAiRecomendContext::request()
