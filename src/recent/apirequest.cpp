@@ -15,9 +15,7 @@ constexpr int kPriority = 1;
 
 } // namespace
 
-ApiRequest::ApiRequest(IVPlumeNetWork::Method method, const QString &path)
-    : m_method(method)
-    , m_path(path)
+ApiRequest::ApiRequest(IVPlumeNetWork::Method method, const QString &path) : m_method(method), m_path(path)
 {
     addQueryItem("rmsp", makeRmsp(kModuleName));
 }
@@ -61,7 +59,8 @@ ApiRequest &ApiRequest::namePlugin()
     return *this;
 }
 
-void ApiRequest::send(IVPlumeNetWork::SuccessCallback onReply, IVPlumeNetWork::FailureCallback onFailure) const
+void ApiRequest::send(IVPlumeNetWork::SuccessCallback onReply,
+                      IVPlumeNetWork::FailureCallback onFailure) const
 {
     IVPlumeNetWork *network = getPlumeNetWork();
     if (!network) {
@@ -75,5 +74,6 @@ void ApiRequest::send(IVPlumeNetWork::SuccessCallback onReply, IVPlumeNetWork::F
     QVariantMap options = m_options;
     if (!m_headers.isEmpty())
         options.insert("header", m_headers);
-    network->request(url, options, m_method, std::move(onReply), std::move(onFailure), kTimeoutMs, kRetries, kPriority);
+    network->request(url, options, m_method, std::move(onReply), std::move(onFailure), kTimeoutMs, kRetries,
+                     kPriority);
 }

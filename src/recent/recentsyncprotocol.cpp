@@ -28,7 +28,9 @@ ApiRequest writeSwitch(bool on)
 
 ApiRequest readList(int appCode)
 {
-    return ApiRequest::get(kListPath).addQueryItem("app", QString::number(appCode)).addQueryItem("position", "second_menu");
+    return ApiRequest::get(kListPath)
+        .addQueryItem("app", QString::number(appCode))
+        .addQueryItem("position", "second_menu");
 }
 
 ApiRequest upload(int appCode, const QString &origin, const QList<FontUse> &uses)
@@ -41,7 +43,9 @@ ApiRequest upload(int appCode, const QString &origin, const QList<FontUse> &uses
 
 ApiRequest askForCloudRecords(int appCode, const QString &origin)
 {
-    return ApiRequest::get(kCloudRecordsPath).addQueryItem("app", QString::number(appCode)).addQueryItem("origin", origin);
+    return ApiRequest::get(kCloudRecordsPath)
+        .addQueryItem("app", QString::number(appCode))
+        .addQueryItem("origin", origin);
 }
 
 bool Reply::isAccepted() const

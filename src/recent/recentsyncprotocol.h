@@ -9,7 +9,6 @@
 #include <functional>
 #include <optional>
 
-
 class QObject;
 
 // The endpoints through which both drop-downs keep their recent fonts in step with the user's account.

@@ -26,9 +26,7 @@ QList<RecentFontData> limited(const QList<RecentFontData> &entries)
 
 } // namespace
 
-VOlfRecentFontMgr::VOlfRecentFontMgr(QObject *parent)
-    : QObject(parent)
-    , m_userId(getUserId())
+VOlfRecentFontMgr::VOlfRecentFontMgr(QObject *parent) : QObject(parent), m_userId(getUserId())
 {
     loadLocalFonts();
     loadPushFonts(m_userId);

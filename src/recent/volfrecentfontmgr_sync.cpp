@@ -51,7 +51,8 @@ QString serverListKey()
 
 QJsonObject readUserJson(const QString &key, const QString &userId)
 {
-    return JsonHelper::convertByteArrayToQJson(vrt::vcc::flushRead(key, QByteArray(), {userId}).toByteArray());
+    return JsonHelper::convertByteArrayToQJson(
+        vrt::vcc::flushRead(key, QByteArray(), {userId}).toByteArray());
 }
 
 RecentFontPushQueue readQueue(const QString &userId)
@@ -62,7 +63,8 @@ RecentFontPushQueue readQueue(const QString &userId)
 void writeQueue(const QString &userId, const RecentFontPushQueue &queue)
 {
     if (!userId.isEmpty())
-        vrt::vcc::flushWrite(queueKey(), JsonHelper::convertQJsonToString(pushQueueToJson(queue)).toUtf8(), {userId});
+        vrt::vcc::flushWrite(queueKey(), JsonHelper::convertQJsonToString(pushQueueToJson(queue)).toUtf8(),
+                             {userId});
 }
 
 // A font that was used while the upload was under way stays for the next one.
@@ -270,13 +272,14 @@ void VOlfRecentFontMgr::completeFromCatalogue(EntriesByName entries, const QStri
     if (!service || FAILED(service->createIdQuery(ids, query.put())) || !query)
         return;
     const QString userId = getUserId();
-    query->start(VContextBinder(this, [this, entries, userId](const IVPlumeFontQuery::Result &result) mutable {
-        if (result.code != 0 || userId != getUserId() || !m_syncEnabled)
-            return;
-        for (const PlumeFont &font : result.fonts)
-            entries[font.name].font = font;
-        setServerFonts(entries);
-    }));
+    query->start(
+        VContextBinder(this, [this, entries, userId](const IVPlumeFontQuery::Result &result) mutable {
+            if (result.code != 0 || userId != getUserId() || !m_syncEnabled)
+                return;
+            for (const PlumeFont &font : result.fonts)
+                entries[font.name].font = font;
+            setServerFonts(entries);
+        }));
 }
 
 void VOlfRecentFontMgr::setServerFonts(const EntriesByName &entries)

@@ -35,7 +35,8 @@ qint64 wholeNumber(const QJsonObject &object, const QString &key)
 QJsonObject recordToJson(const VOlRecentFontRecord &record)
 {
     return {{"font_name", record.font_name}, {"font_id", record.font_id}, {"update_time", record.update_time},
-            {"add_time", record.add_time}, {"is_hot", record.is_hot}, {"count", record.count}, {"origin", record.origin}};
+            {"add_time", record.add_time},   {"is_hot", record.is_hot},   {"count", record.count},
+            {"origin", record.origin}};
 }
 
 RecentFontRecordPtr recordFromJson(const QJsonObject &object)

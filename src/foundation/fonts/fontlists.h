@@ -20,7 +20,8 @@ QMap<QString, PlumeFont> queryFontMap();
 
 // Reading asks the service anew whether each font is installed.
 QList<PlumeFont> fontListFromJsonArray(const QJsonArray &array);
-// For a list that will be written back: without the service it is read as it was stored, so that none is lost.
+// For a list that will be written back: without the service it is read as it was stored, so that none is
+// lost.
 QList<PlumeFont> keptFontListFromJsonArray(const QJsonArray &array);
 QJsonArray fontListToJsonArray(const QList<PlumeFont> &fonts);
 

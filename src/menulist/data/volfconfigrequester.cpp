@@ -50,7 +50,8 @@ ApiRequest floorRequest(const QString &position)
                            {"platform", kDesktopPlatform},
                            {"position", position},
                            {"with_total", "true"}};
-    const QString clientType = QCoreApplication::instance() ? "pc" + QCoreApplication::applicationName() : QString();
+    const QString clientType =
+        QCoreApplication::instance() ? "pc" + QCoreApplication::applicationName() : QString();
     return ApiRequest::post("/deliver/page/v1/floor", body)
         .addHeader("X-Plume-Version", "3.0")
         .addHeader("X-Client-Type", clientType)
@@ -90,14 +91,19 @@ BubbleConfig defaultBubbleConfig(BubbleType type)
     BubbleConfig config;
     if (type == BubbleType::Guide) {
         config.titleText = VBubbleWidgetBase::tr("Still worried about choosing fonts?");
-        config.mainText = VBubbleWidgetBase::tr("A new font collection is online, quickly use the font collection styles for official documents, speeches, creativity, etc.");
+        config.mainText =
+            VBubbleWidgetBase::tr("A new font collection is online, quickly use the font collection styles "
+                                  "for official documents, speeches, creativity, etc.");
         config.acceptText = VBubbleWidgetBase::tr("Check Now");
     } else {
         config.titleText = VBubbleWidgetBase::tr("One-click download of professional font sets");
-        config.mainText = VBubbleWidgetBase::tr("After using fonts, every document becomes more aesthetically pleasing and the details are handled more delicately");
+        config.mainText =
+            VBubbleWidgetBase::tr("After using fonts, every document becomes more aesthetically pleasing and "
+                                  "the details are handled more delicately");
         config.acceptText = VBubbleWidgetBase::tr("Download Now");
     }
-    config.reportParams = {{"ad_id", bubblePosition(type)}, {"ad_name", {}}, {"activity_id", {}}, {"mk_key", {}}};
+    config.reportParams = {
+        {"ad_id", bubblePosition(type)}, {"ad_name", {}}, {"activity_id", {}}, {"mk_key", {}}};
     return config;
 }
 
@@ -206,8 +212,9 @@ void VOlfConfigRequester::requestBubbleConfig(QObject *context, BubbleType type,
 {
     if (!context)
         return;
-    requestActivities(context, bubblePosition(type),
-                      [type, callback](const Activities &activities) { callback(bubbleConfigFrom(activities, type)); });
+    requestActivities(context, bubblePosition(type), [type, callback](const Activities &activities) {
+        callback(bubbleConfigFrom(activities, type));
+    });
 }
 
 // The flag is kept in two stores, and either may say that the bubble was shown.

@@ -101,7 +101,8 @@ void VOlfOnlineFontMgr::removeFont(const PlumeFont &font)
 void VOlfOnlineFontMgr::requestStartList()
 {
     if (!m_busy)
-        startQuery(Source::StartList, QStringLiteral("ORB_19_STARTLIST_POS_%2").arg(vrt::appName().toUpper()), {});
+        startQuery(Source::StartList, QStringLiteral("ORB_19_STARTLIST_POS_%2").arg(vrt::appName().toUpper()),
+                   {});
 }
 
 void VOlfOnlineFontMgr::requestPreciseRecommend()
@@ -120,7 +121,8 @@ void VOlfOnlineFontMgr::startQuery(Source source, const QString &position, const
         return m_callers.fail();
     m_busy = true;
     query->setLimit(kQueryLimit);
-    query->start(VContextBinder(this, [this, source](const IVPlumeFontQuery::Result &result) { onReply(source, result); }));
+    query->start(VContextBinder(
+        this, [this, source](const IVPlumeFontQuery::Result &result) { onReply(source, result); }));
 }
 
 void VOlfOnlineFontMgr::onReply(Source source, const IVPlumeFontQuery::Result &result)

@@ -127,15 +127,19 @@ bool isRecommendationDue(const VOlfAiDocumentStats &lastRequest, const VOlfAiDoc
 
     const int paragraphs = menulistconfig::aiRecommendRequestParagraphCountDelta();
     if (qAbs(now.paragraphCount - lastRequest.paragraphCount) > paragraphs) {
-        return decide(true, QString("[VOlfAiRecommendOnlineFontMgr] nParagraph Changed Over %1. DO request.").arg(paragraphs));
+        return decide(true, QString("[VOlfAiRecommendOnlineFontMgr] nParagraph Changed Over %1. DO request.")
+                                .arg(paragraphs));
     }
     const int characters = menulistconfig::aiRecommendRequestCharCountDelta();
     if (qAbs(now.charCount - lastRequest.charCount) > characters) {
-        return decide(true, QString("[VOlfAiRecommendOnlineFontMgr] nCharCount Changed Over %1. DO request.").arg(characters));
+        return decide(true, QString("[VOlfAiRecommendOnlineFontMgr] nCharCount Changed Over %1. DO request.")
+                                .arg(characters));
     }
     const qint64 seconds = qint64(menulistconfig::aiRecommendRequestIntervalMinutes()) * kSecondsPerMinute;
     if (now.measuredAt - lastRequest.measuredAt < seconds) {
-        return decide(false, QString("[VOlfAiRecommendOnlineFontMgr] Between reqeust invetval %1s. NOT request.").arg(seconds));
+        return decide(false,
+                      QString("[VOlfAiRecommendOnlineFontMgr] Between reqeust invetval %1s. NOT request.")
+                          .arg(seconds));
     }
     return true;
 }

@@ -57,9 +57,11 @@ std::optional<QJsonObject> sealed(const QString &text)
     if (!base || publicKey.isEmpty())
         return std::nullopt;
     QVariantMap envelope;
-    base->encryptWithKey(text, publicKey, pluginSettingValue(kKeyVersionSetting, kDefaultKeyVersion).toString(), envelope);
-    return QJsonObject::fromVariantMap(
-        {{"kv", envelope.value("kv")}, {"encrypt_data", envelope.value("en")}, {"token", envelope.value("sk")}});
+    base->encryptWithKey(text, publicKey,
+                         pluginSettingValue(kKeyVersionSetting, kDefaultKeyVersion).toString(), envelope);
+    return QJsonObject::fromVariantMap({{"kv", envelope.value("kv")},
+                                        {"encrypt_data", envelope.value("en")},
+                                        {"token", envelope.value("sk")}});
 }
 
 } // namespace
@@ -156,12 +158,13 @@ void VOlfAiRecomendContext::report() const
 {
     if (!menulistconfig::enableAIDocInfoReport())
         return;
-    QMap<QString, QString> fields{{"recommend_id", m_recommendId},
-                                  {"comp", vrt::appName()},
-                                  {"tab_name", m_allIntentions.isEmpty() ? "unknown" : m_allIntentions.join('|')},
-                                  {"fallback_recommend_source", m_error},
-                                  {"policy", m_policy},
-                                  {"func_version", "2026.01"}};
+    QMap<QString, QString> fields{
+        {"recommend_id", m_recommendId},
+        {"comp", vrt::appName()},
+        {"tab_name", m_allIntentions.isEmpty() ? "unknown" : m_allIntentions.join('|')},
+        {"fallback_recommend_source", m_error},
+        {"policy", m_policy},
+        {"func_version", "2026.01"}};
     if (vrt::vcmc::support("PlumeReportKeyword")) {
         fields.insert("user_text", m_docInfo);
         fields.insert("keyword", m_think);

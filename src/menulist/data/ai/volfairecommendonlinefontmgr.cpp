@@ -29,7 +29,8 @@ bool isCurrentDocumentBlank()
 {
     IVDocument *document = currentDocument();
     const VxMainWindow *window = mainWindowOfDocument(document);
-    return window && window->isNeverSaved(document) && documentNameText(document).startsWith(defaultDocumentName());
+    return window && window->isNeverSaved(document)
+           && documentNameText(document).startsWith(defaultDocumentName());
 }
 
 } // namespace
@@ -37,7 +38,8 @@ bool isCurrentDocumentBlank()
 VOlfAiRecommendOnlineFontMgr::VOlfAiRecommendOnlineFontMgr(QObject *parent) : QObject(parent)
 {
     if (const VxApplication *application = VxApplication::instance())
-        connect(application, &VxApplication::documentRemoved, this, &VOlfAiRecommendOnlineFontMgr::onDocumentRemoved);
+        connect(application, &VxApplication::documentRemoved, this,
+                &VOlfAiRecommendOnlineFontMgr::onDocumentRemoved);
 }
 
 void VOlfAiRecommendOnlineFontMgr::needRequest()
@@ -89,7 +91,8 @@ void VOlfAiRecommendOnlineFontMgr::requestRecommend(std::function<void()> onSucc
         break;
     case VOlfAiRecomendContext::State::Failed:
         if (onFailed)
-            QMetaObject::invokeMethod(this, [onFailed, error = context->error()] { onFailed(error); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                this, [onFailed, error = context->error()] { onFailed(error); }, Qt::QueuedConnection);
         break;
     }
 }

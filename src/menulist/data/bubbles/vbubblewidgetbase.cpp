@@ -40,7 +40,8 @@ struct LabelStyle
 constexpr LabelStyle kTitleStyle{28, 14, true};
 constexpr LabelStyle kMainTextStyle{20, 12, false};
 
-QLabel *createLabel(QWidget *bubble, const QString &text, const LabelStyle &style, int maximumWidth, const QString &spyName)
+QLabel *createLabel(QWidget *bubble, const QString &text, const LabelStyle &style, int maximumWidth,
+                    const QString &spyName)
 {
     auto *label = new VLiteLabel(bubble);
     label->applyThemeClass("VBubbleWidget_Label");
@@ -58,7 +59,8 @@ QLabel *createLabel(QWidget *bubble, const QString &text, const LabelStyle &styl
     return label;
 }
 
-VLiteButton *createButton(QWidget *bubble, const QString &text, const QString &themeClass, const QString &spyName)
+VLiteButton *createButton(QWidget *bubble, const QString &text, const QString &themeClass,
+                          const QString &spyName)
 {
     auto *button = new VLiteButton(text, bubble, VLiteStyle::MediumSize);
     button->applyThemeClass(themeClass);
@@ -72,8 +74,8 @@ VLiteButton *createButton(QWidget *bubble, const QString &text, const QString &t
 QLabel *createBadge(QWidget *bubble)
 {
     constexpr int kIconFolder = 16;
-    const QIcon icon =
-        svgIcon(isDarkSkin() ? "volmenulist_download_guide_new_dark" : "volmenulist_download_guide_new", kIconFolder);
+    const QIcon icon = svgIcon(
+        isDarkSkin() ? "volmenulist_download_guide_new_dark" : "volmenulist_download_guide_new", kIconFolder);
     auto *badge = new QLabel(bubble);
     badge->setFixedSize(VLiteStyle::dpiScaledSize(kBadgeSize.width(), kTitleStyle.minimumHeight));
     badge->setPixmap(icon.pixmap(VLiteStyle::dpiScaledSize(kBadgeSize)));
@@ -89,7 +91,8 @@ VBubbleWidgetBase::VBubbleWidgetBase(QWidget *parent, int fixedWidth, int minimu
 {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowFlags(windowFlags() | Qt::ToolTip | Qt::BypassWindowManagerHint | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    setWindowFlags(windowFlags() | Qt::ToolTip | Qt::BypassWindowManagerHint | Qt::FramelessWindowHint
+                   | Qt::WindowStaysOnTopHint);
     setFixedWidth(scaled(fixedWidth));
     setMinimumHeight(scaled(minimumHeight));
 }
@@ -184,11 +187,14 @@ QLabel *VBubbleWidgetBase::createMainText(const QString &text, int maximumWidth,
     return createLabel(this, text, kMainTextStyle, maximumWidth, spyName);
 }
 
-void VBubbleWidgetBase::addButtonRow(QBoxLayout *layout, const QString &dismissText, const QString &acceptText, const QString &spyPrefix)
+void VBubbleWidgetBase::addButtonRow(QBoxLayout *layout, const QString &dismissText,
+                                     const QString &acceptText, const QString &spyPrefix)
 {
     // The automation names are the wrong way round, and the host's scripts rely on that.
-    VLiteButton *dismiss = createButton(this, dismissText, "VLiteButton_Text_Assist", spyPrefix + "acceptButton");
-    VLiteButton *accept = createButton(this, acceptText, "VLiteButton_Text_Major", spyPrefix + "rejectButton");
+    VLiteButton *dismiss =
+        createButton(this, dismissText, "VLiteButton_Text_Assist", spyPrefix + "acceptButton");
+    VLiteButton *accept =
+        createButton(this, acceptText, "VLiteButton_Text_Major", spyPrefix + "rejectButton");
     connect(dismiss, &VLiteButton::clicked, this, &VBubbleWidgetBase::onRejectClicked);
     connect(accept, &VLiteButton::clicked, this, &VBubbleWidgetBase::onAcceptClicked);
 
@@ -202,7 +208,8 @@ void VBubbleWidgetBase::addButtonRow(QBoxLayout *layout, const QString &dismissT
     layout->addLayout(row);
 }
 
-VAnimationLabel *VBubbleWidgetBase::buildIllustrated(const Texts &texts, const QString &spyName, int spaceBelowTitle)
+VAnimationLabel *VBubbleWidgetBase::buildIllustrated(const Texts &texts, const QString &spyName,
+                                                     int spaceBelowTitle)
 {
     setProperty(kSpyName, spyName);
     auto *titleRow = new QHBoxLayout;

@@ -7,7 +7,8 @@
 #include "menulist/kit/rows/fontrowsurroundings.h"
 
 const VBubbleWidgetBase::Usage VBubbleWidgetBase::kGuideUsage{BubbleType::Guide, "47105", "47106", "47107"};
-const VBubbleWidgetBase::Usage VBubbleWidgetBase::kDownloadUsage{BubbleType::Download, "47071", "47072", "47073"};
+const VBubbleWidgetBase::Usage VBubbleWidgetBase::kDownloadUsage{BubbleType::Download, "47071", "47072",
+                                                                 "47073"};
 
 void VBubbleWidgetBase::trackUsage(const Usage &usage)
 {
@@ -27,7 +28,8 @@ std::optional<EventFields> VBubbleWidgetBase::fontSetUsageFields(const QString &
     const FontRowHandle *handle = fontRowHandleOf(this);
     if (!handle)
         return std::nullopt;
-    return EventFields{{"page_name", handle->pageName()}, {"module_name", "fontset"}, {"element_name", elementName}};
+    return EventFields{
+        {"page_name", handle->pageName()}, {"module_name", "fontset"}, {"element_name", elementName}};
 }
 
 std::optional<EventFields> VBubbleWidgetBase::eventFields(const char *eventId) const

@@ -12,7 +12,9 @@ constexpr int kSpaceBelowTitle = 4;
 
 } // namespace
 
-VDownloadBubbleWidget::VDownloadBubbleWidget(QWidget *parent, const QString &titleText, const QString &mainText, const QString &acceptText, const QString &spyName, const EventFields &reportParams)
+VDownloadBubbleWidget::VDownloadBubbleWidget(QWidget *parent, const QString &titleText,
+                                             const QString &mainText, const QString &acceptText,
+                                             const QString &spyName, const EventFields &reportParams)
     : VBubbleWidgetBase(parent, kInitialSize.width(), kInitialSize.height())
     , m_reportParams(reportParams)
 {

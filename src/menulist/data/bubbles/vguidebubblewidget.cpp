@@ -10,7 +10,9 @@ constexpr int kSpaceBelowTitle = 2;
 
 } // namespace
 
-VGuideBubbleWidget::VGuideBubbleWidget(QWidget *parent, const QString &titleText, const QString &mainText, const QString &acceptText, const QString &spyName, const EventFields &reportParams)
+VGuideBubbleWidget::VGuideBubbleWidget(QWidget *parent, const QString &titleText, const QString &mainText,
+                                       const QString &acceptText, const QString &spyName,
+                                       const EventFields &reportParams)
     : VBubbleWidgetBase(parent, kInitialSize.width(), kInitialSize.height())
     , m_reportParams(reportParams)
 {

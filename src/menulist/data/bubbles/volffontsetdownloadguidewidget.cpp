@@ -20,7 +20,8 @@ VOlfFontSetDownloadGuideWidget::VOlfFontSetDownloadGuideWidget(QWidget *parent, 
     setProperty(kSceneProperty, scene);
     useWideArrow();
     const QString title = tr("Once click to download %1 font set.").arg(scene);
-    const QString text = tr("Guess you are writing an %1 document, recommend using a related font set.").arg(scene);
+    const QString text =
+        tr("Guess you are writing an %1 document, recommend using a related font set.").arg(scene);
 
     QBoxLayout *column = createColumn();
     column->addWidget(createTitle(title, kTextWidth, "VOlfFontSetDownloadGuideWidget_Title"));
@@ -33,5 +34,6 @@ VOlfFontSetDownloadGuideWidget::VOlfFontSetDownloadGuideWidget(QWidget *parent, 
 
 std::optional<EventFields> VOlfFontSetDownloadGuideWidget::usageFields() const
 {
-    return fontSetUsageFields(QStringLiteral("fontset_introduction_%1").arg(property(kSceneProperty).toString()));
+    return fontSetUsageFields(
+        QStringLiteral("fontset_introduction_%1").arg(property(kSceneProperty).toString()));
 }

@@ -43,7 +43,11 @@ private:
 class BinaryOpNode : public ASTNode
 {
 public:
-    BinaryOpNode(char op, Node left, Node right) : m_op(op), m_left(std::move(left)), m_right(std::move(right)) {}
+    BinaryOpNode(char op, Node left, Node right)
+        : m_op(op)
+        , m_left(std::move(left))
+        , m_right(std::move(right))
+    {}
 
     bool evaluate(const NameResolver &resolver) const override
     {

@@ -5,8 +5,8 @@
 #include <functional>
 
 // Boolean expressions over rule names, such as "title & !(draft | copy)". "!" binds tightest, then "&", then
-// "|". A name is made of letters, digits and "_", and does not start with a digit. Whatever follows a complete
-// expression is ignored. An expression of absurd length or depth is invalid.
+// "|". A name is made of letters, digits and "_", and does not start with a digit. Whatever follows a
+// complete expression is ignored. An expression of absurd length or depth is invalid.
 
 using NameResolver = std::function<bool(const QString &name)>;
 

@@ -35,7 +35,8 @@ QString joinRangeTexts(IVWriterDocument &writer, const QVector<TextSpan> &spans,
 {
     QString text;
     for (const TextSpan &span : spans) {
-        if (const auto range = ComPtr<IVTextRange>::adopt(writer.createRange(span.start, span.start + span.length)))
+        if (const auto range =
+                ComPtr<IVTextRange>::adopt(writer.createRange(span.start, span.start + span.length)))
             text += range->text();
         if (text.size() > limit)
             break;
@@ -120,7 +121,8 @@ bool VPlumeClassifyCustomMatcher::match(IVDocument *document) const
         const auto rule = m_rulesByName.constFind(name);
         if (rule != m_rulesByName.cend())
             return keywordsMatch(textOf(document, rule->type), rule->keywords, rule->matchKeywordNum);
-        logInfo(QStringLiteral("VPlumeClassifyCustomMatcher not match rule name %1 in expr %2").arg(name, m_expression));
+        logInfo(QStringLiteral("VPlumeClassifyCustomMatcher not match rule name %1 in expr %2")
+                    .arg(name, m_expression));
         return false;
     });
 }
