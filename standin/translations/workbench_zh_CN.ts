@@ -30,6 +30,14 @@
         <source>A browser would now open %1</source>
         <translation>浏览器此时会打开 %1</translation>
     </message>
+    <message>
+        <source>Save As</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>Save the changes to %1?</source>
+        <translation>是否保存对 %1 的更改？</translation>
+    </message>
 </context>
 <context>
     <name>AddonCommands</name>
@@ -353,6 +361,14 @@
     <message>
         <source>Low Memory</source>
         <translation>内存不足</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>保存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Save &amp;As…</source>
+        <translation>另存为(&amp;A)…</translation>
     </message>
 </context>
 <context>

@@ -31,7 +31,7 @@ constexpr Sheet kSheets[] = {
         QTabBar::tab:hover { color: @text-primary; }
         QTabBar::tab:selected { color: @text-public; border-color: @text-public; })"},
     {"DocumentTabs", R"(
-        QTabBar { background: @background-base; }
+        QTabBar { background: @background-base; border-top: 1px solid @line-regular; }
         QTabBar::tab { color: @text-secondary; height: 30px; padding: 0 10px;
                        border-right: 1px solid @line-regular; }
         QTabBar::tab:hover { background: @state-hover; }

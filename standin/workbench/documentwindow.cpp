@@ -17,14 +17,17 @@
 #include "workbench/fontbinding.h"
 #include "workbench/menus.h"
 #include "workbench/missingfontsbar.h"
+#include "workbench/samples.h"
 #include "workbench/toolbars.h"
 
 #include <QBoxLayout>
-#include <QFileInfo>
+#include <QFileDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTimer>
+#include <QUndoStack>
 
 namespace workbench {
 namespace {
@@ -134,6 +137,45 @@ void DocumentWindow::openFile(const QString &path)
         addDocument(opened);
     else
         VxApplication::instance()->messageBox(error, VxApplication::IconWarning);
+}
+
+bool DocumentWindow::save(Document *document)
+{
+    const QString path = document ? document->filePath() : QString();
+    return path.isEmpty() || samples::isSample(path) ? saveAs(document) : write(document, path);
+}
+
+bool DocumentWindow::saveAs(Document *document)
+{
+    if (!document)
+        return false;
+    const QString suggestion = QDir::home().filePath(QFileInfo(document->title()).completeBaseName() + ".html");
+    const QString path = QFileDialog::getSaveFileName(this, tr("Save As"), suggestion, "*.html");
+    return !path.isEmpty() && write(document, path);
+}
+
+bool DocumentWindow::write(Document *document, const QString &path)
+{
+    QString error;
+    if (!document->save(path, &error)) {
+        VxApplication::instance()->messageBox(error, VxApplication::IconError);
+        return false;
+    }
+    VxApplication::instance()->fileHistory()->add(path);
+    onActiveViewChanged();
+    return true;
+}
+
+bool DocumentWindow::mayCloseView(VxView *view)
+{
+    Document *closing = Document::from(view->document());
+    // Samples are there to be played with.
+    if (closing->undoStack()->isClean() || samples::isSample(closing->filePath()))
+        return true;
+    activateView(view);
+    const auto answer = QMessageBox::question(this, {}, tr("Save the changes to %1?").arg(closing->title()),
+                                              QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    return answer == QMessageBox::Discard || (answer == QMessageBox::Save && save(closing));
 }
 
 bool DocumentWindow::isSlideShow() const

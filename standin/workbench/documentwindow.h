@@ -22,6 +22,9 @@ public:
     void newDocument();
     // Brings a file that is open already to the front. Tells the user when it cannot be read.
     void openFile(const QString &path);
+    // Both are false when the user gives up or was told of a failure. A sample is saved under a new name.
+    bool save(Document *document);
+    bool saveAs(Document *document);
 
     // Serves the font boxes of the ribbon and the mini tool bar.
     FontCommand *fontCommand() const { return m_fontCommand; }
@@ -36,7 +39,11 @@ signals:
     // Another document is active, or the active one has another selection, format or mode.
     void documentStateChanged();
 
+protected:
+    bool mayCloseView(VxView *view) override;
+
 private:
+    bool write(Document *document, const QString &path);
     void buildCentre();
     void buildStatusBar();
     void onActiveViewChanged();

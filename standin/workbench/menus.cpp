@@ -108,7 +108,11 @@ void MenuBuilder::addFileMenu(DocumentWindow *window)
         recent->setEnabled(!recent->isEmpty());
     });
     menu->addSeparator();
-    menu->addAction(tr("&Close"), window->mdiArea(), &QMdiArea::closeActiveSubWindow, QKeySequence("Ctrl+W"));
+    menu->addAction(tr("&Save"), window, [window] { window->save(window->document()); }, QKeySequence::Save);
+    menu->addAction(tr("Save &As…"), window, [window] { window->saveAs(window->document()); });
+    menu->addSeparator();
+    const auto close = [window] { window->closeView(window->getActiveView()); };
+    menu->addAction(tr("&Close"), window, close, QKeySequence("Ctrl+W"));
     menu->addAction(tr("&Quit"), qApp, &QApplication::closeAllWindows, QKeySequence("Ctrl+Q"));
 }
 

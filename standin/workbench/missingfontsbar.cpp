@@ -22,10 +22,11 @@ MissingFontsBar::MissingFontsBar(DocumentWindow *window)
 {
     setObjectName("MissingFontsBar");
     m_message->setTextFormat(Qt::PlainText);
-    m_message->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_message->setMinimumWidth(1);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(16, 5, 8, 5);
-    row->addWidget(m_message, 1);
+    row->addWidget(m_message);
+    row->addStretch();
 
     const auto addButton = [this, row](const QString &name, const QString &text) {
         auto *button = new QToolButton(this);

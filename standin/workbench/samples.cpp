@@ -23,6 +23,11 @@ QString path(const QString &fileName)
     return QStringLiteral(GLYPHORA_SAMPLES_DIR "/") + fileName;
 }
 
+bool isSample(const QString &filePath)
+{
+    return filePath.startsWith(path({}));
+}
+
 QStringList ofThisApplication()
 {
     QStringList paths;

@@ -6,6 +6,7 @@
 namespace workbench::samples {
 
 QString path(const QString &fileName);
+bool isSample(const QString &filePath);
 
 // The paths of those that the running application opens; the first is the one to start with.
 QStringList ofThisApplication();

@@ -34,6 +34,8 @@ bool Workbench::prepareProcess(const Options &options, QString *error)
     setAttribute(Qt::AA_EnableHighDpiScaling);
     setAttribute(Qt::AA_UseHighDpiPixmaps);
     setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Otherwise the parent of a styled tab bar, and all below it, would miss a change of skin.
+    setAttribute(Qt::AA_UseStyleSheetPropagationInWidgetStyles);
     setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::PassThrough);
     return true;
 }
@@ -86,6 +88,7 @@ void Workbench::applyLook(const Options &options)
     const bool rightToLeft = options.rightToLeft.value_or(preferences::isRightToLeft());
     setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
     setApplicationDisplayName(productName());
+    setWindowIcon(loadIcon("workbench"));
 }
 
 QString Workbench::productName() const

@@ -180,6 +180,22 @@ private slots:
         QCOMPARE(VxApplication::instance()->coreApplication()->activeDocument(), line);
     }
 
+    void asksBeforeLosingChanges()
+    {
+        startOnLine();
+        user::type("Changed");
+        const auto closeTabAnswering = [this](const QString &button) {
+            ui::whenShown("QMessageBox", [=](QWidget *box) { user::click(ui::findText(button, box)); });
+            user::click(ui::find("QAbstractButton", ui::find("DocumentTabs")));
+        };
+        closeTabAnswering("Cancel");
+        QVERIFY(document());
+        closeTabAnswering("Save");
+        EVENTUALLY(!document());
+        QVERIFY(readFile(profile().path("line.html")).contains("Changed"));
+        ui::screenshot("workbench-empty");
+    }
+
     void signsInAndMakesTheServiceFail()
     {
         start();
@@ -218,6 +234,7 @@ private slots:
 
         user::chooseMenu({"View", "Dark Skin"});
         QVERIFY(look::isDark());
+        EVENTUALLY_EQUAL(fontBox()->palette().base(), QApplication::palette().base());
         ui::screenshot("workbench-dark");
         user::chooseMenu({"View", "Right to Left"});
         user::chooseMenu({"View", "Language", "简体中文"});

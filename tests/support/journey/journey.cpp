@@ -2,6 +2,7 @@
 
 #include "foundation/host/vshell/ribbon.h"
 #include "foundation/host/vshell/vpopupwidget.h"
+#include "host/documents/coreapplication.h"
 #include "host/session/session.h"
 #include "host/vrt/hostconfig.h"
 #include "support/journey/desktop.h"
@@ -9,6 +10,7 @@
 
 #include <QDir>
 #include <QTimer>
+#include <QUndoStack>
 
 #include <cstdio>
 #include <cstdlib>
@@ -165,6 +167,8 @@ void Journey::quit()
 {
     if (!m_application)
         return;
+    for (const Document *open : CoreApplication::instance()->documents())
+        open->undoStack()->setClean();
     QTimer::singleShot(0, m_application.get(), [] {
         QApplication::closeAllWindows();
         QApplication::quit();

@@ -43,7 +43,7 @@ protected:
     // Returns when the first window is active. The document is a sample's file name or an absolute path;
     // by default the application's first sample.
     void start(const QString &appName = QStringLiteral("orb"), const QString &document = {});
-    // Closes the windows and ends the application as a user's Quit does. Happens by itself at the end.
+    // Closes the windows and ends the application without saving anything. Happens by itself at the end.
     void quit();
 
     // Signs in without the dialog; the demo accounts are 1001, 1002 and 1003.

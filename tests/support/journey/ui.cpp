@@ -103,11 +103,16 @@ void giveUp(const QString &reason)
     Journey::abandon();
 }
 
-void waitUntil(const std::function<bool()> &condition, const QString &what)
+bool comesTrue(const std::function<bool()> &condition)
 {
     // QTest::qWaitFor may ask again after a success, and would then see what has changed since.
     bool met = false;
-    if (!QTest::qWaitFor([&] { return met = met || condition(); }, kPatienceMs))
+    return QTest::qWaitFor([&] { return met = met || condition(); }, kPatienceMs);
+}
+
+void waitUntil(const std::function<bool()> &condition, const QString &what)
+{
+    if (!comesTrue(condition))
         giveUp("Waited in vain for " + what);
 }
 

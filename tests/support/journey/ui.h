@@ -11,8 +11,16 @@ class VGalleryModelAbstractItem;
 class VGalleryView;
 
 // Like QTRY_VERIFY and QTRY_COMPARE, with the patience that a loaded machine needs.
-#define EVENTUALLY(condition) QTRY_VERIFY_WITH_TIMEOUT(condition, ui::kPatienceMs)
-#define EVENTUALLY_EQUAL(actual, expected) QTRY_COMPARE_WITH_TIMEOUT(actual, expected, ui::kPatienceMs)
+#define EVENTUALLY(condition) \
+    do { \
+        if (!ui::comesTrue([&] { return bool(condition); })) \
+            QVERIFY(condition); \
+    } while (false)
+#define EVENTUALLY_EQUAL(actual, expected) \
+    do { \
+        if (!ui::comesTrue([&] { return (actual) == (expected); })) \
+            QCOMPARE(actual, expected); \
+    } while (false)
 
 // What a journey sees on the screen. Only visible widgets count; `within` narrows a search to the
 // descendants of an object. The functions that wait never return empty-handed: they give the journey up.
@@ -25,6 +33,7 @@ constexpr int kPatienceMs = 30000;
 
 // Fails the journey, saves a screenshot and ends its process.
 [[noreturn]] void giveUp(const QString &reason);
+bool comesTrue(const std::function<bool()> &condition);
 void waitUntil(const std::function<bool()> &condition, const QString &what);
 
 // From top to bottom, as they are now.

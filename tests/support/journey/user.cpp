@@ -76,9 +76,23 @@ void clickButton(Desktop::Button button, int times, int doubleClickIntervalMs = 
     releases.waitFor(QGuiApplication::topLevelAt(QCursor::pos()) ? times : 0);
 }
 
+// False while the window manager is still moving the focus, such as to a dialog that has just opened.
+bool isKeyboardSettled()
+{
+    const QObject *focus = QApplication::activeWindow();
+    const QWidget *modal = QApplication::activeModalWidget();
+    if (QApplication::activePopupWidget())
+        return true;
+    if (!focus || !QApplication::activeWindow()->isVisible())
+        return false;
+    while (modal && focus && focus != modal)
+        focus = focus->parent();
+    return focus;
+}
+
 void tap(int key, Qt::KeyboardModifiers modifiers)
 {
-    ui::waitUntil([] { return QGuiApplication::focusWindow(); }, "a window to get the keyboard");
+    ui::waitUntil(isKeyboardSettled, "a window to get the keyboard");
     Arrivals releases(XCB_KEY_RELEASE);
     Desktop::current().tapKey(key, modifiers);
     releases.waitFor(1 + qPopulationCount(uint(modifiers)));

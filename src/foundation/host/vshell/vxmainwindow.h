@@ -77,6 +77,8 @@ public:
     // Takes the view over and activates it. Its windowTitle names the tab; its windowFilePath is its file.
     void addView(VxView *view);
     void activateView(VxView *view);
+    // Closes the view as the user does, who may be asked first.
+    void closeView(VxView *view);
     // Announces that the view's document goes away, then deletes the view.
     void removeView(VxView *view);
 

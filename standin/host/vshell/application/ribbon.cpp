@@ -72,6 +72,7 @@ VRbTabWidget::VRbTabWidget(QWidget *parent)
     , d(new Private{new VRbSubTabBar(this), new QStackedWidget(this), new QHBoxLayout})
 {
     setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Window);
     d->pages->setAutoFillBackground(true);
     d->pages->setBackgroundRole(QPalette::Base);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);

@@ -261,10 +261,7 @@ bool VxMainWindow::isNeverSaved(const IVDocument *document) const
 
 void VxMainWindow::addView(VxView *view)
 {
-    auto *frame = new ViewFrame(view, [this, view] {
-        if (d->views.contains(view) && mayCloseView(view))
-            removeView(view);
-    });
+    auto *frame = new ViewFrame(view, [this, view] { closeView(view); });
     d->views.append(view);
     d->area->addSubWindow(frame, frame->windowFlags());
     frame->showMaximized();
@@ -279,6 +276,12 @@ void VxMainWindow::activateView(VxView *view)
     d->area->setActiveSubWindow(frameOf(view));
     d->setActiveView(view);
     view->setFocus();
+}
+
+void VxMainWindow::closeView(VxView *view)
+{
+    if (d->views.contains(view) && mayCloseView(view))
+        removeView(view);
 }
 
 void VxMainWindow::removeView(VxView *view)
