@@ -33,7 +33,7 @@ constexpr Sheet kSheets[] = {
     {"DocumentTabs", R"(
         QTabBar { background: @background-base; border-top: 1px solid @line-regular; }
         QTabBar::tab { color: @text-secondary; height: 30px; padding: 0 10px;
-                       border-right: 1px solid @line-regular; }
+                       border: solid @line-regular; border-width: 1px 1px 0 0; }
         QTabBar::tab:hover { background: @state-hover; }
         QTabBar::tab:selected { color: @text-primary; background: @background-bottom; })"},
     {"MissingFontsBar", R"(
@@ -47,7 +47,7 @@ constexpr Sheet kSheets[] = {
         QToolButton { color: @text-secondary; font-size: 16px; padding: 0 2px; border-radius: 4px; }
         QToolButton:hover { background: @state-hover; })"},
     {"TaskPaneTabs", R"(
-        #TaskPaneTabs { border-left: 1px solid @line-regular; border-right: 1px solid @line-regular; }
+        #TaskPaneTabs { background: @background-base; border: 1px solid @line-regular; border-bottom: 0; }
         QToolButton { min-height: 30px; min-width: 27px; border-radius: 4px; }
         QToolButton:hover { background: @state-hover; }
         QToolButton:checked { background: @state-pressed-public; })"},

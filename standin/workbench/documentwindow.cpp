@@ -149,7 +149,8 @@ bool DocumentWindow::saveAs(Document *document)
 {
     if (!document)
         return false;
-    const QString suggestion = QDir::home().filePath(QFileInfo(document->title()).completeBaseName() + ".html");
+    const QString suggestion =
+        QDir::home().filePath(QFileInfo(document->title()).completeBaseName() + ".html");
     const QString path = QFileDialog::getSaveFileName(this, tr("Save As"), suggestion, "*.html");
     return !path.isEmpty() && write(document, path);
 }

@@ -108,7 +108,8 @@ void MenuBuilder::addFileMenu(DocumentWindow *window)
         recent->setEnabled(!recent->isEmpty());
     });
     menu->addSeparator();
-    menu->addAction(tr("&Save"), window, [window] { window->save(window->document()); }, QKeySequence::Save);
+    menu->addAction(
+        tr("&Save"), window, [window] { window->save(window->document()); }, QKeySequence::Save);
     menu->addAction(tr("Save &As…"), window, [window] { window->saveAs(window->document()); });
     menu->addSeparator();
     const auto close = [window] { window->closeView(window->getActiveView()); };

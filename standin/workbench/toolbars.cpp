@@ -61,6 +61,7 @@ void addFontBox(VRbElement *row, FontCommand *command, FontCommand::BoxForm form
 void dropDown(VCommand *command, QWidget *opener)
 {
     auto *popup = new VCefPopupWidgetExTr(opener);
+    popup->setDrawBorder(true);
     auto *frame = new VxOnlineWidget(popup);
     auto *layout = new QVBoxLayout(frame);
     layout->setContentsMargins({});

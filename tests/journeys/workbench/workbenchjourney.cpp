@@ -1,6 +1,8 @@
+#include "foundation/host/nuolite/vcefviewwidget.h"
 #include "foundation/host/vplumebase/ivplumefontservice.h"
 #include "foundation/host/vrt/vdirs.h"
 #include "foundation/host/vrt/vrt.h"
+#include "foundation/host/vshell/vcommandfactory.h"
 #include "foundation/host/vshell/vxview.h"
 #include "host/look/look.h"
 #include "host/session/session.h"
@@ -28,6 +30,23 @@ ComPtr<IVPlumeFontService> hostFontService()
     return fonts;
 }
 
+// Stands in for a command of the add-on whose widget is a web page.
+class PageCommand : public VTriggerCommand
+{
+public:
+    using VTriggerCommand::VTriggerCommand;
+
+    QWidget *createExtendedWidget(QWidget *parent) override
+    {
+        const QString page = TestProfile::current().path("page.html");
+        writeFile(page, "<button onclick=\"this.textContent = 'Pressed'\">Press</button>");
+        auto *view = new VCefViewWidget(parent);
+        view->setMinimumSize(300, 200);
+        view->init({QUrl::fromLocalFile(page).toString(), "page"});
+        return view;
+    }
+};
+
 } // namespace
 
 class WorkbenchJourney : public Journey
@@ -42,8 +61,6 @@ class WorkbenchJourney : public Journey
         start("orb", profile().path("line.html"));
         user::press("Ctrl+A");
     }
-
-    QImage drawnDocument() const { return window()->getActiveView()->grab().toImage(); }
 
 private slots:
     void fontBoxPreviewsAndChangesTheSelection_data()
@@ -61,9 +78,8 @@ private slots:
         QCOMPARE(fontBox()->currentText(), "Liberation Serif");
 
         QWidget *popup = openFontBox();
-        const QImage before = drawnDocument();
         user::hover(ui::findRow(kLocalFont, popup));
-        EVENTUALLY(drawnDocument() != before);
+        EVENTUALLY_EQUAL(glyphFamilies(), QStringList(kLocalFont));
         QCOMPARE(document()->currentFontFamily(), "Liberation Serif");
         ui::screenshot("workbench-font-box");
 
@@ -126,7 +142,7 @@ private slots:
     {
         startOnLine(kCloudFont);
         QVERIFY(ui::showsText(kCloudFont, ui::find("MissingFontsBar")));
-        QVERIFY(document()->drawnFamily(kCloudFont) != kCloudFont);
+        QCOMPARE(glyphFamilies(), QStringList("Liberation Sans"));
         signIn();
 
         const QString id = service().font(kCloudFont)["id"].toVariant().toString();
@@ -142,8 +158,7 @@ private slots:
         user::chooseMenu({"File", "Close"});
         EVENTUALLY(!document());
         user::chooseMenu({"File", "Open Recent", "line.html"});
-        QCOMPARE(document()->drawnFamily(kCloudFont), kCloudFont);
-        QCOMPARE(QFontInfo(QFont(kCloudFont)).family(), kCloudFont);
+        EVENTUALLY_EQUAL(glyphFamilies(), QStringList(kCloudFont));
         QVERIFY(!ui::isShown("MissingFontsBar"));
         ui::screenshot("workbench-installed-font");
 
@@ -155,7 +170,7 @@ private slots:
     void phaseRemovesTheFont()
     {
         startOnLine(kCloudFont);
-        QCOMPARE(document()->drawnFamily(kCloudFont), kCloudFont);
+        QCOMPARE(glyphFamilies(), QStringList(kCloudFont));
         user::chooseMenu({"Fonts", "Remove a Downloaded Font…"});
         user::click(ui::find("RemoveFont"));
         EVENTUALLY(ui::showsText("No font has been downloaded yet."));
@@ -184,7 +199,7 @@ private slots:
     {
         startOnLine();
         user::type("Changed");
-        const auto closeTabAnswering = [this](const QString &button) {
+        const auto closeTabAnswering = [](const QString &button) {
             ui::whenShown("QMessageBox", [=](QWidget *box) { user::click(ui::findText(button, box)); });
             user::click(ui::find("QAbstractButton", ui::find("DocumentTabs")));
         };
@@ -213,6 +228,26 @@ private slots:
         EVENTUALLY_EQUAL(service().call("GET", "/catalogue").status, 500);
         user::chooseMenu({"Simulate", "Healthy Service"});
         EVENTUALLY_EQUAL(service().call("GET", "/catalogue").status, 200);
+    }
+
+    void offersTheCommandsThatTheFactoryKnows()
+    {
+        const VCommandFactoryItem<PageCommand, VxMainWindow> pane("VxTpOnlineFontCommand");
+        const VCommandFactoryItem<PageCommand, VxMainWindow> dropDown("VxInsertOnlineBulletCommand");
+        options.loadAddon = false;
+        start();
+        QVERIFY(!ui::isShown("GetMissingFonts"));
+
+        user::chooseMenu({"Fonts", "Document Fonts"});
+        user::click(ui::findElement("button", "Press"));
+        EVENTUALLY(ui::pageText().contains("Pressed"));
+
+        user::click(ui::find("InsertOnlineBulletButton"));
+        const QPointer<QWidget> popup = ui::find("VCefPopupWidgetExTr");
+        ui::findElement("button", "Press", popup);
+        ui::screenshot("workbench-task-pane");
+        user::click(ui::find("TaskPaneClose"));
+        EVENTUALLY(!popup && !ui::isShown("TaskPane"));
     }
 
     void playsASlideShow()

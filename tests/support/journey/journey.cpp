@@ -2,6 +2,7 @@
 
 #include "foundation/host/vshell/ribbon.h"
 #include "foundation/host/vshell/vpopupwidget.h"
+#include "foundation/host/vshell/vxview.h"
 #include "host/documents/coreapplication.h"
 #include "host/session/session.h"
 #include "host/vrt/hostconfig.h"
@@ -9,6 +10,9 @@
 #include "workbench/samples.h"
 
 #include <QDir>
+#include <QGraphicsTextItem>
+#include <QGraphicsView>
+#include <QTextBlock>
 #include <QTimer>
 #include <QUndoStack>
 
@@ -202,6 +206,21 @@ Document *Journey::document() const
 VxGalleryFontComboBox *Journey::fontBox() const
 {
     return ui::find<VxGalleryFontComboBox>("VxGalleryFontComboBox", window()->headerBar());
+}
+
+QStringList Journey::glyphFamilies() const
+{
+    QStringList families;
+    for (QGraphicsItem *item : document()->widget()->findChild<QGraphicsView *>()->items()) {
+        const auto *text = qgraphicsitem_cast<QGraphicsTextItem *>(item);
+        for (QTextBlock block = text ? text->document()->begin() : QTextBlock(); block.isValid();
+             block = block.next()) {
+            for (const QGlyphRun &run : block.layout()->glyphRuns(0, block.length() - 1))
+                families << run.rawFont().familyName();
+        }
+    }
+    families.removeDuplicates();
+    return families;
 }
 
 QWidget *Journey::openFontBox(VxGalleryFontComboBox *box)

@@ -54,6 +54,8 @@ protected:
     workbench::DocumentWindow *window() const;
     Document *document() const;
     VxGalleryFontComboBox *fontBox() const;
+    // The families whose glyphs the active document really shows, whatever its font table says.
+    QStringList glyphFamilies() const;
     // Clicks the arrow of a font box, by default fontBox(), and gives its open popup.
     QWidget *openFontBox(VxGalleryFontComboBox *box = nullptr);
 

@@ -11,15 +11,15 @@ class VGalleryModelAbstractItem;
 class VGalleryView;
 
 // Like QTRY_VERIFY and QTRY_COMPARE, with the patience that a loaded machine needs.
-#define EVENTUALLY(condition) \
-    do { \
-        if (!ui::comesTrue([&] { return bool(condition); })) \
-            QVERIFY(condition); \
+#define EVENTUALLY(condition)                                                                                \
+    do {                                                                                                     \
+        if (!ui::comesTrue([&] { return bool(condition); }))                                                 \
+            QVERIFY(condition);                                                                              \
     } while (false)
-#define EVENTUALLY_EQUAL(actual, expected) \
-    do { \
-        if (!ui::comesTrue([&] { return (actual) == (expected); })) \
-            QCOMPARE(actual, expected); \
+#define EVENTUALLY_EQUAL(actual, expected)                                                                   \
+    do {                                                                                                     \
+        if (!ui::comesTrue([&] { return (actual) == (expected); }))                                          \
+            QCOMPARE(actual, expected);                                                                      \
     } while (false)
 
 // What a journey sees on the screen. Only visible widgets count; `within` narrows a search to the
