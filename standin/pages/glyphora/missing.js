@@ -1,0 +1,85 @@
+// The fonts that the active document lacks, and the ways to put each right.
+
+import {button, el, emptyState, fill} from '../shared/dom.js';
+import {fetchCatalogue} from '../shared/fonts.js';
+import {call, on} from '../shared/page.js';
+import {t} from '../shared/texts.js';
+import {showDownload, states} from './fontcard.js';
+
+function missingFontCard(name, catalogue) {
+    const options = names => names.map(value => el('option', {value}, value));
+    const installed = [...states.downloaded.map(font => font.name), ...states.local];
+    const online = catalogue.filter(font => !states.isInstalled(font.name));
+    const isOffered = online.some(font => font.name === name);
+    const choice = el('select.grow', {onchange: update, style: 'flex-basis: 140px'},
+        el('optgroup', {label: t('Installed fonts')}, options(installed)),
+        el('optgroup', {label: t('Online fonts')}, options(online.map(font => font.name))));
+    if (isOffered)
+        choice.value = name;
+    const actions = el('.row');
+
+    function action(font) {
+        if (!font)
+            return button(t('Replace'), () => call('replaceFont', {replaceFont: name, displayInfo: choice.value}));
+        return font.name === name
+            ? button(t('Download'), () => states.download(font), '.tinted')
+            : button(t('Download and replace'), () => states.download(font, name), '.tinted');
+    }
+
+    function update() {
+        const font = online.find(({name}) => name === choice.value && !states.isInstalled(name));
+        showDownload(actions, font?.id, () => action(font));
+        choice.disabled = Boolean(actions.querySelector('progress'));
+    }
+
+    const card = el('.card', {data: {font: name}},
+        el('.row', el('h2.clip', name), el('span.muted', t(isOffered ? 'In the catalogue' : 'Not in the catalogue'))),
+        el('.row.wrap', choice, actions));
+    return {card, update};
+}
+
+function resultLine({replaceFont: from, fontName: to, result}) {
+    return result === 'ok'
+        ? el('p.success', t('{from} was replaced with {to}.', {from, to}))
+        : el('p.error', t('{from} could not be replaced with {to}.', {from, to}));
+}
+
+export async function missingView(keep) {
+    const heading = el('.bar.row');
+    const list = el('.stack');
+    const results = el('.results');
+    const cards = new Map();
+    // Fonts can be replaced with installed ones while the service is away.
+    const catalogue = await fetchCatalogue().catch(() => []);
+
+    async function show() {
+        const [answer, documentName] = await Promise.all([call('getNoExitFontList'), call('getDocName')]);
+        const names = (answer?.result ?? '').split('|').filter(name => name && !states.isInstalled(name));
+        for (const name of names) {
+            if (!cards.has(name))
+                cards.set(name, missingFontCard(name, catalogue));
+            cards.get(name).update();
+        }
+        fill(heading, el('span.muted.clip', documentName || t('No document is open.')),
+            answer?.classifyResult === 'official' && el('span.badge', t('Official document')));
+        fill(list, names.length ? names.map(name => cards.get(name).card)
+            : emptyState(t('No fonts are missing'), t('This computer has every font that the document uses.')));
+    }
+
+    await states.refresh();
+    keep(states.watch(id => id ? cards.forEach(({update}) => update()) : show()));
+    keep(on('activeTabChange', show));
+    keep(on('executeResult', outcome => {
+        if (outcome.func !== 'replaceFont')
+            return;
+        results.append(resultLine(outcome));
+        show();
+    }));
+    await show();
+
+    const {autoGotoMissFont} = await call('getAutoGotoMissFont');
+    const onchange = event => call('setAutoGotoMissFont', {autoGotoMissFont: event.target.checked});
+    return el('.column', heading, el('.scroll.stack', list, results),
+        el('label.bar.row.muted', el('input', {type: 'checkbox', checked: autoGotoMissFont, onchange}),
+            t('Show this page when a document lacks fonts')));
+}
