@@ -2,6 +2,7 @@
 
 #include "controller/volfontcontroller.h"
 #include "controller/volfontcontrollerpluginbridgeobject.h"
+#include "webapi/script/vjobjonlinefonts.h"
 
 #include <QTimer>
 
@@ -21,3 +22,8 @@ const struct StartUp
 } startUp;
 
 } // namespace
+
+extern "C" Q_DECL_EXPORT VJSObjectCreator GetExtensionJsApiObjCreateFn()
+{
+    return createOnlineFontsJsObject;
+}

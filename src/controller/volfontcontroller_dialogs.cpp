@@ -1,7 +1,11 @@
 #include "controller/volfontcontroller.h"
 
 #include "foundation/host/vplumecore/ivplumecore.h"
+#include "foundation/host/vshell/vxmainwindow.h"
+#include "foundation/hostobjects.h"
 #include "foundation/hostservices.h"
+#include "foundation/webpages.h"
+#include "webapi/onlinefonts/volfontwebpagewidget.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -27,9 +31,19 @@ QVariantMap recognitionRequest(const QVariantMap &params, const QString &picture
 
 } // namespace
 
-void VOlFontController::showOnlineFontDialog(QObject *, const QStringList &, const QString &)
+void VOlFontController::showOnlineFontDialog(QObject *related, const QStringList &entrance, const QString &route)
 {
+    const QString address = mainDialogUrl() + route;
+    if (auto *open = qobject_cast<VOlFontWebpageWidget *>(m_fontsDialog)) {
+        open->reload(address, "glyphora_controller");
+    } else {
+        auto *dialog = new VOlFontWebpageWidget(relatedMainWindow(related));
+        m_fontsDialog = dialog;
+        dialog->setEntrance(entrance);
+        dialog->init(address, "glyphora_maindlg", true);
+    }
     emit sigMoreFontDialogIsShow();
+    m_fontsDialog->show();
 }
 
 void VOlFontController::getFontsDlg(QWidget *&dialog)

@@ -1,5 +1,7 @@
 #include "controller/download/volfontdownloadinfo.h"
 
+#include "foundation/fonts/fontname.h"
+
 bool parseFontDownloadInfo(const QVariantMap &json, VOlFontDownloadInfo &order, QString &error)
 {
     for (const char *key :
@@ -8,6 +10,11 @@ bool parseFontDownloadInfo(const QVariantMap &json, VOlFontDownloadInfo &order, 
             error = QStringLiteral("input json invalid. no %1 .").arg(key);
             return false;
         }
+    }
+    // The name becomes the name of the font's file.
+    if (!isSafeFontName(json["fontName"].toString())) {
+        error = QStringLiteral("input json invalid. bad fontName .");
+        return false;
     }
     order.fontName = json["fontName"].toString();
     order.fontId = json["fontId"].toLongLong();

@@ -9,6 +9,7 @@ void addActivityRoutes(Service &service);
 void addCatalogueRoutes(Service &service);
 void addFileRoutes(Service &service);
 void addPageRoutes(Service &service);
+void addRecognitionRoutes(Service &service);
 void addRecommendRoutes(Service &service);
 
 inline void addAllRoutes(Service &service)
@@ -18,6 +19,7 @@ inline void addAllRoutes(Service &service)
     addCatalogueRoutes(service);
     addFileRoutes(service);
     addPageRoutes(service);
+    addRecognitionRoutes(service);
     addRecommendRoutes(service);
 }
 

@@ -1,6 +1,7 @@
 #include "foundation/host/vplumejsapilite/vplumecommonjsapi.h"
 
 #include "foundation/host/nuolite/vxwebviewcontainer.h"
+#include "host/session/session.h"
 
 #include <QNetworkReply>
 
@@ -28,6 +29,28 @@ void VPlumeCommonJsApi::setDragArea(VxWebViewJSContext &context)
     const QRect area(args["x"].toInt(), args["y"].toInt(), args["width"].toInt(), args["height"].toInt());
     if (parent() && parent()->metaObject()->indexOfSlot("onSetDragArea(QRect)") >= 0)
         QMetaObject::invokeMethod(parent(), "onSetDragArea", Q_ARG(QRect, area));
+}
+
+void VPlumeCommonJsApi::getUserInfo(VxWebViewJSContext &context)
+{
+    const standin::Session *session = standin::Session::instance();
+    setResult(context, QVariantMap{{"isLogin", session->isSignedIn()}, {"userName", session->account().name}});
+}
+
+void VPlumeCommonJsApi::login(VxWebViewJSContext &context)
+{
+    standin::Session *session = standin::Session::instance();
+    if (session->isSignedIn()) {
+        setResult(context, true);
+        return;
+    }
+    // Over the page's own window if that is modal, because it would block any other.
+    QWidget *window = container() && container()->window()->isModal() ? container()->window() : widgetParent();
+    session->showSignInDialog(window, [self = QPointer(this), context]() mutable {
+        setResult(context, true);
+        if (self)
+            self->publishResult(context);
+    });
 }
 
 void VPlumeCommonJsApi::showHoverPreview(VxWebViewJSContext &context)

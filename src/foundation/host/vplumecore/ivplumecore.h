@@ -7,6 +7,17 @@
 class IVDocument;
 class QWidget;
 
+// What the store knows about the text and the shapes of a main window. The host owns the object.
+class IVPlumeTextService
+{
+public:
+    // False when no text box is selected.
+    virtual bool isTextBoxHorizontal(QWidget *window) = 0;
+
+protected:
+    ~IVPlumeTextService() = default;
+};
+
 // The core of the host's resource store. The host owns the object. GUI thread only.
 class IVPlumeCore
 {
@@ -34,6 +45,9 @@ public:
     virtual bool canShowStoreEntry(QWidget *window) = 0;
 
     virtual InsertPosition insertPosition(IVDocument *document) = 0;
+
+    // May be null.
+    virtual IVPlumeTextService *textService() = 0;
 
     // Switches of the user, such as "FontMissing".
     virtual bool switchValue(const QString &name) = 0;

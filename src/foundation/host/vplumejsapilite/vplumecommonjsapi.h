@@ -21,6 +21,10 @@ public slots:
     void raiseSignal(VxWebViewJSContext &context);
     // "x", "y", "width", "height": goes to the hosting widget's slot onSetDragArea(QRect).
     void setDragArea(VxWebViewJSContext &context);
+    // Answers {"isLogin", "userName"}.
+    void getUserInfo(VxWebViewJSContext &context);
+    // Answers true once somebody is signed in, and nothing when the user declines.
+    void login(VxWebViewJSContext &context);
     // "title", "resType"
     virtual void showHoverPreview(VxWebViewJSContext &context);
     virtual void hideHoverPreview(VxWebViewJSContext &context);
