@@ -6,6 +6,7 @@
 #include "foundation/host/vshell/vxapplication.h"
 #include "foundation/host/vshell/vxmainwindow.h"
 #include "foundation/host/vshell/vxtaskpanecontainer.h"
+#include "foundation/host/vshell/vxview.h"
 #include "host/documents/coreapplication.h"
 #include "host/documents/document.h"
 
@@ -49,6 +50,18 @@ bool isSlideShowPlaying(qint64 widgetAddress)
     return window && window->property("slideShow").toBool();
 }
 
+class TextService final : public IVPlumeTextService
+{
+public:
+    // The stand-in has no vertical text.
+    bool isTextBoxHorizontal(QWidget *related) override
+    {
+        const VxMainWindow *window = windowOf(related);
+        const VxView *view = window ? window->getActiveView() : nullptr;
+        return view && view->document()->selection()->shapeCount() > 0;
+    }
+};
+
 class Core final : public IVPlumeCore
 {
 public:
@@ -85,6 +98,12 @@ public:
         if (!document)
             return {};
         return {document->caretPoint(), reinterpret_cast<quintptr>(of), document->caretPosition()};
+    }
+
+    IVPlumeTextService *textService() override
+    {
+        static TextService service;
+        return &service;
     }
 
     bool switchValue(const QString &name) override
