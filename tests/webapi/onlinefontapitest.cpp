@@ -88,7 +88,7 @@ private slots:
     {
         QFETCH(QString, name);
         Page page;
-        const QJsonObject font = service().font("Lobster");
+        const QJsonObject font = service().font("Lobster Two");
         QCOMPARE(page.call("downloadOnlineFont", pageOrder(font, {{"fontName", name}}))["callstatus"], "error");
         QVERIFY(!downloads().downloader(idOf(font)));
         QCOMPARE(page.ask("getDownloadCount"), 0);
@@ -190,7 +190,7 @@ private slots:
     {
         Page page;
         controller().onAppAboutToQuit();
-        QCOMPARE(page.call("downloadOnlineFont", pageOrder(service().font("Lobster")))["callstatus"], "error");
+        QCOMPARE(page.call("downloadOnlineFont", pageOrder(service().font("Lobster Two")))["callstatus"], "error");
     }
 };
 

@@ -15,6 +15,8 @@ public:
         return eventually([this] { return pushes.contains("onDownloadSuccess") || pushes.contains("onDownloadError"); });
     }
 
+    QString error() const { return pushes["onDownloadError"].value(0)["description"].toString(); }
+
     QString applied;
     int applyCode = 0;
 
@@ -29,7 +31,7 @@ protected:
 // Any file of the service will do for the resource's own.
 QVariantMap resource(const QString &id, const QVariantList &fonts = {})
 {
-    const QString path = QString("/files/previews/%1.png").arg(idOf(service().font("Lobster")));
+    const QString path = QString("/files/previews/%1.png").arg(idOf(service().font("Lobster Two")));
     return {{"resType", "wordart"},
             {"id", id},
             {"name", "styles/a.zip?v=2"},
@@ -85,6 +87,7 @@ private slots:
         QCOMPARE(page.call("insertResource", args)["errormsg"], "resource file not valid");
         QCOMPARE(page.call("downloadResource", args)["errormsg"], "success");
         QVERIFY(page.waitForEnd());
+        QCOMPARE(page.error(), QString());
         QCOMPARE(page.pushes["onDownloadSuccess"], QList<QVariantMap>({{{"resType", "wordart"}, {"id", "7"}}}));
         QCOMPARE(page.pushes["onDownloadProgress"].last()["percent"], 100);
         QVERIFY(isHostOnlineFont("By Address") && isHostOnlineFont("By Id"));
@@ -135,7 +138,7 @@ private slots:
         QVERIFY(eventually([&] { return !downloads().downloader(idOf(font)); }));
         QVERIFY(!page.pushes.contains("onDownloadSuccess"));
         QCOMPARE(page.pushes["onDownloadError"].size(), 1);
-        QVERIFY(page.pushes["onDownloadError"][0]["description"].toString().contains(" url: "));
+        QVERIFY2(page.error().contains(failingPath.isEmpty() ? "abandoned url: " : failingPath), qPrintable(page.error()));
     }
 
     void downloadOutlivesItsPage()

@@ -126,20 +126,20 @@ ResDownloadRequest fileRequest(const TextResourceArgs &resource, const QString &
 
 void downloadFile(const SubTask &task, const TextResourceArgs &resource, const QString &path)
 {
-    const auto onSuccess = [task](const DownloadSuccessInfo &) {
+    const auto onSuccess = [task](const QString &, const DownloadSuccessInfo &) {
         if (task)
             task->finish();
     };
-    const auto onProgress = [task](int percent) {
+    const auto onProgress = [task](const QString &, int percent) {
         if (task)
             task->setProgress(percent);
     };
-    const auto onFailure = [task](const DownloadFailInfo &failure) {
+    const auto onFailure = [task](const QString &, const DownloadFailInfo &failure) {
         if (task)
             task->setResult(QVariant::fromValue(failure));
     };
     if (path.isEmpty())
-        onFailure(failureOf(DownloadFailInfo::BadRequest, "invalid resource file name", resource.url));
+        onFailure({}, failureOf(DownloadFailInfo::BadRequest, "invalid resource file name", resource.url));
     else
         dispatchResourceRequest(fileRequest(resource, path), onSuccess, onProgress, onFailure);
 }

@@ -120,6 +120,7 @@ public:
         view->setPage(m_page);
         standin::fillParent(view);
         setFocusProxy(view);
+        passEscapeOn();
         m_page->load(setup.url);
     }
 
@@ -132,6 +133,22 @@ public:
     }
 
 private:
+    // The engine would keep the key that closes the dialog or popup around it.
+    void passEscapeOn()
+    {
+        auto *escape = new QShortcut(Qt::Key_Escape, this);
+        escape->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(escape, &QShortcut::activated, this, [this, escape] {
+            const QPointer<QShortcut> alive = escape;
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            // Or the key that is sent would trigger the shortcut again.
+            escape->setEnabled(false);
+            QCoreApplication::sendEvent(this, &press);
+            if (alive)
+                escape->setEnabled(true);
+        });
+    }
+
     void addBridge()
     {
         // Queued, because a slot may open a modal dialog, and the engine cannot be entered twice.

@@ -22,7 +22,7 @@ void press(const QString &selector, const QString &text)
 
 void waitForPage()
 {
-    ui::waitUntil([] { return ui::evaluate("document.documentElement.dataset.ready").toBool(); }, "the page");
+    ui::waitUntil([] { return ui::evaluate("document.documentElement?.dataset.ready").toBool(); }, "the page");
 }
 
 // The value of one of the page's own calls.
@@ -159,7 +159,7 @@ private slots:
 
     void recognisesAPicture()
     {
-        const QString id = service().font("Lobster")["id"].toVariant().toString();
+        const QString id = service().font("Lobster Two")["id"].toVariant().toString();
         const QByteArray picture = service().call("GET", "/files/menulist/" + id + ".png").body;
         writeFile(profile().path("a+b.logo.png"), picture);
         writeFile(profile().path("empty.png"), {});
@@ -171,7 +171,7 @@ private slots:
             ui::waitUntil([] { return ui::find(kDialog)->isActiveWindow() && !ui::isShown("QFileDialog"); }, "no picker");
         }
         pickFile(profile().path("a+b.logo.png"));
-        ui::findElement("[data-font='Lobster']:first-child");
+        ui::findElement("[data-font='Lobster Two']:first-child");
         ui::screenshot("store-recognised");
 
         const auto posts = service().requests(kRecognitionPath);
@@ -187,7 +187,7 @@ private slots:
         QWidget *dialog = openStore();
         ui::evaluate("window.firstLoad = true");
         press("button", "Open in task pane");
-        EVENTUALLY_EQUAL(ui::evaluate("document.documentElement.dataset.ready && !window.firstLoad"), true);
+        EVENTUALLY_EQUAL(ui::evaluate("document.documentElement?.dataset.ready && !window.firstLoad"), true);
         QCOMPARE(ui::find(kDialog), dialog);
 
         press("button", "Sign in");
@@ -217,7 +217,7 @@ private slots:
         start();
         openStore();
         ui::findElement(".card button", "下载");
-        QCOMPARE(ui::evaluate("document.documentElement.dataset.skin"), "dark");
+        QCOMPARE(ui::evaluate("document.documentElement?.dataset.skin"), "dark");
         ui::screenshot("store-dark-chinese");
     }
 };
