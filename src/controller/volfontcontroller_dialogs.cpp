@@ -31,7 +31,8 @@ QVariantMap recognitionRequest(const QVariantMap &params, const QString &picture
 
 } // namespace
 
-void VOlFontController::showOnlineFontDialog(QObject *related, const QStringList &entrance, const QString &route)
+void VOlFontController::showOnlineFontDialog(QObject *related, const QStringList &entrance,
+                                             const QString &route)
 {
     const QString address = mainDialogUrl() + route;
     if (auto *open = qobject_cast<VOlFontWebpageWidget *>(m_fontsDialog)) {

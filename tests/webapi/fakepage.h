@@ -17,14 +17,18 @@ public:
     // Exactly what the slot wrote.
     QVariantMap call(const QString &method, const QVariantMap &params = {})
     {
-        VxWebViewJSContext context(QJsonObject{{"method", method}, {"params", QJsonObject::fromVariantMap(params)}});
+        VxWebViewJSContext context(
+            QJsonObject{{"method", method}, {"params", QJsonObject::fromVariantMap(params)}});
         if (!this->handleMethod(method, context, true))
             qFatal("no slot %s", qPrintable(method));
         return JsonHelper::stringValueToVariantMap(
             QString::fromStdString(Json::writeString(Json::StreamWriterBuilder(), context.result())));
     }
 
-    QVariant ask(const QString &method, const QVariantMap &params = {}) { return call(method, params)["result"]; }
+    QVariant ask(const QString &method, const QVariantMap &params = {})
+    {
+        return call(method, params)["result"];
+    }
 
     void callbackToJS(const QString &name, const QString &text, bool) override
     {

@@ -89,7 +89,8 @@ private slots:
         QFETCH(QString, name);
         Page page;
         const QJsonObject font = service().font("Lobster Two");
-        QCOMPARE(page.call("downloadOnlineFont", pageOrder(font, {{"fontName", name}}))["callstatus"], "error");
+        QCOMPARE(page.call("downloadOnlineFont", pageOrder(font, {{"fontName", name}}))["callstatus"],
+                 "error");
         QVERIFY(!downloads().downloader(idOf(font)));
         QCOMPARE(page.ask("getDownloadCount"), 0);
     }
@@ -107,7 +108,8 @@ private slots:
         QVERIFY(isIdle(font));
         QVariantMap incomplete = order("Rejected");
         incomplete.remove("md5");
-        QCOMPARE(page.call("downloadAndReplaceOnlineFont", incomplete)["errormsg"], "input json invalid. no md5 .");
+        QCOMPARE(page.call("downloadAndReplaceOnlineFont", incomplete)["errormsg"],
+                 "input json invalid. no md5 .");
         page.call("downloadAndReplaceOnlineFont", order("First"));
         page.call("downloadAndReplaceOnlineFont", order("Second"));
         QVERIFY(isIdle(font));
@@ -136,7 +138,8 @@ private slots:
         openDocument(window, {"Gone"})->setReadOnly(true);
         Page page(&window);
         QCOMPARE(page.call("replaceFont")["errormsg"], "input json invalid. no displayInfo.");
-        QVERIFY(page.call("replaceFont", {{"replaceFont", "Gone"}, {"displayInfo", "Liberation Sans"}}).isEmpty());
+        QVERIFY(page.call("replaceFont", {{"replaceFont", "Gone"}, {"displayInfo", "Liberation Sans"}})
+                    .isEmpty());
         QCOMPARE(replacementsOf(page), QStringList{"Gone err"});
         QCOMPARE(page.ask("getCurDocReadOnly"), R"({"readOnly":true})");
     }
@@ -189,8 +192,10 @@ private slots:
     void refusesOrdersWhileQuitting()
     {
         Page page;
-        controller().onAppAboutToQuit();
-        QCOMPARE(page.call("downloadOnlineFont", pageOrder(service().font("Lobster Two")))["callstatus"], "error");
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QCoreApplication::exec();
+        QCOMPARE(page.call("downloadOnlineFont", pageOrder(service().font("Lobster Two")))["errormsg"],
+                 "download not started");
     }
 };
 

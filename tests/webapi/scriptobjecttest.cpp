@@ -49,7 +49,8 @@ private slots:
         QTest::newRow("word") << VJSVariant::fromString("abc") << false << 0 << 0.0 << "abc";
         QTest::newRow("empty text") << VJSVariant::fromString("") << false << 0 << 0.0 << "";
         QTest::newRow("integer") << VJSVariant::fromInt(7) << true << 7 << 7.0 << "7";
-        QTest::newRow("too wide") << VJSVariant::fromInt64(1LL << 40) << true << 0 << 0x1p40 << "1099511627776";
+        QTest::newRow("too wide") << VJSVariant::fromInt64(1LL << 40) << true << 0 << 0x1p40
+                                  << "1099511627776";
         QTest::newRow("real") << VJSVariant::fromDouble(2.75) << true << 3 << 2.75 << "2.75";
         QTest::newRow("true") << VJSVariant::fromBool(true) << true << -1 << -1.0 << "-1";
         QTest::newRow("engine object") << engineValue(VT_ENGINE_OBJECT, this) << false << 0 << 0.0 << "";

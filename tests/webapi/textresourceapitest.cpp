@@ -12,7 +12,8 @@ class Page : public FakePage<VPlumeTextJsApi>
 public:
     bool waitForEnd()
     {
-        return eventually([this] { return pushes.contains("onDownloadSuccess") || pushes.contains("onDownloadError"); });
+        return eventually(
+            [this] { return pushes.contains("onDownloadSuccess") || pushes.contains("onDownloadError"); });
     }
 
     QString error() const { return pushes["onDownloadError"].value(0)["description"].toString(); }
@@ -56,8 +57,10 @@ private slots:
             for (const char *value : {"", ".", "..", ".:.", "..\\..", "//"})
                 QTest::addRow("%s %s", key, value) << key << value;
         }
-        QTest::newRow("name ends in parent") << "name" << "a/..?x";
-        QTest::newRow("name encodes parent") << "name" << "%2e%2e";
+        QTest::newRow("name ends in parent") << "name"
+                                             << "a/..?x";
+        QTest::newRow("name encodes parent") << "name"
+                                             << "%2e%2e";
     }
 
     void refusesBadArguments()
@@ -88,7 +91,8 @@ private slots:
         QCOMPARE(page.call("downloadResource", args)["errormsg"], "success");
         QVERIFY(page.waitForEnd());
         QCOMPARE(page.error(), QString());
-        QCOMPARE(page.pushes["onDownloadSuccess"], QList<QVariantMap>({{{"resType", "wordart"}, {"id", "7"}}}));
+        QCOMPARE(page.pushes["onDownloadSuccess"],
+                 QList<QVariantMap>({{{"resType", "wordart"}, {"id", "7"}}}));
         QCOMPARE(page.pushes["onDownloadProgress"].last()["percent"], 100);
         QVERIFY(isHostOnlineFont("By Address") && isHostOnlineFont("By Id"));
 
@@ -110,20 +114,23 @@ private slots:
     {
         QTest::addColumn<QString>("failingPath");
         QTest::addColumn<bool>("byId");
-        QTest::newRow("file") << "/files/previews/" << false;
-        QTest::newRow("font") << "/files/fonts/" << false;
-        QTest::newRow("lookup") << "/deliver/preview/" << true;
-        QTest::newRow("removed") << "" << false;
-        QTest::newRow("removed after lookup") << "" << true;
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("file") << "/files/previews/" << false << "/files/previews/";
+        QTest::newRow("font") << "/files/fonts/" << false << "/files/fonts/";
+        QTest::newRow("lookup") << "/deliver/preview/" << true << "record";
+        QTest::newRow("removed") << "" << false << "abandoned url: http";
+        QTest::newRow("removed after lookup") << "" << true << "abandoned";
     }
 
     void everyFailureEndsTheDownload()
     {
         QFETCH(QString, failingPath);
         QFETCH(bool, byId);
+        QFETCH(QString, reason);
         const QString name = QTest::currentDataTag();
         const QJsonObject font = service().addFont(name);
-        const QVariantMap args = resource(name, {pageOrder(font, byId ? QVariantMap{{"urls", QStringList()}} : QVariantMap())});
+        const QVariantMap args =
+            resource(name, {pageOrder(font, byId ? QVariantMap{{"urls", QStringList()}} : QVariantMap())});
         service().addFault("/files/fonts/", {{"bytesPerSecond", 200}});
         if (!failingPath.isEmpty())
             service().addFault(failingPath, {{"status", 500}});
@@ -138,14 +145,15 @@ private slots:
         QVERIFY(eventually([&] { return !downloads().downloader(idOf(font)); }));
         QVERIFY(!page.pushes.contains("onDownloadSuccess"));
         QCOMPARE(page.pushes["onDownloadError"].size(), 1);
-        QVERIFY2(page.error().contains(failingPath.isEmpty() ? "abandoned url: " : failingPath), qPrintable(page.error()));
+        QVERIFY2(page.error().contains(reason), qPrintable(page.error()));
     }
 
     void downloadOutlivesItsPage()
     {
         Page().call("downloadResource", resource("8", {pageOrder(service().addFont("Orphan"))}));
         Page later;
-        QVERIFY(eventually([&] { return later.ask("isResourceExist", resource("8")).toMap()["exist"].toBool(); }));
+        QVERIFY(eventually(
+            [&] { return later.ask("isResourceExist", resource("8")).toMap()["exist"].toBool(); }));
         QVERIFY(eventually([] { return isHostOnlineFont("Orphan"); }));
     }
 

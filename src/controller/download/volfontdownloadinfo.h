@@ -32,5 +32,6 @@ struct VOlFontDownloadInfo
     QPointer<QObject> caller;
 };
 
-// Fills in what a web page says of a font. When a required key is missing or the name is unsafe, `order` stays as it is.
+// Fills in what a web page says of a font. When a required key is missing or the name is unsafe, `order`
+// stays as it is.
 bool parseFontDownloadInfo(const QVariantMap &json, VOlFontDownloadInfo &order, QString &error);

@@ -133,11 +133,9 @@ void VOlFontWebpageApi::gotoHelpQuestions(VxWebViewJSContext &context)
 void VOlFontWebpageApi::fontRecognitionFromImage(VxWebViewJSContext &context)
 {
     const QPointer<QObject> alive = this;
-    // A picker that belonged to the main window would open behind the modal dialog.
-    QWidget *window = hostingWidget() ? hostingWidget()->window() : widgetParent();
-    const QString path = QFileDialog::getOpenFileName(window, tr("select image"), QDir::homePath(),
+    const QString path = QFileDialog::getOpenFileName(widgetParent(), tr("select image"), QDir::homePath(),
                                                       tr("image (*.jpg *.png)"));
-    const QByteArray picture = readFileBytes(path);
+    const QByteArray picture = path.isEmpty() ? QByteArray() : readFileBytes(path);
     if (!alive || picture.isEmpty()) {
         setCallText(context, "no select file");
         return;

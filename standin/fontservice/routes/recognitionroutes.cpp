@@ -1,5 +1,6 @@
-// Recognition of a font from a picture, in the plainest way that works at all: the picture's lettering is laid over
-// each font's own name. It finds the right font for a picture of that name, and fonts of a like weight otherwise.
+// Recognition of a font from a picture, in the plainest way that works at all: the picture's lettering is
+// laid over each font's own name. It finds the right font for a picture of that name, and fonts of a like
+// weight otherwise.
 
 #include "fontservice/fontface.h"
 #include "fontservice/routes/routes.h"
@@ -64,17 +65,19 @@ int distance(const QImage &a, const QImage &b)
 
 void addRecognitionRoutes(Service &service)
 {
-    service.route("POST", "/proxy/cloudfont/pc/v1/ttf_recognize", Access::Anyone, [&service](const Request &request) {
-        const QImage picture = QImage::fromData(request.body);
-        if (picture.isNull())
-            return Reply::error(400, "not a picture");
-        const QImage wanted = thumbnailOf(picture);
-        QMultiMap<int, Font> byDistance;
-        for (const Font &font : service.catalogue().fonts())
-            byDistance.insert(distance(wanted, thumbnailOf(pictureOfName(font))), font);
-        return Reply::ok(QJsonObject{{"filename", request.query.value("filename")},
-                                     {"items", service.toJson(byDistance.values().mid(0, kMatchCount).toVector())}});
-    });
+    service.route(
+        "POST", "/proxy/cloudfont/pc/v1/ttf_recognize", Access::Anyone, [&service](const Request &request) {
+            const QImage picture = QImage::fromData(request.body);
+            if (picture.isNull())
+                return Reply::error(400, "not a picture");
+            const QImage wanted = thumbnailOf(picture);
+            QMultiMap<int, Font> byDistance;
+            for (const Font &font : service.catalogue().fonts())
+                byDistance.insert(distance(wanted, thumbnailOf(pictureOfName(font))), font);
+            return Reply::ok(
+                QJsonObject{{"filename", request.query.value("filename")},
+                            {"items", service.toJson(byDistance.values().mid(0, kMatchCount).toVector())}});
+        });
 }
 
 } // namespace fontservice

@@ -34,7 +34,8 @@ void VPlumeCommonJsApi::setDragArea(VxWebViewJSContext &context)
 void VPlumeCommonJsApi::getUserInfo(VxWebViewJSContext &context)
 {
     const standin::Session *session = standin::Session::instance();
-    setResult(context, QVariantMap{{"isLogin", session->isSignedIn()}, {"userName", session->account().name}});
+    setResult(context,
+              QVariantMap{{"isLogin", session->isSignedIn()}, {"userName", session->account().name}});
 }
 
 void VPlumeCommonJsApi::login(VxWebViewJSContext &context)
@@ -45,7 +46,8 @@ void VPlumeCommonJsApi::login(VxWebViewJSContext &context)
         return;
     }
     // Over the page's own window if that is modal, because it would block any other.
-    QWidget *window = container() && container()->window()->isModal() ? container()->window() : widgetParent();
+    QWidget *window =
+        container() && container()->window()->isModal() ? container()->window() : widgetParent();
     session->showSignInDialog(window, [self = QPointer(this), context]() mutable {
         setResult(context, true);
         if (self)

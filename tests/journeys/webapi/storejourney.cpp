@@ -22,13 +22,15 @@ void press(const QString &selector, const QString &text)
 
 void waitForPage()
 {
-    ui::waitUntil([] { return ui::evaluate("document.documentElement?.dataset.ready").toBool(); }, "the page");
+    ui::waitUntil([] { return ui::evaluate("document.documentElement?.dataset.ready").toBool(); },
+                  "the page");
 }
 
 // The value of one of the page's own calls.
 QVariant ask(const QString &slot)
 {
-    ui::evaluate(QString("window.asked = undefined; host.call('%1').then(a => asked = a.result); 0").arg(slot));
+    ui::evaluate(
+        QString("window.asked = undefined; host.call('%1').then(a => asked = a.result); 0").arg(slot));
     ui::waitUntil([] { return ui::evaluate("asked").isValid(); }, slot);
     return ui::evaluate("asked");
 }
@@ -42,12 +44,16 @@ void choose(const QString &missingFont, const QString &replacement)
 
 void pickFile(const QString &path)
 {
-    ui::whenShown("QFileDialog", [path](QWidget *picker) {
+    bool answered = false;
+    ui::whenShown("QFileDialog", [&](QWidget *picker) {
         ui::waitUntil([picker] { return picker->isActiveWindow(); }, "the file picker");
+        ui::screenshot("store-picker");
         user::type(path);
         user::press(path.isEmpty() ? "Escape" : "Return");
+        answered = true;
     });
     press("button", "Choose a picture");
+    ui::waitUntil([&] { return answered && !ui::isShown("QFileDialog"); }, "the picker to close");
 }
 
 } // namespace
@@ -58,7 +64,8 @@ class StoreJourney : public Journey
 
     QWidget *openStore()
     {
-        QMetaObject::invokeMethod(workbench::addon::bridge(), "showOnlineMissFontDlg", Q_ARG(QStringList, document()->missingFonts()));
+        QMetaObject::invokeMethod(workbench::addon::bridge(), "showOnlineMissFontDlg",
+                                  Q_ARG(QStringList, document()->missingFonts()));
         waitForPage();
         press("a[href='#/']", {});
         return ui::find(kDialog);
@@ -166,10 +173,8 @@ private slots:
         start();
         openStore();
         press("a", "Recognise from picture");
-        for (const QString &nothing : {QString(), profile().path("empty.png")}) {
-            pickFile(nothing);
-            ui::waitUntil([] { return ui::find(kDialog)->isActiveWindow() && !ui::isShown("QFileDialog"); }, "no picker");
-        }
+        pickFile({});
+        pickFile(profile().path("empty.png"));
         pickFile(profile().path("a+b.logo.png"));
         ui::findElement("[data-font='Lobster Two']:first-child");
         ui::screenshot("store-recognised");
@@ -199,7 +204,8 @@ private slots:
     {
         start();
         VCCPluginsSettings().setValue("glyphora/url", service().url("/no/such/page.html"));
-        QMetaObject::invokeMethod(workbench::addon::bridge(), "showOnlineMissFontDlg", Q_ARG(QStringList, {}));
+        QMetaObject::invokeMethod(workbench::addon::bridge(), "showOnlineMissFontDlg",
+                                  Q_ARG(QStringList, {}));
         ui::findElement("h2", "could not be loaded");
         ui::screenshot("store-error");
 

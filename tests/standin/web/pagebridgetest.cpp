@@ -29,7 +29,10 @@ public:
         });
     }
 
-    QString url(const QString &path) const { return QString("http://127.0.0.1:%1%2").arg(serverPort()).arg(path); }
+    QString url(const QString &path) const
+    {
+        return QString("http://127.0.0.1:%1%2").arg(serverPort()).arg(path);
+    }
 
     int requestCount = 0;
 
@@ -38,8 +41,9 @@ private:
     {
         ++requestCount;
         const QByteArray target = socket->readAll().split(' ').value(1);
-        socket->write(target.startsWith("/go?") ? "HTTP/1.0 302 Found\r\nLocation: " + target.mid(4) + "\r\n\r\n"
-                                                : "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n<body>Hello");
+        socket->write(target.startsWith("/go?")
+                          ? "HTTP/1.0 302 Found\r\nLocation: " + target.mid(4) + "\r\n\r\n"
+                          : "HTTP/1.0 200 OK\r\nContent-Type: text/html\r\n\r\n<body>Hello");
         socket->disconnectFromHost();
     }
 };
@@ -98,14 +102,16 @@ public:
 
     void begin(const QString &promise)
     {
-        evaluate("window.outcome = ''; (async () => " + promise + ")().then(v => outcome = JSON.stringify(v)); 0");
+        evaluate("window.outcome = ''; (async () => " + promise
+                 + ")().then(v => outcome = JSON.stringify(v)); 0");
     }
 
     // The value of the promise that was begun last, as JSON text.
     QString outcome()
     {
         QString text;
-        std::ignore = QTest::qWaitFor([&] { return !(text = evaluate("outcome").toString()).isEmpty(); }, kPatienceMs);
+        std::ignore =
+            QTest::qWaitFor([&] { return !(text = evaluate("outcome").toString()).isEmpty(); }, kPatienceMs);
         return text.replace('"', '\'');
     }
 
@@ -135,7 +141,9 @@ public:
 
     static void registerMembers(IVJSRegistry &registry, VJSMemberTable &table)
     {
-        const auto child = [](auto *, auto &, auto &, VJSVariant &result) { return create(&result, nullptr); };
+        const auto child = [](auto *, auto &, auto &, VJSVariant &result) {
+            return create(&result, nullptr);
+        };
         const auto fail = [](auto *, auto &, auto &, auto &) { return E_FAIL; };
         registry.registerMember(table, {"Child", VJSMemberKind::PropertyRead, VT_UNKNOWN, child, {}});
         registry.registerMember(table, {"fail", VJSMemberKind::Method, VT_UNKNOWN, fail, {}});
@@ -171,7 +179,8 @@ private slots:
                  "{'callstatus':'ok','errormsg':'','ok':true,'result':{'list':[1,2],'name':'楷体'}}");
         QCOMPARE(page.await("host.call('silent')"), "{'callstatus':'ok','errormsg':'','ok':true}");
         for (const QString method : {"secret", "deleteLater", "nothing"})
-            QCOMPARE(page.await("(await host.call('" + method + "')).errormsg"), "'unknown method " + method + "'");
+            QCOMPARE(page.await("(await host.call('" + method + "')).errormsg"),
+                     "'unknown method " + method + "'");
         QCOMPARE(page.await("(await host.call('raiseSignal', {name: 'destroyed'})).result"), "false");
 
         page.begin("(await host.call('late')).result");
