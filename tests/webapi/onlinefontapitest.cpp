@@ -1,6 +1,7 @@
 #include "controller/controllerfixture.h"
 #include "webapi/fakepage.h"
 #include "webapi/onlinefonts/volfontwebpageapi.h"
+#include "webapi/onlinefonts/volfontwebpagewidget.h"
 
 using Page = FakePage<VOlFontWebpageApi>;
 
@@ -20,6 +21,18 @@ bool isIdle(const QJsonObject &font)
 {
     return eventually([&] { return !downloads().downloader(idOf(font)); });
 }
+
+// No browser starts as long as the event loop does not run.
+class Dialog : public VOlFontWebpageWidget
+{
+public:
+    Dialog() : VOlFontWebpageWidget(nullptr) { init("about:blank", "test", true); }
+    using VOlFontWebpageWidget::onWebLoadFinish;
+    Page *page() const { return static_cast<Page *>(jsApi()); }
+
+protected:
+    nuolite::VxCommonJsApi *createJsApi() override { return new Page(this); }
+};
 
 } // namespace
 
@@ -178,11 +191,24 @@ private slots:
         QVERIFY(page.pushes.isEmpty());
     }
 
+    void dialogHoldsUpdatesUntilItsPageHasLoaded()
+    {
+        Dialog dialog;
+        dialog.show();
+        dialog.onAllInfoUpdate({{"n", 1}});
+        dialog.onAllInfoUpdate({{"n", 2}});
+        QVERIFY(dialog.page()->pushes.isEmpty());
+        dialog.onWebLoadFinish();
+        dialog.onAllInfoUpdate({{"n", 3}});
+        QCOMPARE(dialog.page()->pushes["pannelShowed"].size(), 1);
+        QCOMPARE(dialog.page()->pushes["onAllInfoUpdate"],
+                 QList<QVariantMap>({{{"n", 1}}, {{"n", 2}}, {{"n", 3}}}));
+    }
+
     void opensOnlyWebAddresses()
     {
         Page page;
         QSignalSpy opened(VxApplication::instance(), &VxApplication::embeddedBrowserRequested);
-        connect(VxApplication::instance(), &VxApplication::embeddedBrowserRequested, &page, [] {});
         for (const char *address : {"file:///etc/passwd", "ftp://example.org", "HTTPS://example.org"})
             page.call("openBrowser", {{"url", address}});
         QCOMPARE(opened.size(), 1);
