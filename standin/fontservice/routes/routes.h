@@ -10,7 +10,9 @@ void addCatalogueRoutes(Service &service);
 void addFileRoutes(Service &service);
 void addPageRoutes(Service &service);
 void addRecognitionRoutes(Service &service);
+void addRecentRoutes(Service &service);
 void addRecommendRoutes(Service &service);
+void addSceneRoutes(Service &service);
 
 inline void addAllRoutes(Service &service)
 {
@@ -20,7 +22,9 @@ inline void addAllRoutes(Service &service)
     addFileRoutes(service);
     addPageRoutes(service);
     addRecognitionRoutes(service);
+    addRecentRoutes(service);
     addRecommendRoutes(service);
+    addSceneRoutes(service);
 }
 
 } // namespace fontservice

@@ -1,5 +1,6 @@
 #include "host/session/httpcall.h"
 
+#include "foundation/host/vrt/vrt.h"
 #include "host/session/session.h"
 #include "host/vrt/profile.h"
 
@@ -32,6 +33,7 @@ bool isFontService(const QUrl &url)
 QNetworkRequest toNetworkRequest(const HttpCall::Request &request)
 {
     QNetworkRequest result(request.url);
+    result.setRawHeader("Accept-Language", vrt::i18n::language().replace('_', '-').toLatin1());
     for (auto header = request.headers.begin(); header != request.headers.end(); ++header)
         result.setRawHeader(header.key().toUtf8(), header->toString().toUtf8());
     if (isFontService(request.url) && Session::instance()->isSignedIn())
