@@ -1,11 +1,15 @@
 #include "controller/volfontcontrollerpluginbridgeobject.h"
 
 #include "controller/volfontcontroller.h"
+#include "foundation/async/vcontextbinder.h"
 #include "foundation/extendresource.h"
 #include "foundation/host/nuolite/vpluginmanager.h"
 #include "foundation/host/vrt/vcmc.h"
+#include "menulist/data/volfonlinefontmgr.h"
 #include "menulist/kit/rows/hostgalleryitems.h"
 #include "menulist/shell/menulistconfig.h"
+#include "menulist/shell/volfmenulistcontroller.h"
+#include "menulist/shell/volfmenulisthandle.h"
 
 #include <QCoreApplication>
 
@@ -80,9 +84,9 @@ void Bridge::addFontInfo(const QString &name, qint64 id, bool vip, float price, 
 
 void Bridge::createOnlineFonts(VxGalleryFontComboBox *combo, QObject *&onlineFonts)
 {
-    if (menulistconfig::isEnableMenuListV2())
-        return;
-    if (VOlFontController *controller = VOlFontController::instance()) {
+    if (menulistconfig::isEnableMenuListV2()) {
+        onlineFonts = new VOlfMenuListHandle(combo);
+    } else if (VOlFontController *controller = VOlFontController::instance()) {
         relayControllerSignals(controller);
         controller->createOnlineFonts(combo, onlineFonts);
     }
@@ -146,13 +150,18 @@ void Bridge::initRecommendList()
         return;
     relayControllerSignals(controller);
     if (!menulistconfig::isEnableMenuListV2())
-        controller->initRecommendList();
+        return controller->initRecommendList();
+    if (const VOlfMenuListController *menuList = VOlfMenuListController::instance())
+        menuList->onlineFontMgr()->requestFonts(VContextBinder(this, [this] { emit recommendFontsBuilt(); }),
+                                                {});
 }
 
 int Bridge::getRecommendListCount()
 {
-    if (menulistconfig::isEnableMenuListV2())
-        return 0;
+    if (menulistconfig::isEnableMenuListV2()) {
+        const VOlfMenuListController *menuList = VOlfMenuListController::instance();
+        return menuList ? menuList->onlineFontMgr()->allFonts().size() : 0;
+    }
     const VOlFontController *controller = VOlFontController::instance();
     return controller ? controller->getRecommendListCount() : 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "menulist/data/classify/plumedocumentclassifytype.h"
 #include "menulist/kit/rows/fontrowsurroundings.h"
 #include "menulist/kit/rows/volfgallerymodelitem.h"
 
@@ -116,6 +117,7 @@ signals:
     void sigViewExpandChanged(const QString &name, bool expanded);
     void sigFontSetBtnClick(bool checked);
     void sigScrollToFontSetByTag(const QString &tag);
+    void sigClassifyDocuemntSceneType(PlumeDocumentClassifyType type);
 
 private slots:
     // The host's account calls it by name.

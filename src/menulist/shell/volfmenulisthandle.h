@@ -64,7 +64,7 @@ public slots:
 
 private:
     void takeOverPopup();
-    bool hasHostList() const { return m_combo && m_model; }
+    bool hasHostList() const;
     void clickHostRow(int index);
     void insertReplacementFonts(const QList<PlumeFont> &fonts, int index);
 

@@ -40,9 +40,6 @@ protected:
 private:
     void watch(QPointer<QWidget> &slot, QWidget *widget);
     void move(bool upward);
-    void onReachedTop();
-    void onReachedBottom();
-    void leaveGallery(bool upward);
     void onRowHovered(int row);
     void notifyGeometry(QWidget *item, const QRect &rect);
     bool handleKeyPress(const QKeyEvent *event);

@@ -1,0 +1,29 @@
+#include "menulist/shell/list/fontorder.h"
+
+#include "foundation/host/vrt/vrt.h"
+
+#include <algorithm>
+
+namespace {
+
+bool fontNameLess(const PlumeFont &a, const PlumeFont &b, bool chineseFirst)
+{
+    if (chineseFirst && isCjkLeadingName(a.name) != isCjkLeadingName(b.name))
+        return isCjkLeadingName(a.name);
+    return QString::localeAwareCompare(a.name, b.name) < 0;
+}
+
+} // namespace
+
+bool isCjkLeadingName(const QString &name)
+{
+    return !name.isEmpty() && name.front() >= QChar(0x4E00) && name.front() <= QChar(0x9FA5);
+}
+
+void sortByFontName(QList<PlumeFont> &fonts)
+{
+    const bool chineseFirst = vrt::i18n::language() == "zh_CN";
+    std::stable_sort(fonts.begin(), fonts.end(), [chineseFirst](const PlumeFont &a, const PlumeFont &b) {
+        return fontNameLess(a, b, chineseFirst);
+    });
+}

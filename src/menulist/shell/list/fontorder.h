@@ -1,0 +1,11 @@
+#pragma once
+
+#include "foundation/host/vplumebase/plumefont.h"
+
+#include <QList>
+
+// Whether the name begins with one of the common CJK ideographs.
+bool isCjkLeadingName(const QString &name);
+
+// The order of the locale; under a Chinese user interface, Chinese names come before all others.
+void sortByFontName(QList<PlumeFont> &fonts);

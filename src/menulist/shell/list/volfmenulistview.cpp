@@ -1,0 +1,298 @@
+#include "menulist/shell/list/volfmenulistview.h"
+
+#include "foundation/appkind.h"
+#include "foundation/log.h"
+#include "foundation/widgethelpers.h"
+#include "menulist/data/volfpinfontmgr.h"
+#include "menulist/kit/rows/volfgallerymodel.h"
+#include "menulist/kit/rows/volfgallerymodelthemeitem.h"
+#include "menulist/kit/sections/volfcomponentview.h"
+#include "menulist/kit/widgets/volfbannerwidget.h"
+#include "menulist/kit/widgets/volfbutton.h"
+#include "menulist/kit/widgets/volfscrollarea.h"
+#include "menulist/kit/widgets/volfverticalscrollbar.h"
+#include "menulist/shell/list/heightmonitor.h"
+#include "menulist/shell/menulistconfig.h"
+#include "menulist/shell/popup/panelhelpers.h"
+#include "menulist/shell/sectionnames.h"
+#include "menulist/shell/volfmenulistcontroller.h"
+#include "menulist/shell/volfmenulisthandle.h"
+
+#include <QBoxLayout>
+#include <QEvent>
+#include <QTimer>
+
+using Controller = VOlfMenuListController;
+using Row = VOlfGalleryModelItem;
+using View = VOlfMenuListView;
+
+namespace {
+
+constexpr int kGapBelowBanner = 6;
+
+} // namespace
+
+View::VOlfMenuListView(QWidget *parent) : VLiteWidget(parent), m_controller(Controller::instance())
+{
+    setProperty("qtspyName", "VOlfMenuListView");
+    setupUi();
+    const VOlfMenuListHandle *handle = VOlfMenuListHandle::findHandle(this);
+    if (handle && menulistconfig::enableAutoScrollToCurrentFont())
+        connect(handle, &VOlfMenuListHandle::sigSchemeFontChanged, this, &View::selectCurrentFont);
+}
+
+void View::setupUi()
+{
+    m_scrollArea = createBareScrollArea(this, "ViewsScrollArea");
+    m_scrollArea->horizontalScrollBar()->setEnabled(false);
+    m_scrollBar = new VOlfVerticalScrollBar(m_scrollArea);
+    m_scrollArea->setVerticalScrollBar(m_scrollBar);
+    connect(m_scrollBar, &VOlfVerticalScrollBar::sigGalleryViewPortChange, this,
+            &View::sigGalleryViewPortChange);
+    tightLayout<QHBoxLayout>(this)->addWidget(m_scrollArea);
+
+    auto *content = new QWidget;
+    auto *column = tightLayout<QVBoxLayout>(content);
+    column->setAlignment(Qt::AlignTop);
+    m_scrollArea->setWidget(content);
+
+    m_bannerContainer = new QWidget(content);
+    tightLayout<QVBoxLayout>(m_bannerContainer)->addSpacing(scaled(kGapBelowBanner));
+    m_bannerContainer->hide();
+    m_bottomPlaceholder = new QWidget(content);
+    m_bottomPlaceholder->setObjectName("ScrollAreaBottomPlaceHolder");
+    m_bottomPlaceholder->hide();
+
+    column->addWidget(m_bannerContainer);
+    if (m_controller)
+        buildSections(column);
+    column->addWidget(m_bottomPlaceholder);
+}
+
+void View::buildSections(QVBoxLayout *column)
+{
+    buildPinSection();
+    column->addWidget(m_pinSection);
+    buildRecentSection();
+    column->addWidget(m_recentSection);
+    if (!isPdfMainWindow(this)) {
+        buildThemeSection();
+        column->addWidget(m_themeSection);
+    }
+    buildFontSetArea();
+    column->addLayout(m_fontSetLayout);
+    if (menulistconfig::isEnableOnlineFontView()) {
+        buildAiSection();
+        buildOnlineSection();
+        column->addWidget(m_aiSection);
+        column->addWidget(m_onlineSection);
+        showAiSection(true);
+    }
+    buildAllFontsSection();
+    column->addWidget(m_allFontsSection);
+}
+
+VOlfComponentView *View::createSection(const QString &name, const QString &title)
+{
+    auto *section = new VOlfComponentView(m_scrollArea->widget());
+    section->setName(name);
+    section->setTitle(title);
+    section->setExpandable(true);
+    connect(section, &VOlfComponentView::sigSizeUpdated, this, &View::scheduleScrollContentUpdate);
+    m_controller->registerComponentView(section);
+    return section;
+}
+
+Row *View::addRow(VOlfComponentView *section, const PlumeFont &font)
+{
+    return addFontRow(section, font, Controller::instance()->basePanelIconType());
+}
+
+// Lets the sections finish their own changes first.
+void View::scheduleScrollContentUpdate()
+{
+    if (std::exchange(m_scrollContentUpdateQueued, true))
+        return;
+    const auto update = [this] {
+        m_scrollContentUpdateQueued = false;
+        updateScrollContent();
+    };
+    QMetaObject::invokeMethod(this, update, Qt::QueuedConnection);
+}
+
+// When sections shrink, the bottom is padded so that what the user looks at stays in place.
+void View::updateScrollContent()
+{
+    QWidget *content = m_scrollArea->widget();
+    const int visibleBottom = m_scrollBar->value() + content->visibleRegion().boundingRect().height();
+    m_bottomPlaceholder->hide();
+    if (const int gap = visibleBottom - content->sizeHint().height(); gap > 0) {
+        m_bottomPlaceholder->setFixedHeight(gap);
+        m_bottomPlaceholder->show();
+        m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+    content->setFixedSize(content->sizeHint());
+    emit sigScrollAreaReseted();
+}
+
+void View::ensureRectVisible(QWidget *widget, const QRect &globalRect)
+{
+    const QWidget *content = m_scrollArea->widget();
+    if (!content->isAncestorOf(widget))
+        return;
+    const QPoint topLeft = content->mapFromGlobal(globalRect.topLeft());
+    m_scrollBar->setKeyScrolling(true);
+    m_scrollArea->ensureVisible(topLeft.x(), topLeft.y(), globalRect.width(), globalRect.height());
+    m_scrollBar->setKeyScrolling(false);
+}
+
+bool View::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (watched == m_onlineSection && (type == QEvent::Enter || type == QEvent::Leave))
+        m_refreshButton->setVisible(type == QEvent::Enter && m_onlineSection->isExpanded());
+    else if (watched == m_allFontsSection && type == QEvent::Show)
+        bringAllFontsUpToDate();
+    return VLiteWidget::eventFilter(watched, event);
+}
+
+void View::showEvent(QShowEvent *event)
+{
+    VLiteWidget::showEvent(event);
+    if (!m_controller)
+        return;
+    m_selectedItem.clear();
+    m_selectionPending = true;
+    m_refreshClicks = 0;
+    m_missingFontCount.reset();
+    refreshAiRecommend();
+    updateMissingFontBanner();
+    reportFontSetsDisplay();
+    m_heightReported |= reportSmallHeight(this, !m_heightReported);
+}
+
+void View::hideEvent(QHideEvent *event)
+{
+    VLiteWidget::hideEvent(event);
+    if (m_allFontsSection)
+        m_allFontsSection->setCurrentTag(tr("All"));
+}
+
+void View::buildPinSection()
+{
+    m_pinSection = createSection(sectionname::kPin, tr("Pin Fonts"));
+    connect(m_controller->pinFontMgr(), &VOlfPinFontMgr::sigPinFontChanged, this, &View::rebuildPinSection);
+    rebuildPinSection();
+}
+
+void View::rebuildPinSection()
+{
+    const QList<PlumeFont> fonts = m_controller->pinFontMgr()->pinnedFonts();
+    m_pinSection->galleryModel()->clear();
+    for (const PlumeFont &font : fonts)
+        addRow(m_pinSection, font);
+    m_pinSection->setVisible(!fonts.isEmpty());
+    scheduleScrollContentUpdate();
+}
+
+void View::buildThemeSection()
+{
+    m_themeSection = createSection(sectionname::kTheme, tr("Theme Fonts"));
+    m_controller->fillThemeFonts(m_themeSection->galleryModel());
+    connect(m_controller, &Controller::sigThemeFontsChanged, this,
+            [this] { m_controller->refillThemeFonts(m_themeSection->galleryModel()); });
+}
+
+void View::ensureBanner()
+{
+    if (m_banner)
+        return;
+    m_banner = new VOlfBannerWidget(m_bannerContainer);
+    m_banner->setupUi(false);
+    m_banner->setClickableText(tr("see details."));
+    static_cast<QVBoxLayout *>(m_bannerContainer->layout())->insertWidget(0, m_banner);
+
+    connect(m_banner, &VOlfBannerWidget::sigTextClicked, this, [this] { dismissBanner(false); });
+    connect(
+        m_banner, &VOlfBannerWidget::sigTextClicked, this, [this] { closeDropDown(this); },
+        Qt::QueuedConnection);
+    connect(m_banner, &VOlfBannerWidget::sigTextClicked, m_controller, &Controller::openMissingFontPane);
+    connect(m_banner, &VOlfBannerWidget::sigCloseClicked, this, [this] { dismissBanner(true); });
+    connect(m_banner, &VOlfBannerWidget::sigCloseClicked, m_controller, &Controller::closeMissingFontBanner);
+}
+
+void View::updateMissingFontBanner()
+{
+    // The next show decides again.
+    if (!isVisible())
+        return;
+    if (!m_missingFontCount)
+        m_missingFontCount = m_controller->bannerFontCount();
+    if (*m_missingFontCount > 0) {
+        ensureBanner();
+        m_banner->setStaticText(tr("Document miss %1 fonts").arg(*m_missingFontCount));
+        m_banner->setFixedHeight(m_banner->sizeHint().height());
+        reportBannerDisplay();
+    }
+    m_bannerContainer->setVisible(*m_missingFontCount > 0);
+    updateScrollContent();
+}
+
+void View::dismissBanner(bool byCloseButton)
+{
+    m_bannerContainer->hide();
+    updateScrollContent();
+    reportBannerClick(byCloseButton);
+}
+
+void View::selectCurrentFont(const QString &name, int themeRole)
+{
+    if (m_selectedItem || !std::exchange(m_selectionPending, false))
+        return;
+    for (const VOlfComponentView *section :
+         {m_pinSection, m_recentSection, m_themeSection, m_allFontsSection}) {
+        if (section)
+            section->galleryModel()->clearSelectStatus();
+    }
+    const auto hasName = [&](const Row *row) { return row->fontName() == name; };
+    const auto isThemeFont = [&](const Row *row) {
+        const auto *themeRow = qobject_cast<const VOlfGalleryModelThemeItem *>(row);
+        return themeRow && themeRow->themeRole() == themeRole && hasName(row);
+    };
+    if (!selectInSection(m_themeSection, isThemeFont) && !selectInSection(m_pinSection, hasName)
+        && !selectInSection(m_recentSection, hasName) && !selectInSection(m_allFontsSection, hasName))
+        logInfo(QStringLiteral("can not select target font %1").arg(name));
+    // Sections that were filled for this show do not have their sizes yet.
+    QTimer::singleShot(0, this, &View::scrollToSelectedItem);
+}
+
+bool View::selectInSection(VOlfComponentView *section, const RowTest &test)
+{
+    const int index =
+        section && section->isVisible() && section->isExpanded() ? findItemIndex(section, test) : -1;
+    if (index < 0)
+        return false;
+    section->galleryModel()->setCurrentIndex(index);
+    m_selectedItem = section->galleryModel()->itemAt(index);
+    return true;
+}
+
+int View::findItemIndex(const VOlfComponentView *section, const RowTest &test)
+{
+    const VOlfGalleryModel *model = section->galleryModel();
+    for (int index = 0; index < model->count(); ++index) {
+        if (const Row *row = model->itemAt(index); row && test(row))
+            return index;
+    }
+    return -1;
+}
+
+void View::scrollToSelectedItem()
+{
+    auto *section = nearestAncestor<VOlfComponentView>(m_selectedItem);
+    if (!section)
+        return;
+    updateScrollContent();
+    m_scrollArea->widget()->layout()->activate();
+    ensureRectVisible(section, section->itemGeometry(m_selectedItem));
+}

@@ -1,0 +1,259 @@
+#include "menulist/shell/volfmenulisthandle.h"
+
+#include "foundation/host/nuolite/vrtlhelper.h"
+#include "foundation/host/vrt/vcmc.h"
+#include "foundation/host/vshell/vcommand.h"
+#include "foundation/host/vshell/vgalleryabstractmodel.h"
+#include "foundation/host/vshell/vgallerymodelitems.h"
+#include "foundation/host/vshell/vpopupwidget.h"
+#include "foundation/host/vshell/vxgalleryfontcombobox.h"
+#include "foundation/hostobjects.h"
+#include "foundation/log.h"
+#include "foundation/widgethelpers.h"
+#include "gallery/tips/volfontgallerytipmgr.h"
+#include "menulist/data/volffontssetmgr.h"
+#include "menulist/data/volfonlinefontmgr.h"
+#include "menulist/kit/rows/hostgalleryitems.h"
+#include "menulist/kit/sections/volfcomponentview.h"
+#include "menulist/shell/fontsets/volfmenulistfontssetview.h"
+#include "menulist/shell/list/volfmenulistview.h"
+#include "menulist/shell/popup/volfmenulistwidget.h"
+#include "menulist/shell/sectionnames.h"
+#include "menulist/shell/volfmenulistcontroller.h"
+
+using Handle = VOlfMenuListHandle;
+
+namespace {
+
+constexpr char kLeftFontSets[] = "fontset_left";
+constexpr char kRightFontSets[] = "fontset_right";
+
+bool isPdfReplacementBox(const QObject *combo)
+{
+    const QByteArray className = combo->metaObject()->className();
+    return className == "VxPdfReplaceFontComboBox" || className == "VxPdfReplaceFontMoreView";
+}
+
+QString listNameOfSection(const VOlfComponentView *section)
+{
+    static const QHash<QString, QString> listNames = {{sectionname::kOnline, "recommend_font_list"},
+                                                      {sectionname::kTheme, "theme_fonts"},
+                                                      {sectionname::kAll, "font_list"},
+                                                      {sectionname::kPin, "top_font_list"},
+                                                      {sectionname::kRecent, "recent_font_list"}};
+    if (!section)
+        return {};
+    if (section->name().startsWith(sectionname::kFontSetPrefix))
+        return kLeftFontSets;
+    if (section->name() == sectionname::kAll
+        && section->currentTag() == VOlfMenuListView::cloudDownloadedTag())
+        return "download_font_list";
+    return listNames.value(section->name());
+}
+
+} // namespace
+
+Handle::VOlfMenuListHandle(VxGalleryFontComboBox *combo) : QObject(combo), m_combo(combo)
+{
+    if (combo) {
+        m_model = combo->model();
+        m_popup = combo->popupWidget();
+    }
+    if (m_model && m_popup && !isPdfReplacementBox(combo))
+        takeOverPopup();
+    if (VOlfMenuListController *controller = VOlfMenuListController::instance())
+        controller->registerHandle(this);
+}
+
+Handle::~VOlfMenuListHandle()
+{
+    if (VOlfMenuListController *controller = VOlfMenuListController::instance())
+        controller->unregisterHandle(this);
+}
+
+void Handle::takeOverPopup()
+{
+    if (const QObject *command = m_combo->command())
+        connect(command, SIGNAL(schemeFontChange(const QString &, qint32, bool)),
+                SLOT(onSchemeFontChanged(const QString &, qint32, bool)));
+    disconnect(m_combo, SIGNAL(indexClicked(int, int)), m_combo, SLOT(on_Font_Clicked(int, int)));
+
+    m_popup->setLayoutDirection(VRTLHelper::layoutDirection());
+    m_widget = new VOlfMenuListWidget(m_popup);
+    m_popup->setContentWidget(m_widget);
+    if (vrt::vcmc::support("IsEulerOSInHwpad") && m_combo->property("IsMiniToolBarChild").toBool())
+        m_popup->setWindowFlags(Qt::Tool | Qt::BypassWindowManagerHint | Qt::FramelessWindowHint);
+
+    disconnect(m_model, SIGNAL(elementInserted(int, VGalleryModelAbstractItem *)), m_combo,
+               SLOT(on_completerChanged()));
+}
+
+Handle *Handle::findHandle(const QObject *object)
+{
+    const auto *combo = nearestAncestor<VxGalleryFontComboBox>(object);
+    return combo ? combo->findChild<Handle *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+QString Handle::belongListName(const QObject *object)
+{
+    if (nearestAncestor<VOlfMenuListView>(object))
+        return listNameOfSection(nearestAncestor<VOlfComponentView>(object));
+    if (const auto *searchPage = nearestAncestor<FontRowSearchPage>(object))
+        return searchPage->isSearching() ? "search_result" : "search_nullhot";
+    return nearestAncestor<VOlfMenuListFontsSetView>(object) ? kRightFontSets : QString();
+}
+
+void Handle::addFontsSetBelongList(EventFields &fields, const QObject *object)
+{
+    if (nearestAncestor<VOlfMenuListView>(object))
+        fields.insert("belong_list", kLeftFontSets);
+    else if (nearestAncestor<VOlfMenuListFontsSetView>(object))
+        fields.insert("belong_list", kRightFontSets);
+}
+
+void Handle::addFontsSetSortParams(EventFields &fields, const QString &setTitle)
+{
+    const VOlfMenuListController *controller = VOlfMenuListController::instance();
+    if (!controller)
+        return;
+    const QList<FontsSetData> sets = controller->fontsSetMgr()->localFontsSets();
+    fields.insert("left_number", QString::number(sets.size()));
+    if (const int index = sets.indexOf({setTitle, {}}); index >= 0)
+        fields.insert("left_sort", QString::number(index + 1));
+}
+
+bool Handle::isListPageShown() const
+{
+    return m_widget && m_widget->isListPageShown();
+}
+
+QString Handle::belongListOf(const QObject *row) const
+{
+    return belongListName(row);
+}
+
+void Handle::addFontsSetSortFields(EventFields &fields, const QString &setTitle) const
+{
+    addFontsSetSortParams(fields, setTitle);
+}
+
+bool Handle::hasHostList() const
+{
+    return m_combo && m_model;
+}
+
+void Handle::setHoveredFont(const PlumeFont &font)
+{
+    if (hasHostList())
+        emit m_model->indexHovered(
+            font.name.isEmpty() ? -1 : m_model->indexOf(m_combo->fontItemByName(font.name)));
+}
+
+void Handle::insertUsedFontIntoOldList(const PlumeFont &font)
+{
+    if (!hasHostList())
+        return;
+    int index = -1;
+    if (const VxGalleryModelFontItem *item = m_combo->fontItemByName(font.name)) {
+        index = m_model->indexOf(item);
+    } else {
+        index = m_model->addElement(new VOlfGalleryOnlineModelFontItem(font.name, m_model));
+        logInfo(QStringLiteral("insert font in old font list. name[%1] id[%2]").arg(font.name, font.id));
+    }
+    if (index < 0)
+        logInfo(QStringLiteral("font not found. name[%1] id[%2]").arg(font.name, font.id));
+    else
+        clickHostRow(index);
+}
+
+void Handle::useThemeFont(int role, int script)
+{
+    if (!hasHostList())
+        return;
+    for (const auto *item :
+         m_model->findChildren<VxGalleryModelThemeFontItem *>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (item->role() == role && item->script() == script)
+            clickHostRow(m_model->indexOf(item));
+    }
+}
+
+void Handle::clickHostRow(int index)
+{
+    m_model->clickIndex(index);
+    if (m_popup)
+        m_popup->hide();
+}
+
+void Handle::onFontInstalled(const PlumeFont &font)
+{
+    if (!hasHostList())
+        return;
+    if (m_combo->fontItemByName(font.name))
+        logInfo(QStringLiteral("font already exist in model. %1").arg(font.name));
+    else
+        m_model->addElement(new VOlfGalleryOnlineModelFontItem(font.name, m_model));
+}
+
+void Handle::onFontUninstalled(const PlumeFont &font)
+{
+    if (VxGalleryModelFontItem *item = hasHostList() ? m_combo->fontItemByName(font.name) : nullptr)
+        m_model->removeElement(item);
+}
+
+void Handle::showDownloadSuccessTip(const PlumeFont &font)
+{
+    if (!m_tipMgr)
+        m_tipMgr = std::make_unique<VOlFontGalleryTipMgr>(m_combo);
+    VOlFontGalleryTipInfo tip;
+    tip.kind = VOlFontGalleryTipInfo::Success;
+    tip.icon = QIcon(":/icons/16x16/OnlineFontDownloadedOnTip.svg");
+    tip.text = tr("Download cloud font \"%1\" successful").arg(font.name);
+    tip.fontId = font.id;
+    m_tipMgr->showTip(tip);
+}
+
+void Handle::getDocumentOnlineFonts(IVDocument *document, QStringList *names)
+{
+    const VOlfMenuListController *controller = VOlfMenuListController::instance();
+    if (!controller || !document || !names || !vrt::vcmc::support("MoreOnlineFonts"))
+        return;
+    for (const PlumeFont &font : controller->documentOnlineFonts(document))
+        names->append(font.name);
+}
+
+void Handle::openNoInstallFontPage()
+{
+    if (VCommand *command = findCommand("TpOnlineFont"))
+        command->trigger();
+}
+
+void Handle::onlyInitOnlineFontList(VGalleryModelTitleItem *title)
+{
+    const VOlfMenuListController *controller = VOlfMenuListController::instance();
+    if (controller && m_model)
+        insertReplacementFonts(controller->onlineFontMgr()->viewFonts(), m_model->indexOf(title));
+}
+
+void Handle::initAllRecommenfFonts(int index)
+{
+    const VOlfMenuListController *controller = VOlfMenuListController::instance();
+    if (controller && m_model)
+        insertReplacementFonts(controller->onlineFontMgr()->allFonts(), index);
+}
+
+void Handle::insertReplacementFonts(const QList<PlumeFont> &fonts, int index)
+{
+    for (const PlumeFont &font : fonts)
+        index = m_model->insertElement(index, new VOlfPdfReplaceGalleryModelItem(m_model, font)) + 1;
+}
+
+void Handle::onSchemeFontChanged(const QString &name, qint32 themeRole, bool)
+{
+    emit sigSchemeFontChanged(name, themeRole);
+}
+
+void Handle::updateFontListBySystemFontsChange()
+{
+    if (m_widget)
+        m_widget->updateFontListBySystemFontsChange();
+}

@@ -1,0 +1,238 @@
+#include "../../controller/controllerfixture.h"
+
+#include "foundation/fonts/fontlists.h"
+#include "foundation/host/nuo/theme.h"
+#include "foundation/host/vplumebase/ivplumefontservice.h"
+#include "foundation/host/vplumejsapi/volfontfontdatamgr.h"
+#include "foundation/host/vshell/vxrecentfontmanager.h"
+#include "foundation/hostobjects.h"
+#include "host/documents/coreapplication.h"
+#include "host/vrt/hostconfig.h"
+#include "menulist/kit/rows/volfgallerymodel.h"
+#include "menulist/kit/rows/volfgalleryview.h"
+#include "menulist/kit/rows/volfplumefontinstaller.h"
+#include "menulist/kit/sections/volfcomponentview.h"
+#include "menulist/kit/widgets/volfbutton.h"
+#include "menulist/shell/list/fontorder.h"
+#include "menulist/shell/list/volfmenulistview.h"
+#include "menulist/shell/popup/volfmenukeycontrol.h"
+#include "menulist/shell/volfmenulistcontroller.h"
+#include "recent/volfrecentfontmgr.h"
+
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace {
+
+VOlfMenuListController &menuList()
+{
+    return *VOlfMenuListController::instance();
+}
+
+QStringList namesOf(const QList<PlumeFont> &fonts)
+{
+    QStringList names;
+    for (const PlumeFont &font : fonts)
+        names << font.name;
+    return names;
+}
+
+VOlfGalleryModel *rowsOf(const QWidget &view, const QString &sectionName)
+{
+    for (const VOlfComponentView *section : view.findChildren<VOlfComponentView *>()) {
+        if (section->name() == sectionName)
+            return section->galleryModel();
+    }
+    return nullptr;
+}
+
+QStringList namesOf(const VOlfGalleryModel *model)
+{
+    QStringList names;
+    for (int index = 0; index < model->count(); ++index)
+        names << model->element(index)->text();
+    return names;
+}
+
+// Counts the announcements of installs.
+struct Installs : QObject
+{
+    Installs()
+    {
+        connect(&menuList(), &VOlfMenuListController::sigFontInstalled, this,
+                [this](const PlumeFont &font) { names << font.name; });
+    }
+    QStringList names;
+};
+
+PlumeFont addCloudFont(const QString &name)
+{
+    QList<PlumeFont> fonts;
+    hostFontService()->fontsFromJson({service().addFont(name, {{"vip", true}})}, &fonts);
+    return fonts.value(0);
+}
+
+bool install(const PlumeFont &font)
+{
+    menuList().fontInstaller(font)->install([](bool) {});
+    return eventually([&] { return menuList().fontInstaller(font)->isInstalled(); });
+}
+
+} // namespace
+
+class MenuListShellTest : public QObject
+{
+    Q_OBJECT
+public:
+    static void initMain()
+    {
+        for (int number = 1; number <= 7; ++number)
+            TestProfile::current().addSystemFont(QString("Old %1").arg(number));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        VxApplication::instance()->setCoreApplication(CoreApplication::instance()->application());
+        bridge();
+        QVERIFY(signIn());
+    }
+
+    // The first test, since it has to make the controller.
+    void migrationKeepsTheNewestRecentFonts()
+    {
+        for (int number = 1; number <= 7; ++number)
+            VxRecentFontManager::instance()->addRecentFont(QString("Old %1").arg(number));
+        QTRY_VERIFY(!menuList().recentFontMgr()->mergeServerFonts().isEmpty());
+        QStringList kept = namesOf(menuList().recentFontMgr()->mergeServerFonts());
+        kept.sort();
+        QCOMPARE(kept, QStringList({"Old 3", "Old 4", "Old 5", "Old 6", "Old 7"}));
+    }
+
+    void chineseNamesLeadOnlyUnderAChineseInterface()
+    {
+        QList<PlumeFont> fonts;
+        // The first lies before the range of common ideographs.
+        for (const char *name : {"㐀", "宋体", "Beta", "Alpha宋"}) {
+            fonts.append(PlumeFont());
+            fonts.last().name = name;
+        }
+        standin::setLanguage("zh_CN");
+        sortByFontName(fonts);
+        QCOMPARE(namesOf(fonts).mid(0, 3), QStringList({"宋体", "Alpha宋", "Beta"}));
+        standin::setLanguage("en_US");
+        sortByFontName(fonts);
+        QCOMPARE(namesOf(fonts).mid(0, 2), QStringList({"Alpha宋", "Beta"}));
+    }
+
+    void installKeepsTheOtherFieldsOfTheHostRecord()
+    {
+        const PlumeFont font = addCloudFont("Recorded");
+        menuList().fontInstaller(font);
+        VOlFontFontData stored;
+        stored.m_fontName = font.name;
+        stored.m_fontID = font.id.toLongLong();
+        stored.m_md5 = "digest";
+        stored.m_fontWeight = "Black";
+        controller().addFontData(font.name, stored);
+
+        menuList().fontInstaller(font)->setInstalled(true);
+        const VOlFontFontData updated = controller().getFontDataByName(font.name);
+        QCOMPARE(updated.m_md5, "digest");
+        QCOMPARE(updated.m_fontWeight, "Black");
+        QVERIFY(updated.isVipFont());
+    }
+
+    void installByTheOtherControllerIsAnnouncedOnce()
+    {
+        Installs installs;
+        const PlumeFont heardBefore = addCloudFont("Heard Before");
+        QVERIFY(install(heardBefore));
+        emit controller().sigFontInstalled(heardBefore.name);
+        QCOMPARE(menuList().localFonts().value(heardBefore.name).urlPreview, heardBefore.urlPreview);
+
+        controller().addFontInfo("Unheard", 4711, false, 0);
+        emit controller().sigFontInstalled("Unheard");
+        emit controller().sigFontInstalled("Unheard");
+        QCOMPARE(installs.names, QStringList({"Heard Before", "Unheard"}));
+        QVERIFY(menuList().localFonts().value("Unheard").type != PlumeFont::Local);
+        emit controller().sigBeforeFontUnstalled("Unheard");
+        QVERIFY(!menuList().localFonts().contains("Unheard"));
+    }
+
+    void closedDocumentLosesItsScene()
+    {
+        VxMainWindow window;
+        Document *document = openDocument(window, {"Old 1"});
+        menuList().setFontSetBtnChecked(true);
+        menuList().classifyCurrentDocument();
+        menuList().setFontSetBtnChecked(false);
+        QCOMPARE(menuList().documentClassification(documentKey(document)), QString());
+        document->close();
+        QTRY_COMPARE(menuList().documentClassification(documentKey(document)), "none");
+    }
+
+    void themeSectionsEndWithFourRows()
+    {
+        VxMainWindow window;
+        Document *document = openDocument(window, {"Old 1"});
+        // The east-asian names stay empty, so that every fill reads the theme again.
+        document->setThemeFonts({});
+        VOlfMenuListView first(&window);
+        document->setThemeFonts({{"Old 1", {}, {}}, {}});
+        VOlfMenuListView second(&window);
+        for (const QWidget *view : {&first, &second})
+            QCOMPARE(namesOf(rowsOf(*view, "ViewTheme")), QStringList({"Old 1", "Arial", "Old 1", ""}));
+    }
+
+    void allFontsAreListedOnlyWhileShownAndKeepTheirRows()
+    {
+        VOlfMenuListView view(nullptr);
+        const VOlfGalleryModel *rows = rowsOf(view, "ViewAll");
+        QVERIFY(install(addCloudFont("Old 1 Cloud")));
+        QCOMPARE(rows->count(), 0);
+
+        view.show();
+        const QPointer<QObject> kept = rows->element(namesOf(rows).indexOf("Old 3"));
+        const PlumeFont second = addCloudFont("Old 2 Cloud");
+        QVERIFY(install(second));
+        QTRY_COMPARE(namesOf(rows).filter("Old").mid(0, 5),
+                     QStringList({"Old 1", "Old 1 Cloud", "Old 2", "Old 2 Cloud", "Old 3"}));
+        QVERIFY(SUCCEEDED(hostFontService()->uninstallFont(second.id, second.name)));
+        QTRY_VERIFY(!namesOf(rows).contains(second.name));
+        QCOMPARE(rows->element(namesOf(rows).indexOf("Old 3")), kept);
+    }
+
+    void walkSkipsEmptyGalleriesAndEndsWhenAllAre()
+    {
+        QWidget panel;
+        auto *edit = new QLineEdit(&panel);
+        auto *column = new QVBoxLayout(&panel);
+        QList<VOlfGalleryView *> galleries;
+        for (int count = 0; count < 3; ++count) {
+            auto *holder = new QWidget(&panel);
+            holder->setFixedSize(100, 50);
+            column->addWidget(holder);
+            galleries << new VOlfGalleryView(new VOlfGalleryModel(holder), holder);
+            galleries.last()->setProperty(kKeyControlItemProperty, true);
+        }
+        VOlfMenuKeyControl keys(&panel);
+        keys.setWatchedWidget(galleries.first()->parentWidget());
+        keys.setLineEdit(edit);
+        panel.show();
+        QTest::keyClick(edit, Qt::Key_Down);
+        QTest::keyClick(edit, Qt::Key_Up);
+        QCOMPARE(keys.current(), nullptr);
+
+        VOlfGalleryModel *rows = galleries[1]->galleryModel();
+        for (int count = 0; count < 2; ++count)
+            rows->addElement(menuList().createGalleryModelItem(rows, {}));
+        for (const int expected : {1, 0, 1}) {
+            QTest::keyClick(edit, Qt::Key_Up);
+            QCOMPARE(rows->hoveredIndex(), expected);
+        }
+    }
+};
+
+GLYPHORA_TEST_MAIN(MenuListShellTest, VxApplication)
+#include "menulistshelltest.moc"
