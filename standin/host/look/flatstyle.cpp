@@ -197,7 +197,9 @@ void FlatStyle::drawScrollBar(const QStyleOptionComplex *option, QPainter *paint
     if (!widget || widget->testAttribute(Qt::WA_OpaquePaintEvent))
         painter->fillRect(option->rect, option->palette.window());
     const QRect thumb = subControlRect(CC_ScrollBar, option, SC_ScrollBarSlider, widget);
-    const int inset = px(isHovered(option) ? 2 : 3);
+    // Even a very thin bar keeps a thumb that can be seen.
+    const int spare = qMin(option->rect.width(), option->rect.height()) - px(4);
+    const int inset = qBound(0, spare / 2, px(isHovered(option) ? 2 : 3));
     if (has(option, State_Enabled))
         paintPanel(*painter, thumb.adjusted(inset, inset, -inset, -inset), px(3),
                    token("vd-color-line-heavy"));

@@ -1,3 +1,4 @@
+#include "../kitfixture.h"
 #include "foundation/addoninfo.h"
 #include "foundation/extendresource.h"
 #include "foundation/host/nuo/vft.h"
@@ -29,7 +30,6 @@ namespace {
 using Row = VOlfGalleryModelItem;
 using standin::Session;
 
-constexpr int kPatienceMs = 30000;
 constexpr char kNoticeShownKey[] = "zedadedor/plugins/glyphora/v2/showFontsLicenseDlg";
 // Points of the first row.
 constexpr QPoint kOnName(40, 12);
@@ -37,11 +37,11 @@ constexpr QPoint kOnLastButton(258, 12);
 constexpr QPoint kOnButtonBefore(234, 12);
 
 // One section, together with the controller and the handle above it.
-class Section : public QWidget, public FontRowSection, public FontRowHandle, public FontRowController
+class Section : public FakeMenuList, public FontRowSection
 {
 public:
     explicit Section(QWidget *window)
-        : QWidget(window)
+        : FakeMenuList(window)
         , model(new VOlfGalleryModel(this))
         , view(new VOlfGalleryView(model, this))
     {
@@ -59,53 +59,11 @@ public:
 
     QString name() const override { return sectionName; }
     QString title() const override { return "Title"; }
-    bool isListPageShown() const override { return true; }
-    QString belongListOf(const QObject *) const override { return "font_list"; }
-    void addFontsSetSortFields(EventFields &, const QString &) const override {}
-    int pinnedFontCount() const override { return pinned; }
-    bool isPinListFull() const override { return pinned >= 5; }
-    FontRowHandle *handleOf(const QObject *object) const override { return nearestAncestor<Section>(object); }
-    VOlfPlumeFontInstaller *fontInstaller(const PlumeFont &font) override
-    {
-        VOlfPlumeFontInstaller *&installer = m_installers[font.id];
-        if (!installer)
-            installer = new VOlfPlumeFontInstaller(this, font);
-        return installer;
-    }
 
     VOlfGalleryModel *model;
     VOlfGalleryView *view;
     QString sectionName = "ViewAll";
-    int pinned = 0;
-
-private:
-    QHash<QString, VOlfPlumeFontInstaller *> m_installers;
 };
-
-PlumeFont localFont()
-{
-    PlumeFont font;
-    font.name = "Local";
-    return font;
-}
-
-// A new font of the catalogue.
-PlumeFont cloudFont(const QJsonObject &traits = {})
-{
-    static int count = 0;
-    const QJsonObject json = service().addFont(QString("Cloud %1").arg(++count), traits);
-    ComPtr<IVPlumeFontService> fontService;
-    createPlumeFontService(kModuleName, fontService.put());
-    QList<PlumeFont> fonts;
-    fontService->fontsFromJson({json}, &fonts);
-    return fonts.value(0);
-}
-
-template <typename Condition>
-bool eventually(Condition condition)
-{
-    return QTest::qWaitFor(condition, kPatienceMs);
-}
 
 } // namespace
 
@@ -133,13 +91,12 @@ private slots:
 private:
     void click(const QPoint &pos) { QTest::mouseClick(m_section->view, Qt::LeftButton, {}, pos); }
     void key(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
-    // One field of each event with that id since the test began.
-    QStringList reported(const QString &eventId, const QString &field) const;
+    QStringList reported(const QString &id, const QString &field) const { return m_log.reported(id, field); }
     void whenNoticeShows(const std::function<void(QMessageBox *)> &answer);
 
     std::unique_ptr<VxMainWindow> m_window;
     Section *m_section = nullptr;
-    int m_earlierEvents = 0;
+    EventLog m_log;
 };
 
 void FontRowTest::initTestCase()
@@ -155,7 +112,7 @@ void FontRowTest::init()
     m_window = std::make_unique<VxMainWindow>();
     m_window->show();
     m_section = new Section(m_window.get());
-    m_earlierEvents = TestProfile::current().events().size();
+    m_log = {};
 }
 
 void FontRowTest::cleanup()
@@ -171,16 +128,6 @@ void FontRowTest::key(Qt::Key key, Qt::KeyboardModifiers modifiers)
         QKeyEvent event(type, key, modifiers);
         QVERIFY(m_section->view->handleKeyPress(&event));
     }
-}
-
-QStringList FontRowTest::reported(const QString &eventId, const QString &field) const
-{
-    QStringList values;
-    for (const QJsonObject &event : TestProfile::current().events().mid(m_earlierEvents)) {
-        if (event["fields"]["event_id"] == eventId)
-            values.append(event["fields"][field].toString());
-    }
-    return values;
 }
 
 void FontRowTest::whenNoticeShows(const std::function<void(QMessageBox *)> &answer)

@@ -16,6 +16,17 @@ bool allCharacters(const QString &text, Predicate predicate)
     return std::all_of(characters.cbegin(), characters.cend(), predicate);
 }
 
+bool isSymbolFont(const QFont &font)
+{
+    if (!QFontDatabase().writingSystems(font.family()).contains(QFontDatabase::Symbol))
+        return false;
+    // Fontconfig files every face here that lacks a few accented letters, as display faces often do. A real
+    // symbol font says so itself, in the top bit of its code page range.
+    constexpr int kCodePageRangeOffset = 78;
+    const QByteArray table = QRawFont::fromFont(font).fontTable("OS/2");
+    return table.size() > kCodePageRangeOffset ? table.at(kCodePageRangeOffset) & 0x80 : table.isEmpty();
+}
+
 } // namespace
 
 QPixmap transparentPixmap(int width, int height)
@@ -37,9 +48,8 @@ QFont uiFont(int pixelSize)
 QFont readableFont(const QString &family, int pixelSize)
 {
     QFont font = uiFont(pixelSize);
-    if (!QFontDatabase().writingSystems(family).contains(QFontDatabase::Symbol))
-        font.setFamily(family);
-    return font;
+    font.setFamily(family);
+    return isSymbolFont(font) ? uiFont(pixelSize) : font;
 }
 
 bool hasAllGlyphs(const QFont &font, const QString &text)

@@ -1,0 +1,194 @@
+#include "../kitfixture.h"
+#include "controller/volfontcontroller.h"
+#include "foundation/fonts/fontcache.h"
+#include "foundation/host/vplumecorelite/ivplumeopbtnconfig.h"
+#include "foundation/host/vplumejsapi/volfontfontdata.h"
+#include "foundation/host/vshell/vxapplication.h"
+#include "host/look/look.h"
+#include "menulist/kit/fontnames/textpixmaps.h"
+#include "menulist/kit/fontnames/volfontsubsetfontdrawhelper.h"
+#include "menulist/kit/fontnames/volfsubsetfontdrawer.h"
+#include "menulist/kit/rows/volfgallerymodel.h"
+#include "support/testfonts.h"
+
+#include <QSignalSpy>
+#include <QtEndian>
+
+namespace {
+
+using Drawer = VOlfSubsetFontDrawer;
+using Helper = VOlFontSubsetFontDrawHelper;
+
+constexpr int kHeight = 40;
+constexpr int kPixelSize = 24;
+// Unlike the default source of test fonts, it has digits.
+constexpr char kFace[] = "Lato-Black.ttf";
+constexpr char kSubsets[] = "/files/subsets";
+
+QImage drawn(const PlumeFont &font, const QString &text)
+{
+    return Drawer::instance()->fontNamePixmap(font, {text, Qt::black, kHeight, kPixelSize}).toImage();
+}
+
+QImage inFont(const QFont &font, const QString &text)
+{
+    return drawWithFont(font, text, Qt::black, kHeight).toImage();
+}
+
+QImage inSubset(const QString &path, const QString &text)
+{
+    return drawWithRawFont(QRawFont(path, kPixelSize), text, Qt::black, kHeight).toImage();
+}
+
+} // namespace
+
+class NameRendererTest : public QObject
+{
+    Q_OBJECT
+public:
+    static void initMain();
+
+private slots:
+    void initTestCase() { look::install(); }
+    void init() { service().clearRequests(); }
+
+    void piecesOfANameShareOneSubset_data();
+    void piecesOfANameShareOneSubset();
+    void otherTextGetsASubsetOfItsOwn();
+    void brokenSubsetLeavesTheUiFont();
+    void installedFontDrawsItselfUnlessUnreadable();
+
+    void helperFallsBackFromSubsetToPictureToFamily();
+    void helperKeepsSizesAndIconsApart();
+    void tagFollowsFontTypeAndSkin();
+
+    // Last: there is no way back.
+    void renderersGoWithTheApplication();
+};
+
+void NameRendererTest::initMain()
+{
+    TestProfile::current().addSystemFont("Own Face");
+    TestProfile::current().addSystemFont("Tarsel UE");
+
+    QByteArray symbols = testfonts::renamed("Symbols", "Balker.ttf");
+    const auto os2Table = qFromBigEndian<quint32>(symbols.constData() + symbols.indexOf("OS/2") + 8);
+    symbols[os2Table + 78] = char(0x80); // The symbol code page.
+    writeFile(TestProfile::current().path("system-fonts/symbols.ttf"), symbols);
+}
+
+void NameRendererTest::piecesOfANameShareOneSubset_data()
+{
+    QTest::addColumn<bool>("hasAddress");
+    QTest::newRow("from the record's address") << true;
+    QTest::newRow("from the font service") << false;
+}
+
+void NameRendererTest::piecesOfANameShareOneSubset()
+{
+    QFETCH(bool, hasAddress);
+    const PlumeFont font = cloudFont({{"subset", hasAddress}}, kFace);
+    QCOMPARE(!font.urlFontNameSubset.isEmpty(), hasAddress);
+    VOlfGalleryModel model(nullptr);
+    QSignalSpy repainted(&model, &VOlfGalleryModel::repaintRequested);
+    const QStringList pieces = {"Cl", "oud", font.name};
+
+    for (const QString &piece : pieces)
+        QCOMPARE(drawn(font, piece), inFont(QFont(), piece));
+    QVERIFY(repainted.wait(kPatienceMs));
+    for (const QString &piece : pieces)
+        QCOMPARE(drawn(font, piece), inSubset(Drawer::subsetFilePath(font.id, font.name), piece));
+    QCOMPARE(service().requests(kSubsets).size(), 1);
+}
+
+void NameRendererTest::otherTextGetsASubsetOfItsOwn()
+{
+    const PlumeFont font = cloudFont({}, kFace);
+    QVERIFY(drawn(font, {}).isNull());
+    drawn(font, "Sample");
+    QVERIFY(QSignalSpy(Drawer::instance(), &Drawer::sigUpdated).wait(kPatienceMs));
+    QCOMPARE(drawn(font, "Sample"), inSubset(Drawer::subsetFilePath(font.id, "Sample"), "Sample"));
+    QVERIFY(!QFile::exists(Drawer::subsetFilePath(font.id, font.name)));
+}
+
+void NameRendererTest::brokenSubsetLeavesTheUiFont()
+{
+    const PlumeFont font = cloudFont({}, kFace);
+    writeFile(Drawer::subsetFilePath(font.id, font.name), "no font");
+    QCOMPARE(drawn(font, font.name), inFont(uiFont(kPixelSize), font.name));
+}
+
+void NameRendererTest::installedFontDrawsItselfUnlessUnreadable()
+{
+    const QImage plain = inFont(uiFont(kPixelSize), "Text");
+    QVERIFY(drawn(localFont("Own Face"), "Text") != plain);
+    QCOMPARE(drawn(localFont("Tarsel UE"), "Text"), plain);
+    QCOMPARE(drawn(localFont("Symbols"), "Text"), plain);
+}
+
+void NameRendererTest::helperFallsBackFromSubsetToPictureToFamily()
+{
+    const PlumeFont font = cloudFont({}, kFace);
+    const qint64 id = font.id.toLongLong();
+    VOlFontController::instance()->addFontInfo(font.name, id, false, 0, false, {}, {});
+    const auto draw = [&](const QString &text) {
+        Helper::instance()->onSkinChanged();
+        return Helper::instance()
+            ->fontNamePixmap({kHeight, id, kPixelSize, false, true, font.name, text, Qt::black})
+            .toImage();
+    };
+    QCOMPARE(draw(font.name), inFont(readableFont(font.name, kPixelSize), font.name));
+
+    QImage picture(600, 60, QImage::Format_ARGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(menuListImagePath(font.id)));
+    QCOMPARE(draw(font.name).size(), QSize(300, kHeight));
+
+    writeFile(subsetFontPath(font.id),
+              service().call("GET", QString("%1/%2.subset").arg(kSubsets, font.id)).body);
+    QCOMPARE(draw(font.name), inSubset(subsetFontPath(font.id), font.name));
+    QCOMPARE(draw("Beyond the subset").size(), QSize(300, kHeight));
+}
+
+void NameRendererTest::helperKeepsSizesAndIconsApart()
+{
+    Helper *helper = Helper::instance();
+    const auto nameWidth = [helper](int pixelSize) {
+        return helper->fontNamePixmap({kHeight, 0, pixelSize, true, false, "Own Face", "Text", Qt::black})
+            .width();
+    };
+    QVERIFY(nameWidth(12) < nameWidth(16));
+
+    const QPixmap plain = helper->iconTextPixmapDefault("Tag", Qt::black, Qt::white, {});
+    QCOMPARE(plain.height(), 18);
+    QCOMPARE(helper->iconTextPixmap("Tag", Qt::black, Qt::white, {}, 16).height(), 16);
+    QCOMPARE(helper->iconTextPixmapDefault("Tag", Qt::black, Qt::white, plain).width(), plain.width() + 12);
+}
+
+void NameRendererTest::tagFollowsFontTypeAndSkin()
+{
+    using Config = IVPlumeOpBtnConfig;
+    const Config::Looks looks = VOlFontController::instance()->opBtnConfig()->looks();
+    VOlFontFontData font;
+    QCOMPARE(Helper::instance()->opBtnConfigFor(font).text, looks[Config::FreeLoggedOut].texts[0]);
+    font.m_businessFont = true;
+    QCOMPARE(Helper::instance()->opBtnConfigFor(font).text, looks[Config::Business].texts[0]);
+    font.m_vipFont = true;
+    QCOMPARE(Helper::instance()->opBtnConfigFor(font).textColor,
+             looks[Config::Vip].lightColors[Config::Text]);
+    look::setDark(true);
+    QCOMPARE(Helper::instance()->opBtnConfigFor(font).backgroundColor,
+             looks[Config::Vip].darkColors[Config::Background]);
+    look::setDark(false);
+}
+
+void NameRendererTest::renderersGoWithTheApplication()
+{
+    const QPointer<QObject> drawer = Drawer::instance();
+    const QPointer<QObject> helper = Helper::instance();
+    QMetaObject::invokeMethod(qApp, "aboutToQuit");
+    QVERIFY(!drawer && !helper && !Drawer::instance() && !Helper::instance());
+}
+
+GLYPHORA_TEST_MAIN(NameRendererTest, VxApplication)
+#include "namerenderertest.moc"

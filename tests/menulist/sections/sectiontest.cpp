@@ -1,0 +1,463 @@
+#include "../kitfixture.h"
+#include "foundation/extendresource.h"
+#include "foundation/host/nuolite/vliteclickablelabel.h"
+#include "foundation/host/vshell/vpopupwidget.h"
+#include "foundation/host/vshell/vxapplication.h"
+#include "foundation/host/vshell/vxmainwindow.h"
+#include "host/look/look.h"
+#include "host/session/session.h"
+#include "menulist/kit/rows/volfgallerymodel.h"
+#include "menulist/kit/rows/volfgallerymodelitem.h"
+#include "menulist/kit/rows/volfgalleryview.h"
+#include "menulist/kit/sections/volfbatchdownloadbutton.h"
+#include "menulist/kit/sections/volfcomponenttitlebar.h"
+#include "menulist/kit/sections/volfcomponentview.h"
+#include "menulist/kit/tooltips/volftooltip.h"
+#include "menulist/kit/tooltips/volftooltiphook.h"
+#include "menulist/kit/widgets/volfbannerwidget.h"
+#include "menulist/kit/widgets/volfscrollarea.h"
+#include "menulist/kit/widgets/volfverticalscrollbar.h"
+
+#include <QSignalSpy>
+#include <QVBoxLayout>
+
+namespace {
+
+using Batch = VOlfBatchDownloadButton;
+using Row = VOlfGalleryModelItem;
+using Section = VOlfComponentView;
+using standin::Session;
+
+QList<PlumeFont> cloudFonts(int count)
+{
+    QList<PlumeFont> fonts;
+    while (fonts.size() < count)
+        fonts.append(cloudFont());
+    return fonts;
+}
+
+void fill(Section *section, const QList<PlumeFont> &fonts)
+{
+    for (const PlumeFont &font : fonts)
+        section->galleryModel()->addElement(new Row(section->galleryModel(), font));
+}
+
+bool showsPage(const Section *section, const QString &page)
+{
+    const auto *widget = section->findChild<QWidget *>("VOlfLoadingStatusWidget_" + page);
+    return widget && widget->isVisible();
+}
+
+// Rests the mouse on a point and returns the widget's tooltip window.
+VOlfToolTip *askForToolTip(QWidget *widget, const QPoint &pos)
+{
+    QCursor::setPos(widget->mapToGlobal(pos));
+    QHelpEvent request(QEvent::ToolTip, pos, widget->mapToGlobal(pos));
+    QCoreApplication::sendEvent(widget, &request);
+    return widget->findChild<VOlfToolTip *>(QString(), Qt::FindDirectChildrenOnly);
+}
+
+} // namespace
+
+class SectionTest : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void collapsesByMouseAndKey();
+    void tagsFilterRows();
+    void statusPagesReplaceRows();
+    void longFillIsOneUpdate();
+    void fontSetReportsItsSide();
+
+    void batchRunsThreeAtATime();
+    void batchSurvivesRefusalsAndRetries();
+    void batchIsNotCompleteWithAFontMissing();
+    void batchNeedsLoginToStartAndToContinue();
+
+    void scrollBarComesAndGoesOverTheContent();
+    void stripFadesWhereItGoesOn();
+    void oneToolTipAtATime();
+    void bubbleIsUsableAndClosesWithItsPopup();
+    void bannerSignalsItsLinkAndItsButton();
+
+private:
+    Section *addSection(const QString &name, const QList<PlumeFont> &fonts);
+    Batch *addFontSet(const QList<PlumeFont> &fonts, const QString &name = {});
+    int downloading(const QList<PlumeFont> &fonts) const;
+    QStringList reported(const QString &id, const QString &field) const { return m_log.reported(id, field); }
+
+    std::unique_ptr<VxMainWindow> m_window;
+    FakeMenuList *m_list = nullptr;
+    EventLog m_log;
+};
+
+void SectionTest::initTestCase()
+{
+    look::install();
+    registerExtendResource();
+}
+
+void SectionTest::init()
+{
+    if (!Session::instance()->isSignedIn())
+        Session::instance()->signIn("1001");
+    QVERIFY(eventually([] { return Session::instance()->isSignedIn(); }));
+    m_window = std::make_unique<VxMainWindow>();
+    m_list = new FakeMenuList(m_window.get(), Qt::Tool);
+    (new QVBoxLayout(m_list))->setSizeConstraint(QLayout::SetFixedSize);
+    m_list->show();
+    m_log = {};
+}
+
+void SectionTest::cleanup()
+{
+    m_window.reset();
+    service().clearFaults();
+}
+
+Section *SectionTest::addSection(const QString &name, const QList<PlumeFont> &fonts)
+{
+    auto *section = new Section(m_list);
+    section->setName(name);
+    section->setTitle("Title");
+    fill(section, fonts);
+    m_list->layout()->addWidget(section);
+    section->show();
+    QCoreApplication::processEvents();
+    m_list->layout()->activate();
+    return section;
+}
+
+Batch *SectionTest::addFontSet(const QList<PlumeFont> &fonts, const QString &name)
+{
+    Section *section = addSection(name, fonts);
+    Batch *button = createBatchDownloadButton(section);
+    section->setTitleRightWidget(button, false);
+    return button;
+}
+
+int SectionTest::downloading(const QList<PlumeFont> &fonts) const
+{
+    return int(std::count_if(fonts.begin(), fonts.end(), [this](const PlumeFont &font) {
+        return m_list->fontInstaller(font)->isInstalling();
+    }));
+}
+
+void SectionTest::collapsesByMouseAndKey()
+{
+    const QList<PlumeFont> fonts = cloudFonts(2);
+    Section *section = addSection("ViewAll", fonts);
+    auto *button = new VOlfButton;
+    section->setTitleRightWidget(button, true);
+    QVERIFY(eventually([&] { return button->isVisible(); }));
+    QCOMPARE(section->itemGeometry(0).topLeft(), section->galleryView()->mapToGlobal({}));
+    const int fullHeight = section->sizeHint().height();
+    QSignalSpy resized(section, &Section::sigSizeUpdated);
+
+    QTest::mouseClick(section->titleBar(), Qt::LeftButton, {}, {30, 12});
+    QVERIFY(!section->galleryView()->isVisible() && !button->isVisible());
+    QVERIFY(section->sizeHint().height() < fullHeight);
+    QVERIFY(section->itemGeometry(0).isEmpty());
+    QTest::keyClick(section->titleBar(), Qt::Key_Return);
+    QVERIFY(section->galleryView()->isVisible() && button->isVisible());
+    QCOMPARE(section->sizeHint().height(), fullHeight);
+    QCOMPARE(resized.size(), 2);
+
+    // The owner's own change is silent, and a bar that is not expandable ignores the user.
+    section->setExpanded(false, true);
+    section->setExpandable(false);
+    QTest::keyClick(section->titleBar(), Qt::Key_Return);
+    QVERIFY(!section->isExpanded());
+    QCOMPARE(resized.size(), 2);
+
+    QCOMPARE(reported("47113", "element_name"), {"all_packup_btn"});
+    QCOMPARE(reported("47112", "element_name"), {"all_uppackup_btn"});
+    const QString uuids = fonts[0].id + "1;" + fonts[1].id + "1";
+    QCOMPARE(reported("15836", "resource_uuid"), QStringList({uuids, uuids}));
+}
+
+void SectionTest::tagsFilterRows()
+{
+    Section *section = addSection("ViewAll", {localFont("A"), localFont("B")});
+    section->addFilterTag("All", [](Row *) { return true; });
+    section->addFilterTag("None", [](Row *) { return false; });
+    section->addFilterTag("Only B", [](Row *row) { return row->fontName() == "B"; });
+    QCOMPARE(section->currentTag(), "All");
+
+    section->setCurrentTag("None");
+    QVERIFY(showsPage(section, "NoMatch"));
+    QTest::mouseClick(section->tagButtons().last(), Qt::LeftButton);
+    QVERIFY(section->galleryView()->isVisible());
+    QCOMPARE(reported("15836", "resource_name").last(), "B");
+    QCOMPARE(reported("47120", "tab_name"), QStringList({"None", "Only B"}));
+    fill(section, {localFont("C")});
+    QVERIFY(!section->galleryModel()->element(2)->isVisible());
+
+    // A tag's own click may replace the tags.
+    connect(section, &Section::sigFilterTagClicked, section, [section] {
+        section->clearFilterTags();
+        section->addFilterTag("New", [](Row *) { return true; });
+    });
+    QTest::mouseClick(section->tagButtons().first(), Qt::LeftButton);
+    QCOMPARE(section->findChildren<VOlfButton *>().size(), 1);
+    QCOMPARE(section->currentTag(), "New");
+}
+
+void SectionTest::statusPagesReplaceRows()
+{
+    Section *section = addSection("ViewOnline", {localFont()});
+    const int heightWithoutRows = section->sizeHint().height() - section->galleryView()->height();
+    section->setLoadStatus(Section::Loading);
+    QVERIFY(showsPage(section, "Loading"));
+
+    section->setExpanded(false, true);
+    section->setLoadStatus(Section::LoadFailed);
+    section->setExpanded(true, true);
+    QVERIFY(showsPage(section, "Failed"));
+    QCOMPARE(section->sizeHint().height(), heightWithoutRows + 154);
+
+    QSignalSpy retried(section, &Section::sigRetryLoadClick);
+    section->findChild<QPushButton *>()->click();
+    QCOMPARE(retried.size(), 1);
+}
+
+void SectionTest::longFillIsOneUpdate()
+{
+    constexpr int kRows = 10000;
+    auto *section = new Section(m_window.get());
+    section->addFilterTag("All", [](Row *) { return true; });
+    QSignalSpy resized(section, &Section::sigSizeUpdated);
+    QList<PlumeFont> fonts;
+    while (fonts.size() < kRows)
+        fonts.append(localFont(QString::number(fonts.size())));
+
+    fill(section, fonts);
+    QVERIFY(resized.wait(kPatienceMs));
+    QCoreApplication::processEvents();
+    QCOMPARE(resized.size(), 1);
+    QCOMPARE(section->galleryView()->height(), section->galleryView()->sizeHint().height());
+    QVERIFY(section->sizeHint().height() > kRows * section->itemGeometry(kRows - 1).height());
+}
+
+void SectionTest::fontSetReportsItsSide()
+{
+    const PlumeFont font = cloudFont();
+    addSection({}, {font});
+    Section *own = addSection("FontSetsView_1", {font});
+    QCOMPARE(reported("47076", "belong_list"), QStringList({"fontset_right", "fontset_left"}));
+    own->titleBar()->setExpanded(false, false);
+    QCOMPARE(reported("47115", "first_cat_name"), {"Title"});
+}
+
+void SectionTest::batchRunsThreeAtATime()
+{
+    const QList<PlumeFont> fonts = cloudFonts(10);
+    Batch *button = addFontSet(fonts);
+    int mostAtOnce = 0;
+    for (const PlumeFont &font : fonts) {
+        connect(m_list->fontInstaller(font), &VOlfPlumeFontInstaller::sigStart, button,
+                [&] { mostAtOnce = qMax(mostAtOnce, downloading(fonts)); });
+    }
+
+    button->click();
+    QCOMPARE(button->text(), "Downloading (0/10)");
+    button->click();
+    QVERIFY(eventually([&] { return downloading(fonts) == 0; }));
+    QCOMPARE(button->text(), "Pause Download (3/10)");
+
+    service().addFault("/files/fonts/" + fonts[4].id, {{"status", 500}});
+    button->click();
+    QVERIFY(eventually([&] { return button->state() != Batch::Downloading; }));
+    QCOMPARE(button->text(), "Retry Download");
+    service().clearFaults();
+    button->click();
+    QCOMPARE(button->text(), "Downloading (9/10)");
+    QVERIFY(eventually([&] { return button->text() == "Downloaded"; }));
+    button->click();
+
+    QCOMPARE(mostAtOnce, 3);
+    QCOMPARE(reported("47077", "resource_id").size(), 11);
+    QCOMPARE(reported("47079", "button_name"),
+             QStringList({"con-download", "pause", "con-download", "con-download"}));
+    m_list->fontInstaller(fonts[0])->setInstalled(false);
+    QCOMPARE(button->text(), "Batch Download");
+}
+
+void SectionTest::batchSurvivesRefusalsAndRetries()
+{
+    // The service refuses these from inside install().
+    QList<PlumeFont> fonts = cloudFonts(4);
+    for (const int index : {0, 1, 3}) {
+        PlumeFont refused = localFont(QString("Refused %1").arg(index));
+        refused.isInstalled = false;
+        refused.id = refused.name;
+        fonts.insert(index, refused);
+    }
+    Batch *button = addFontSet(fonts);
+    button->click();
+    QCOMPARE(downloading(fonts), 3);
+    QVERIFY(eventually([&] { return button->state() != Batch::Downloading; }));
+    QCOMPARE(button->state(), Batch::EndedWithFailures);
+    QVERIFY(m_list->fontInstaller(fonts.last())->isInstalled());
+
+    button->click();
+    QCOMPARE(button->state(), Batch::EndedWithFailures);
+    QCOMPARE(reported("47077", "resource_id").size(), 7 + 3);
+}
+
+void SectionTest::batchIsNotCompleteWithAFontMissing()
+{
+    const QList<PlumeFont> fonts = cloudFonts(4);
+    Batch *button = addFontSet(fonts);
+    button->click();
+    button->click();
+    QVERIFY(eventually([&] { return downloading(fonts) == 0; }));
+    m_list->fontInstaller(fonts[0])->setInstalled(false);
+    QCOMPARE(button->text(), "Pause Download (2/4)");
+
+    button->click();
+    QVERIFY(eventually([&] { return button->state() != Batch::Downloading; }));
+    QCOMPARE(button->state(), Batch::Ready);
+}
+
+void SectionTest::batchNeedsLoginToStartAndToContinue()
+{
+    const QList<PlumeFont> fonts = cloudFonts(1);
+    Batch *button = addFontSet(fonts);
+    Session::instance()->signOut();
+    for (const Batch::State state : {Batch::Ready, Batch::Paused, Batch::EndedWithFailures}) {
+        button->setState(state);
+        button->click();
+        QCOMPARE(button->state(), state);
+        QVERIFY(eventually([] { return QApplication::activeModalWidget(); }));
+        QApplication::activeModalWidget()->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QCOMPARE(reported("47077", "act"), {});
+    QCOMPARE(reported("47079", "act"), QStringList({"login", "login", "login"}));
+}
+
+void SectionTest::scrollBarComesAndGoesOverTheContent()
+{
+    VOlfScrollArea area;
+    auto *bar = new VOlfVerticalScrollBar(&area);
+    area.setFrameShape(QFrame::NoFrame);
+    area.setVerticalScrollBar(bar);
+    area.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area.setWidget(new QWidget);
+    area.widget()->resize(100, 1000);
+    area.resize(200, 200);
+    area.show();
+    QSignalSpy moved(bar, &VOlfVerticalScrollBar::sigGalleryViewPortChange);
+    const auto barPlace = [&] { return QRect(bar->mapTo(&area, {}), bar->size()); };
+
+    QTest::keyClick(&area, Qt::Key_PageDown);
+    QCOMPARE(bar->value(), 0);
+    bar->setKeyScrolling(true);
+    bar->setValue(10);
+    bar->setKeyScrolling(false);
+    QVERIFY(!bar->isVisible() && moved.isEmpty());
+
+    bar->setValue(20);
+    QVERIFY(bar->isVisible() && moved.size() == 1);
+    QCOMPARE(barPlace(), QRect(194, 0, 6, 200));
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(bar, &enter);
+    QCOMPARE(barPlace(), QRect(190, 0, 10, 200));
+    QCOMPARE(area.viewport()->width(), 200);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(bar, &leave);
+    QCOMPARE(bar->width(), 6);
+    QVERIFY(eventually([&] { return !bar->isVisible(); }));
+    QCOMPARE(area.viewport()->width(), 200);
+}
+
+void SectionTest::stripFadesWhereItGoesOn()
+{
+    VOlfScrollArea area;
+    area.setEdgeFadeEnabled(true);
+    area.setWidget(new QWidget);
+    area.widget()->resize(400, 20);
+    area.widget()->setAutoFillBackground(false);
+    area.resize(200, 60);
+    area.show();
+    const auto fadedEdges = [&area](int position) {
+        area.horizontalScrollBar()->setValue(position);
+        const QImage image = area.viewport()->grab().toImage();
+        const auto isFaded = [&image](int x) { return image.pixel(x, 10) != image.pixel(100, 10); };
+        return QString(isFaded(0) ? "left" : "") + (isFaded(image.width() - 1) ? "right" : "");
+    };
+    QCOMPARE(fadedEdges(0), "right");
+    QCOMPARE(fadedEdges(50), "leftright");
+    QCOMPARE(fadedEdges(400), "left");
+}
+
+void SectionTest::oneToolTipAtATime()
+{
+    Batch *button = addFontSet({cloudFont()});
+    auto *section = nearestAncestor<Section>(button);
+    VOlfComponentTitleBar *bar = section->titleBar();
+    section->setTitle(QString("A long title ").repeated(5));
+    QVERIFY(eventually([&] { return button->isVisible(); }));
+    bar->grab();
+
+    QVERIFY(!askForToolTip(bar, {4, 12})->isVisible());
+    const VOlfToolTip *titleTip = askForToolTip(bar, {40, 12});
+    QVERIFY(titleTip->isVisible());
+    QCOMPARE(titleTip->text(), section->title());
+
+    const VOlfToolTip *buttonTip = askForToolTip(button, {5, 5});
+    QVERIFY(buttonTip->isVisible() && !titleTip->isVisible());
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(button, &leave);
+    QVERIFY(!buttonTip->isVisible());
+
+    section->setTitle("Short");
+    bar->grab();
+    QVERIFY(!askForToolTip(bar, {40, 12})->isVisible());
+}
+
+void SectionTest::bubbleIsUsableAndClosesWithItsPopup()
+{
+    VPopupWidgetEx popup(m_list);
+    auto *opener = new QPushButton("Opener");
+    popup.setContentWidget(opener);
+    popup.showBelow(m_list);
+    auto *action = new QPushButton("Action");
+    QSignalSpy clicked(action, &QPushButton::clicked);
+    VOlfToolTipHook::install(opener)->setContentWidget(action);
+
+    VOlfToolTip *bubble = askForToolTip(opener, {5, 5});
+    QVERIFY(QTest::qWaitForWindowExposed(bubble));
+    QVERIFY(!bubble->windowFlags().testFlag(Qt::WindowTransparentForInput));
+    QTest::mouseMove(bubble->windowHandle(), action->geometry().center());
+    QVERIFY(action->underMouse());
+    QTest::mouseClick(bubble->windowHandle(), Qt::LeftButton, {}, action->geometry().center());
+    QCOMPARE(clicked.size(), 1);
+    QVERIFY(popup.isVisible());
+
+    popup.hide();
+    QVERIFY(!bubble->isVisible() && !action->underMouse());
+}
+
+void SectionTest::bannerSignalsItsLinkAndItsButton()
+{
+    VOlfBannerWidget banner;
+    banner.setupUi(false);
+    banner.show();
+    auto *link = banner.findChild<VLiteClickableLabel *>();
+    QVERIFY(!link->isVisible());
+    banner.setClickableText("see details.");
+    QSignalSpy followed(&banner, &VOlfBannerWidget::sigTextClicked);
+    QSignalSpy closed(&banner, &VOlfBannerWidget::sigCloseClicked);
+    QTest::mouseClick(link, Qt::LeftButton);
+    QTest::mouseClick(banner.findChild<QPushButton *>(), Qt::LeftButton);
+    QVERIFY(link->isVisible() && followed.size() == 1 && closed.size() == 1);
+}
+
+GLYPHORA_TEST_MAIN(SectionTest, VxApplication)
+#include "sectiontest.moc"
