@@ -57,7 +57,9 @@ private slots:
         user::click(ui::find("FontSetButton"));
         QWidget *batch = ui::find("VOlfBatchDownloadButton");
         user::hover(batch);
-        ui::findText("Batch Download this font set.", ui::find("VOlfToolTip", batch));
+        QWidget *toolTip = ui::find("VOlfToolTip", batch);
+        ui::findText("Batch Download this font set.", toolTip);
+        EVENTUALLY_EQUAL(toolTip->windowOpacity(), 1.0);
         ui::screenshot("tooltip");
         user::hover(ui::find("SearchLineEdit"));
         EVENTUALLY(!ui::isShown("VOlfToolTip", batch));
