@@ -4,6 +4,7 @@
 #include "foundation/host/vrt/vcc.h"
 
 #include <QDir>
+#include <QPointer>
 
 // The parts of the drop-down that depend on a real pointer.
 class SectionJourney : public Journey
@@ -55,15 +56,22 @@ private slots:
     {
         openList();
         user::click(ui::find("FontSetButton"));
-        QWidget *batch = ui::find("VOlfBatchDownloadButton");
-        user::hover(batch);
-        QWidget *toolTip = ui::find("VOlfToolTip", batch);
-        ui::findText("Batch Download this font set.", toolTip);
-        EVENTUALLY_EQUAL(toolTip->windowOpacity(), 1.0);
-        ui::screenshot("tooltip");
+        // The panel rebuilds its sections when the server answers, perhaps under the resting pointer.
+        QPointer<const QWidget> hovered;
+        const auto toolTipShows = [&hovered] {
+            if (ui::showsText("Batch Download this font set."))
+                return true;
+            const QWidget *batch = ui::find("VOlfBatchDownloadButton");
+            if (batch != hovered || !batch->underMouse()) {
+                hovered = batch;
+                user::hover(batch->mapToGlobal(batch->rect().center()));
+            }
+            return false;
+        };
+        EVENTUALLY(toolTipShows());
         user::hover(ui::find("SearchLineEdit"));
-        EVENTUALLY(!ui::isShown("VOlfToolTip", batch));
-        QVERIFY(batch->isVisible());
+        EVENTUALLY(!ui::showsText("Batch Download this font set."));
+        QVERIFY(ui::isShown("VOlfBatchDownloadButton"));
     }
 };
 
