@@ -103,7 +103,7 @@ private:
 
     void followController();
     // Answers the call; true when the order was accepted.
-    bool orderDownload(VxWebViewJSContext &context);
+    bool orderDownload(VxWebViewJSContext &context, bool applyToSelection);
     void replaceOrReportFailure(const QString &oldName, const QString &newName, IVDocument *document);
     void pushReplaceResult(bool ok, const QString &oldName, const QString &newName);
 

@@ -47,7 +47,7 @@ void VOlFontWebpageApi::followController()
     connect(VOlFontController::instance(), &VOlFontController::replaceFont, this, &Api::onReplaceFont);
 }
 
-bool VOlFontWebpageApi::orderDownload(VxWebViewJSContext &context)
+bool VOlFontWebpageApi::orderDownload(VxWebViewJSContext &context, bool applyToSelection)
 {
     VOlFontDownloadInfo order;
     if (QString error; !parseFontDownloadInfo(parseContextArgs(context), order, error)) {
@@ -56,6 +56,7 @@ bool VOlFontWebpageApi::orderDownload(VxWebViewJSContext &context)
     }
     order.from = property(kEntranceProperty).toString();
     order.caller = this;
+    order.applyAfterInstall = applyToSelection;
 
     VOlFontDownloaderMgr *manager = downloadManager();
     if (!manager || !manager->startDownload(order)) {
@@ -71,12 +72,13 @@ bool VOlFontWebpageApi::orderDownload(VxWebViewJSContext &context)
 
 void VOlFontWebpageApi::downloadOnlineFont(VxWebViewJSContext &context)
 {
-    orderDownload(context);
+    orderDownload(context, true);
 }
 
 void VOlFontWebpageApi::downloadAndReplaceOnlineFont(VxWebViewJSContext &context)
 {
-    if (!orderDownload(context))
+    // The font is meant for the text that it replaces, not for whatever happens to be selected.
+    if (!orderDownload(context, false))
         return;
     const QVariantMap args = parseContextArgs(context);
     const QString fontName = args["fontName"].toString();

@@ -1,6 +1,7 @@
 #include "foundation/host/vplumejsapilite/vplumecommonwebdiaglog.h"
 
 #include "foundation/host/nuolite/vxwebviewcontainer.h"
+#include "host/look/theme.h"
 #include "host/nuolite/web/webhelpers.h"
 
 VPlumeCommonDragableWidget::VPlumeCommonDragableWidget(QWidget *parent, const QString &name, WidgetType type)
@@ -36,7 +37,7 @@ void VPlumeCommonWebDiaglog::showEvent(QShowEvent *event)
 void VPlumeCommonWebDiaglog::paintEvent(QPaintEvent *)
 {
     // The page covers all but the outline.
-    QPainter(this).fillRect(rect(), palette().mid());
+    QPainter(this).fillRect(rect(), look::token("vd-color-text-disabled"));
 }
 
 bool VPlumeCommonWebDiaglog::event(QEvent *event)

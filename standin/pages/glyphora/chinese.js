@@ -46,7 +46,7 @@ addTexts({
     'Official document': '公文',
     'No fonts are missing': '没有缺失字体',
     'This computer has every font that the document uses.': '文档使用的字体都已安装。',
-    'Show this page when a document lacks fonts': '文档缺少字体时自动显示此页面',
+    'Start on this page when a document lacks fonts': '文档缺少字体时自动显示此页面',
 
     'Which font is that?': '这是什么字体？',
     'Choose a PNG or JPEG picture of one line of text. It is sent to the font service.':

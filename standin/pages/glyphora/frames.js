@@ -31,7 +31,7 @@ function links(targets, current) {
 async function account(keep) {
     const element = el('.account');
     const show = ({isLogin, userName}) => fill(element, isLogin
-        ? el('p.muted.clip', t('Signed in as {userName}', {userName}))
+        ? el('p.muted', t('Signed in as {userName}', {userName}))
         : button(t('Sign in…'), () => call('login')));
     keep(on('onAllInfoUpdate', show));
     return show(await call('getUserInfo'));

@@ -1,4 +1,4 @@
-import {start} from '../shared/page.js';
+import {call, start} from '../shared/page.js';
 import './chinese.js';
 import {catalogueView} from './catalogue.js';
 import {inDialog, inPane, routes} from './frames.js';
@@ -6,8 +6,16 @@ import {manageView} from './manage.js';
 import {missingView} from './missing.js';
 import {recogniseView} from './recognise.js';
 
+// The dialog was opened at no particular page.
+async function firstPage(keep) {
+    const {autoGotoMissFont} = await call('getAutoGotoMissFont');
+    const lacksFonts = autoGotoMissFont && (await call('getNoExitFontList'))?.result;
+    return (lacksFonts ? inDialog(routes.missing, missingView) : inDialog(routes.catalogue, catalogueView))(keep);
+}
+
 start({
-    '': inDialog(routes.catalogue, catalogueView),
+    '': firstPage,
+    [routes.catalogue]: inDialog(routes.catalogue, catalogueView),
     [routes.manage]: inDialog(routes.manage, manageView),
     [routes.missing]: inDialog(routes.missing, missingView),
     [routes.recognise]: inDialog(routes.recognise, recogniseView),

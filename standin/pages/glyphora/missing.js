@@ -21,9 +21,9 @@ function missingFontCard(name, catalogue) {
     function action(font) {
         if (!font)
             return button(t('Replace'), () => call('replaceFont', {replaceFont: name, displayInfo: choice.value}));
-        return font.name === name
-            ? button(t('Download'), () => states.download(font), '.tinted')
-            : button(t('Download and replace'), () => states.download(font, name), '.tinted');
+        // The missing font itself is ordered as a replacement too, which leaves the selection alone.
+        const text = font.name === name ? 'Download' : 'Download and replace';
+        return button(t(text), () => states.download(font, name), '.tinted');
     }
 
     function update() {
@@ -47,7 +47,7 @@ function resultLine({replaceFont: from, fontName: to, result}) {
 export async function missingView(keep) {
     const heading = el('.bar.row');
     const list = el('.stack');
-    const results = el('.results');
+    const results = el('.results.center');
     const cards = new Map();
     // Fonts can be replaced with installed ones while the service is away.
     const catalogue = await fetchCatalogue().catch(() => []);
@@ -70,7 +70,7 @@ export async function missingView(keep) {
     keep(states.watch(id => id ? cards.forEach(({update}) => update()) : show()));
     keep(on('activeTabChange', show));
     keep(on('executeResult', outcome => {
-        if (outcome.func !== 'replaceFont')
+        if (outcome.func !== 'replaceFont' || outcome.replaceFont === outcome.fontName)
             return;
         results.append(resultLine(outcome));
         show();
@@ -81,5 +81,5 @@ export async function missingView(keep) {
     const onchange = event => call('setAutoGotoMissFont', {autoGotoMissFont: event.target.checked});
     return el('.column', heading, el('.scroll.stack', list, results),
         el('label.bar.row.muted', el('input', {type: 'checkbox', checked: autoGotoMissFont, onchange}),
-            t('Show this page when a document lacks fonts')));
+            t('Start on this page when a document lacks fonts')));
 }

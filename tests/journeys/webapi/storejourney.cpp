@@ -37,9 +37,13 @@ QVariant ask(const QString &slot)
 
 void choose(const QString &missingFont, const QString &replacement)
 {
-    ui::findElement(ofFont(missingFont, "select"));
-    ui::evaluate(QString("{ const list = document.querySelector(`%1`); list.value = '%2'; list.onchange(); }")
-                     .arg(ofFont(missingFont, "select"), replacement));
+    const QString list = ofFont(missingFont, "select");
+    press(list, {});
+    ui::waitUntil([] { return QApplication::activePopupWidget(); }, "the list");
+    user::type(replacement);
+    user::press("Return");
+    const QString value = QString("document.querySelector(`%1`).value").arg(list);
+    ui::waitUntil([&] { return ui::evaluate(value) == replacement; }, replacement);
 }
 
 void pickFile(const QString &path)
@@ -68,6 +72,7 @@ class StoreJourney : public Journey
                                   Q_ARG(QStringList, document()->missingFonts()));
         waitForPage();
         press("a[href='#/']", {});
+        ui::findElement("a.current[href='#/']");
         return ui::find(kDialog);
     }
 
@@ -159,9 +164,27 @@ private slots:
         ui::findElement(".success", "Dancing Script was replaced with Liberation Serif.");
         ui::findElement(".empty", "No fonts are missing");
         ui::screenshot("store-replaced");
+        QCOMPARE(document()->currentFontFamily(), "Liberation Sans");
         document()->selectText("Welcome");
         QCOMPARE(document()->currentFontFamily(), "Journey Sans");
         QCOMPARE(document()->missingFonts(), QStringList());
+    }
+
+    void fetchesAMissingFontAfterSignIn()
+    {
+        service().addFont("Dancing Script", {{"vip", true}});
+        start();
+        openStore();
+        ui::evaluate("host.extension('glyphora').then(native => window.members = Object.keys(native)); 0");
+        EVENTUALLY(ui::evaluate("window.members").toStringList().contains("getMissFonts"));
+
+        press("a", "Missing fonts");
+        ui::findElement(".title", "Missing fonts");
+        press(ofFont("Dancing Script", "button"), "Download");
+        user::click(ui::find("signIn", ui::find("signInDialog")));
+        EVENTUALLY_EQUAL(document()->missingFonts(), QStringList{"Lobster Two"});
+        EVENTUALLY(ui::evaluate("document.querySelectorAll('.card').length") == 1);
+        QCOMPARE(document()->currentFontFamily(), "Lobster Two");
     }
 
     void recognisesAPicture()

@@ -176,9 +176,7 @@ QJsonObject VxWebViewContainer::Private::environment() const
             {"language", vrt::i18n::language()},
             {"dark", palette.color(QPalette::Window).lightness() < 128},
             {"rightToLeft", q->isRightToLeft()},
-            {"font", QApplication::font().family()},
-            {"background", palette.color(QPalette::Base).name()},
-            {"accent", palette.color(QPalette::Highlight).name()}};
+            {"font", QApplication::font().family()}};
 }
 
 void VxWebViewContainer::Private::send(const QJsonObject &message)
