@@ -182,8 +182,11 @@ bool FontShelf::install(const QString &id, const QString &path)
         m_hostRecords.addOnlineFontDatas(name, toHostRecord(item));
         m_hostRecords.save();
     }
-    if (FontTable::instance()->install(name, path))
+    if (FontTable::instance()->install(name, path)) {
+        // Open documents that lacked the font take it at once.
+        emit FontTable::instance()->fontsAnnounced({name});
         return true;
+    }
 
     openInstalled().remove(name);
     if (!hadHostRecord)

@@ -69,9 +69,8 @@ QWidget *View::createTabBar()
     m_leftArrow = createArrow(tabBar, false);
     m_rightArrow = createArrow(tabBar, true);
     m_tabArea = createBareScrollArea(tabBar, "NaviScrollArea");
-    m_tabArea->setWidget(m_tabs);
+    setBareContent(m_tabArea, m_tabs);
     m_tabArea->setEdgeFadeEnabled(true);
-    m_tabs->setAutoFillBackground(false);
     connect(m_tabArea->horizontalScrollBar(), &QScrollBar::rangeChanged, this, &View::updateArrows);
     connect(m_tabArea->horizontalScrollBar(), &QScrollBar::valueChanged, this, &View::updateArrows);
     updateArrows();
@@ -113,7 +112,7 @@ void View::setFontsSets(const QList<FontsSetData> &sets)
     auto *content = new QWidget;
     auto *column = tightLayout<QVBoxLayout>(content);
     column->setAlignment(Qt::AlignTop);
-    m_sectionsArea->setWidget(content);
+    setBareContent(m_sectionsArea, content);
 
     for (const FontsSetData &set : sets) {
         m_tabs->addButton(set.title);
@@ -294,13 +293,17 @@ void View::showEvent(QShowEvent *event)
     m_scrollCount = 0;
     updateGeometry();
     VLiteWidget::showEvent(event);
-    requestBubble(this, BubbleType::Download,
-                  [this](const BubbleConfig &config) { offerDownloadBubble(config); });
+    requestBubble(this, BubbleType::Download, [this](const BubbleConfig &config) {
+        runWhenLayoutSettled([this, config] { offerDownloadBubble(config); });
+    });
     fontsetreports::arrowsDisplay(this);
 }
 
 void View::offerDownloadBubble(const BubbleConfig &config)
 {
+    // The proposal of the document's own set may have taken this bubble's place meanwhile.
+    if (!VOlfConfigRequester::canShowBubble(BubbleType::Download))
+        return;
     if (!config.isShowBubble)
         return VOlfConfigRequester::setBubbleShown(BubbleType::Download);
     // A button that is scrolled out of sight leaves the bubble for another time.

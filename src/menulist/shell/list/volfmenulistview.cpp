@@ -54,7 +54,7 @@ void View::setupUi()
     auto *content = new QWidget;
     auto *column = tightLayout<QVBoxLayout>(content);
     column->setAlignment(Qt::AlignTop);
-    m_scrollArea->setWidget(content);
+    setBareContent(m_scrollArea, content);
 
     m_bannerContainer = new QWidget(content);
     tightLayout<QVBoxLayout>(m_bannerContainer)->addSpacing(scaled(kGapBelowBanner));
@@ -90,6 +90,9 @@ void View::buildSections(QVBoxLayout *column)
     }
     buildAllFontsSection();
     column->addWidget(m_allFontsSection);
+    // Queued, since the document hears of the font after the menu list does.
+    connect(m_controller, &Controller::sigFontInstalled, this,
+            [this] { QTimer::singleShot(0, this, &View::recountMissingFonts); });
 }
 
 VOlfComponentView *View::createSection(const QString &name, const QString &title)
@@ -238,10 +241,20 @@ void View::updateMissingFontBanner()
     updateScrollContent();
 }
 
+void View::recountMissingFonts()
+{
+    if (!m_controller || !m_bannerContainer->isVisible())
+        return;
+    const int count = m_controller->bannerFontCount();
+    if (std::exchange(m_missingFontCount, count) != count)
+        updateMissingFontBanner();
+}
+
 void View::dismissBanner(bool byCloseButton)
 {
-    m_bannerContainer->hide();
-    updateScrollContent();
+    // It stays away until the next show.
+    m_missingFontCount = 0;
+    updateMissingFontBanner();
     reportBannerClick(byCloseButton);
 }
 

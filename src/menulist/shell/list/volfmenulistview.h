@@ -60,6 +60,7 @@ private:
     void buildThemeSection();
     void ensureBanner();
     void updateMissingFontBanner();
+    void recountMissingFonts();
     void dismissBanner(bool byCloseButton);
     void selectCurrentFont(const QString &name, int themeRole);
     bool selectInSection(VOlfComponentView *section, const RowTest &test);

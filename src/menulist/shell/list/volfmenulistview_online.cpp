@@ -40,11 +40,8 @@ void View::buildAiSection()
     connect(m_aiSection, &Section::sigRetryLoadClick, this, &View::refreshAiRecommend);
     connect(m_aiSection, &Section::sigFilterTagClicked, this, &View::onSceneTagClicked);
     connect(m_controller, &Controller::sigAiRecommendFontsUpdated, this, [this] {
-        // A font was installed, which the document may have lacked.
-        m_missingFontCount.reset();
-        if (m_aiSection->isHidden() || m_aiSection->loadStatus() == Section::Loading
-            || !onAiRecommendUpdated())
-            updateMissingFontBanner();
+        if (!m_aiSection->isHidden() && m_aiSection->loadStatus() != Section::Loading)
+            onAiRecommendUpdated();
     });
 }
 
@@ -57,6 +54,7 @@ void View::createMoreButton()
     m_moreButton->setText(tr("More"));
     m_moreButton->setIcon(tintedHostIcon("arrow_right_small_orb_vd"));
     m_moreButton->setIconPosition(VLiteButton::IconAfterText);
+    m_moreButton->setIconSize(VLiteStyle::dpiScaledSize(12, 12));
     setPixelFont(m_moreButton, 12);
     m_aiSection->setTagBarRightWidget(m_moreButton);
     VOlfToolTipHook::install(m_moreButton)->setPopupDirection(VLitePopupWidget::PopupAbove);

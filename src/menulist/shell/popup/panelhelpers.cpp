@@ -38,10 +38,14 @@ VOlfScrollArea *createBareScrollArea(QWidget *parent, const char *spyName)
     area->setFocusPolicy(Qt::NoFocus);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QPalette palette;
-    palette.setColor(QPalette::Window, Qt::transparent);
-    area->setPalette(palette);
+    area->viewport()->setAutoFillBackground(false);
     return area;
+}
+
+void setBareContent(VOlfScrollArea *area, QWidget *content)
+{
+    area->setWidget(content);
+    content->setAutoFillBackground(false);
 }
 
 VOlfGalleryModelItem *addFontRow(VOlfComponentView *section, const PlumeFont &font,

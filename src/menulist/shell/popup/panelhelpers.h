@@ -42,6 +42,8 @@ Layout *tightLayout(QWidget *owner = nullptr)
 
 // Without frame, background or scroll bars.
 VOlfScrollArea *createBareScrollArea(QWidget *parent, const char *spyName);
+// Like setWidget, which would give the content a background.
+void setBareContent(VOlfScrollArea *area, QWidget *content);
 
 // A row of the application's controller, which must exist. By default it goes to the end of the section.
 VOlfGalleryModelItem *addFontRow(VOlfComponentView *section, const PlumeFont &font,

@@ -189,22 +189,24 @@ void Panel::hideEvent(QHideEvent *event)
 
 void Panel::keyPressEvent(QKeyEvent *event)
 {
-    if (event->key() == Qt::Key_Escape)
-        closeByEscape();
+    if (event->key() == Qt::Key_Escape) {
+        m_closeMethod = PressEsc;
+        closeDropDown(this);
+    }
     VLiteWidget::keyPressEvent(event);
 }
 
 bool Panel::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape)
-        closeByEscape();
+    const bool released = event->type() == QEvent::KeyRelease;
+    if ((released || event->type() == QEvent::KeyPress)
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        // With the focus in the side panel, the host closes the drop-down on the press.
+        m_closeMethod = PressEsc;
+        if (released)
+            closeDropDown(this);
+    }
     return VLiteWidget::eventFilter(watched, event);
-}
-
-void Panel::closeByEscape()
-{
-    m_closeMethod = PressEsc;
-    closeDropDown(this);
 }
 
 void Panel::requestGuideBubble()

@@ -41,7 +41,6 @@ private:
     void createPages();
     void createKeyControl();
     void updateFontSetButton(bool open);
-    void closeByEscape();
 
     void onSearchTextChanged(const QString &text);
     void onTimeOut();
