@@ -27,11 +27,11 @@ const History &historyOf(const QString &user)
         {"1001",
          false,
          {"Kaushan Script", "Vollkorn", "DejaVu Serif", "Comfortaa", "Lato", "Dancing Script", "Fira Code",
-          "Quicksand", "Cabin", "Open Sans", "League Spartan", "Smiley Sans", "Lobster Two",
+          "Quicksand", "Cabin", "Open Sans", "League Spartan", "Smiley Sans Oblique", "Lobster Two",
           "Yanone Kaffeesatz", "Dustismo", "Swift", "Balker"}},
         {"1002",
          true,
-         {"Smiley Sans", "AR PL KaitiM GB", "WenQuanYi Micro Hei", "AR PL SungtiL GB", "Fira Code"}},
+         {"Smiley Sans Oblique", "AR PL KaitiM GB", "WenQuanYi Micro Hei", "AR PL SungtiL GB", "Fira Code"}},
     };
     static const History none{{}, false, {}};
     const auto found = std::find_if(histories.begin(), histories.end(),

@@ -1,0 +1,60 @@
+#pragma once
+
+// What the tests of the menu list's managers share.
+
+#include "controller/controllerfixture.h"
+#include "foundation/host/vplumebase/plumefont.h"
+
+#include <QJsonDocument>
+
+inline PlumeFont fontNamed(const QString &name, const QString &id = {})
+{
+    PlumeFont font;
+    font.name = name;
+    font.id = id;
+    return font;
+}
+
+inline QStringList namesOf(const QList<PlumeFont> &fonts)
+{
+    QStringList names;
+    for (const PlumeFont &font : fonts)
+        names << font.name;
+    return names;
+}
+
+// The effect by which the service answers this in place of its own reply.
+inline QJsonObject answering(const QJsonObject &reply)
+{
+    return {{"body", QString(QJsonDocument(reply).toJson())}};
+}
+
+inline QJsonObject answeringData(const QJsonValue &data)
+{
+    return answering({{"result", "ok"}, {"data", data}});
+}
+
+// Holds the next reply back long enough for something else to overtake it.
+inline QJsonObject answeringLate(QJsonObject effects = {})
+{
+    effects.insert("delayMs", 1500);
+    effects.insert("times", 1);
+    return effects;
+}
+
+inline void resetService()
+{
+    service().clearFaults();
+    service().clearRequests();
+}
+
+// The fields of the usage events that have this value in that field.
+inline QList<QJsonObject> eventsWith(const QString &field, const QString &value)
+{
+    QList<QJsonObject> found;
+    for (const QJsonObject &event : TestProfile::current().events()) {
+        if (event["fields"][field] == value)
+            found << event["fields"].toObject();
+    }
+    return found;
+}
