@@ -19,7 +19,8 @@ QString show(VOlfAiRecommendOnlineFontMgr &manager)
 {
     const auto outcome = std::make_shared<QString>();
     manager.needRequest();
-    manager.requestRecommend([outcome] { *outcome = "ok"; }, [outcome](const QString &error) { *outcome = error; });
+    manager.requestRecommend([outcome] { *outcome = "ok"; },
+                             [outcome](const QString &error) { *outcome = error; });
     eventually([&] { return !outcome->isEmpty(); });
     return *outcome;
 }
@@ -142,12 +143,18 @@ void AiRecommendTest::decidesWhenARequestIsDue_data()
     QTest::addColumn<int>("characters");
     QTest::addColumn<int>("seconds");
     QTest::addColumn<bool>("due");
-    QTest::newRow("same information") << "old" << "renamed" << 9 << 900 << 900 << false;
-    QTest::newRow("renamed") << "new" << "renamed" << 0 << 0 << 0 << true;
-    QTest::newRow("at every limit") << "new" << "name" << 2 << 200 << 179 << false;
-    QTest::newRow("fewer paragraphs") << "new" << "name" << -3 << 0 << 0 << true;
-    QTest::newRow("fewer characters") << "new" << "name" << 0 << -201 << 0 << true;
-    QTest::newRow("long ago") << "new" << "name" << 0 << 0 << 180 << true;
+    QTest::newRow("same information") << "old"
+                                      << "renamed" << 9 << 900 << 900 << false;
+    QTest::newRow("renamed") << "new"
+                             << "renamed" << 0 << 0 << 0 << true;
+    QTest::newRow("at every limit") << "new"
+                                    << "name" << 2 << 200 << 179 << false;
+    QTest::newRow("fewer paragraphs") << "new"
+                                      << "name" << -3 << 0 << 0 << true;
+    QTest::newRow("fewer characters") << "new"
+                                      << "name" << 0 << -201 << 0 << true;
+    QTest::newRow("long ago") << "new"
+                              << "name" << 0 << 0 << 180 << true;
 }
 
 void AiRecommendTest::decidesWhenARequestIsDue()
@@ -158,7 +165,8 @@ void AiRecommendTest::decidesWhenARequestIsDue()
     QFETCH(int, characters);
     QFETCH(int, seconds);
     const VOlfAiDocumentStats before{1000, 10, 0, "name", {}, "old"};
-    QTEST(isRecommendationDue(before, {1000 + characters, 10 + paragraphs, seconds, name, {}, digest}), "due");
+    QTEST(isRecommendationDue(before, {1000 + characters, 10 + paragraphs, seconds, name, {}, digest}),
+          "due");
 }
 
 void AiRecommendTest::dropsIntentionsThatCannotFillAView()
@@ -207,7 +215,11 @@ void AiRecommendTest::keepsAFailure()
     service().clearFaults();
     QCOMPARE(show(manager), error);
     QCOMPARE(requestCount(), 1);
-    QCOMPARE(eventsWith("recommend_id", manager.currentRecommendId()).value(0).value("fallback_recommend_source").toString(), error);
+    QCOMPARE(eventsWith("recommend_id", manager.currentRecommendId())
+                 .value(0)
+                 .value("fallback_recommend_source")
+                 .toString(),
+             error);
 }
 
 void AiRecommendTest::blankDocumentBorrowsWhatWasShownTwice()
@@ -223,7 +235,8 @@ void AiRecommendTest::blankDocumentBorrowsWhatWasShownTwice()
     openBlank();
     QCOMPARE(show(manager), "ok");
     QCOMPARE(manager.currentIntentions().first(), "Official");
-    const QString sent = eventsWith("recommend_id", manager.currentRecommendId()).value(0).value("user_text").toString();
+    const QString sent =
+        eventsWith("recommend_id", manager.currentRecommendId()).value(0).value("user_text").toString();
     QVERIFY(sent.contains(R"("page_text":"notice minutes")"));
 
     m_window->activateView(m_document->widget());

@@ -21,7 +21,8 @@ bool isOfficialBy(const QString &expression, Document *document)
     const QJsonArray rules{rule("name", "DocName", "memo"), rule("heading", "Heading", "Notice"),
                            rule("body", "Body", "cake"), rule("odd", "body", ".")};
     const QJsonObject custom{{"expression", expression}, {"rules", rules}};
-    const QJsonArray scenes{QJsonObject{{"enable", true}, {"type", "Poetry"}}, QJsonObject{{"type", "Official"}},
+    const QJsonArray scenes{QJsonObject{{"enable", true}, {"type", "Poetry"}},
+                            QJsonObject{{"type", "Official"}},
                             QJsonObject{{"enable", true}, {"type", "Official"}, {"custom", custom}}};
     return readClassifyScenes({{"scenes", scenes}}).at(0)->contains(document);
 }
@@ -105,7 +106,8 @@ void ClassifyTest::countsDifferentMatches()
 
 void ClassifyTest::rulesReadTheirOwnText()
 {
-    Document *memo = Document::fromHtml(DocumentKind::Writer, "<h1>Notice of cake</h1><p>Tea at four</p>", "memo");
+    Document *memo =
+        Document::fromHtml(DocumentKind::Writer, "<h1>Notice of cake</h1><p>Tea at four</p>", "memo");
     QVERIFY(isOfficialBy("name & heading & !body", memo));
     QVERIFY(!isOfficialBy("odd", memo));
     QVERIFY(TestProfile::current().log().contains("not match rule name odd in expr odd"));
@@ -114,7 +116,8 @@ void ClassifyTest::rulesReadTheirOwnText()
     memo->setOfficial(true);
     QVERIFY(isOfficialBy("name &", memo));
 
-    Document *wordy = testdocuments::writer(QString("<h2>%1</h2><h2>Notice</h2><p>cake</p>").arg(QString(98, 'x')));
+    Document *wordy =
+        testdocuments::writer(QString("<h2>%1</h2><h2>Notice</h2><p>cake</p>").arg(QString(98, 'x')));
     QVERIFY(isOfficialBy("!name & !heading & body", wordy));
     Document *deck = Document::fromHtml(DocumentKind::Presentation, "<h1>Notice</h1>", "memo");
     QVERIFY(isOfficialBy("name & !heading", deck));

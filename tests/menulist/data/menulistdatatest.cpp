@@ -38,7 +38,8 @@ bool fetchFonts(VOlfOnlineFontMgr &manager)
 QList<FontsSetData> fetchSets(VOlfFontsSetMgr &manager)
 {
     std::optional<QList<FontsSetData>> sets;
-    manager.requestCloudFontsSets([&](const QList<FontsSetData> &fetched) { sets = fetched; }, [&] { sets.emplace(); });
+    manager.requestCloudFontsSets([&](const QList<FontsSetData> &fetched) { sets = fetched; },
+                                  [&] { sets.emplace(); });
     eventually([&] { return sets.has_value(); });
     return sets.value_or(QList<FontsSetData>());
 }
@@ -54,7 +55,9 @@ QStringList titlesOf(const QList<FontsSetData> &sets)
 void configureActivity(const QJsonObject &content)
 {
     const QJsonObject ad{{"name", "Winter"}, {"content", content}};
-    service().addFault(kActivitiesPath, answeringData(QJsonArray{QJsonObject{{"id", 7}, {"mk_key", "mk"}, {"ads", QJsonArray{ad}}}}));
+    service().addFault(
+        kActivitiesPath,
+        answeringData(QJsonArray{QJsonObject{{"id", 7}, {"mk_key", "mk"}, {"ads", QJsonArray{ad}}}}));
 }
 
 BubbleConfig fetchBubbleConfig(BubbleType type)
@@ -135,10 +138,14 @@ void MenuListDataTest::viewPagesThroughTheFonts_data()
     // Digits are free fonts, and "*" is installed.
     QTest::addColumn<QString>("fonts");
     QTest::addColumn<QString>("pages");
-    QTest::newRow("plenty of both") << "*12ab3cdefghij" << "abcde1 fghij2 abcde3";
-    QTest::newRow("few others") << "abc1234567" << "abc123 abc456 abc712";
-    QTest::newRow("none free") << "abcdefgh" << "abcdef ghabcd efghab";
-    QTest::newRow("too few") << "1a" << "a1 a1 a1";
+    QTest::newRow("plenty of both") << "*12ab3cdefghij"
+                                    << "abcde1 fghij2 abcde3";
+    QTest::newRow("few others") << "abc1234567"
+                                << "abc123 abc456 abc712";
+    QTest::newRow("none free") << "abcdefgh"
+                               << "abcdef ghabcd efghab";
+    QTest::newRow("too few") << "1a"
+                             << "a1 a1 a1";
 }
 
 void MenuListDataTest::viewPagesThroughTheFonts()
@@ -174,7 +181,8 @@ void MenuListDataTest::recommendsOnceForEachDocument()
     QCOMPARE(service().requests(kRecommendPath).size(), 1);
     const ServiceControl::Request request = service().requests(kRecommendPath).first();
     QCOMPARE(request.json().value("position").toString(), "YZTXLCORBTJ1001");
-    QVERIFY(!request.body.contains("Confidential") && !request.json().value("encrypt_data").toString().isEmpty());
+    QVERIFY(!request.body.contains("Confidential")
+            && !request.json().value("encrypt_data").toString().isEmpty());
     const QList<PlumeFont> view = manager.viewFonts();
     QVERIFY(view.size() == 6 && view.last().type == PlumeFont::Free);
     QCOMPARE(manager.remainingFonts().size(), service().fonts().size() - 6);
@@ -194,7 +202,8 @@ void MenuListDataTest::pdfApplicationGetsTheStartList()
     standin::setAppName("pdf");
     VOlfOnlineFontMgr manager;
     QVERIFY(fetchFonts(manager));
-    QCOMPARE(service().requests(kRecommendPath).first().json().value("position").toString(), "ORB_19_STARTLIST_POS_PDF");
+    QCOMPARE(service().requests(kRecommendPath).first().json().value("position").toString(),
+             "ORB_19_STARTLIST_POS_PDF");
     QCOMPARE(readCacheJson("ManualRecData").value("data").toArray().size(), service().fonts().size());
 }
 
@@ -207,9 +216,11 @@ void MenuListDataTest::setsComeInFloorOrderAfterARetry()
 
     service().addFault(kRecommendPath, answeringLate({{"contains", "mk-floor-1"}}));
     int earlierCallerGot = 0;
-    manager.requestCloudFontsSets([&](const QList<FontsSetData> &sets) { earlierCallerGot = sets.size(); }, {});
+    manager.requestCloudFontsSets([&](const QList<FontsSetData> &sets) { earlierCallerGot = sets.size(); },
+                                  {});
     const QList<FontsSetData> sets = fetchSets(manager);
-    QCOMPARE(titlesOf(sets), (QStringList{"Business", "Creative", "Handwriting", "Official", "Speech", "Technical"}));
+    QCOMPARE(titlesOf(sets),
+             (QStringList{"Business", "Creative", "Handwriting", "Official", "Speech", "Technical"}));
     QCOMPARE(earlierCallerGot, 6);
     QCOMPARE(sets.at(3).lstFonts.first().name, "AR PL SungtiL GB");
     QCOMPARE(fetchSets(manager), sets);
@@ -233,8 +244,10 @@ void MenuListDataTest::unusableFloorListsFail_data()
 {
     QTest::addColumn<QString>("reply");
     QTest::addColumn<QString>("message");
-    QTest::newRow("empty") << "" << "respone data is empty";
-    QTest::newRow("not ok") << R"({"result": "OK", "data": {"children": [{"children": [{"title": "A"}]}]}})" << "floor data map is empty";
+    QTest::newRow("empty") << ""
+                           << "respone data is empty";
+    QTest::newRow("not ok") << R"({"result": "OK", "data": {"children": [{"children": [{"title": "A"}]}]}})"
+                            << "floor data map is empty";
     QTest::newRow("only untitled floors on the first page")
         << R"({"result": "ok", "data": {"children": [{"children": [{"id": 1}]}, {"children": [{"title": "A"}]}]}})"
         << "floor data map is empty";
@@ -300,15 +313,18 @@ void MenuListDataTest::guideBubbleAppearsOnce()
     QCOMPARE(config.titleText, "Still worried about choosing fonts?");
     QCOMPARE(config.mainText, "From the server");
 
-    standin::remoteconfig::setValue(standin::remoteconfig::kHiddenEntries, "entry/plume/FontOperationBubble", true);
+    standin::remoteconfig::setValue(standin::remoteconfig::kHiddenEntries, "entry/plume/FontOperationBubble",
+                                    true);
     QVERIFY(!Requester::canShowBubble(BubbleType::Guide));
-    standin::remoteconfig::setValue(standin::remoteconfig::kHiddenEntries, "entry/plume/FontOperationBubble", {});
+    standin::remoteconfig::setValue(standin::remoteconfig::kHiddenEntries, "entry/plume/FontOperationBubble",
+                                    {});
     QVERIFY(Requester::canShowBubble(BubbleType::Guide));
 
     QWidget anchor;
     anchor.setGeometry(300, 100, 40, 20);
     anchor.show();
-    const QPointer bubble = new VGuideBubbleWidget(&anchor, config.titleText, config.mainText, config.acceptText, "Guide", config.reportParams);
+    const QPointer bubble = new VGuideBubbleWidget(&anchor, config.titleText, config.mainText,
+                                                   config.acceptText, "Guide", config.reportParams);
     QSignalSpy accepted(bubble.data(), &VBubbleWidgetBase::sigAcceptClicked);
     bubble->showAt(&anchor);
     bubble->show();
@@ -333,7 +349,8 @@ void MenuListDataTest::downloadBubblesCloseWithTheirAnchor()
     auto *anchor = new QLabel("anchor", &window);
     window.show();
     const QList<QPointer<VBubbleWidgetBase>> bubbles{
-        new VDownloadBubbleWidget(&window, config.titleText, config.mainText, config.acceptText, "Download", {}),
+        new VDownloadBubbleWidget(&window, config.titleText, config.mainText, config.acceptText, "Download",
+                                  {}),
         new VOlfFontSetDownloadGuideWidget(&window, "Official")};
     for (VBubbleWidgetBase *bubble : bubbles) {
         bubble->showAt(anchor);

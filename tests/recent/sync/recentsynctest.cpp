@@ -74,7 +74,8 @@ QString queueKey()
 
 RecentFontPushQueue storedQueue(const QString &user)
 {
-    return pushQueueFromJson(JsonHelper::convertByteArrayToQJson(vrt::vcc::flushRead(queueKey(), {}, {user}).toByteArray()));
+    return pushQueueFromJson(
+        JsonHelper::convertByteArrayToQJson(vrt::vcc::flushRead(queueKey(), {}, {user}).toByteArray()));
 }
 
 QStringList queuedNames(const QString &user)
@@ -164,7 +165,8 @@ void RecentSyncTest::recordsOfMissingLocalFontsAreDropped()
     records.fromJson(R"({"last_sync_time": 5, "data": []})");
     QVERIFY(records.last_sync_time > 5);
 
-    records.fromJson(R"({"last_sync_time": 5, "data": [{"font_name": "Gone"}, 3, {"font_name": "Cloud", "font_id": 1},
+    records.fromJson(
+        R"({"last_sync_time": 5, "data": [{"font_name": "Gone"}, 3, {"font_name": "Cloud", "font_id": 1},
         {"font_name": "Cloud", "font_id": 19272267674}, {"font_name": "DejaVu Sans", "font_id": 7}]})");
     QCOMPARE(records.last_sync_time, 5);
     QCOMPARE(records.records().size(), 2);
@@ -195,7 +197,8 @@ void RecentSyncTest::classicClientSyncsWithTheAccount()
     client.uploadLateUse(local.records(), answer.callback());
     QVERIFY(answer.is(true));
     const QJsonArray uses{QJsonObject{{"count", 1}, {"font_name", "Liberation Mono"}, {"font_id", 0}}};
-    QCOMPARE(uploads().first().json(), (QJsonObject{{"app", 1}, {"origin", machineOrigin()}, {"list", uses}}));
+    QCOMPARE(uploads().first().json(),
+             (QJsonObject{{"app", 1}, {"origin", machineOrigin()}, {"list", uses}}));
 
     client.requestLateUse(answer.callback(), true);
     QVERIFY(answer.is(true));
@@ -211,7 +214,8 @@ void RecentSyncTest::classicClientRejectsUnusableReplies()
     QVERIFY(signInAs(kAda));
     VOlRecentFontSyncLogicServer client;
     Answer answer;
-    for (const QJsonObject &fault : {QJsonObject{{"status", 500}}, QJsonObject{{"body", "<html>"}}, answering({{"result", "no"}})}) {
+    for (const QJsonObject &fault :
+         {QJsonObject{{"status", 500}}, QJsonObject{{"body", "<html>"}}, answering({{"result", "no"}})}) {
         service().addFault("/user/", fault);
         client.requestCloudSwitch(answer.callback());
         QVERIFY(answer.is(false));
@@ -235,7 +239,8 @@ void RecentSyncTest::classicClientIgnoresTheLastUsersList()
     QVERIFY(signInAs(kCarla));
     const bool overtaken = !answer.value;
     QVERIFY(answer.is(!overtaken));
-    QVERIFY(vrt::vcc::value(recentStoreKey("orb", RecentStore::Server), {}, {kCarla}).toByteArray().isEmpty());
+    QVERIFY(
+        vrt::vcc::value(recentStoreKey("orb", RecentStore::Server), {}, {kCarla}).toByteArray().isEmpty());
 }
 
 void RecentSyncTest::keepsTheLastFiveFontsButNoPinnedOne()
@@ -273,7 +278,8 @@ void RecentSyncTest::enablingSyncMergesTheAccountAndTellsOthers()
     QSignalSpy clickedHere(&here, &Manager::sigSyncEnableChangedByClick);
     QSignalSpy clickedElsewhere(&elsewhere, &Manager::sigSyncEnableChangedByClick);
     QVERIFY(here.switchSync(true));
-    const QStringList merged{"Fira Code", "Smiley Sans Oblique", "AR PL KaitiM GB", "WenQuanYi Micro Hei", "AR PL SungtiL GB"};
+    const QStringList merged{"Fira Code", "Smiley Sans Oblique", "AR PL KaitiM GB", "WenQuanYi Micro Hei",
+                             "AR PL SungtiL GB"};
     QTRY_COMPARE_WITH_TIMEOUT(here.names(), merged, kPatienceMs);
     QCOMPARE(here.mergeServerFonts().at(0).id, "7");
     QCOMPARE(here.mergeServerFonts().at(1).md5, service().font("Smiley Sans Oblique")["md5"].toString());
@@ -322,7 +328,8 @@ void RecentSyncTest::uploadsTheQueueOnceADay()
     QVERIFY(storedQueue(kCarla).lastPushTime >= now);
     const QJsonObject body = uploads().first().json();
     QCOMPARE(body["origin"].toString(), VDcInfoCDetail::getHdid());
-    QCOMPARE(body["list"][0].toObject(), (QJsonObject{{"count", 1}, {"font_name", "B"}, {"font_id", qint64(19272267674)}}));
+    QCOMPARE(body["list"][0].toObject(),
+             (QJsonObject{{"count", 1}, {"font_name", "B"}, {"font_id", qint64(19272267674)}}));
 }
 
 void RecentSyncTest::fontsUsedDuringAnUploadStayQueued()
