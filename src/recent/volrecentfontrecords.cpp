@@ -98,11 +98,19 @@ int VOlRecentFontRecords::pendingCount() const
                              [](const RecentFontRecordPtr &record) { return record->count > 0; }));
 }
 
-void VOlRecentFontRecords::markSynced()
+VOlRecentFontRecords::UseCounts VOlRecentFontRecords::pendingUses() const
+{
+    UseCounts uses;
+    for (const RecentFontRecordPtr &record : m_records)
+        uses.insert(record->font_name, record->count);
+    return uses;
+}
+
+void VOlRecentFontRecords::markSynced(const UseCounts &uploaded)
 {
     last_sync_time = QDateTime::currentSecsSinceEpoch();
     for (const RecentFontRecordPtr &record : qAsConst(m_records))
-        record->count = 0;
+        record->count = std::max<qint64>(record->count - uploaded.value(record->font_name), 0);
 }
 
 QByteArray VOlRecentFontRecords::toJson() const
@@ -134,8 +142,13 @@ void VOlRecentFontRecords::fromJson(const QByteArray &json)
 
 void VOlRecentFontRecords::load(RecentStore kind)
 {
+    load(kind, getUserId());
+}
+
+void VOlRecentFontRecords::load(RecentStore kind, const QString &userId)
+{
     m_records.clear();
-    fromJson(vrt::vcc::value(recentStoreKey(m_appName, kind), QByteArray(), {getUserId()}).toByteArray());
+    fromJson(vrt::vcc::value(recentStoreKey(m_appName, kind), QByteArray(), {userId}).toByteArray());
 }
 
 void VOlRecentFontRecords::save(RecentStore kind) const

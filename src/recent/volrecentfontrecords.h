@@ -27,7 +27,12 @@ public:
     RecentFontRecordList records() const;
     // How many fonts have uses that were not uploaded yet.
     int pendingCount() const;
-    void markSynced();
+    // The number of such uses, by font name.
+    using UseCounts = QHash<QString, qint64>;
+    UseCounts pendingUses() const;
+    // The server has taken these uses. Those made since they were sent stay pending.
+    void markSynced(const UseCounts &uploaded);
+    void markSynced() { markSynced(pendingUses()); }
 
     // Records without pending uses are left out.
     QByteArray toJson() const;
@@ -38,6 +43,7 @@ public:
     void load(RecentStore kind);
     void save(RecentStore kind) const;
     // The store of a given user, such as the one who has just logged out.
+    void load(RecentStore kind, const QString &userId);
     void save(RecentStore kind, const QString &userId) const;
 
     // In seconds since the epoch; the time of construction until a sync is known.

@@ -13,6 +13,7 @@
 #include "foundation/hostservices.h"
 #include "foundation/log.h"
 #include "foundation/settings.h"
+#include "recent/volrecentfontrecordmgr.h"
 
 #include <QElapsedTimer>
 #include <QJsonArray>
@@ -21,6 +22,8 @@
 namespace {
 
 constexpr int kConfigGroup = 53433;
+constexpr int kRecentDays = 7;
+constexpr int kRecentNameCount = 10;
 
 bool updatesEveryTime()
 {
@@ -68,8 +71,11 @@ QJsonObject currentDocumentInfo()
     return documentInfo(currentDocumentFacts());
 }
 
-void addRecentNames(QJsonObject &body, const QString &key, const QStringList &names)
+void addRecentNames(QJsonObject &body, const QString &key, bool onlineFonts)
 {
+    const VOlRecentFontRecordMgr *recent = VOlRecentFontRecordMgr::instance();
+    const QStringList names =
+        recent ? recent->recentRecords(onlineFonts, kRecentDays, kRecentNameCount) : QStringList();
     body.insert(key, QJsonArray::fromStringList(names));
     logInfo(QStringLiteral("%1: %2").arg(key, JsonHelper::convertVariantToString(names)));
 }
@@ -95,8 +101,8 @@ QJsonObject buildPreciseRecommendBody(const DocumentFacts &facts)
     body.insert("hdid", VDcInfoCDetail::getHdid());
     body.insert("position", preciseRecommendPosition());
     body.insert("filter_info", QJsonObject{{"platform", QString::number(kCataloguePlatform)}});
-    addRecentNames(body, "local_font_name", {});
-    addRecentNames(body, "cloud_font_name", {});
+    addRecentNames(body, "local_font_name", false);
+    addRecentNames(body, "cloud_font_name", true);
     return body;
 }
 
