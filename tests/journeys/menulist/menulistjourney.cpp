@@ -150,6 +150,13 @@ private slots:
         const QString heading = rowsOf("ViewTheme").first();
         user::click(ui::findRow(heading, section("ViewTheme")));
         EVENTUALLY_EQUAL(document()->currentFontFamily(), heading);
+
+        // The click rebuilds the section that its own row lies in.
+        openFontBox();
+        waitForRecommendations();
+        user::click(ui::findRow("DejaVu Serif", section("ViewRecent")));
+        EVENTUALLY_EQUAL(document()->currentFontFamily(), "DejaVu Serif");
+        QCOMPARE(service().requests(kAiRoute).size(), 1);
     }
 
     void chineseInterfaceListsChineseNamesFirstWithCloudFontsMixedIn()
@@ -192,13 +199,46 @@ private slots:
         ui::screenshot("downloaded");
     }
 
+    void cloudFontAsksForTheLogin_data()
+    {
+        QTest::addColumn<bool>("onCard");
+        QTest::newRow("row") << false;
+        QTest::newRow("card") << true;
+    }
+
     void cloudFontAsksForTheLogin()
     {
+        QFETCH(bool, onCard);
         startWithSelection();
         openFontBox();
-        user::click(ui::findRow(waitForRecommendations().first(), section("ViewOnline")));
+        const ui::Row row = ui::findRow(waitForRecommendations().first(), section("ViewOnline"));
+        if (onCard) {
+            user::hover(row);
+            user::click(ui::findText("go to login", ui::find(kCard)));
+        } else {
+            user::click(row);
+        }
         ui::find("signInDialog");
+        EVENTUALLY(!ui::isShown(kCard) && !ui::isShown("VOlfMenuListWidget"));
         QVERIFY(service().requests("/files/fonts/").isEmpty());
+    }
+
+    void windowMayCloseInMidDownload()
+    {
+        startQuietly();
+        signIn();
+        const QWidget *firstWindow = window();
+        user::press("Ctrl+Shift+N");
+        EVENTUALLY(window() != firstWindow && window()->isActiveWindow());
+        openFontBox();
+        const QString font = waitForRecommendations().first();
+        service().addFault("/files/fonts/", {{"delayMs", 1500}});
+        user::click(ui::findRow(font, section("ViewOnline")));
+        window()->close();
+        EVENTUALLY(standin::FontTable::instance()->contains(font));
+        EVENTUALLY(window() == firstWindow && window()->isActiveWindow());
+        openFontBox();
+        QVERIFY(rowsOf("ViewAll").contains(font));
     }
 
     void cardCanStartTheDownload()

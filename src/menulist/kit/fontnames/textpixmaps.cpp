@@ -54,7 +54,10 @@ QFont readableFont(const QString &family, int pixelSize)
 
 bool hasAllGlyphs(const QFont &font, const QString &text)
 {
-    const QFontMetrics metrics(font);
+    // Left to itself Qt would look for a missing glyph in every installed font, which takes seconds.
+    QFont alone = font;
+    alone.setStyleStrategy(QFont::NoFontMerging);
+    const QFontMetrics metrics(alone);
     return allCharacters(text, [&metrics](uint character) { return metrics.inFontUcs4(character); });
 }
 

@@ -45,6 +45,8 @@ public:
     {
         if (indexOf(popup) < 0)
             m_open.append({popup, opener, true});
+        // The new popup is not active yet, and must not be judged by an earlier change of the focus.
+        m_activationTimer.stop();
         qApp->installEventFilter(this);
     }
 
