@@ -14,6 +14,7 @@
 #include "menulist/shell/fontsets/volfmenulistfontssetpanel.h"
 #include "menulist/shell/popup/volfmenulistbasepanel.h"
 #include "menulist/shell/volfmenulisthandle.h"
+#include "search/results/volfcompleter.h"
 
 #include <QCursor>
 
@@ -102,7 +103,8 @@ void Controller::showHoverPreview(Row *row)
 
 VOlFontPreviewWidget *Controller::createPreviewCard(Row *row)
 {
-    auto *host = nearestAncestor<QWidget>(row);
+    QWidget *completerPopup = nearestAncestor<VOlfCompleterListView>(row);
+    QWidget *host = completerPopup ? completerPopup : nearestAncestor<QWidget>(row);
     auto *card = new VOlFontPreviewWidget(host, cardRecord());
     VMouseForPopupOutWidgetHook::install(card);
 
@@ -114,6 +116,11 @@ VOlFontPreviewWidget *Controller::createPreviewCard(Row *row)
     card->setProperty("ShowOnLeftFirst", inBasePanel);
     card->setHostWidget(host, BesideHost);
     card->setMenuListHover(true);
+    if (completerPopup) {
+        // The font box keeps the keyboard.
+        card->setFocusPolicy(Qt::NoFocus);
+        card->setAttribute(Qt::WA_ShowWithoutActivating);
+    }
 
     connect(card, &VOlFontPreviewWidget::sigDownloadFont, row, [row] { downloadFromCard(row); });
     connect(card, &VOlFontPreviewWidget::sigV2ShowPreview, row,

@@ -20,6 +20,7 @@
 #include "menulist/shell/popup/volfmenulistwidget.h"
 #include "menulist/shell/sectionnames.h"
 #include "menulist/shell/volfmenulistcontroller.h"
+#include "search/results/volfcompleter.h"
 
 using Handle = VOlfMenuListHandle;
 
@@ -84,6 +85,7 @@ void Handle::takeOverPopup()
     if (vrt::vcmc::support("IsEulerOSInHwpad") && m_combo->property("IsMiniToolBarChild").toBool())
         m_popup->setWindowFlags(Qt::Tool | Qt::BypassWindowManagerHint | Qt::FramelessWindowHint);
 
+    m_combo->setCompleter(new VOlfCompleter(m_combo));
     disconnect(m_model, SIGNAL(elementInserted(int, VGalleryModelAbstractItem *)), m_combo,
                SLOT(on_completerChanged()));
 }
@@ -91,6 +93,8 @@ void Handle::takeOverPopup()
 Handle *Handle::findHandle(const QObject *object)
 {
     const auto *combo = nearestAncestor<VxGalleryFontComboBox>(object);
+    if (const auto *completerPopup = combo ? nullptr : nearestAncestor<VOlfCompleterListView>(object))
+        combo = completerPopup->comboBox();
     return combo ? combo->findChild<Handle *>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
 }
 

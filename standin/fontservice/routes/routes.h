@@ -13,6 +13,7 @@ void addRecognitionRoutes(Service &service);
 void addRecentRoutes(Service &service);
 void addRecommendRoutes(Service &service);
 void addSceneRoutes(Service &service);
+void addSearchRoutes(Service &service);
 
 inline void addAllRoutes(Service &service)
 {
@@ -25,6 +26,7 @@ inline void addAllRoutes(Service &service)
     addRecentRoutes(service);
     addRecommendRoutes(service);
     addSceneRoutes(service);
+    addSearchRoutes(service);
 }
 
 } // namespace fontservice

@@ -9,7 +9,8 @@ using standin::FontTable;
 namespace {
 
 constexpr int kPositionLimit = 100;
-constexpr int kSearchPageSize = 20;
+// Enough rows to fill a drop-down, so that the second page waits until the user scrolls.
+constexpr int kSearchPageSize = 40;
 constexpr int kDownloadTimeoutMs = 120000;
 
 template <typename Predicate>

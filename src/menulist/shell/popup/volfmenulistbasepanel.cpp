@@ -15,6 +15,7 @@
 #include "menulist/shell/popup/panelhelpers.h"
 #include "menulist/shell/popup/volfmenukeycontrol.h"
 #include "menulist/shell/volfmenulistcontroller.h"
+#include "search/results/volfontsearchnativewidget.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -118,6 +119,15 @@ void Panel::createPages()
     m_pages->addWidget(m_listView);
     connect(m_listView, &VOlfMenuListView::sigGalleryViewPortChange, this,
             &Panel::onInfoCollectScrollAareaChanged);
+
+    m_searchPage = new VOlFontSearchNativeWidget(this, true, kDropDownSearchPosition);
+    // The drop-down keeps its size, however many fonts are found.
+    m_searchPage->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    m_searchBox->lineEdit()->installEventFilter(m_searchPage);
+    m_searchBox->installEventFilter(m_searchPage);
+    connect(m_searchBox, &VLiteLineEditor::clearButtonClicked, m_searchPage,
+            &VOlFontSearchNativeWidget::onSearchClearButtonClicked);
+    m_pages->addWidget(m_searchPage);
 }
 
 void Panel::createKeyControl()
@@ -139,6 +149,7 @@ bool Panel::isListPageShown() const
 void Panel::setCloseByEsc()
 {
     m_closeMethod = PressEsc;
+    m_searchPage->setCloseByEsc();
 }
 
 void Panel::onSearchTextChanged(const QString &text)
@@ -147,6 +158,7 @@ void Panel::onSearchTextChanged(const QString &text)
         m_searchDelay->start(kSearchDelayMs);
         return;
     }
+    m_searchPage->onSearchWidgetHide();
     m_pages->setCurrentWidget(m_listView);
     onInfoCollectDisplay();
 }
@@ -156,6 +168,8 @@ void Panel::onTimeOut()
     const QString keyword = m_searchBox->text().trimmed();
     if (keyword.isEmpty())
         return;
+    m_searchPage->search(keyword);
+    m_pages->setCurrentWidget(m_searchPage);
 }
 
 void Panel::onTryFocusTextEdit()

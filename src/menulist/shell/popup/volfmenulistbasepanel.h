@@ -8,6 +8,7 @@ class QStackedLayout;
 class QTimer;
 class VLiteButton;
 class VLiteLineEditor;
+class VOlFontSearchNativeWidget;
 class VOlfMenuKeyControl;
 class VOlfMenuListView;
 struct BubbleConfig;
@@ -58,6 +59,7 @@ private:
     VLiteLineEditor *m_searchBox = nullptr;
     VLiteButton *m_fontSetButton = nullptr;
     VOlfMenuListView *m_listView = nullptr;
+    VOlFontSearchNativeWidget *m_searchPage = nullptr;
     QStackedLayout *m_pages = nullptr;
     QTimer *m_searchDelay = nullptr;
     VOlfMenuKeyControl *m_keyControl = nullptr;

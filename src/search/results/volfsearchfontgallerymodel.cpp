@@ -1,0 +1,260 @@
+#include "search/results/volfsearchfontgallerymodel.h"
+
+#include "foundation/async/vcontextbinder.h"
+#include "menulist/shell/volfmenulistcontroller.h"
+#include "search/results/searchrows.h"
+#include "search/results/volfontsearchtask.h"
+#include "search/results/volfretryablemodelitem.h"
+
+using Model = VOlfSearchFontGalleryModel;
+using Task = VOlFontSearchTask;
+
+namespace {
+
+constexpr int kUnfoldedLocalRows = 10;
+// Behind the title and the rows that always show.
+constexpr int kFoldIndex = 1 + kUnfoldedLocalRows;
+
+QString titleText(const QString &name, qint64 number)
+{
+    return name + " (" + QString::number(number) + ")";
+}
+
+} // namespace
+
+Model::VOlfSearchFontGalleryModel(QObject *parent) : VOlfGalleryModel(parent) {}
+
+Model::~VOlfSearchFontGalleryModel() = default;
+
+void Model::startSearch(const QString &keyword, const QString &position)
+{
+    clear();
+    m_state = State::SearchingLocal;
+    m_localEmpty = false;
+    m_resultCount = 0;
+    m_foldedFonts.clear();
+    m_hiddenLocalRows.clear();
+
+    m_task = std::make_unique<Task>(keyword, position);
+    connect(m_task.get(), &Task::sigFetchCloudFontFinished, this, &Model::onFetchCloudFontFinished);
+    connect(m_task.get(), &Task::sigSearchLocalFinished, this, &Model::onSearchLocalFinished);
+    connect(m_task.get(), &Task::sigSearchCloudFinished, this, &Model::onSearchCloudFinished);
+    connect(m_task.get(), &Task::sigRecommendFontFinished, this, &Model::onRecommendFontFinished);
+    if (FAILED(m_task->searchLocal()))
+        emit sigInitFailed();
+}
+
+VOlfExpandableTitleModelItem *Model::expandableTitle() const
+{
+    return qobject_cast<VOlfExpandableTitleModelItem *>(element(0));
+}
+
+QVector<const PlumeFont *> Model::listedFonts() const
+{
+    QVector<const PlumeFont *> fonts;
+    fonts.reserve(count() + m_foldedFonts.size());
+    for (int index = 0; index < count(); ++index) {
+        if (index == kFoldIndex) {
+            for (const PlumeFont &font : m_foldedFonts)
+                fonts.append(&font);
+        }
+        if (const VOlfGalleryModelItem *row = itemAt(index))
+            fonts.append(row->fontData());
+    }
+    return fonts;
+}
+
+void Model::onSearchLocalFinished(const Result &keywordResult, const Result &aliasResult)
+{
+    const QList<PlumeFont> fonts = keywordResult.fonts + aliasResult.fonts;
+    m_localEmpty = fonts.isEmpty();
+    if (!m_localEmpty) {
+        addLocalSection(fonts);
+        emit sigInitSuccessed();
+    }
+    auto *cloudSection = new VOlfSearchCloudLoadingModelItem(this);
+    connect(cloudSection, &VOlfRetryableModelItem::sigRetryClicked, this, &Model::onRetryInit);
+    addElement(cloudSection);
+    fetchCloud();
+}
+
+void Model::addLocalSection(const QList<PlumeFont> &fonts)
+{
+    m_resultCount += fonts.size();
+    m_foldedFonts = fonts;
+    const QList<PlumeFont> unfolded = fonts.mid(0, kUnfoldedLocalRows);
+    m_foldedFonts.erase(m_foldedFonts.begin(), m_foldedFonts.begin() + unfolded.size());
+    if (m_foldedFonts.isEmpty()) {
+        addTitle(tr("Local Font"), fonts.size());
+    } else {
+        auto *title = new VOlfExpandableTitleModelItem(titleText(tr("Local Font"), fonts.size()), this);
+        connect(title, &VOlfExpandableTitleModelItem::sigStateChanged, this, &Model::onChangeLocalResult);
+        addElement(title);
+    }
+    addFontRows(unfolded);
+    addSpliter();
+}
+
+void Model::onChangeLocalResult(bool expanded)
+{
+    if (!m_foldedFonts.isEmpty())
+        m_hiddenLocalRows = insertFontRows(kFoldIndex, std::exchange(m_foldedFonts, {}));
+    for (VOlfGalleryModelItem *row : qAsConst(m_hiddenLocalRows)) {
+        if (row)
+            row->setVisible(expanded);
+    }
+    updateGalleryView();
+    emit sigStateChanged();
+}
+
+void Model::fetchCloud()
+{
+    setTrailingState(State::LoadingCloud);
+    if (FAILED(m_task->searchCloud()))
+        onCloudFailed();
+}
+
+void Model::onSearchCloudFinished(const Result &result)
+{
+    if (result.code != 0)
+        return onCloudFailed();
+    if (result.total <= 0)
+        return requestRecommend();
+
+    setTrailingState(State::Idle);
+    if (!result.fonts.isEmpty())
+        emit sigInitSuccessed();
+    addTitle(tr("Cloud Font"), result.total);
+    addFontRows(result.fonts);
+    m_resultCount += int(result.total);
+    emit sigStateChanged();
+}
+
+void Model::onCloudFailed()
+{
+    if (m_localEmpty)
+        requestRecommend();
+    else
+        setTrailingState(State::CloudFailed);
+}
+
+void Model::requestRecommend()
+{
+    const auto announce = [task = m_task.get()](const Result &result) {
+        emit task->sigRecommendFontFinished(result);
+    };
+    Task::requestNoResultRecommend().then(vs_apartment::ui_sta(), VContextBinder(m_task.get(), announce));
+}
+
+void Model::onRecommendFontFinished(const Result &result)
+{
+    if (result.code != 0) {
+        setTrailingState(State::RecommendFailed);
+        emit sigInitFailed();
+        return;
+    }
+    setTrailingState(State::Idle);
+    if (m_localEmpty) {
+        addTitle(tr("match result"), 0);
+        addElement(new VOlfNoSearchResultItem(this));
+        emit sigLocalResultEmpty();
+    }
+    addSpliter();
+    addTitle(tr("Recommend Font"), result.fonts.size());
+    addFontRows(result.fonts);
+    m_resultCount += result.fonts.size();
+    emit sigInitSuccessed();
+    emit sigStateChanged();
+}
+
+void Model::onRetryInit()
+{
+    if (m_state == State::CloudFailed) {
+        fetchCloud();
+    } else if (m_state == State::RecommendFailed) {
+        // While it loads, the row takes no further click.
+        setTrailingState(State::LoadingCloud);
+        requestRecommend();
+    }
+}
+
+bool Model::canLoadNextPage() const
+{
+    return m_state == State::Idle && m_task && m_task->cloudFetched() < m_task->cloudTotal();
+}
+
+bool Model::loadNextPageItems()
+{
+    if (!canLoadNextPage() || !m_task->fetchMoreCloud(false))
+        return false;
+    m_state = State::LoadingPage;
+    auto *page = new VOlfSearchLoadingModelItem(this);
+    connect(page, &VOlfRetryableModelItem::sigRetryClicked, this, &Model::onRetryFecthMore);
+    addElement(page);
+    return true;
+}
+
+void Model::onFetchCloudFontFinished(const Result &result)
+{
+    if (result.code != 0)
+        return setTrailingState(State::PageFailed);
+    setTrailingState(State::Idle);
+    addFontRows(result.fonts);
+    emit sigFetchMoreFinished(result.fonts.size());
+}
+
+void Model::onRetryFecthMore()
+{
+    if (m_task->fetchMoreCloud(false))
+        setTrailingState(State::LoadingPage);
+}
+
+void Model::setTrailingState(State state)
+{
+    auto *row = qobject_cast<VOlfRetryableModelItem *>(element(count() - 1));
+    if (!row)
+        return;
+    m_state = state;
+    if (state == State::Idle)
+        return removeElement(row);
+    const bool loading = state == State::LoadingCloud || state == State::LoadingPage;
+    row->setState(loading ? VOlfRetryableModelItem::Loading : VOlfRetryableModelItem::Failed);
+}
+
+void Model::addTitle(const QString &name, qint64 number)
+{
+    addElement(new VOlfSearchTitleModelItem(titleText(name, number), this));
+}
+
+void Model::addSpliter()
+{
+    if (qobject_cast<VOlfSearchSpliterModelItem *>(element(count() - 1)))
+        return;
+    auto *spliter = new VOlfSearchSpliterModelItem(this);
+    spliter->setNewLine(true);
+    spliter->setFixed(true);
+    addElement(spliter);
+}
+
+void Model::addFontRows(const QList<PlumeFont> &fonts)
+{
+    insertFontRows(count(), fonts);
+}
+
+QVector<QPointer<VOlfGalleryModelItem>> Model::insertFontRows(int index, const QList<PlumeFont> &fonts)
+{
+    VOlfMenuListController *controller = VOlfMenuListController::instance();
+    if (!controller)
+        return {};
+    QVector<QPointer<VOlfGalleryModelItem>> rows;
+    for (const PlumeFont &font : fonts) {
+        VOlfGalleryModelItem *row = controller->createGalleryModelItem(this, font);
+        row->setIndent(searchrow::kIndent);
+        row->setPinState(VOlfGalleryModelItem::NeverPinnable);
+        row->matchPinyin(m_task->keyword());
+        row->setTypeIcon(controller->basePanelIconType());
+        insertElement(index++, row);
+        rows.append(row);
+    }
+    return rows;
+}
