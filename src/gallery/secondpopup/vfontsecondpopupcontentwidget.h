@@ -13,6 +13,9 @@ class VFontSecondPopupContentWidget : public QWidget
 {
     Q_OBJECT
 public:
+    // In design pixels.
+    static constexpr int kMinimumWidth = 250;
+
     // The parent is the drop-down, which a choice closes.
     VFontSecondPopupContentWidget(VGalleryAbstractModel *listModel, VGalleryAbstractModel *ownerModel,
                                   QWidget *parent);

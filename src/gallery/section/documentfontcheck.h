@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QSet>
+#include <QStringList>
+
+class IVDocument;
+class VOlFont;
+
+// Finds the fonts that each document lacks, once, and leaves them with the controller. For documents other than
+// writer and presentation ones it also asks the catalogue for those fonts, so that they can be recommended.
+class DocumentFontCheck : public QObject
+{
+    Q_OBJECT
+public:
+    explicit DocumentFontCheck(VOlFont &section);
+
+    // Checks the active document, and from now on each one that is activated.
+    void start();
+    // For good: the main window is closing.
+    void stop() { m_stopped = true; }
+
+signals:
+    // `rebuild` asks for other recommendations too.
+    void rowsOutdated(bool rebuild);
+
+private:
+    void onDocumentActivated(const QString &id);
+    void onDocumentRemoved(const QString &id);
+    void checkDocument(IVDocument *document);
+    QStringList docMissFontNames(IVDocument *document) const;
+    void onFontFilterBuilt();
+    void requestDocFonts(IVDocument *document);
+    void onRequestNoInstallFontsArried(IVDocument *document);
+
+    VOlFont &m_section;
+    // Documents may have closed since; they are only compared until isDocumentOpen has vouched for them.
+    QSet<IVDocument *> m_checked;
+    QList<IVDocument *> m_awaitingFilterList;
+    IVDocument *m_queued = nullptr;
+    bool m_stopped = false;
+};

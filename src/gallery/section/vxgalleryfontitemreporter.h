@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QObject>
+
+class SectionEvents;
+class VOlFont;
+class VOlFontGalleryModelFontItem;
+class VxGalleryModelFontItem;
+
+// Reports each font that is chosen in a classic drop-down, be it a cloud font or not. A child of the section.
+class VxGalleryFontItemReporter : public QObject
+{
+    Q_OBJECT
+public:
+    VxGalleryFontItemReporter(VOlFont &section, SectionEvents &events);
+
+private:
+    void onIndexClicked(int index);
+    void reportCloudFontUse(const VOlFontGalleryModelFontItem &row);
+    void reportUsage(const VxGalleryModelFontItem &row, int index) const;
+    // The block of the list that the row is in.
+    QString divisionOf(int index) const;
+
+    VOlFont &m_section;
+    SectionEvents &m_events;
+};
