@@ -2,11 +2,19 @@
 
 #include "controller/volfontcontroller.h"
 #include "controller/volfontcontrollerpluginbridgeobject.h"
+#include "foundation/host/vshell/vcommandfactory.h"
+#include "foundation/host/vshell/vxmainwindow.h"
+#include "gallery/commands/onlinefontcommands.h"
 #include "webapi/script/vjobjonlinefonts.h"
 
 #include <QTimer>
 
 namespace {
+
+VCommandFactoryItem<VxMoreOnlineFontsCommand, VxMainWindow>
+    moreFontsCommand(QStringLiteral("VxMoreOnlineFontsCommand"));
+VCommandFactoryItem<VxReplaceOnlineFontsCommand, VxMainWindow>
+    replaceFontsCommand(QStringLiteral("VxReplaceOnlineFontsCommand"));
 
 // The host is still setting itself up while it loads the library, so the add-on starts on the first turn of
 // its event loop. From then on the host finds it through the bridge object.

@@ -28,6 +28,7 @@ class VGalleryAbstractModel;
 class VOlFont;
 class VOlFontDownloaderMgr;
 class VOlFontFontDataMgr;
+class VOlFontGalleryModelFontItem;
 class VOlFontLoginContinuationShortenLogic;
 class VOlFontRecentFontManager;
 class VOlFontRecommendPool;
@@ -110,6 +111,12 @@ public:
 
     void addOnlineFont(VOlFont *section);
     void removeOnlineFont(VOlFont *section);
+    // A cloud font's row, not yet inserted. It is hidden if the model has a row of the font's family already.
+    VOlFontGalleryModelFontItem *createGalleryFontItem(const QString &name, const VOlFontFontData &font,
+                                                       bool openType, bool fixed, bool downloaded,
+                                                       VGalleryAbstractModel *model);
+    VOlFontGalleryModelFontItem *createGalleryFontItemByName(const QString &name, bool openType, bool fixed,
+                                                             bool downloaded, VGalleryAbstractModel *model);
     // Gives a row the detail text of a font that needs no download.
     static void describeAsLocalFont(VxGalleryModelFontItem *item);
     void releaseFamilyModels(VGalleryAbstractModel *model);
@@ -199,6 +206,7 @@ private:
     static VOlFontController *create();
     void connectToHost();
     void connectCatalogue();
+    void joinFamily(VOlFontGalleryModelFontItem *item);
     void saveNewFontNames() const;
 
     std::unique_ptr<VCCPluginsSettings> m_settings;

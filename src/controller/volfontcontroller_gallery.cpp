@@ -16,6 +16,8 @@
 #include "foundation/host/vshell/vxrecentfontmanager.h"
 #include "foundation/settings.h"
 #include "foundation/theme.h"
+#include "gallery/items/volfontgallerymodelfontitem.h"
+#include "gallery/section/volfont.h"
 
 #include <QPainter>
 
@@ -37,10 +39,11 @@ QImage recoloured(const QImage &picture, QColor colour)
 
 } // namespace
 
-void VOlFontController::createOnlineFonts(VxGalleryFontComboBox *combo, QObject *&)
+void VOlFontController::createOnlineFonts(VxGalleryFontComboBox *combo, QObject *&section)
 {
     if (!combo)
         return;
+    section = new VOlFont(combo);
     if (auto *previewCombo = qobject_cast<VxGalleryFontPreviewComboBox *>(combo)) {
         connect(previewCombo, &VxGalleryFontPreviewComboBox::beforePopupShow, this,
                 &VOlFontController::onBeforePopupShow, Qt::UniqueConnection);
@@ -57,16 +60,67 @@ void VOlFontController::removeOnlineFont(VOlFont *section)
     m_sections.removeAll(section);
 }
 
-void VOlFontController::refreshOnlineFonts() {}
+void VOlFontController::refreshOnlineFonts()
+{
+    for (VOlFont *section : qAsConst(m_sections))
+        section->refreshOnlineFontsOnce();
+}
 
-void VOlFontController::createOnlineFontItem(const QString &name, bool openType, bool,
+void VOlFontController::createOnlineFontItem(const QString &name, bool openType, bool fixed,
                                              VGalleryAbstractModel *model, VxApplication *,
                                              VxGalleryModelFontItem *&item)
 {
     if (isSystemFontInstalled(name)) {
         item = new VxGalleryModelFontItem(name, model, openType);
         describeAsLocalFont(item);
+    } else {
+        item = createGalleryFontItemByName(name, openType, fixed, true, model);
     }
+}
+
+VOlFontGalleryModelFontItem *VOlFontController::createGalleryFontItemByName(const QString &name,
+                                                                            bool openType, bool fixed,
+                                                                            bool downloaded,
+                                                                            VGalleryAbstractModel *model)
+{
+    return createGalleryFontItem(name, getFontDataByName(name), openType, fixed, downloaded, model);
+}
+
+VOlFontGalleryModelFontItem *
+VOlFontController::createGalleryFontItem(const QString &name, const VOlFontFontData &font, bool openType,
+                                         bool fixed, bool downloaded, VGalleryAbstractModel *model)
+{
+    auto *item = new VOlFontGalleryModelFontItem(name, model, openType);
+    item->setFontData(font);
+    // A font that was copied into the private folder has no record to name it.
+    if (font.m_fontName.isEmpty())
+        item->setFontName(name);
+    item->setDownloaded(downloaded);
+    item->setFixed(fixed);
+    connect(item, &VOlFontGalleryModelFontItem::setFontHightLight, this,
+            &VOlFontController::onSetFontHightLight);
+    if (!name.isEmpty() && !font.m_fontFamily.isEmpty()) {
+        joinFamily(item);
+        if (isNewFont(name))
+            item->setHighLight(true);
+    }
+    return item;
+}
+
+void VOlFontController::joinFamily(VOlFontGalleryModelFontItem *item)
+{
+    VGalleryAbstractModel *family = m_familyModels->find(item->model(), item->m_fontFamily);
+    if (family)
+        item->setVisible(false);
+    else
+        family = m_familyModels->create(item->model(), item->m_fontFamily, this);
+
+    auto *weight = static_cast<VOlFontGalleryModelFontItem *>(item->clone(family));
+    weight->setShowDisplayName(true);
+    family->addElement(weight);
+    item->setOwnerModel(family);
+    // A font that is chosen in the family's popup is no longer new either.
+    connect(weight, &VGalleryModelAbstractItem::clicked, item, [item] { item->setHighLight(false); });
 }
 
 void VOlFontController::describeAsLocalFont(VxGalleryModelFontItem *item)
@@ -75,7 +129,11 @@ void VOlFontController::describeAsLocalFont(VxGalleryModelFontItem *item)
     item->setProperty("qtspyItemFlag", item->text());
 }
 
-void VOlFontController::downLoadFont(VxGalleryModelFontItem *) {}
+void VOlFontController::downLoadFont(VxGalleryModelFontItem *item)
+{
+    if (auto *online = qobject_cast<VOlFontGalleryModelFontItem *>(item))
+        online->requestDownload();
+}
 
 void VOlFontController::checkFontAccessible(const QString &, bool &accessible)
 {

@@ -1,5 +1,6 @@
 #include "controller/volfontlogincontinuationshortenlogic.h"
 
+#include "controller/volfontcontroller.h"
 #include "foundation/account.h"
 #include "foundation/async/vcontextbinder.h"
 #include "foundation/host/nuolite/vxloggerlite.h"
@@ -8,12 +9,13 @@
 #include "foundation/host/vshell/vgalleryabstractmodel.h"
 #include "foundation/host/vshell/vxapplication.h"
 #include "foundation/host/vshell/vxgalleryfontcombobox.h"
-#include "foundation/host/vshell/vxgallerymodelfontitem.h"
 #include "foundation/host/vshell/vxmainwindow.h"
 #include "foundation/hostobjects.h"
 #include "foundation/hostservices.h"
 #include "foundation/identifiers.h"
 #include "foundation/widgethelpers.h"
+#include "gallery/items/volfontgallerymodelfontitem.h"
+#include "gallery/section/volfont.h"
 
 #include <QDateTime>
 #include <QDialog>
@@ -28,12 +30,6 @@ constexpr qint64 kMaxLoginTimeMs = 3 * 60 * 1000;
 void writeLog(const QString &text)
 {
     VxLoggerLite::writeInfo("VOlFontLoginContinuationShortenLogic", text);
-}
-
-// The rows of online fonts are font records as well.
-const VOlFontFontData *fontOfRow(const QObject *row)
-{
-    return dynamic_cast<const VOlFontFontData *>(row);
 }
 
 // A drop-down takes the focus while it is open, and has closed by the time the user has signed in.
@@ -88,7 +84,7 @@ bool Logic::isHitABTest() const
     return ::isHitABTest(false);
 }
 
-void Logic::login(QObject *clickedItem)
+void Logic::login(VOlFontGalleryModelFontItem *clickedItem)
 {
     m_activeWindow = activeTopWindow();
     const VxApplication *application = VxApplication::instance();
@@ -98,8 +94,8 @@ void Logic::login(QObject *clickedItem)
     m_clickLoginTime = QDateTime::currentMSecsSinceEpoch();
     m_spClickedItem = clickedItem;
     m_spFontModel = nearestAncestor<VGalleryAbstractModel>(clickedItem);
-    if (const VOlFontFontData *font = fontOfRow(clickedItem); font && m_spFontModel)
-        m_cacheFontData = *font;
+    if (m_spFontModel)
+        m_cacheFontData = *clickedItem;
 
     // Queued, so that the login dialog has gone.
     const auto queueReplay = [this] {
@@ -149,21 +145,31 @@ void Logic::_mockFontItemClicked()
     if (!m_spClickedItem)
         return writeLog("!m_spClickedItem");
 
-    const int index = m_spFontModel->indexOf(qobject_cast<VGalleryModelAbstractItem *>(m_spClickedItem));
+    const int index = m_spFontModel->indexOf(m_spClickedItem);
     if (index > 0)
         m_spFontModel->clickIndex(index);
+    if (m_spClickedItem)
+        m_spClickedItem->setHighLight(true);
 }
 
 // Signing in rebuilds the drop-down, so the row may have gone or may show another font by now.
 void Logic::findClickedItem(const VxGalleryFontComboBox &combo)
 {
-    const VOlFontFontData *font = fontOfRow(m_spClickedItem);
-    if (font && font->m_fontName == m_cacheFontData.m_fontName)
+    const QString name = m_cacheFontData.m_fontName;
+    if (m_spClickedItem && m_spClickedItem->fontName() == name)
         return;
     writeLog("!m_spClickedItem || m_spClickedItem->getFontName() != m_cacheFontData.m_fontName "
              "find or create new font items");
-    VxGalleryModelFontItem *row = combo.fontItemByName(m_cacheFontData.m_fontName);
-    m_spClickedItem = fontOfRow(row) ? row : nullptr;
-    if (!m_spClickedItem)
-        writeLog("create new font item on all fonts list.");
+    m_spClickedItem = qobject_cast<VOlFontGalleryModelFontItem *>(combo.fontItemByName(name));
+    if (m_spClickedItem)
+        return;
+
+    writeLog("create new font item on all fonts list.");
+    auto *section = qobject_cast<VOlFont *>(combo.onlineFonts());
+    VOlFontController *controller = VOlFontController::instance();
+    if (!section || !controller)
+        return;
+    m_spClickedItem =
+        controller->createGalleryFontItem(name, m_cacheFontData, false, false, false, m_spFontModel);
+    section->insertFontRow(m_spClickedItem);
 }

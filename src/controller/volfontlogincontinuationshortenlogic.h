@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class VGalleryAbstractModel;
+class VOlFontGalleryModelFontItem;
 class VxGalleryFontComboBox;
 
 // Saves a signed-out user the second click: remembers the cloud font that was clicked, asks for the login
@@ -18,8 +19,8 @@ class VOlFontLoginContinuationShortenLogic : public QObject
 public:
     explicit VOlFontLoginContinuationShortenLogic(QObject *parent);
 
-    // `clickedItem` is a gallery row that is also a font record. The last click wins.
-    void login(QObject *clickedItem);
+    // The last click wins.
+    void login(VOlFontGalleryModelFontItem *clickedItem);
     bool isLogin() const;
     bool isHitABTest() const;
 
@@ -29,7 +30,7 @@ private:
     void _mockFontItemClicked();
     void findClickedItem(const VxGalleryFontComboBox &combo);
 
-    QPointer<QObject> m_spClickedItem;
+    QPointer<VOlFontGalleryModelFontItem> m_spClickedItem;
     QPointer<VGalleryAbstractModel> m_spFontModel;
     VOlFontFontData m_cacheFontData;
     IVPlumeCore::InsertPosition m_insertPosInfo;

@@ -60,4 +60,19 @@
         <translation>下载失败</translation>
     </message>
 </context>
+<context>
+    <name>VPrivilegeResource</name>
+    <message>
+        <source>Free</source>
+        <translation>免费</translation>
+    </message>
+    <message>
+        <source>For members</source>
+        <translation>会员专享</translation>
+    </message>
+    <message>
+        <source>Licensed for commercial use</source>
+        <translation>可商用</translation>
+    </message>
+</context>
 </TS>

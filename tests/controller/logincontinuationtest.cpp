@@ -3,22 +3,20 @@
 #include "controller/volfontlogincontinuationshortenlogic.h"
 #include "foundation/host/vshell/vgalleryabstractmodel.h"
 #include "foundation/host/vshell/vxgalleryfontcombobox.h"
-#include "foundation/host/vshell/vxgallerymodelfontitem.h"
+#include "gallery/items/volfontgallerymodelfontitem.h"
 #include "host/vrt/hostconfig.h"
 
 #include <QDialog>
 
 namespace {
 
-// The least that the continuation needs of a row: it is a font record too.
-class CloudFontRow : public VxGalleryModelFontItem, public VOlFontFontData
+VOlFontGalleryModelFontItem *addCloudFontRow(VGalleryAbstractModel *model)
 {
-public:
-    CloudFontRow(const QString &name, VGalleryAbstractModel *model) : VxGalleryModelFontItem(name, model)
-    {
-        m_fontName = name;
-    }
-};
+    VOlFontGalleryModelFontItem *row =
+        controller().createGalleryFontItemByName("Cloud", false, false, true, model);
+    model->addElement(row);
+    return row;
+}
 
 void putDeviceInTestGroup(bool inGroup)
 {
@@ -64,15 +62,14 @@ private slots:
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window, kPatienceMs));
         VGalleryAbstractModel *model = combo->model();
-        auto *row = new CloudFontRow("Cloud", model);
-        model->addElement(row);
+        VOlFontGalleryModelFontItem *row = addCloudFontRow(model);
         QSignalSpy clicked(model, &VGalleryAbstractModel::indexClicked);
         const int logStart = TestProfile::current().log().size();
 
         controller().loginContinuationLogic()->login(row);
         if (meanwhile == "rebuild") {
             model->removeElement(row);
-            model->addElement(new CloudFontRow("Cloud", model));
+            addCloudFontRow(model);
         } else if (meanwhile == "open") {
             openDocument(window, {"Arial"});
         } else if (meanwhile == "type") {

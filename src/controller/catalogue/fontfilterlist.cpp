@@ -42,17 +42,19 @@ bool FontFilterList::update()
         parseFilterFonts();
         return false;
     }
-    loadFilterFonts();
-    return true;
+    return loadFilterFonts();
 }
 
-void FontFilterList::loadFilterFonts()
+bool FontFilterList::loadFilterFonts()
 {
-    CatalogueRequest::getFilterList().send(this, [this](const QByteArray &reply) {
+    const auto onReply = [this](const QByteArray &reply) {
         m_cache.store(reply);
         parseFilterFonts();
         emit built();
-    });
+    };
+    // Whoever waits for the list goes on with the names at hand.
+    const auto onFailure = [this](const DownloadFailInfo &) { emit built(); };
+    return CatalogueRequest::getFilterList().send(this, onReply, onFailure);
 }
 
 void FontFilterList::parseFilterFonts()

@@ -23,7 +23,7 @@ signals:
     void built();
 
 private:
-    void loadFilterFonts();
+    bool loadFilterFonts();
     void parseFilterFonts();
 
     DailyCache m_cache;

@@ -45,11 +45,13 @@ void VOlFontGalleryModelEmpty::drawItem(QPainter *painter, const QRect &rect, VG
     if (!icon().isNull())
         drawIcon(painter, vuiopt::cutRectLeft(rest, kIconCellSize, painter->layoutDirection()));
     rest -= QMargins(5, 5, 5, 5);
-    VDrawHelper::drawColorText(painter, painter->fontMetrics().elidedText(text(), Qt::ElideRight, rest.width()),
+    VDrawHelper::drawColorText(painter,
+                               painter->fontMetrics().elidedText(text(), Qt::ElideRight, rest.width()),
                                QColor(100, 100, 100), rest, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
-VOlFontPlaceHolderItem::VOlFontPlaceHolderItem(VGalleryAbstractModel *model) : VGalleryModelAbstractItem(model)
+VOlFontPlaceHolderItem::VOlFontPlaceHolderItem(VGalleryAbstractModel *model)
+    : VGalleryModelAbstractItem(model)
 {
     setNewLine(true);
     setVisible(false);

@@ -2,7 +2,8 @@
 
 #include "gallery/reminders/volfontreminder.h"
 
-// A reminder of an icon, a plain text and a link, which is the reminder's text. It says that fonts are missing.
+// A reminder of an icon, a plain text and a link, which is the reminder's text. It says that fonts are
+// missing.
 class VOlFontMissFontReminder : public VOlFontReminder
 {
     Q_OBJECT

@@ -8,8 +8,8 @@
 class SectionEvents;
 class VOlFont;
 
-// Decides which bar shows above a section's recommendations, the one about missing fonts or the login one, and
-// keeps room in the list for it and for the download reminder. A child of the section.
+// Decides which bar shows above a section's recommendations, the one about missing fonts or the login one,
+// and keeps room in the list for it and for the download reminder. A child of the section.
 class VOlFontRemindersLogic : public QObject
 {
     Q_OBJECT

@@ -52,8 +52,8 @@ void SecondPopups::onIndexHovered(int index)
     const QList<VOlFontSecondPopupHandler *> handlers = m_handlers;
     if (std::any_of(handlers.begin(), handlers.end(), [item](auto *each) { return each->isPopupItem(item); }))
         return;
-    const auto handler =
-        std::find_if(handlers.begin(), handlers.end(), [item](auto *each) { return each->handlesItem(item); });
+    const auto handler = std::find_if(handlers.begin(), handlers.end(),
+                                      [item](auto *each) { return each->handlesItem(item); });
     if (handler != handlers.end() && isShownBy(*handler) && m_popupRow == item)
         return;
     close();
@@ -84,7 +84,8 @@ void SecondPopups::showBeside(const VGalleryModelAbstractItem *item)
 {
     const VGalleryView *view = m_section.galleryView();
     const QRect row = view->itemGemetry(view->model()->indexOf(item)).translated(0, -view->viewPort());
-    const QPoint corner(m_section.scrollView()->mapToGlobal(m_section.scrollView()->rect().topRight()).x() + 1,
+    const QPoint corner(m_section.scrollView()->mapToGlobal(m_section.scrollView()->rect().topRight()).x()
+                            + 1,
                         view->mapToGlobal(row.topLeft()).y());
     const int dropDownWidth = m_section.comboBox()->popupWidget()->width();
     m_popup->show(QRect(corner.x() - dropDownWidth, corner.y(), dropDownWidth, 1), corner);

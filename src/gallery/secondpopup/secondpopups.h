@@ -8,8 +8,8 @@
 
 class VOlFont;
 
-// The one second popup of a section. On each hover it asks the handlers whether the popup stays, is replaced or
-// closes. It is itself the first handler, for the rows of families.
+// The one second popup of a section. On each hover it asks the handlers whether the popup stays, is replaced
+// or closes. It is itself the first handler, for the rows of families.
 class SecondPopups final : public QObject, private VOlFontSecondPopupHandler
 {
     Q_OBJECT

@@ -29,8 +29,9 @@ bool sortsBefore(const VGalleryModelAbstractItem *first, const VGalleryModelAbst
 
 QFileInfoList fontFilesIn(const QDir &folder)
 {
-    return folder.entryInfoList({"*.fon", "*.fnt", "*.ttf", "*.ttc", "*.fot", "*.otf", "*.mmm", "*.pfb", "*.pfm"},
-                                QDir::Files | QDir::Hidden, QDir::Unsorted);
+    return folder.entryInfoList(
+        {"*.fon", "*.fnt", "*.ttf", "*.ttc", "*.fot", "*.otf", "*.mmm", "*.pfb", "*.pfm"},
+        QDir::Files | QDir::Hidden, QDir::Unsorted);
 }
 
 // Brings the row of a private font up to date. False when the font still has to be installed and given a row.
@@ -191,7 +192,8 @@ void CloudFontList::onUserDownloadedFontsBuilt()
     std::stable_sort(rows.begin(), rows.end(), sortsBefore);
     insertOnTop(rows, start);
     for (Row *row : qAsConst(rows)) {
-        connect(row, &Row::clicked, this, &CloudFontList::onUserUnDownloadedItemClicked, Qt::UniqueConnection);
+        connect(row, &Row::clicked, this, &CloudFontList::onUserUnDownloadedItemClicked,
+                Qt::UniqueConnection);
         row->setProperty(Row::kBelongListProperty, kUndownloadedList);
     }
     if (m_shuffle)

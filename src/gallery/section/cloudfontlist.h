@@ -4,7 +4,8 @@
 #include "gallery/section/recommendrows.h"
 
 // The cloud fonts in the host's list of all fonts: those that are installed, and those that the user owns but
-// has not installed here. They stand on top of the list or are mixed into it by name, as its sort button says.
+// has not installed here. They stand on top of the list or are mixed into it by name, as its sort button
+// says.
 class CloudFontList : public QObject
 {
     Q_OBJECT

@@ -53,7 +53,8 @@ void updateItemFontData(Item *item, const VOlFontRecommendFont *font)
         item->clearFont();
 }
 
-RecommendRows::RecommendRows(VOlFont &section, SectionEvents &events) : m_section(section), m_events(events) {}
+RecommendRows::RecommendRows(VOlFont &section, SectionEvents &events) : m_section(section), m_events(events)
+{}
 
 int RecommendRows::insertRows(int position)
 {
@@ -197,7 +198,8 @@ RecommendFontList RecommendRows::pickRecommendFonts(int count) const
 }
 
 // Reads on in the kind's list, once round at most, and then falls back on the kinds that follow.
-VOlFontRecommendFont *RecommendRows::pickRecommendFont(int kind, const Exclusions &exclusions, int depth) const
+VOlFontRecommendFont *RecommendRows::pickRecommendFont(int kind, const Exclusions &exclusions,
+                                                       int depth) const
 {
     if (depth >= kKindCount)
         return nullptr;
@@ -208,7 +210,8 @@ VOlFontRecommendFont *RecommendRows::pickRecommendFont(int kind, const Exclusion
             return font;
     }
     for (int step = 1; step < kKindCount; ++step) {
-        if (VOlFontRecommendFont *font = pickRecommendFont((kind + step) % kKindCount, exclusions, depth + step))
+        if (VOlFontRecommendFont *font =
+                pickRecommendFont((kind + step) % kKindCount, exclusions, depth + step))
             return font;
     }
     return nullptr;
@@ -218,8 +221,9 @@ VOlFontRecommendFont *RecommendRows::pickRecommendFont(int kind, const Exclusion
 // row of its own.
 bool RecommendRows::isOnOffer(const VOlFontRecommendFont &font, const Exclusions &exclusions) const
 {
-    const bool shown = std::any_of(m_rows.begin(), m_rows.end(),
-                                   [&font](const Item *row) { return row && row->fontId() == font.m_fontID; });
+    const bool shown = std::any_of(m_rows.begin(), m_rows.end(), [&font](const Item *row) {
+        return row && row->fontId() == font.m_fontID;
+    });
     return !shown && font.m_fontName != exclusions.name && !isHostOnlineFont(font.m_fontName)
            && !findFontDataById(exclusions.taken, font.m_fontID)
            && !fontIdByName(VOlFontController::instance()->userDownloadedFonts(), font.m_fontName);

@@ -9,8 +9,8 @@ class VOlFont;
 class VOlFontGalleryModelFontItem;
 class VxGalleryModelFontItem;
 
-// Follows the pointer over a section's cloud fonts: reports the hovers, and shows the font on the preview card
-// if the combo box has a pane for one.
+// Follows the pointer over a section's cloud fonts: reports the hovers, and shows the font on the preview
+// card if the combo box has a pane for one.
 class SectionPreview : public QObject
 {
     Q_OBJECT
@@ -21,8 +21,9 @@ public:
     // Null without a pane.
     VOlFontPreviewWidget *card() const { return m_card; }
     void startDelayTimer();
-    void showPreviewFor(const VOlFontFontData &font, const QString &pictureAddress, const QString &picturePath,
-                        const QString &moduleName = {}, const QString &pageName = {});
+    void showPreviewFor(const VOlFontFontData &font, const QString &pictureAddress,
+                        const QString &picturePath, const QString &moduleName = {},
+                        const QString &pageName = {});
 
 private:
     void onGalleryViewIndexHovered(int index);

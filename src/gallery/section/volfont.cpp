@@ -101,8 +101,10 @@ void VOlFont::connectController()
 {
     VOlFontController *controller = VOlFontController::instance();
     controller->addOnlineFont(this);
-    connect(controller->downloaderMgr(), &VOlFontDownloaderMgr::aboutDownload, this, &VOlFont::onAboutDownload);
-    connect(controller, &VOlFontController::downloadedFontsByListFinish, this, &VOlFont::onSearchFontFinished);
+    connect(controller->downloaderMgr(), &VOlFontDownloaderMgr::aboutDownload, this,
+            &VOlFont::onAboutDownload);
+    connect(controller, &VOlFontController::downloadedFontsByListFinish, this,
+            &VOlFont::onSearchFontFinished);
     connect(controller, &VOlFontController::fontHightlightChanged, this, &VOlFont::onFontHightlightChanged);
     connect(controller, &VOlFontController::fontUnInstalled, m_fontList.get(),
             &CloudFontList::onFontUnInstalled);
@@ -287,7 +289,8 @@ void VOlFont::onNoInstallFontRemoved()
 void VOlFont::onFoldOnlineFonts()
 {
     setOnlineFontsShown(!areRecommendationsShown());
-    m_events->reportButtonClick(areRecommendationsShown() ? "cloudfont_unpackup_btn" : "cloudfont_packup_btn");
+    m_events->reportButtonClick(areRecommendationsShown() ? "cloudfont_unpackup_btn"
+                                                          : "cloudfont_packup_btn");
     reportSectionDisplay();
 }
 

@@ -15,7 +15,8 @@ void VOlFont::onAboutDownload(const QString &name, qint64 id)
     if (auto *row = qobject_cast<VOlFontGalleryModelFontItem *>(m_combo->fontItemByName(name)))
         row->setHighLight(true);
     const VOlFontController *controller = VOlFontController::instance();
-    if (const VOlFontDownloader *downloader = controller ? controller->downloaderMgr()->downloader(id) : nullptr) {
+    if (const VOlFontDownloader *downloader =
+            controller ? controller->downloaderMgr()->downloader(id) : nullptr) {
         connect(downloader, &VOlFontDownloader::downloaded, this,
                 [this, downloader](int result) { onDownloadFontFinish(*downloader, result); });
     }

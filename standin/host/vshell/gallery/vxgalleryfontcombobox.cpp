@@ -409,9 +409,10 @@ void VxGalleryFontPreviewComboBox::showPopup()
 
 void VxGalleryFontPreviewComboBox::onRowHovered(int index)
 {
+    // The signal starts the card's time to hide, and a new preview stops it: so the signal goes first.
+    emit indexHovered(index);
     // A hidden row is hovered on behalf of its copy in a second popup, which has no use for the pane.
     const auto *item = qobject_cast<VxGalleryModelFontItem *>(model()->element(index));
     if (item && item->isVisible() && item->isOnlineFontType())
         emit m_pane->updatePreviewModelItem(item);
-    emit indexHovered(index);
 }
