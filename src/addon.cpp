@@ -5,6 +5,9 @@
 #include "foundation/host/vshell/vcommandfactory.h"
 #include "foundation/host/vshell/vxmainwindow.h"
 #include "gallery/commands/onlinefontcommands.h"
+#include "foundation/host/vshell/vxapplication.h"
+#include "missingfonts/panes/vxmissfontwebwidget.h"
+#include "missingfonts/panes/vxtponlinefontcommand.h"
 #include "webapi/script/vjobjonlinefonts.h"
 
 #include <QTimer>
@@ -15,6 +18,8 @@ VCommandFactoryItem<VxMoreOnlineFontsCommand, VxMainWindow>
     moreFontsCommand(QStringLiteral("VxMoreOnlineFontsCommand"));
 VCommandFactoryItem<VxReplaceOnlineFontsCommand, VxMainWindow>
     replaceFontsCommand(QStringLiteral("VxReplaceOnlineFontsCommand"));
+VCommandFactoryItem<VxTpOnlineFontCommand, VxMainWindow>
+    fontPaneCommand(QStringLiteral("VxTpOnlineFontCommand"));
 
 // The host is still setting itself up while it loads the library, so the add-on starts on the first turn of
 // its event loop. From then on the host finds it through the bridge object.
@@ -34,4 +39,13 @@ const struct StartUp
 extern "C" Q_DECL_EXPORT VJSObjectCreator GetExtensionJsApiObjCreateFn()
 {
     return createOnlineFontsJsObject;
+}
+
+// The missing-fonts page of the current main window, made hidden if there is none yet.
+extern "C" Q_DECL_EXPORT QWidget *CreateMissFontTpWebWidgetObjectFn()
+{
+    const VxApplication *application = VxApplication::instance();
+    VxMainWindow *window = application ? application->currentMainWindow() : nullptr;
+    QWidget *existing = window ? findMissFontWebWidget(window) : nullptr;
+    return existing ? existing : createMissFontWebWidget(window);
 }

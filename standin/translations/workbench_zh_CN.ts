@@ -177,6 +177,10 @@
         <source>This document uses fonts that are not installed: %1</source>
         <translation>本文档使用了未安装的字体：%1</translation>
     </message>
+    <message>
+        <source>Find in the Store…</source>
+        <translation>在商店中查找…</translation>
+    </message>
 </context>
 <context>
     <name>workbench::RemoveFontDialog</name>

@@ -1,5 +1,6 @@
 #include "workbench/documentwindow.h"
 
+#include "foundation/host/nuolite/vplumeorbclienteventer.h"
 #include "foundation/host/vshell/ribbon.h"
 #include "foundation/host/vshell/vcommand.h"
 #include "foundation/host/vshell/vfilehistory.h"
@@ -37,6 +38,13 @@ constexpr char kSlideShowProperty[] = "slideShow";
 constexpr int kMessageShownMs = 6000;
 // Starting the web engine takes a moment, which should not delay the document's first appearance.
 constexpr int kPreloadDelayMs = 1500;
+// Pages hear of an edit once the typing has paused.
+constexpr int kTypingPauseMs = 700;
+
+void tellPagesOfDocumentChange()
+{
+    plume::web2::VPlumeOrbClientEventer::instance()->onOrbPushUIEvent("documentChanged", {});
+}
 
 bool preloadsMissingFontsPage()
 {
@@ -210,12 +218,19 @@ void DocumentWindow::onActiveViewChanged()
             connect(shown, signal, m_documentLinks.get(), [this] { emit documentStateChanged(); });
         connect(shown, &Document::missingFontsChanged, m_documentLinks.get(),
                 [this] { onMissingFontsChanged(); });
+        auto *pause = new QTimer(m_documentLinks.get());
+        pause->setSingleShot(true);
+        pause->setInterval(kTypingPauseMs);
+        connect(shown, &Document::contentsChanged, pause, qOverload<>(&QTimer::start));
+        pause->callOnTimeout(tellPagesOfDocumentChange);
     }
+    tellPagesOfDocumentChange();
     emit documentStateChanged();
 }
 
 void DocumentWindow::onMissingFontsChanged()
 {
+    tellPagesOfDocumentChange();
     emit documentStateChanged();
     if (VxApplication::instance()->currentMainWindow() == this)
         addon::notifyMissingFontsChanged();

@@ -36,9 +36,12 @@ MissingFontsBar::MissingFontsBar(DocumentWindow *window)
         row->addWidget(button);
         return button;
     };
-    if (VCommand *command = window->commands()->command("ReplaceOnlineFonts"))
-        connect(addButton("GetMissingFonts", tr("Get the Fonts")), &QToolButton::clicked, command,
-                &VCommand::trigger);
+    const auto addCommand = [&](const QString &id, const QString &name, const QString &text) {
+        if (VCommand *command = window->commands()->command(id))
+            connect(addButton(name, text), &QToolButton::clicked, command, &VCommand::trigger);
+    };
+    addCommand("TpOnlineFont", "ShowMissingFonts", tr("Get the Fonts"));
+    addCommand("ReplaceOnlineFonts", "GetMissingFonts", tr("Find in the Store…"));
     connect(addButton("ReplaceMissingFonts", tr("Replace…")), &QToolButton::clicked, window,
             [window] { window->coreApplication()->executeCommand(IVApplication::MissFontDialogCommand); });
     connect(addButton("CloseMissingFontsBar", QChar(0x00D7)), &QToolButton::clicked, this,

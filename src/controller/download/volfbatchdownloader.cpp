@@ -113,6 +113,7 @@ void VOlfBatchDownloader::start()
 {
     emit sigStart();
     m_halted = false;
+    m_abandoned = false;
     queueOwedFonts();
     schedule();
 }
@@ -126,6 +127,7 @@ void VOlfBatchDownloader::pause()
 void VOlfBatchDownloader::cancel()
 {
     m_halted = true;
+    m_abandoned = true;
     emit sigCancel();
     for (Task *task : std::exchange(m_running, {}))
         task->cancel();
@@ -171,6 +173,7 @@ void VOlfBatchDownloader::onSingleResult(const QString &id, const Result &result
         m_results.insert(id, result);
         schedule();
     } else if (!std::exchange(m_halted, true)) {
+        m_abandoned = true;
         emit sigFailed();
     }
 }

@@ -21,6 +21,8 @@ public:
     // The number of fonts that have arrived.
     int taskCount() const { return m_results.size(); }
     bool isFinished() const { return m_results.size() == m_fontIds.size(); }
+    // Finished, failed or cancelled; a paused batch has not ended.
+    bool hasEnded() const { return m_abandoned || isFinished(); }
 
 signals:
     void sigStart();
@@ -53,4 +55,5 @@ private:
     QHash<QString, Task *> m_running;
     QHash<QString, IVPlumeFontDownload::Result> m_results;
     bool m_halted = true;
+    bool m_abandoned = false;
 };

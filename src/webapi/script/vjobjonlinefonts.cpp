@@ -1,5 +1,7 @@
 #include "webapi/script/vjobjonlinefonts.h"
 
+#include "webapi/script/nativefunctions.h"
+
 namespace {
 
 constexpr qint32 kExtensionObjectType = 3;
@@ -16,21 +18,23 @@ void registerOnlineFontsJsFunctions(IVJSRegistry &registry, VJSMemberTable &tabl
 {
     const NativeFunction functions[] = {
         // Reading this property makes a new object.
-        {"Downloader", nullptr, {}, VJSMemberKind::PropertyRead},
-        {"getMissFonts", nullptr},
-        {"getUsingFonts", nullptr},
-        {"getMissFontPageIndexsList", nullptr},
-        {"getLocalFontList", nullptr},
-        {"replaceFont", nullptr, {VT_BSTR, VT_BSTR, VT_BSTR, VT_BOOL}},
-        {"ExportActiveSlideMissingFontImages", nullptr, {VT_BSTR, VT_SAFEARRAY, VT_ENGINE_OBJECT, VT_I4}},
-        {"installFont", nullptr, {VT_BSTR, VT_BSTR, VT_BSTR, VT_BOOL}},
-        {"uninstallFont", nullptr, {VT_BSTR, VT_BSTR}},
-        {"showDownloadToastOnActiveDocView", nullptr, {VT_UNKNOWN, VT_BOOL}},
-        {"showMissFontModalWidget", nullptr, {VT_BSTR}},
-        {"closeMissFontModalWidget", nullptr},
-        {"getHostMWActiveDocId", nullptr},
-        {"refreshFontView", nullptr, {VT_BSTR, VT_SAFEARRAY}},
-        {"openPlumeResourceShop", nullptr, {VT_BSTR, VT_BSTR, VT_BSTR}},
+        {"Downloader", native::Downloader, {}, VJSMemberKind::PropertyRead},
+        {"getMissFonts", native::getMissFonts},
+        {"getUsingFonts", native::getUsingFonts},
+        {"getMissFontPageIndexsList", native::getMissFontPageIndexsList},
+        {"getLocalFontList", native::getLocalFontList},
+        {"replaceFont", native::replaceFont, {VT_BSTR, VT_BSTR, VT_BSTR, VT_BOOL}},
+        {"ExportActiveSlideMissingFontImages",
+         native::ExportActiveSlideMissingFontImages,
+         {VT_BSTR, VT_SAFEARRAY, VT_ENGINE_OBJECT, VT_I4}},
+        {"installFont", native::installFont, {VT_BSTR, VT_BSTR, VT_BSTR, VT_BOOL}},
+        {"uninstallFont", native::uninstallFont, {VT_BSTR, VT_BSTR}},
+        {"showDownloadToastOnActiveDocView", native::showDownloadToastOnActiveDocView, {VT_UNKNOWN, VT_BOOL}},
+        {"showMissFontModalWidget", native::showMissFontModalWidget, {VT_BSTR}},
+        {"closeMissFontModalWidget", native::closeMissFontModalWidget},
+        {"getHostMWActiveDocId", native::getHostMWActiveDocId},
+        {"refreshFontView", native::refreshFontView, {VT_BSTR, VT_SAFEARRAY}},
+        {"openPlumeResourceShop", native::openPlumeResourceShop, {VT_BSTR, VT_BSTR, VT_BSTR}},
     };
     for (const NativeFunction &function : functions) {
         VJSMember member{function.name, function.kind, VT_UNKNOWN, function.function, {}};

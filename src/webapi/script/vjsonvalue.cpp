@@ -155,3 +155,14 @@ HRESULT VJSONValue::getObject(const QString &name, IJSONValue **object) const
     *object = ComPtr<IUnknown>(member(name).toUnknown()).query<IJSONValue>(IID_IJSONValue).detach();
     return *object ? S_OK : E_FAIL;
 }
+
+ComPtr<IJSONValue> jsonObjectOf(const std::map<QString, VJSVariant> &members)
+{
+    ComPtr<IJSONValue> object;
+    createJSONValue(object.put());
+    if (!object)
+        return {};
+    for (const auto &[name, value] : members)
+        object->setVariant(name, value);
+    return object;
+}

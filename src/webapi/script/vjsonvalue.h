@@ -40,3 +40,5 @@ private:
 
 // Stores a new, empty object that the caller releases; null when out of memory.
 void createJSONValue(IJSONValue **value);
+// A new object with these members; null when out of memory.
+ComPtr<IJSONValue> jsonObjectOf(const std::map<QString, VJSVariant> &members);

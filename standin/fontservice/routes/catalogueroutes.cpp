@@ -29,6 +29,14 @@ void addCatalogueRoutes(Service &service)
         service.accounts().addOwnedFont(request.user, font->id);
         return Reply::ok(service.toJson(*font));
     });
+
+    service.route("GET", "/download/v1/freefont", Access::Anyone, [&service](const Request &request) {
+        const Font *font = service.catalogue().byId(request.param("id").toLongLong());
+        if (!font)
+            return Reply::error(404, "no such font");
+        return font->isVip ? Reply::error(401, "this font needs an account")
+                           : Reply::ok(service.toJson(*font));
+    });
 }
 
 } // namespace fontservice

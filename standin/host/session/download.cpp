@@ -91,7 +91,8 @@ void Download::cancel()
 
 void Download::requestGrant()
 {
-    HttpCall::Request request = HttpCall::get("/download/v1/cloudfont", {{"id", m_order.fontId}});
+    const char *route = m_order.asGuest ? "/download/v1/freefont" : "/download/v1/cloudfont";
+    HttpCall::Request request = HttpCall::get(route, {{"id", m_order.fontId}});
     request.timeoutMs = m_order.timeoutMs;
     auto *call = new HttpCall(request, this);
     connect(call, &HttpCall::failed, this, &Download::fail);

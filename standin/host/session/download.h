@@ -17,6 +17,7 @@ public:
         // The first address that answers is used. Without any, the font service is asked to grant `fontId`.
         QStringList urls;
         QString fontId;
+        bool asGuest = false; // Only free fonts are granted, but without an account.
         QVariantMap headers;
         int timeoutMs = 0;
 

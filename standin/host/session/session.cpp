@@ -98,7 +98,7 @@ void Session::signOut()
     store({});
 }
 
-void Session::showSignInDialog(QWidget *parent, std::function<void()> onSignedIn)
+QDialog *Session::showSignInDialog(QWidget *parent, std::function<void()> onSignedIn)
 {
     // A drop-down that stayed open would keep the mouse and the keys from the dialog.
     QWidget *popup = nullptr;
@@ -112,6 +112,7 @@ void Session::showSignInDialog(QWidget *parent, std::function<void()> onSignedIn
     d->dialog->open();
     d->dialog->raise();
     d->dialog->activateWindow();
+    return d->dialog;
 }
 
 bool Session::store(const QJsonObject &state)

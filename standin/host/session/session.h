@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+class QDialog;
 class QJsonObject;
 class QWidget;
 
@@ -40,7 +41,7 @@ public:
 
     // Opens the window-modal list of accounts, or raises the one that is open. `onSignedIn` is called once
     // the dialog has gone, and only after a success.
-    void showSignInDialog(QWidget *parent, std::function<void()> onSignedIn = {});
+    QDialog *showSignInDialog(QWidget *parent, std::function<void()> onSignedIn = {});
 
 signals:
     // Somebody signed in or out, here or in another application.

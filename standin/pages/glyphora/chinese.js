@@ -47,6 +47,10 @@ addTexts({
     'No fonts are missing': '没有缺失字体',
     'This computer has every font that the document uses.': '文档使用的字体都已安装。',
     'Start on this page when a document lacks fonts': '文档缺少字体时自动显示此页面',
+    'Highlight in the text': '在文中高亮显示',
+    'Only text documents can be highlighted.': '只有文字文档可以高亮显示。',
+    'The selection lacks {fonts}.': '所选内容缺少 {fonts}。',
+    'Replace all…': '全部替换…',
 
     'Which font is that?': '这是什么字体？',
     'Choose a PNG or JPEG picture of one line of text. It is sent to the font service.':

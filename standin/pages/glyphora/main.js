@@ -4,6 +4,7 @@ import {catalogueView} from './catalogue.js';
 import {inDialog, inPane, routes} from './frames.js';
 import {manageView} from './manage.js';
 import {missingView} from './missing.js';
+import {paneMissingView} from './panemissing.js';
 import {recogniseView} from './recognise.js';
 
 // The dialog was opened at no particular page.
@@ -20,5 +21,5 @@ start({
     [routes.missing]: inDialog(routes.missing, missingView),
     [routes.recognise]: inDialog(routes.recognise, recogniseView),
     [routes.pane]: inPane(routes.pane, catalogueView),
-    [routes.paneMissing]: inPane(routes.paneMissing, missingView),
+    [routes.paneMissing]: inPane(routes.paneMissing, paneMissingView),
 });

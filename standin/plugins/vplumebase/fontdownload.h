@@ -4,15 +4,16 @@
 #include "host/session/download.h"
 #include "plugins/vplumebase/counted.h"
 
-// The download of a font or of a subset, as the add-on drives it.
+// The download of a font or of a subset, as the add-on drives it. A guest gets the free fonts, and is asked
+// to sign in for the others.
 class FontDownload final : public Counted<IVPlumeFontDownload>
 {
 public:
     FontDownload(const QString &id, const standin::Download::Order &order) : m_id(id), m_order(order) {}
 
-    // The stand-in's transfers neither compete nor ask anything.
+    // The stand-in's transfers do not compete.
     void setBackground(bool) override {}
-    void setSilent(bool) override {}
+    void setSilent(bool silent) override { m_silent = silent; }
 
     void setProgressCallback(std::function<void(int)> callback) override;
     void setFinishedCallback(std::function<void(const Result &)> callback) override;
@@ -20,11 +21,14 @@ public:
     void cancel() override;
 
 private:
+    void onFailed(const DownloadFailInfo &info);
     void finish(int code, const DownloadSuccessInfo &info);
 
     QString m_id;
     standin::Download::Order m_order;
+    bool m_silent = false;
     QPointer<standin::Download> m_running;
+    QMetaObject::Connection m_awaitedSignIn;
     std::function<void(int)> m_onProgress;
     std::function<void(const Result &)> m_onFinished;
 };

@@ -125,10 +125,10 @@ public:
     void addNotifier(IVPlumeFontNotifier *notifier) override { m_shelf.addNotifier(notifier); }
     void removeNotifier(IVPlumeFontNotifier *notifier) override { m_shelf.removeNotifier(notifier); }
 
-    void setMissFontModalShown(bool shown) override
+    void setMissFontModalHidden(bool hidden) override
     {
         VxLoggerLite::writeInfo("vplumebase",
-                                shown ? "missing-fonts dialog shown" : "missing-fonts dialog hidden");
+                                hidden ? "missing-fonts dialog hidden" : "missing-fonts dialog shown");
     }
 
 private:

@@ -3,6 +3,7 @@
 #include "foundation/host/vplumecore/ivplumecore.h"
 #include "foundation/host/vrt/vcmc.h"
 #include "foundation/host/vrt/vsettings.h"
+#include "foundation/host/vshell/vcommand.h"
 #include "foundation/host/vshell/vxapplication.h"
 #include "foundation/host/vshell/vxmainwindow.h"
 #include "foundation/host/vshell/vxtaskpanecontainer.h"
@@ -76,15 +77,24 @@ public:
 
     QStringList mapFontNames(const QStringList &names) override { return names; }
 
-    // The stand-in has no shop of its own: every place leads to the online-font pane.
+    // The stand-in's shop is the add-on's dialog of online fonts: every place leads there.
     bool openPlace(const QVariantMap &place, QWidget *related) override
     {
         VxLoggerLite::writeInfo("vplumecore", "openPlace " + JsonHelper::variantMapSerialize(place));
         const VxMainWindow *window = windowOf(related);
-        if (!window)
-            return false;
-        window->taskpaneContainer()->openPane("TpOnlineFont", place);
-        return true;
+        VCommand *shop = window ? window->commands()->command("MoreOnlineFonts") : nullptr;
+        if (shop)
+            QMetaObject::invokeMethod(shop, &VCommand::trigger, Qt::QueuedConnection);
+        return shop;
+    }
+
+    bool openTaskPane(const QVariantMap &request, QWidget *related) override
+    {
+        const QString target = request["targetid"].toString();
+        const VxMainWindow *window = windowOf(related);
+        return window
+               && window->taskpaneContainer()->openPane(target == "TpPlumeMissFont" ? "TpOnlineFont" : target,
+                                                        request);
     }
 
     bool canShowStoreEntry(QWidget *) override

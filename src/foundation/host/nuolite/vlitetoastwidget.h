@@ -23,7 +23,7 @@ public:
     MessageType messageType() const;
     void setIconVisible(bool visible);
 
-    // Closes the toast three seconds from now, whether or not it is visible then.
+    // Closes the toast three seconds from now (ten if it shows buttons), whether or not it is visible then.
     void setAutoHide(bool on);
     // The toast hides and shows with its anchor.
     void setAutoVisible(bool on);

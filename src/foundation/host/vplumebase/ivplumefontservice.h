@@ -102,7 +102,8 @@ public:
     virtual void addNotifier(IVPlumeFontNotifier *notifier) = 0;
     virtual void removeNotifier(IVPlumeFontNotifier *notifier) = 0;
 
-    virtual void setMissFontModalShown(bool shown) = 0;
+    // False for as long as the modal missing-fonts dialog shows.
+    virtual void setMissFontModalHidden(bool hidden) = 0;
 };
 
 // The export "CreatePlumeFontService" of vplumebase.

@@ -41,6 +41,9 @@ public:
     // window or else the current one. True when the request was accepted.
     virtual bool openPlace(const QVariantMap &place, QWidget *window = nullptr) = 0;
 
+    // Opens the task pane that "targetid" names, in the main window that the widget belongs to.
+    virtual bool openTaskPane(const QVariantMap &request, QWidget *related) = 0;
+
     // Whether a window may show an entry to the store.
     virtual bool canShowStoreEntry(QWidget *window) = 0;
 

@@ -17,6 +17,7 @@ using look::px;
 namespace {
 
 constexpr int kAutoHideMs = 3000;
+constexpr int kAutoHideWithButtonsMs = 10000;
 constexpr int kDistanceFromEdge = 16;
 
 } // namespace
@@ -77,7 +78,6 @@ VLiteToastWidget::VLiteToastWidget(QWidget *parent, Qt::WindowFlags flags)
         row->addWidget(part);
     d->updateIcon();
 
-    d->hideTimer.setInterval(kAutoHideMs);
     connect(&d->hideTimer, &QTimer::timeout, this, [this] {
         if (d->hoverStay && isVisible() && underMouse())
             return;
@@ -122,7 +122,7 @@ void VLiteToastWidget::setAutoHide(bool on)
 {
     d->autoHide = on;
     if (on)
-        d->hideTimer.start();
+        d->hideTimer.start(d->buttons->layout()->isEmpty() ? kAutoHideMs : kAutoHideWithButtonsMs);
     else
         d->hideTimer.stop();
 }

@@ -175,6 +175,7 @@ QJsonObject VxWebViewContainer::Private::environment() const
     return {{"app", vrt::appName()},
             {"language", vrt::i18n::language()},
             {"dark", palette.color(QPalette::Window).lightness() < 128},
+            {"application", vrt::appName()},
             {"rightToLeft", q->isRightToLeft()},
             {"font", QApplication::font().family()}};
 }

@@ -1,5 +1,6 @@
 #include "foundation/host/vshell/vxtaskpanecontainer.h"
 
+#include "foundation/host/nuolite/vcefviewwidget.h"
 #include "foundation/host/vshell/vcommand.h"
 
 #include <QBoxLayout>
@@ -79,6 +80,10 @@ void VxTaskPaneContainer::Private::open(Pane &pane)
         pane.content = pane.command->createExtendedWidget(pane.page);
         if (pane.content)
             pane.page->layout()->addWidget(pane.content);
+        if (auto *view = qobject_cast<VCefViewWidget *>(pane.content)) {
+            for (const auto request : {&VCefViewWidget::sigClose, &VCefViewWidget::sigHide})
+                connect(view, request, q, &VxTaskPaneContainer::closePane);
+        }
     }
     showPane(pane.content ? &pane : nullptr);
     if (pane.command->metaObject()->indexOfMethod("onOpenTpbyAction(QVariantMap)") >= 0)

@@ -1,0 +1,143 @@
+// The parts of the missing-fonts page, which the pane and the modal dialog each arrange in their own way.
+
+import {button, el, fill} from '../shared/dom.js';
+import {fontSample, isVip} from '../shared/fonts.js';
+import {t} from '../shared/texts.js';
+import {Batch} from './batch.js';
+import {ask} from './natives.js';
+import {pagePictures} from './pictures.js';
+import {followDocument} from './survey.js';
+
+const verdict = (title, hint, isGood) => el('.verdict',
+    isGood && el('.tick', '✓'), el('h1', t(title)), el('p.muted', t(hint)));
+
+/** Gives {summary, fonts, pictures}. A batch dies with its page, so only a page that can hide offers the background. */
+export async function missingFontsView({canHide}) {
+    const summary = el('.summary');
+    const fonts = el('.fonts.stack');
+    const pictures = pagePictures();
+    const progress = {bar: el('progress'), text: el('p.muted')};
+    const choices = new Map();
+    let survey;
+    let shownPhase;
+
+    const batch = new Batch(showBatch);
+    const refresh = followDocument(fresh => {
+        if (fresh.docId !== survey?.docId)
+            choices.clear();
+        survey = fresh;
+        showLists();
+        showPictures();
+    });
+
+    const offers = () => survey.missing.map(font => font.offer).filter(Boolean);
+    const download = wanted => batch.start(survey.docId, wanted, wanted.length === survey.missing.length);
+    const entryOf = offer => batch.entries.get(String(offer.id));
+
+    async function moveToBackground() {
+        host.hide();
+        await batch.showToast();
+    }
+
+    async function replace(name) {
+        await ask('replaceFont', survey.docId, name, choices.get(name), true).catch(() => {
+            throw new Error(t('{from} could not be replaced with {to}.', {from: name, to: choices.get(name)}));
+        });
+        choices.delete(name);
+    }
+
+    async function uninstall({id, name}) {
+        await ask('uninstallFont', String(id), name).catch(() => {
+            throw new Error(t('{name} could not be removed.', {name}));
+        });
+        await refresh();
+    }
+
+    function showPictures() {
+        pictures.show(survey.docId, survey.pages, Object.fromEntries([...choices].filter(([, choice]) => choice)));
+    }
+
+    function headline() {
+        const count = survey.missing.length;
+        if (!survey.docId)
+            return verdict('No document is open', 'Open one to see whether it lacks fonts.');
+        if (!survey.isSupported)
+            return verdict('Nothing to list here', 'Missing fonts are listed for text documents and presentations.');
+        if (!count)
+            return verdict('No fonts are missing', 'The document looks as its author meant it to.', true);
+        return [el('h1', t(count > 1 ? '{count} fonts are missing' : '1 font is missing', {count})),
+            el('p.muted', t('Other fonts stand in, so the text may look different.'))];
+    }
+
+    function batchControls() {
+        if (batch.isRunning) {
+            return [progress.bar, progress.text, el('.row.wrap',
+                button(t('Cancel'), () => batch.cancel()),
+                canHide && button(t('Continue in background'), moveToBackground, '.flat'))];
+        }
+        if (survey.isOffline && survey.missing.length)
+            return el('.row', el('p.error.grow', t('The catalogue could not be loaded.')), button(t('Try again'), refresh));
+        const wanted = offers();
+        const hasFailed = batch.hasFailed && batch.docId === survey.docId;
+        const label = wanted.length === survey.missing.length ? 'Download all' : 'Download {count} of them';
+        return wanted.length > 0 && [
+            hasFailed && el('p.error', t('The download did not finish.')),
+            el('.row.wrap',
+                button(t(hasFailed ? 'Try again' : label, {count: wanted.length}), () => download(wanted), '.primary.grow'),
+                canHide && button(t('In background'), () => download(wanted).then(moveToBackground), '.flat')),
+        ];
+    }
+
+    function offerControl(offer) {
+        if (batch.isRunning && entryOf(offer))
+            return el('progress', {max: 100, value: entryOf(offer).percent, data: {id: offer.id}});
+        const control = button(t('Download'), () => download([offer]), '.tinted');
+        control.disabled = batch.isRunning;
+        return control;
+    }
+
+    function missingCard({name, substitute, offer}) {
+        const replaceButton = button(t('Replace'), () => replace(name));
+        const choice = el('select.grow', el('option', {value: ''}, t('Use another font…')),
+            survey.usable.map(value => el('option', {value, selected: value === choices.get(name)}, value)));
+        replaceButton.disabled = !choice.value;
+        choice.onchange = () => {
+            choices.set(name, choice.value);
+            replaceButton.disabled = !choice.value;
+            showPictures();
+        };
+        return el('.card', {data: {font: name}},
+            el('.row', el('.grow', offer ? fontSample(offer) : el('span.sample', name)),
+                offer && isVip(offer) && el('span.badge.vip', 'VIP'), offer && offerControl(offer)),
+            el('.row', el('p.muted.clip.grow', substitute && t('Shown as {substitute}', {substitute})),
+                !offer && !survey.isOffline && el('span.muted', t('Not in the catalogue'))),
+            el('.row', choice, replaceButton));
+    }
+
+    function downloadedRow(font) {
+        return el('.item.row', {data: {downloaded: font.name}},
+            el('.grow', fontSample(font)), button(t('Remove'), () => uninstall(font), '.flat'));
+    }
+
+    function showLists() {
+        fill(summary, headline(), batchControls());
+        fill(fonts, survey.missing.map(missingCard),
+            survey.downloaded.length > 0 && el('div', el('h2', t('Downloaded fonts')), survey.downloaded.map(downloadedRow)));
+    }
+
+    // Progress alone leaves the controls in place, so that no click on them is lost.
+    function showBatch() {
+        const entries = [...batch.entries.values()];
+        const done = entries.filter(entry => entry.isInstalled).length;
+        progress.bar.value = entries.reduce((sum, entry) => sum + entry.percent, 0) / (100 * entries.length);
+        progress.text.textContent = t('Downloaded {done} of {count}', {done, count: entries.length});
+        for (const bar of fonts.querySelectorAll('progress'))
+            bar.value = entryOf(bar.dataset)?.percent ?? 0;
+        if (shownPhase !== batch.isRunning)
+            showLists();
+        shownPhase = batch.isRunning;
+    }
+
+    await refresh();
+    return {summary, fonts, pictures: pictures.element};
+}
