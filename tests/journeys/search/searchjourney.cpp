@@ -212,7 +212,7 @@ private slots:
         EVENTUALLY_EQUAL(document()->currentFontFamily(), "Quill Home 07");
         QVERIFY(!ui::isShown(kCompleterPopup));
         QVERIFY(document()->widget()->isAncestorOf(QApplication::focusWidget()));
-        EVENTUALLY_EQUAL(eventsOf("47133").last().value("keyword").toString(), "quill home 07");
+        QCOMPARE(eventsOf("47133").last().value("search_id"), eventsOf("47138").last().value("search_id"));
 
         // Without results to walk through, the arrow keys leave the text alone.
         service().stop();
