@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QJsonDocument>
 #include <QSaveFile>
+#include <QTimer>
 
 #include <sys/file.h>
 
@@ -44,6 +45,12 @@ void writeFile(const QString &path, const QByteArray &content)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(content) < 0 || !file.commit())
         qFatal("Cannot write %s", qPrintable(path));
+}
+
+void quitApplication()
+{
+    QTimer::singleShot(0, QCoreApplication::instance(), &QCoreApplication::quit);
+    QCoreApplication::exec();
 }
 
 TestProfile::TestProfile() : m_path(qEnvironmentVariable(kSharedProfile))

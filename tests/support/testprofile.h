@@ -54,6 +54,9 @@ inline ServiceControl &service()
     return TestProfile::current().service();
 }
 
+// Ends the application as a host would, so that what waits for aboutToQuit is released.
+void quitApplication();
+
 // The main function of a test that needs a profile, with an application object of the given class.
 // As with QTEST_MAIN, a static initMain() of the test class runs before that object is made.
 #define GLYPHORA_TEST_MAIN(Test, Application)                                                                \
@@ -63,5 +66,7 @@ inline ServiceControl &service()
         QTest::Internal::callInitMain<Test>();                                                               \
         Application application(argc, argv);                                                                 \
         Test test;                                                                                           \
-        return QTest::qExec(&test, argc, argv);                                                              \
+        const int failures = QTest::qExec(&test, argc, argv);                                                \
+        quitApplication();                                                                                   \
+        return failures;                                                                                     \
     }
