@@ -427,6 +427,7 @@ private slots:
         user::click(batch);
         EVENTUALLY_EQUAL(batch->property("text"), "Downloaded");
         QVERIFY(standin::FontTable::instance()->privateFamilies().size() >= 6);
+        QVERIFY(ui::find("SearchLineEdit")->isAncestorOf(QApplication::focusWidget()));
         ui::screenshot("batch");
     }
 

@@ -6,6 +6,7 @@
 #include "support/testprofile.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -20,6 +21,7 @@ namespace ui {
 namespace {
 
 constexpr int kPollMs = 20;
+constexpr int kLoadingGraceMs = 5000;
 constexpr int kScriptTimeoutMs = 3000;
 // The compositor gives no sign that it has drawn a frame.
 constexpr int kCompositorDelayMs = 200;
@@ -169,11 +171,15 @@ Row findRow(const QString &text, const QObject *within)
     // A list that is still filling moves its rows, so the row must be seen twice in one place.
     Row found;
     QRect lastSeen;
+    // The rows also move when a section that is loading gets its fonts, unless the service stalls.
+    const QDeadlineTimer loadingGrace(kLoadingGraceMs);
     const auto isAtRest = [&] {
         const QList<Row> rows = allRows(within);
         const auto row = std::find_if(rows.begin(), rows.end(),
                                       [&](const Row &each) { return each.item->text() == text; });
         if (row == rows.end())
+            return false;
+        if (isShown("VOlfProgressRingWidget", row->view->window()) && !loadingGrace.hasExpired())
             return false;
         found = *row;
         scrollIntoView(found);

@@ -146,6 +146,9 @@ void View::setupFontsSetSection(VOlfComponentView *section, const FontsSetData &
     batchButton->setMaximumWidth(scaled(kBatchButtonMaximumWidth));
     if (!m_firstBatchButton)
         m_firstBatchButton = batchButton;
+    // The search box keeps the keyboard; the keyboard control, which hands it back, does not reach here.
+    for (QWidget *part : section->findChildren<QWidget *>())
+        part->setFocusPolicy(Qt::NoFocus);
 }
 
 VLiteButton *View::createAddToLeftButton(VOlfComponentView *section, const FontsSetData &set)
@@ -155,7 +158,6 @@ VLiteButton *View::createAddToLeftButton(VOlfComponentView *section, const Fonts
     button->setFixedSize(VLiteStyle::dpiScaledSize(kAddButtonSize));
     button->applyThemeClass("VOlfMenuListFontsSetView_AddToLeft_Btn");
     button->setIcon(tintedHostIcon("insert_vd"));
-    button->setFocusPolicy(Qt::NoFocus);
     VOlfToolTipHook::install(button);
 
     VOlfFontsSetMgr *manager = Controller::instance()->fontsSetMgr();
