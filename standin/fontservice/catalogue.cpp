@@ -1,6 +1,7 @@
 #include "fontservice/catalogue.h"
 
 #include "fontservice/fontface.h"
+#include "fontservice/renamedfont.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
@@ -14,6 +15,17 @@ namespace {
 
 constexpr qint64 kFirstId = 100000000;
 constexpr qint64 kIdRange = 900000000;
+
+// The fonts that official documents call for are not free, so a free one answers to each of these names.
+const struct
+{
+    const char *name;
+    const char *source;
+} kPlaceholders[] = {
+    {"方正仿宋_GBK", "AR PL SungtiL GB"},    {"方正公文仿宋", "AR PL SungtiL GB"},
+    {"方正公文黑体", "Smiley Sans Oblique"}, {"方正楷体_GBK", "AR PL KaitiM GB"},
+    {"方正小标宋_GBK", "AR PL SungtiL GB"},
+};
 
 QByteArray readFile(const QString &path)
 {
@@ -94,17 +106,21 @@ void spreadFamilies(QVector<Font> &fonts)
 }
 
 template <typename Test>
-const Font *findFont(const QVector<Font> &fonts, Test test)
+const Font *findFont(std::initializer_list<const QVector<Font> *> lists, Test test)
 {
-    const auto found = std::find_if(fonts.begin(), fonts.end(), test);
-    return found == fonts.end() ? nullptr : &*found;
+    for (const QVector<Font> *fonts : lists) {
+        const auto found = std::find_if(fonts->begin(), fonts->end(), test);
+        if (found != fonts->end())
+            return &*found;
+    }
+    return nullptr;
 }
 
 } // namespace
 
 QByteArray Font::bytes() const
 {
-    return readFile(path);
+    return isPlaceholder ? renamedFont(readFile(path), name) : readFile(path);
 }
 
 Catalogue::Catalogue(const QString &folder) : m_folder(folder) {}
@@ -122,16 +138,34 @@ void Catalogue::scan()
         m_fonts << font;
     }
     spreadFamilies(m_fonts);
+    makePlaceholders();
+}
+
+void Catalogue::makePlaceholders()
+{
+    m_placeholders.clear();
+    for (const auto &placeholder : kPlaceholders) {
+        const Font *source = byName(placeholder.source);
+        if (!source || byName(placeholder.name))
+            continue;
+        const QByteArray bytes = renamedFont(source->bytes(), placeholder.name);
+        Font font = describe(source->path, bytes, FontFace(bytes));
+        font.isPlaceholder = true;
+        assignTraits(font, {});
+        while (byId(font.id))
+            ++font.id;
+        m_placeholders << font;
+    }
 }
 
 const Font *Catalogue::byId(qint64 id) const
 {
-    return findFont(m_fonts, [id](const Font &font) { return font.id == id; });
+    return findFont({&m_fonts, &m_placeholders}, [id](const Font &font) { return font.id == id; });
 }
 
 const Font *Catalogue::byName(const QString &name) const
 {
-    return findFont(m_fonts, [&name](const Font &font) { return font.name == name; });
+    return findFont({&m_fonts, &m_placeholders}, [&name](const Font &font) { return font.name == name; });
 }
 
 QVector<Font> Catalogue::byIds(const QStringList &ids) const

@@ -20,6 +20,8 @@ struct Font
     bool isBusiness = false;
     bool isChinese = false;
     bool hasNameSubset = true;
+    // The file is another font's, and is served under this name.
+    bool isPlaceholder = false;
 
     QByteArray bytes() const;
 };
@@ -35,6 +37,7 @@ public:
     void scan();
 
     const QVector<Font> &fonts() const { return m_fonts; }
+    // These two also find the placeholders for official-document fonts, which no list holds.
     // Null when there is none; valid until the next scan.
     const Font *byId(qint64 id) const;
     const Font *byName(const QString &name) const;
@@ -44,8 +47,11 @@ public:
     QVector<Font> search(const QString &keyword) const;
 
 private:
+    void makePlaceholders();
+
     QString m_folder;
     QVector<Font> m_fonts;
+    QVector<Font> m_placeholders;
 };
 
 } // namespace fontservice

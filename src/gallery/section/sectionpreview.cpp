@@ -9,6 +9,9 @@
 #include "foundation/urls.h"
 #include "gallery/section/sectionevents.h"
 #include "gallery/section/volfont.h"
+#include "recent/section/volgallerymodelrecentfontitem.h"
+
+#include <QFile>
 
 namespace {
 
@@ -83,7 +86,21 @@ void SectionPreview::onUpdatePreviewModelItem(const VxGalleryModelFontItem *item
     // The card reports as it shows, and the host may ask for it before it tells of the hover.
     if (row->reportsHover())
         giveReportFields(*row);
-    showCatalogueFont(row->fontId());
+    if (qobject_cast<const VOlGalleryModelRecentFontItem *>(row))
+        showRecentFont(row->fontId());
+    else
+        showCatalogueFont(row->fontId());
+}
+
+// No address is known of a recent font's picture, so it shows only once it is in the cache.
+void SectionPreview::showRecentFont(qint64 id)
+{
+    if (id <= 0)
+        return;
+    const VOlFontFontData font = VOlFontController::instance()->getFontDataById(id);
+    const QString picturePath = previewImagePath(QString::number(id));
+    if (font.m_fontID == id && QFile::exists(picturePath))
+        showPreviewFor(font, {}, picturePath);
 }
 
 void SectionPreview::giveReportFields(const VOlFontGalleryModelFontItem &row)

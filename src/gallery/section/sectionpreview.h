@@ -30,6 +30,7 @@ private:
     void onUpdatePreviewModelItem(const VxGalleryModelFontItem *item);
     void giveReportFields(const VOlFontGalleryModelFontItem &row);
     void showCatalogueFont(qint64 id);
+    void showRecentFont(qint64 id);
 
     VOlFont &m_section;
     SectionEvents &m_events;

@@ -4,6 +4,7 @@
 #include "controller/download/volfontdownloadermgr.h"
 #include "controller/fontapply.h"
 #include "controller/volfontcontroller.h"
+#include "foundation/appkind.h"
 #include "foundation/host/nuolite/vlitestyle.h"
 #include "foundation/host/vshell/vpopupwidget.h"
 #include "foundation/host/vshell/vscrollgalleryview.h"
@@ -28,6 +29,8 @@
 #include "gallery/section/vxmenuwidgetcontainer.h"
 #include "gallery/tips/volfontgallerytipmgr.h"
 #include "menulist/kit/fontnames/volfontsubsetfontdrawhelper.h"
+#include "recent/section/vofficialolfonthovermenu.h"
+#include "recent/section/volrecentfontsynclogic.h"
 #include "recent/volfontrecentfontmanager.h"
 
 #include <QBoxLayout>
@@ -86,6 +89,8 @@ VOlFont::VOlFont(VxGalleryFontComboBox *combo)
     createDownloadReminder();
     fillPopup();
     connectParts();
+    if (!isPdfApp())
+        m_recentFonts = new VOlRecentFontSyncLogic(this);
 }
 
 VOlFont::~VOlFont()
@@ -220,6 +225,8 @@ void VOlFont::update()
     refreshOnlineFontsOnce();
     if (hasRecommendations())
         setOnlineFontsShown(onlineFontsShown());
+    if (m_recentFonts)
+        m_recentFonts->queueHandleFontRecentTitle();
     QMetaObject::invokeMethod(this, &VOlFont::syncCurrentIndex, Qt::QueuedConnection);
 }
 
@@ -322,6 +329,30 @@ void VOlFont::reportSectionDisplay()
 }
 
 // --- The official fonts
+
+// Its row ends the block of official fonts, above the split that comes before the theme fonts.
+void VOlFont::initOfficialFontHoverMenu()
+{
+    const int themeTitle = m_locator ? m_locator->locateThemeFontsTitle() : -1;
+    if (!m_officialMenu && themeTitle > 0)
+        m_officialMenu = new VOfficialOlFontHoverMenu(this, themeTitle - 1);
+}
+
+void VOlFont::removeOfficialFontHoverMenu()
+{
+    if (!m_officialMenu)
+        return;
+    m_officialMenu->removeFromGallery();
+    std::exchange(m_officialMenu, nullptr)->deleteLater();
+}
+
+void VOlFont::setOfficialFontMenuVisiable(bool shown)
+{
+    if (!m_officialMenu)
+        return;
+    m_officialMenu->setVisible(shown);
+    renderGalleryView();
+}
 
 void VOlFont::updateOfficialHoverMenuList()
 {

@@ -19,11 +19,13 @@ class SecondPopups;
 class SectionEvents;
 class SectionPreview;
 class VGalleryView;
+class VOfficialOlFontHoverMenu;
 class VOlFontDownloadReminder;
 class VOlFontDownloader;
 class VOlFontGalleryTipMgr;
 class VOlFontRemindersLogic;
 class VOlFontSecondPopupHandler;
+class VOlRecentFontSyncLogic;
 class VScrollGalleryView;
 class VxGalleryFontComboBox;
 class VxGalleryFontItemsLocator;
@@ -98,6 +100,9 @@ public slots:
     void onOlfontDroped();
     void getPreviewWidgetRect(QRect &rect);
     bool isFontInstalled(const QString &name);
+    void initOfficialFontHoverMenu();
+    void removeOfficialFontHoverMenu();
+    void setOfficialFontMenuVisiable(bool shown);
     void updateOfficialHoverMenuList();
     bool isOfficialHoverMenuListAllInstall(const QStringList &names);
 
@@ -156,6 +161,8 @@ private:
     std::unique_ptr<SectionPreview> m_preview;
     VxGalleryFontItemsLocator *m_locator = nullptr;
     VOlFontRemindersLogic *m_reminders = nullptr;
+    VOlRecentFontSyncLogic *m_recentFonts = nullptr;
+    VOfficialOlFontHoverMenu *m_officialMenu = nullptr;
 
     QMap<QString, qint64> m_officialFonts;
     QElapsedTimer m_sinceBuilt;

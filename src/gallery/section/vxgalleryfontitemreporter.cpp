@@ -9,6 +9,8 @@
 #include "gallery/section/sectionevents.h"
 #include "gallery/section/volfont.h"
 #include "gallery/section/vxgalleryfontitemslocator.h"
+#include "recent/section/recentfontevents.h"
+#include "recent/section/volgallerymodelrecentfontitem.h"
 
 namespace {
 
@@ -37,6 +39,10 @@ void VxGalleryFontItemReporter::onIndexClicked(int index)
     if (const VOlFontGalleryModelFontItem *online = onlineRowAt(model, index))
         reportCloudFontUse(*online);
     reportUsage(*row, index);
+    // A clickable one has reported itself.
+    const auto *recent = qobject_cast<const VOlGalleryModelRecentFontItem *>(row);
+    if (recent && !recent->isClickable())
+        reportRecentFontClick(recent);
 }
 
 void VxGalleryFontItemReporter::reportCloudFontUse(const VOlFontGalleryModelFontItem &row)

@@ -10,6 +10,7 @@
 #include "foundation/host/vshell/vxview.h"
 #include "host/documents/coreapplication.h"
 #include "host/documents/document.h"
+#include "plugins/vplumecore/recentrecordsdialog.h"
 
 namespace {
 
@@ -81,7 +82,11 @@ public:
     bool openPlace(const QVariantMap &place, QWidget *related) override
     {
         VxLoggerLite::writeInfo("vplumecore", "openPlace " + JsonHelper::variantMapSerialize(place));
-        const VxMainWindow *window = windowOf(related);
+        VxMainWindow *window = windowOf(related);
+        if (window && place.value("action") == "mine:font:recent_record") {
+            (new RecentRecordsDialog(place.value("appType").toString(), window))->open();
+            return true;
+        }
         VCommand *shop = window ? window->commands()->command("MoreOnlineFonts") : nullptr;
         if (shop)
             QMetaObject::invokeMethod(shop, &VCommand::trigger, Qt::QueuedConnection);

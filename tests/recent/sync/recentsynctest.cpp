@@ -5,8 +5,8 @@
 #include "foundation/host/vrt/vcc.h"
 #include "foundation/host/vshell/vxapplication.h"
 #include "foundation/settings.h"
-#include "menulist/data/datafixture.h"
 #include "menulist/data/volfpinfontmgr.h"
+#include "recent/recentfixture.h"
 #include "recent/volfrecentfontmgr.h"
 #include "recent/volrecentfontrecords.h"
 #include "recent/volrecentfontsynclogicserver.h"
@@ -14,19 +14,6 @@
 #include <optional>
 
 namespace {
-
-constexpr char kSwitchPath[] = "/user/cloud_lateuse/v1/font_cloud_switch";
-constexpr char kListPath[] = "/user/cloud_lateuse/v1/font_cloud_lateuse";
-// At first one has fonts from another machine, one has those and sync on, and one has nothing.
-constexpr char kAda[] = "1001";
-constexpr char kBo[] = "1002";
-constexpr char kCarla[] = "1003";
-
-[[nodiscard]] bool signInAs(const QString &user)
-{
-    standin::Session::instance()->signIn(user);
-    return eventually([&] { return getUserId() == user; });
-}
 
 // Takes the answer of an operation that calls back with one or two flags.
 struct Answer
@@ -89,16 +76,6 @@ QStringList queuedNames(const QString &user)
 void storeQueue(const QString &user, const RecentFontPushQueue &queue)
 {
     vrt::vcc::flushWrite(queueKey(), QJsonDocument(pushQueueToJson(queue)).toJson(), {user});
-}
-
-QList<ServiceControl::Request> uploads()
-{
-    QList<ServiceControl::Request> found;
-    for (const ServiceControl::Request &request : service().requests(kListPath)) {
-        if (request.method == "POST")
-            found << request;
-    }
-    return found;
 }
 
 } // namespace
