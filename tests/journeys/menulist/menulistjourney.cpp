@@ -5,12 +5,10 @@
 #include "foundation/host/vshell/vgalleryabstractmodel.h"
 #include "foundation/host/vshell/vgallerymodelabstractitem.h"
 #include "foundation/host/vshell/vgalleryview.h"
-#include "foundation/host/vshell/vxtaskpanecontainer.h"
 #include "host/nuo/fonttable.h"
 #include "host/vshell/gallery/fontcommand.h"
 
 #include <QAbstractButton>
-#include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -157,6 +155,17 @@ private slots:
         user::click(ui::findRow("DejaVu Serif", section("ViewRecent")));
         EVENTUALLY_EQUAL(document()->currentFontFamily(), "DejaVu Serif");
         QCOMPARE(service().requests(kAiRoute).size(), 1);
+
+        quit();
+        setRemote(kSwitches, "IsEnableMenuListV2", false);
+        QVERIFY(runPhase("phaseClassicList"));
+    }
+
+    void phaseClassicList()
+    {
+        start();
+        ui::findRow("DejaVu Serif", openFontBox());
+        QVERIFY(!ui::isShown("VOlfMenuListWidget"));
     }
 
     void chineseInterfaceListsChineseNamesFirstWithCloudFontsMixedIn()
@@ -466,6 +475,8 @@ private slots:
         QWidget *popup = openFontBox();
         user::click(ui::findText("see details."));
         EVENTUALLY(!popup->isVisible());
+        EVENTUALLY(ui::pageText().contains("Dancing Script"));
+        ui::screenshot("details");
     }
 
     void syncButtonIsSharedByAllWindows()
