@@ -8,6 +8,7 @@
 #include "controller/familymodels.h"
 #include "controller/localfontrefresh.h"
 #include "controller/volfontlogincontinuationshortenlogic.h"
+#include "fontdialog/volfontdlglogic.h"
 #include "foundation/account.h"
 #include "foundation/addoninfo.h"
 #include "foundation/host/vplumebase/ivplumeuserinfo.h"
@@ -104,6 +105,7 @@ VOlFontController::VOlFontController()
     m_downloaderMgr = new VOlFontDownloaderMgr(this);
     m_fontDataMgr = new VOlFontFontDataMgr(this);
     m_recentFontManager = new VOlFontRecentFontManager(this);
+    m_fontDlgLogic = new VOlFontDlgLogic(this);
     VOlFontApplyHelper::deleteInvalidFontFiles();
 
     connectCatalogue();

@@ -26,6 +26,7 @@ class VCCPluginsSettings;
 class VComboBoxEx;
 class VGalleryAbstractModel;
 class VOlFont;
+class VOlFontDlgLogic;
 class VOlFontDownloaderMgr;
 class VOlFontFontDataMgr;
 class VOlFontGalleryModelFontItem;
@@ -218,6 +219,7 @@ private:
     VOlFontDownloaderMgr *m_downloaderMgr = nullptr;
     VOlFontFontDataMgr *m_fontDataMgr = nullptr;
     VOlFontRecentFontManager *m_recentFontManager = nullptr;
+    VOlFontDlgLogic *m_fontDlgLogic = nullptr;
     VOlFontLoginContinuationShortenLogic *m_loginContinuation = nullptr;
     IVPlumeOpBtnConfig *m_opBtnConfig = nullptr;
 

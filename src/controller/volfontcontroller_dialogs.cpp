@@ -1,5 +1,6 @@
 #include "controller/volfontcontroller.h"
 
+#include "fontdialog/volfontdlglogic.h"
 #include "foundation/host/vplumecore/ivplumecore.h"
 #include "foundation/host/vshell/vxmainwindow.h"
 #include "foundation/hostobjects.h"
@@ -62,14 +63,25 @@ bool VOlFontController::selectImageForFontRecognition(const QVariantMap &params,
     return core && core->openPlace(recognitionRequest(params, picture));
 }
 
-void VOlFontController::registerFontDlg(VxShellDialog *, const QVariantMap &) {}
-
-void VOlFontController::isBlockFontDlgSetFontName(VxShellDialog *, VComboBoxEx *, const QString &, bool &) {}
-
-void VOlFontController::canFontDlgApplyContinue(VxShellDialog *, const QVariantMap &, bool &) {}
-
-void VOlFontController::canFontsApplyContinue(const QVariantMap &, const std::function<void(bool)> &answer)
+void VOlFontController::registerFontDlg(VxShellDialog *dialog, const QVariantMap &params)
 {
-    if (answer)
-        answer(true);
+    m_fontDlgLogic->registerFontDlg(dialog, params);
+}
+
+void VOlFontController::isBlockFontDlgSetFontName(VxShellDialog *dialog, VComboBoxEx *combo,
+                                                  const QString &name, bool &block)
+{
+    block = m_fontDlgLogic->isBlockFontDlgSetFontName(dialog, combo, name);
+}
+
+void VOlFontController::canFontDlgApplyContinue(VxShellDialog *dialog, const QVariantMap &fonts,
+                                                bool &canContinue)
+{
+    canContinue = m_fontDlgLogic->canFontDlgApplyContinue(dialog, fonts);
+}
+
+void VOlFontController::canFontsApplyContinue(const QVariantMap &fonts,
+                                              const std::function<void(bool)> &answer)
+{
+    m_fontDlgLogic->canFontsApplyContinue(fonts, answer);
 }

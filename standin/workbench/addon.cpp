@@ -5,6 +5,7 @@
 #include "foundation/host/vrt/vrt.h"
 #include "host/nuo/fonttable.h"
 #include "host/nuolite/web/scriptengine.h"
+#include "host/vshell/gallery/addoncalls.h"
 
 #include <QApplication>
 #include <QFile>
@@ -64,6 +65,31 @@ bool removePrivateFont(const QString &name)
     bool removed = false;
     QMetaObject::invokeMethod(object, "removePrivateFont", Q_RETURN_ARG(bool, removed), Q_ARG(QString, name));
     return removed;
+}
+
+void registerFontDialog(VxShellDialog *dialog, const QVariantMap &options)
+{
+    ::addon::call(bridge(), "registerFontDlg", dialog, options);
+}
+
+bool isFontNameBlocked(VxShellDialog *dialog, VComboBoxEx *combo, const QString &name)
+{
+    bool blocked = false;
+    ::addon::call(bridge(), "isBlockFontDlgSetFontName", dialog, combo, name, blocked);
+    return blocked;
+}
+
+bool canFontDialogApply(VxShellDialog *dialog, const QVariantMap &options)
+{
+    bool agreed = true;
+    ::addon::call(bridge(), "canFontDlgApplyContinue", dialog, options, agreed);
+    return agreed;
+}
+
+void canFontsApply(const QVariantMap &fonts, const std::function<void(bool)> &answer)
+{
+    if (!::addon::call(bridge(), "canFontsApplyContinue", fonts, answer))
+        answer(true);
 }
 
 } // namespace workbench::addon

@@ -1,6 +1,12 @@
 #pragma once
 
 #include <QObject>
+#include <QVariantMap>
+
+#include <functional>
+
+class VComboBoxEx;
+class VxShellDialog;
 
 // The workbench's way to the add-on, which it knows only by names. Without the add-on all of it is harmless.
 namespace workbench::addon {
@@ -19,5 +25,12 @@ void preloadMissingFontsPage();
 
 // Removes a downloaded font, through the add-on when it is there.
 bool removePrivateFont(const QString &name);
+
+// What a Font dialog tells and asks the add-on. Without it no name is blocked and all fonts may be applied.
+void registerFontDialog(VxShellDialog *dialog, const QVariantMap &options);
+bool isFontNameBlocked(VxShellDialog *dialog, VComboBoxEx *combo, const QString &name);
+bool canFontDialogApply(VxShellDialog *dialog, const QVariantMap &options);
+// The same question for fonts given as names and ids. The answer may come later, and more than once.
+void canFontsApply(const QVariantMap &fonts, const std::function<void(bool)> &answer);
 
 } // namespace workbench::addon

@@ -9,24 +9,6 @@
 namespace workbench {
 namespace {
 
-FontCommand::ThemeFonts themeFontsOf(const Document *document)
-{
-    const drawing::Theme *theme = document ? document->theme() : nullptr;
-    const drawing::ThemeFontScheme *scheme = theme ? theme->fontScheme() : nullptr;
-    if (!scheme)
-        return {};
-    const QString script = GetCurrentEastAsianScript(document->activeView());
-    const auto eastAsian = [&script](const drawing::FontCollection &fonts) {
-        for (const QString &name : {fonts.typefaceFor(script), fonts.eastAsianFont()}) {
-            if (!name.isEmpty())
-                return name;
-        }
-        return fonts.latinFont();
-    };
-    return {scheme->major.latinFont(), scheme->minor.latinFont(), eastAsian(scheme->major),
-            eastAsian(scheme->minor)};
-}
-
 class FontBinding : public QObject
 {
 public:
@@ -86,6 +68,24 @@ private:
 };
 
 } // namespace
+
+FontCommand::ThemeFonts themeFontsOf(const Document *document)
+{
+    const drawing::Theme *theme = document ? document->theme() : nullptr;
+    const drawing::ThemeFontScheme *scheme = theme ? theme->fontScheme() : nullptr;
+    if (!scheme)
+        return {};
+    const QString script = GetCurrentEastAsianScript(document->activeView());
+    const auto eastAsian = [&script](const drawing::FontCollection &fonts) {
+        for (const QString &name : {fonts.typefaceFor(script), fonts.eastAsianFont()}) {
+            if (!name.isEmpty())
+                return name;
+        }
+        return fonts.latinFont();
+    };
+    return {scheme->major.latinFont(), scheme->minor.latinFont(), eastAsian(scheme->major),
+            eastAsian(scheme->minor)};
+}
 
 FontCommand *createFontCommand(DocumentWindow *window)
 {

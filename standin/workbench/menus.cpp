@@ -13,6 +13,7 @@
 #include "workbench/documentwindow.h"
 #include "workbench/editactions.h"
 #include "workbench/faultmenu.h"
+#include "workbench/fontdialog/fontactions.h"
 #include "workbench/preferences.h"
 #include "workbench/removefontdialog.h"
 #include "workbench/samples.h"
@@ -140,6 +141,8 @@ void MenuBuilder::addFormatMenu(DocumentWindow *window)
     const EditActions *edit = EditActions::of(window);
     QMenu *menu = window->menuBar()->addMenu(tr("F&ormat"));
     menu->addActions({edit->bold, edit->italic, edit->underline});
+    menu->addSeparator();
+    addFontActions(menu, window);
 }
 
 void MenuBuilder::addViewMenu(DocumentWindow *window)
@@ -217,6 +220,7 @@ void MenuBuilder::addSimulateMenu(DocumentWindow *window)
     menu->addSeparator();
     menu->addAction(tr("Online Fonts Withdrawn"), window->fontCommand(), &FontCommand::dropOnlineFonts);
     menu->addAction(tr("Low Memory"), VxApplication::instance(), &VxApplication::signalReduceMemory);
+    addFontDialogVariants(menu, window);
     window->menuBar()->addMenu(menu);
 }
 

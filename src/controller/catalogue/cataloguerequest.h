@@ -35,6 +35,8 @@ public:
     static CatalogueRequest getRecentCloudFonts(const Query &query);
     static CatalogueRequest getFilterList();
 
+    CatalogueRequest withTimeout(int timeoutMs) const { return {m_url, m_options, timeoutMs}; }
+
     // A handler runs on the GUI thread, and only while `context` lives. Without the host's HTTP service the
     // result is false and neither runs.
     bool send(QObject *context, ReplyHandler onReply, FailureHandler onFailure = {}) const;

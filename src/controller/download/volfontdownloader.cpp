@@ -9,6 +9,7 @@
 #include "foundation/async/vcontextbinder.h"
 #include "foundation/fonts/fontname.h"
 #include "foundation/host/vplumejsapi/volfontpath.h"
+#include "foundation/hostservices.h"
 #include "foundation/resourcedownload.h"
 
 #include <QFile>
@@ -57,6 +58,13 @@ void VOlFontDownloader::start(const VOlFontDownloadInfo &order)
         dispatch(authorisedRequest(chooseInstallPath()));
     else
         dispatch(addressRequest(chooseInstallPath()));
+}
+
+void VOlFontDownloader::abort()
+{
+    IVPlumeResNetwork *service = m_requestId.isEmpty() ? nullptr : getPlumeResNetwork();
+    if (service)
+        service->cancelRequest(std::exchange(m_requestId, {}));
 }
 
 void VOlFontDownloader::takeOrder(const VOlFontDownloadInfo &order)
@@ -143,14 +151,22 @@ ResDownloadRequest VOlFontDownloader::authorisedRequest(const QString &installPa
 
 void VOlFontDownloader::dispatch(const ResDownloadRequest &request)
 {
-    const auto succeeded = [this](const QString &, const DownloadSuccessInfo &info) { onSucceeded(info); };
-    const auto failed = [this](const QString &, const DownloadFailInfo &info) { onFailed(info); };
+    const auto succeeded = [this, file = request.saveArgs.installFilePath](const QString &,
+                                                                           const DownloadSuccessInfo &info) {
+        m_requestId.clear();
+        m_writtenFile = file;
+        onSucceeded(info);
+    };
+    const auto failed = [this](const QString &, const DownloadFailInfo &info) {
+        m_requestId.clear();
+        onFailed(info);
+    };
     const auto progressed = [this](const QString &, int percent) {
         if (m_state == Downloading)
             emit downloadProgress(percent);
     };
-    dispatchResourceRequest(request, VContextBinder(this, succeeded), VContextBinder(this, progressed),
-                            VContextBinder(this, failed));
+    m_requestId = dispatchResourceRequest(request, VContextBinder(this, succeeded),
+                                          VContextBinder(this, progressed), VContextBinder(this, failed));
 }
 
 void VOlFontDownloader::onSucceeded(const DownloadSuccessInfo &success)

@@ -25,6 +25,11 @@ public:
 
     void start(const VOlFontDownloadInfo &order);
 
+    // Stops the transfer, so that no file appears later. downloaded() is not emitted for it.
+    void abort();
+    // Empty until the transfer has succeeded, and for a font that needed none.
+    QString writtenFile() const { return m_writtenFile; }
+
     State state() const { return m_state; }
     qint64 fontId() const { return m_order.fontId; }
     QString fontName() const { return m_order.fontName; }
@@ -54,5 +59,8 @@ private:
 
     State m_state = Idle;
     VOlFontDownloadInfo m_order;
+    // Set while the transfer runs.
+    QString m_requestId;
+    QString m_writtenFile;
     bool m_inPopupList = false;
 };

@@ -88,8 +88,10 @@ bool VOlFontDownloaderMgr::isDownloading(qint64 id) const
 
 void VOlFontDownloaderMgr::removeDownloader(qint64 id)
 {
-    if (VOlFontDownloader *running = downloader(id))
+    if (VOlFontDownloader *running = downloader(id)) {
+        running->abort();
         running->deleteLater();
+    }
 }
 
 bool VOlFontDownloaderMgr::startDownload(const VOlFontDownloadInfo &order)

@@ -8,6 +8,7 @@ void addAccountRoutes(Service &service);
 void addActivityRoutes(Service &service);
 void addCatalogueRoutes(Service &service);
 void addFileRoutes(Service &service);
+void addFontDialogRoutes(Service &service);
 void addPageRoutes(Service &service);
 void addRecognitionRoutes(Service &service);
 void addRecentRoutes(Service &service);
@@ -21,6 +22,7 @@ inline void addAllRoutes(Service &service)
     addActivityRoutes(service);
     addCatalogueRoutes(service);
     addFileRoutes(service);
+    addFontDialogRoutes(service);
     addPageRoutes(service);
     addRecognitionRoutes(service);
     addRecentRoutes(service);

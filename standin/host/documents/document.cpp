@@ -319,6 +319,30 @@ bool Document::mergeFormat(const QTextCharFormat &format)
     return true;
 }
 
+void Document::applyFontStyle(const QString &headingFamily, const QString &bodyFamily)
+{
+    if (!d->editableArea())
+        return;
+    endPreview();
+    d->fonts.major.latin = headingFamily;
+    d->fonts.minor.latin = bodyFamily;
+
+    undoStack()->beginMacro(tr("Apply font style"));
+    for (const TextArea *area : content()->areas()) {
+        QTextCursor cursor(area->document());
+        cursor.beginEditBlock();
+        do {
+            const bool isHeading = cursor.blockFormat().headingLevel() > 0;
+            cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+            cursor.mergeCharFormat(TextArea::familyFormat(isHeading ? headingFamily : bodyFamily));
+        } while (cursor.movePosition(QTextCursor::NextBlock));
+        cursor.endEditBlock();
+    }
+    undoStack()->endMacro();
+    content()->refreshFonts({headingFamily, bodyFamily});
+    emit selectionChanged();
+}
+
 void Document::previewFont(const QString &family)
 {
     if (TextArea *area = d->editableArea())

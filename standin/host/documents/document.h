@@ -49,6 +49,8 @@ public:
     // One undo step each, on the selection, else on the word at the caret. False when nothing can be edited.
     bool applyFont(const QString &family);
     bool mergeFormat(const QTextCharFormat &format);
+    // Gives all headings one font and all other text another, as one undo step, and the theme too.
+    void applyFontStyle(const QString &headingFamily, const QString &bodyFamily);
     // Draws the selection in a font without changing the document, until endPreview() or applyFont().
     void previewFont(const QString &family);
     void endPreview();

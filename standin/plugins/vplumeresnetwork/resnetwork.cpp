@@ -31,10 +31,17 @@ public:
     {
         const QString id = QUuid::createUuid().toString(QUuid::Id128);
         auto *download = new Download(orderFor(request), QCoreApplication::instance());
+        download->setObjectName(id);
         forward(download, &Download::succeeded, id, std::move(onSuccess));
         forward(download, &Download::progressed, id, std::move(onProgress));
         forward(download, &Download::failed, id, std::move(onFailure));
         return id;
+    }
+
+    void cancelRequest(const QString &requestId) override
+    {
+        if (auto *download = qApp->findChild<Download *>(requestId, Qt::FindDirectChildrenOnly))
+            download->cancel();
     }
 
 private:

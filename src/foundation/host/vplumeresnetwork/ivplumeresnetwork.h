@@ -18,6 +18,8 @@ public:
     // a failure harms no file that was there.
     virtual QString requestResource(const ResDownloadRequest &request, SuccessCallback onSuccess,
                                     ProgressCallback onProgress, FailureCallback onFailure) = 0;
+    // Stops a request that has no result yet: it gets none, and writes no file.
+    virtual void cancelRequest(const QString &requestId) = 0;
 
 protected:
     ~IVPlumeResNetwork() = default;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QListView>
+
+// The popup list of a font combo box, for a VOlFontListModel.
+class VOlFontListView : public QListView
+{
+    Q_OBJECT
+public:
+    explicit VOlFontListView(QWidget *parent = nullptr);
+
+signals:
+    void sigShowed();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+};
