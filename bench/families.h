@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// Thousands of installed families: copies of one small font under made-up Latin names. They and their
+// fontconfig caches stay in the build folder from run to run.
+namespace families {
+
+// Makes the files that are missing, and gives a fontconfig file that lists that many families beside the few
+// that the workbench's own texts need. The count is a multiple of 500.
+QString configuration(int count);
+
+} // namespace families

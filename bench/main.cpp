@@ -1,0 +1,139 @@
+#include "bench/figures.h"
+#include "bench/probes.h"
+#include "bench/stopwatch.h"
+#include "support/journey/desktop.h"
+
+#include <QCommandLineParser>
+#include <QJsonDocument>
+#include <QThread>
+
+#include <cstdio>
+#include <cstdlib>
+#include <set>
+
+namespace {
+
+constexpr char kProbeOption[] = "--probe";
+constexpr char kDefaultRuns[] = "5";
+
+// A slot of Probes and its size.
+using Job = std::pair<QString, int>;
+using Samples = QMap<QString, QVector<double>>;
+
+// glyphora-bench --probe SLOT SIZE
+int runProbe(char **argv)
+{
+    Probes probes(std::atoi(argv[3]));
+    char here[] = "--here";
+    char *arguments[] = {argv[0], here, argv[2]};
+    return Journey::run(probes, std::size(arguments), arguments);
+}
+
+std::vector<Figure> chooseFigures(QStringList names)
+{
+    std::vector<Figure> chosen;
+    const bool all = names.isEmpty();
+    for (const Figure &figure : allFigures()) {
+        if (names.removeAll(figure.name) || all)
+            chosen.push_back(figure);
+    }
+    return names.isEmpty() ? chosen : std::vector<Figure>();
+}
+
+std::set<Job> jobsOf(const std::vector<Figure> &figures)
+{
+    std::set<Job> jobs;
+    for (const Figure &figure : figures) {
+        for (const Comparison &comparison : figure.comparisons) {
+            for (const Measure &measure : {comparison.measured, comparison.reference})
+                jobs.insert({measure.probe, measure.size});
+        }
+    }
+    return jobs;
+}
+
+void runJob(const Job &job, Samples &samples)
+{
+    const auto &[probe, size] = job;
+    ChildProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QCoreApplication::applicationFilePath(), {kProbeOption, probe, QString::number(size)});
+    process.waitForFinished(-1);
+    const QString output = process.readAll();
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
+        std::fprintf(stderr, "%s %d failed:\n%s", qPrintable(probe), size, qPrintable(output));
+        return;
+    }
+    for (const QString &line : output.split('\n')) {
+        if (line.startsWith(Probes::kSamplePrefix))
+            samples[Measure{probe, line.section(' ', 1, 1), size}.key()] << line.section(' ', 2).toDouble();
+    }
+}
+
+// The jobs take turns, so that a change in the machine's load falls on a measure and its reference alike.
+Medians measure(const std::set<Job> &jobs, int runs)
+{
+    Samples samples;
+    for (int run = 1; run <= runs; ++run) {
+        std::fprintf(stderr, "Round %d of %d\n", run, runs);
+        for (const Job &job : jobs)
+            runJob(job, samples);
+    }
+    Medians medians;
+    for (auto values = samples.cbegin(); values != samples.cend(); ++values) {
+        if (values->size() == runs)
+            medians.insert(values.key(), median(*values));
+    }
+    return medians;
+}
+
+void writeJson(const QString &path, const QMap<QString, double> &values)
+{
+    QJsonObject object;
+    for (auto value = values.cbegin(); value != values.cend(); ++value)
+        object[value.key()] = qRound(*value * 1000) / 1000.0;
+    writeFile(path, QJsonDocument(object).toJson());
+}
+
+void printConditions(int runs)
+{
+    double load = 0;
+    getloadavg(&load, 1);
+    std::printf("Medians of %d processes; load %.1f on %d cores.\n", runs, load, QThread::idealThreadCount());
+#ifndef __OPTIMIZE__
+    std::puts("This build is not optimised; ./check --bench makes one that is.");
+#endif
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc == 4 && qstrcmp(argv[1], kProbeOption) == 0)
+        return runProbe(argv);
+
+    QCoreApplication application(argc, argv);
+    QStringList names;
+    for (const Figure &figure : allFigures())
+        names << figure.name;
+    const QCommandLineOption runsOption("runs", "Processes for each median.", "N", kDefaultRuns);
+    const QCommandLineOption jsonOption("json", "Where the figures are written.", "FILE",
+                                        TestProfile::buildFolder() + "/bench.json");
+    QCommandLineParser parser;
+    parser.setApplicationDescription("Measures the add-on in the workbench.");
+    parser.addHelpOption();
+    parser.addOptions({runsOption, jsonOption});
+    parser.addPositionalArgument("figures", "By default all: " + names.join(", "), "[figure...]");
+    parser.process(application);
+
+    const std::vector<Figure> figures = chooseFigures(parser.positionalArguments());
+    const int runs = parser.value(runsOption).toInt();
+    if (figures.empty() || runs < 1)
+        parser.showHelp(EXIT_FAILURE);
+
+    const QMap<QString, double> values = printFigures(figures, measure(jobsOf(figures), runs));
+    printConditions(runs);
+    writeJson(parser.value(jsonOption), values);
+    // A figure beyond its limit is news, not a failure; one that could not be measured is.
+    return values.size() == int(figures.size()) ? EXIT_SUCCESS : EXIT_FAILURE;
+}

@@ -1,0 +1,282 @@
+#include "bench/probes.h"
+
+#include "bench/families.h"
+#include "bench/references.h"
+#include "bench/stopwatch.h"
+#include "foundation/host/vrt/vcc.h"
+#include "foundation/host/vshell/ribbon.h"
+#include "foundation/host/vshell/vgalleryabstractmodel.h"
+#include "foundation/host/vshell/vgalleryview.h"
+#include "foundation/host/vshell/vpopupwidget.h"
+#include "foundation/host/vshell/vxview.h"
+#include "host/nuo/fonttable.h"
+#include "host/vshell/gallery/fontcommand.h"
+#include "missingfonts/vxmissfontinfomanager.h"
+#include "support/journey/desktop.h"
+#include "support/testdocuments.h"
+#include "workbench/addon.h"
+
+#include <QDialog>
+#include <QFontComboBox>
+#include <QGraphicsView>
+#include <QLineEdit>
+#include <QListView>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <cstdio>
+#include <malloc.h>
+
+namespace {
+
+constexpr int kReopenings = 5;
+constexpr int kScrolledPages = 9;
+// The first is in most names, the others in a tenth to a half of them.
+constexpr char kLetters[] = "armtv";
+constexpr int kMissingRunsPerPage = 12;
+constexpr int kBytesPerSecond = 100'000'000 / 8;
+constexpr char kFontFiles[] = "/files/fonts/";
+
+void report(const char *name, double value)
+{
+    std::printf("%s%s %f\n", Probes::kSamplePrefix, name, value);
+}
+
+WidgetTest is(const QWidget *awaited)
+{
+    return [awaited](QWidget *widget) { return widget == awaited; };
+}
+
+// They would lie over the list, and show once in a user's life.
+void spendBubbles()
+{
+    for (const QString name : {"guidebubble", "downloadbubble"})
+        vrt::vcc::flushWrite("zedadedor/plugins/glyphora/v2/" + name, false);
+}
+
+void loadAddon()
+{
+    if (!workbench::addon::load())
+        ui::giveUp("The add-on did not load");
+    settle();
+}
+
+double medianOf(int count, const std::function<double()> &measure)
+{
+    QVector<double> times;
+    while (times.size() < count)
+        times << measure();
+    return median(times);
+}
+
+// A mean, so that the first keystroke, which finds everything cold, counts too.
+double meanKeystroke(QLineEdit *edit, const WidgetTest &showsResults)
+{
+    const QByteArray letters = kLetters;
+    double total = 0;
+    for (const char letter : letters) {
+        settle();
+        total += timeUntilPainted([&] { QTest::keyClick(edit, letter); }, showsResults);
+        settle();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    }
+    return total / letters.size();
+}
+
+bool showsLocalResults(QWidget *widget)
+{
+    const auto *view = qobject_cast<VGalleryView *>(widget);
+    const VGalleryModelAbstractItem *firstFont = view ? view->model()->element(1) : nullptr;
+    return firstFont && view->window()->inherits("VOlfCompleterListView")
+           && standin::FontTable::instance()->contains(firstFont->text());
+}
+
+QString documentLackingFonts(int pages)
+{
+    QString html;
+    for (int page = 1; page <= pages; ++page) {
+        html += QString("<aside data-page=\"%1\">%2</aside>").arg(page).arg(testdocuments::span("Gone", "box"));
+        html += page == 1 ? "<p>" : "<p style=\"page-break-before: always\">";
+        for (int run = 0; run < kMissingRunsPerPage; ++run)
+            html += "Some plain words and " + testdocuments::span(QString("Gone %1").arg(run), "others. ");
+        html += "</p>";
+    }
+    return html;
+}
+
+} // namespace
+
+void Probes::startWithFamilies()
+{
+    qputenv("FONTCONFIG_FILE", QFile::encodeName(families::configuration(m_size)));
+    start();
+    if (standin::FontTable::instance()->count() < m_size)
+        ui::giveUp("Generated fonts are missing: remove bench-fonts from the build folder");
+    spendBubbles();
+    settle();
+}
+
+// The ribbon's own font box then never meets the add-on, so the box that a probe makes is the first in the
+// process, and pays for all that the boxes share.
+void Probes::startWithoutAddon()
+{
+    options.loadAddon = false;
+    startWithFamilies();
+}
+
+VxGalleryFontComboBox *Probes::createFontBox()
+{
+    VxGalleryFontComboBox *box = window()->fontCommand()->createBox(FontCommand::BoxForm::ToolBar, window());
+    place(box);
+    return box;
+}
+
+void Probes::place(QWidget *box)
+{
+    const QWidget *model = window()->findChild<QWidget *>("FontBox");
+    box->setGeometry({model->mapTo(window(), {}), model->size()});
+    box->show();
+}
+
+bool Probes::listsAllFamilies(QWidget *widget) const
+{
+    const auto *view = qobject_cast<VGalleryView *>(widget);
+    return view && view->model()->count() >= m_size;
+}
+
+void Probes::menuList()
+{
+    startWithoutAddon();
+    // Free memory that is still resident would hide what the add-on takes.
+    malloc_trim(0);
+    const double kbBefore = residentKb();
+    loadAddon();
+
+    VxGalleryFontComboBox *box = nullptr;
+    const WidgetTest isAllFonts = [this](QWidget *widget) { return listsAllFamilies(widget); };
+    report("open", timeUntilPainted([&] { (box = createFontBox())->showPopup(); }, isAllFonts));
+    ui::find("VOlfMenuListWidget");
+    settle();
+    report("memory", residentKb() - kbBefore);
+
+    const auto reopen = [&] {
+        box->hidePopup();
+        settle();
+        return timeUntilPainted([box] { box->showPopup(); }, isAllFonts);
+    };
+    report("reopen", medianOf(kReopenings, reopen));
+
+    QScrollBar *bar = ui::find<QScrollArea>("ViewsScrollArea", box)->verticalScrollBar();
+    const auto scroll = [&] {
+        settle();
+        return timeUntilPainted([bar] { bar->triggerAction(QScrollBar::SliderPageStepAdd); }, isAllFonts);
+    };
+    report("scroll", medianOf(kScrolledPages, scroll));
+}
+
+void Probes::qtComboBox()
+{
+    startWithoutAddon();
+    QFontComboBox *box = nullptr;
+    const auto open = [&] {
+        box = new QFontComboBox(window());
+        place(box);
+        box->showPopup();
+    };
+    report("qt_open", timeUntilPainted(open, [&](QWidget *widget) {
+               return box && box->count() >= m_size && widget == box->view()->viewport();
+           }));
+    box->hidePopup();
+}
+
+void Probes::search()
+{
+    startWithFamilies();
+    QLineEdit *edit = fontBox()->lineEdit();
+    user::click(edit);
+    edit->clear();
+    report("keystroke", meanKeystroke(edit, showsLocalResults));
+}
+
+void Probes::qtFilter()
+{
+    startWithoutAddon();
+    FilteredFontList list;
+    timeUntilPainted([&list] { list.show(); }, is(list.view()->viewport()));
+    report("qt_keystroke", meanKeystroke(list.edit(), is(list.view()->viewport())));
+}
+
+void Probes::classicList()
+{
+    setRemote("70356", "IsEnableMenuListV2", false);
+    startWithoutAddon();
+    loadAddon();
+    VxGalleryFontComboBox *box = nullptr;
+    const double time = timeUntilPainted([&] { (box = createFontBox())->showPopup(); },
+                                         [this](QWidget *widget) { return listsAllFamilies(widget); });
+    QVERIFY(box->onlineFonts() && box->onlineFonts()->inherits("VOlFont"));
+    report("classic", time);
+}
+
+void Probes::fontDialog()
+{
+    QFAIL("The workbench has no Font dialog");
+}
+
+void Probes::missingFonts()
+{
+    options.loadAddon = false;
+    start();
+    // The first question loads a host library, whatever the document.
+    const auto manager = createMissFontInfoManager(document());
+    manager->missFonts(document());
+
+    Document *lacking = testdocuments::writer(documentLackingFonts(m_size));
+    window()->addDocument(lacking);
+    settle();
+    QCOMPARE(lacking->pageCount(), m_size);
+    QStringList fonts;
+    QVariantList pages;
+    const double time = timeOf([&] {
+        fonts = manager->missFonts(lacking);
+        pages = manager->missFontPageIndexes(lacking);
+    });
+    QCOMPARE(fonts.size(), kMissingRunsPerPage + 1);
+    QCOMPARE(pages.size(), (kMissingRunsPerPage + 1) * m_size);
+    report("missing", time);
+}
+
+void Probes::cloudFont()
+{
+    // The sample lacks this font, so the list offers it.
+    const QString name = "Lobster Two";
+    service().addFont(name, {}, "gbsn00lp.ttf");
+    startWithFamilies();
+    signIn();
+    QVERIFY(document()->selectText("quick brown fox"));
+    const QWidget *popup = openFontBox();
+    settle();
+    user::hover(ui::findRow(name, popup));
+    settle();
+    service().addFault({}, {{"bytesPerSecond", kBytesPerSecond}});
+
+    const QWidget *page = document()->widget()->findChild<QGraphicsView *>()->viewport();
+    const auto click = [] {
+        for (const bool pressed : {true, false})
+            Desktop::current().setButton(Desktop::LeftButton, pressed);
+    };
+    const double time = timeUntilPainted(click, [&](QWidget *widget) {
+        return widget == page && document()->currentFontFamily() == name
+               && standin::FontTable::instance()->contains(name);
+    });
+    QVERIFY(glyphFamilies().contains(name));
+    report("click", time);
+
+    settle();
+    const QString path = service().requests(kFontFiles).value(0).path;
+    ServiceControl::Reply reply;
+    const double transferTime = timeOf([&] { reply = service().call("GET", path); });
+    QCOMPARE(reply.status, 200);
+    report("transfer", transferTime);
+    report("file", reply.body.size() / 1024.0);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+
+using WidgetTest = std::function<bool(QWidget *)>;
+
+// The wall-clock milliseconds that the action takes.
+double timeOf(const std::function<void()> &action);
+
+// The same, from the start of the action to the end of the turn of the event loop in which a widget that
+// passes the test is painted. The action must not run an event loop of its own.
+double timeUntilPainted(const std::function<void()> &action, const WidgetTest &isAwaited);
+
+// Runs the event loop until the process has had next to nothing to do for a while, so that what an earlier
+// step left behind is not put down to the next one.
+void settle();
+
+double median(QVector<double> values);
+double residentKb();
