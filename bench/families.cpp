@@ -36,7 +36,8 @@ QString nameAt(int index)
     constexpr int kPrimeStride = 7919;
     const int base = syllables.size();
     const int number = index * kPrimeStride % (base * base * base);
-    QString name = syllables[number / base / base] + syllables[number / base % base] + syllables[number % base];
+    QString name =
+        syllables[number / base / base] + syllables[number / base % base] + syllables[number % base];
     name[0] = name[0].toUpper();
     return name + ' ' + kinds[index % kinds.size()];
 }

@@ -60,23 +60,25 @@ const std::vector<Figure> &allFigures()
           growth("scrolling a page", "menuList", "scroll", 10000, 500)}},
         {"keystroke_vs_qt",
          2,
-         {{"a letter : filtered QListView", {"search", "keystroke", 10000}, {"qtFilter", "qt_keystroke", 10000}}}},
+         {{"a letter : filtered QListView",
+           {"search", "keystroke", 10000},
+           {"qtFilter", "qt_keystroke", 10000}}}},
         {"classic_growth", 5, {growth("first opening", "classicList", "classic", 8000, 2000)}},
-        {"dialog_growth", 5, {growth("first opening", "fontDialog", "dialog", 8000, 2000)}},
         {"missing_growth", 5, {growth("fonts and their pages", "missingFonts", "missing", 200, 50)}},
         {"click_vs_transfer",
          1.25,
          {{"click to redraw : bare GET", {"cloudFont", "click", 2000}, {"cloudFont", "transfer", 2000}}}},
         {"kb_per_family",
          3,
-         {growth("memory added", "menuList", "memory", 10000, 500, Comparison::DifferencePerUnitOfSize)}},
+         {growth("memory added", "memory", "memory", 10000, 500, Comparison::DifferencePerUnitOfSize)}},
     };
     return figures;
 }
 
 QMap<QString, double> printFigures(const std::vector<Figure> &figures, const Medians &medians)
 {
-    std::printf("%-18s %-36s %11s %11s %7s %7s\n", "figure", "what", "measured", "reference", "value", "at most");
+    std::printf("%-18s %-36s %11s %11s %7s %7s\n", "figure", "what", "measured", "reference", "value",
+                "at most");
     QMap<QString, double> values;
     for (const Figure &figure : figures) {
         std::optional<double> worst = 0;

@@ -36,6 +36,9 @@ constexpr char kLetters[] = "armtv";
 constexpr int kMissingRunsPerPage = 12;
 constexpr int kBytesPerSecond = 100'000'000 / 8;
 constexpr char kFontFiles[] = "/files/fonts/";
+// Without the samples' Chinese line, for which Qt would search the installed families for seconds.
+constexpr char kLetter[] = "<p style=\"font-family: 'Lobster Two'\">Dear reader,</p>"
+                           "<p>The quick brown fox jumps over the lazy dog.</p>";
 
 void report(const char *name, double value)
 {
@@ -95,7 +98,8 @@ QString documentLackingFonts(int pages)
 {
     QString html;
     for (int page = 1; page <= pages; ++page) {
-        html += QString("<aside data-page=\"%1\">%2</aside>").arg(page).arg(testdocuments::span("Gone", "box"));
+        html +=
+            QString("<aside data-page=\"%1\">%2</aside>").arg(page).arg(testdocuments::span("Gone", "box"));
         html += page == 1 ? "<p>" : "<p style=\"page-break-before: always\">";
         for (int run = 0; run < kMissingRunsPerPage; ++run)
             html += "Some plain words and " + testdocuments::span(QString("Gone %1").arg(run), "others. ");
@@ -109,7 +113,9 @@ QString documentLackingFonts(int pages)
 void Probes::startWithFamilies()
 {
     qputenv("FONTCONFIG_FILE", QFile::encodeName(families::configuration(m_size)));
-    start();
+    const QString letter = profile().path("letter.html");
+    writeFile(letter, kLetter);
+    start("orb", letter);
     if (standin::FontTable::instance()->count() < m_size)
         ui::giveUp("Generated fonts are missing: remove bench-fonts from the build folder");
     spendBubbles();
@@ -147,9 +153,6 @@ bool Probes::listsAllFamilies(QWidget *widget) const
 void Probes::menuList()
 {
     startWithoutAddon();
-    // Free memory that is still resident would hide what the add-on takes.
-    malloc_trim(0);
-    const double kbBefore = residentKb();
     loadAddon();
 
     VxGalleryFontComboBox *box = nullptr;
@@ -157,7 +160,6 @@ void Probes::menuList()
     report("open", timeUntilPainted([&] { (box = createFontBox())->showPopup(); }, isAllFonts));
     ui::find("VOlfMenuListWidget");
     settle();
-    report("memory", residentKb() - kbBefore);
 
     const auto reopen = [&] {
         box->hidePopup();
@@ -172,6 +174,19 @@ void Probes::menuList()
         return timeUntilPainted([bar] { bar->triggerAction(QScrollBar::SliderPageStepAdd); }, isAllFonts);
     };
     report("scroll", medianOf(kScrolledPages, scroll));
+}
+
+void Probes::memory()
+{
+    startWithoutAddon();
+    // Free memory that is still resident would hide what the add-on takes.
+    malloc_trim(0);
+    const double kbBefore = residentKb();
+    loadAddon();
+    timeUntilPainted([this] { createFontBox()->showPopup(); },
+                     [this](QWidget *widget) { return listsAllFamilies(widget); });
+    settle();
+    report("memory", residentKb() - kbBefore);
 }
 
 void Probes::qtComboBox()
@@ -218,11 +233,6 @@ void Probes::classicList()
     report("classic", time);
 }
 
-void Probes::fontDialog()
-{
-    QFAIL("The workbench has no Font dialog");
-}
-
 void Probes::missingFonts()
 {
     options.loadAddon = false;
@@ -248,7 +258,7 @@ void Probes::missingFonts()
 
 void Probes::cloudFont()
 {
-    // The sample lacks this font, so the list offers it.
+    // The letter lacks this font, so the list offers it.
     const QString name = "Lobster Two";
     service().addFont(name, {}, "gbsn00lp.ttf");
     startWithFamilies();
@@ -278,5 +288,4 @@ void Probes::cloudFont()
     const double transferTime = timeOf([&] { reply = service().call("GET", path); });
     QCOMPARE(reply.status, 200);
     report("transfer", transferTime);
-    report("file", reply.body.size() / 1024.0);
 }

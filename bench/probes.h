@@ -15,11 +15,11 @@ public:
 
 private slots:
     void menuList();
+    void memory();
     void qtComboBox();
     void search();
     void qtFilter();
     void classicList();
-    void fontDialog();
     void missingFonts();
     void cloudFont();
 
