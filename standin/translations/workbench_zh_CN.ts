@@ -174,8 +174,8 @@
         <translation>替换…</translation>
     </message>
     <message>
-        <source>This document uses fonts that are not installed: %1</source>
-        <translation>本文档使用了未安装的字体：%1</translation>
+        <source>Missing fonts: %1</source>
+        <translation>缺失字体：%1</translation>
     </message>
     <message>
         <source>Find in the Store…</source>

@@ -55,7 +55,7 @@ void MissingFontsBar::follow()
     const bool isWanted =
         document && !document->property(kDismissedProperty).toBool() && !m_window->isSlideShow();
     const QStringList missing = isWanted ? document->missingFonts() : QStringList();
-    m_message->setText(tr("This document uses fonts that are not installed: %1").arg(missing.join(", ")));
+    m_message->setText(tr("Missing fonts: %1").arg(missing.join(", ")));
     setVisible(!missing.isEmpty());
 }
 

@@ -63,6 +63,8 @@ VOlFMissFontToastButton *VOlFMissFontDownloadToast::createButton(const QString &
     button->setObjectName(name);
     button->setProperty("qtspyName", name);
     button->applyThemeClass("VOlfBannerWidget_ClickLiteButton");
+    // A click leaves the keyboard with the document.
+    button->setFocusPolicy(Qt::TabFocus);
     button->hide();
     button->setContentsMargins(0, 0, 0, 0);
     addButton(button);

@@ -28,6 +28,7 @@ addTexts({
     'The catalogue could not be loaded.': '无法加载字体库。',
 
     'Shown as {substitute}': '当前显示为 {substitute}',
+    'Previewing {font}': '正在预览 {font}',
     'Not in the catalogue': '字体库中没有',
     'Use another font…': '改用其他字体…',
     'Replace': '替换',

@@ -100,17 +100,22 @@ export async function missingFontsView({canHide}) {
         const replaceButton = button(t('Replace'), () => replace(name));
         const choice = el('select.grow', el('option', {value: ''}, t('Use another font…')),
             survey.usable.map(value => el('option', {value, selected: value === choices.get(name)}, value)));
-        replaceButton.disabled = !choice.value;
+        const note = el('p.muted.clip.grow');
+        function showChoice() {
+            replaceButton.disabled = !choice.value;
+            note.textContent = choice.value ? t('Previewing {font}', {font: choice.value})
+                : substitute && t('Shown as {substitute}', {substitute});
+        }
+        showChoice();
         choice.onchange = () => {
             choices.set(name, choice.value);
-            replaceButton.disabled = !choice.value;
+            showChoice();
             showPictures();
         };
         return el('.card', {data: {font: name}},
             el('.row', el('.grow', offer ? fontSample(offer) : el('span.sample', name)),
                 offer && isVip(offer) && el('span.badge.vip', 'VIP'), offer && offerControl(offer)),
-            el('.row', el('p.muted.clip.grow', substitute && t('Shown as {substitute}', {substitute})),
-                !offer && !survey.isOffline && el('span.muted', t('Not in the catalogue'))),
+            el('.row', note, !offer && !survey.isOffline && el('span.muted', t('Not in the catalogue'))),
             el('.row', choice, replaceButton));
     }
 

@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <QTimer>
 
 using look::px;
 
@@ -141,7 +142,12 @@ bool VLiteShadowBorder::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::Show:
         d->follow(*this);
-        show();
+        // A dialog is not on the screen yet, and a shadow that came first would lie behind the dialog's
+        // parent.
+        if (d->host->windowType() == Qt::Dialog)
+            QTimer::singleShot(0, this, [this] { setVisible(d->host && d->host->isVisible()); });
+        else
+            show();
         break;
     case QEvent::Hide:
         hide();

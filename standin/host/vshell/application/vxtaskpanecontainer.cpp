@@ -2,6 +2,8 @@
 
 #include "foundation/host/nuolite/vcefviewwidget.h"
 #include "foundation/host/vshell/vcommand.h"
+#include "foundation/host/vshell/vxmainwindow.h"
+#include "foundation/host/vshell/vxview.h"
 
 #include <QBoxLayout>
 #include <QFrame>
@@ -200,6 +202,10 @@ bool VxTaskPaneContainer::openPane(const QString &id, const QVariantMap &action)
 
 void VxTaskPaneContainer::closePane()
 {
+    // Or the keyboard would go to whatever is next in the tab order.
+    const VxMainWindow *mainWindow = qobject_cast<VxMainWindow *>(parentWidget());
+    if (mainWindow && mainWindow->getActiveView() && d->frame->isAncestorOf(mainWindow->focusWidget()))
+        mainWindow->getActiveView()->setFocus();
     d->showPane(nullptr);
 }
 
