@@ -20,6 +20,9 @@ enum class DocumentKind : quint32 {
 class IVView
 {
 public:
+    enum Type { PageView = 1, SlideView = 9 };
+
+    virtual Type viewType() const = 0;
     virtual IVDocument *document() const = 0;
     // Lays the text out again by the document's font table, and repaints.
     virtual void relayout() = 0;

@@ -69,6 +69,10 @@ public:
     virtual IVSelection *selection() = 0;
     virtual IVDocumentProtection *protection() = 0;
 
+    // All changes between the two calls are one step of the history, or without `commit` are taken back.
+    virtual void beginUndoStep(const QString &name) = 0;
+    virtual void endUndoStep(bool commit) = 0;
+
     virtual const drawing::Theme *theme() const = 0;
     virtual IVFontTable *fontTable() = 0;
     // False tells the host that no font is missing any more.

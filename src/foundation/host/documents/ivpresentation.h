@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QSizeF>
 
+class IVParagraphFormat;
+
 class IVSlide
 {
 public:
@@ -28,6 +30,8 @@ public:
     virtual IVSlide *slide(int number) const = 0;
     // In points.
     virtual QSizeF slideSize() const = 0;
+    // Null while the selection holds no text.
+    virtual IVParagraphFormat *selectedParagraphFormat() = 0;
 
     virtual int usedFontCount() const = 0;
     // Fills up to `count` slots, and may leave some null. The caller frees the texts.

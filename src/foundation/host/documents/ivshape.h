@@ -42,6 +42,7 @@ class IVShape
 {
 public:
     enum Type { Group = 6, TextBox = 17 };
+    enum UpdateFlag { UpdateText = 0x100, UpdateFrame = 0x200 };
 
     virtual Type type() const = 0;
     // Numbers start at 1.
@@ -51,6 +52,8 @@ public:
     // The named properties of the shape's text units; nothing when it has no units.
     virtual std::optional<QHash<QString, QString>> unitProperties() const = 0;
     virtual drawing::AbstractShape *drawingShape() = 0;
+    // Shows what was changed in the shape.
+    virtual void update(int flags) = 0;
 
 protected:
     ~IVShape() = default;

@@ -11,6 +11,8 @@
 #include <memory>
 #include <optional>
 
+class IVListFormat;
+class IVListGalleries;
 class QPainter;
 
 struct TextSpan
@@ -131,6 +133,10 @@ public:
     // New ranges, or null.
     virtual IVTextRange *createRange(int start, int end) = 0;
     virtual IVTextRange *createSelectionRange() = 0;
+
+    // Lists.
+    virtual IVListGalleries *listGalleries() = 0;
+    virtual IVListFormat *selectionListFormat() = 0;
 
     // Fonts.
     virtual QStringList usedFonts() const = 0;

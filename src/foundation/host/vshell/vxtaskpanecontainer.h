@@ -36,6 +36,9 @@ public:
     // The extended widget that is showing; null while no pane is open.
     QWidget *currentPane() const;
 
+signals:
+    void currentPaneChanged();
+
 private:
     struct Private;
     std::unique_ptr<Private> d;
