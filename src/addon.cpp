@@ -9,6 +9,9 @@
 #include "missingfonts/panes/vxmissfontwebwidget.h"
 #include "missingfonts/panes/vxtponlinefontcommand.h"
 #include "webapi/script/vjobjonlinefonts.h"
+#include "webapi/textresources/commands/volfontfzbcommand.h"
+#include "webapi/textresources/commands/vxinsertonlinebulletcommand.h"
+#include "webapi/textresources/commands/vxsldtpplumetextcommand.h"
 
 #include <QTimer>
 
@@ -20,6 +23,20 @@ VCommandFactoryItem<VxReplaceOnlineFontsCommand, VxMainWindow>
     replaceFontsCommand(QStringLiteral("VxReplaceOnlineFontsCommand"));
 VCommandFactoryItem<VxTpOnlineFontCommand, VxMainWindow>
     fontPaneCommand(QStringLiteral("VxTpOnlineFontCommand"));
+
+VCommandFactoryItem<VxInsertOnlineBulletCommand, VxMainWindow>
+    bulletsCommand(QStringLiteral("VxInsertOnlineBulletCommand"));
+VCommandFactoryItem<VxTpPlumeTextCommand, VxMainWindow>
+    textPaneCommand(QStringLiteral("VxTpPlumeTextCommand"));
+VCommandFactoryItem<VxSldTpPlumeTextCommand, VxMainWindow>
+    slideTextPaneCommand(QStringLiteral("VxSldTpPlumeTextCommand"));
+VCommandFactoryItem<VOlFontFzbCommand, VxMainWindow> panelCommand(QStringLiteral("VOlFontFzbCommand"));
+VCommandFactoryItem<VxOrbOlFontFzbCommand, VxMainWindow>
+    writerPanelCommand(QStringLiteral("VxOrbOlFontFzbCommand"));
+VCommandFactoryItem<VxSldOlFontFzbCommand, VxMainWindow>
+    slidePanelCommand(QStringLiteral("VxSldOlFontFzbCommand"));
+VCommandFactoryItem<VxTblOlFontFzbCommand, VxMainWindow>
+    sheetPanelCommand(QStringLiteral("VxTblOlFontFzbCommand"));
 
 // The host is still setting itself up while it loads the library, so the add-on starts on the first turn of
 // its event loop. From then on the host finds it through the bridge object.

@@ -4,6 +4,7 @@
 #include "foundation/host/nuolite/vxloggerlite.h"
 #include "foundation/host/vplumebase/ivplumefontservice.h"
 #include "foundation/host/vplumebase/ivplumepinyinsearch.h"
+#include "foundation/host/vplumecore/ivplumecore.h"
 #include "foundation/host/vrt/vdirs.h"
 #include "foundation/host/vrt/vrt.h"
 #include "foundation/platform/modulepath.h"
@@ -114,6 +115,12 @@ Service *serviceFrom(const HostLibrary &library, const char *factoryName)
 IVPlumeCore *getPlumeCore()
 {
     return serviceFrom<IVPlumeCore>(kCore, "GetIVPlumeCore");
+}
+
+IVPlumeTextService *getPlumeTextService()
+{
+    IVPlumeCore *core = getPlumeCore();
+    return core ? core->textService() : nullptr;
 }
 
 IVPlumeCoreLite *getPlumeCoreLite()

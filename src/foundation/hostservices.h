@@ -14,11 +14,13 @@ class IVPlumeOrbCore;
 class IVPlumePinyinSearch;
 class IVPlumeResApply;
 class IVPlumeResNetwork;
+class IVPlumeTextService;
 class IVPlumeUserInfo;
 
 // The host services that live in libraries loaded at run time. A getter answers null while its library is
 // missing and tries again at the next call, so ask at every use and keep nothing. The objects are the host's.
 IVPlumeCore *getPlumeCore();
+IVPlumeTextService *getPlumeTextService();
 IVPlumeCoreLite *getPlumeCoreLite();
 IVPlumeResApply *getPlumeResApply();
 IVPlumeResNetwork *getPlumeResNetwork();

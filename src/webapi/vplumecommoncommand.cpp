@@ -10,7 +10,8 @@
 CBridgeReduceMemory::CBridgeReduceMemory(IReduceMemoryImpl *receiver) : m_receiver(receiver)
 {
     if (const VxApplication *application = VxApplication::instance())
-        connect(application, &VxApplication::signalReduceMemory, this, &CBridgeReduceMemory::doCommonReduceMemory);
+        connect(application, &VxApplication::signalReduceMemory, this,
+                &CBridgeReduceMemory::doCommonReduceMemory);
 }
 
 void CBridgeReduceMemory::doCommonReduceMemory()

@@ -1,6 +1,7 @@
 #include "workbench/documentwindow.h"
 
 #include "foundation/host/nuolite/vplumeorbclienteventer.h"
+#include "foundation/host/vplumejsapi/vplumewebwidget.h"
 #include "foundation/host/vshell/ribbon.h"
 #include "foundation/host/vshell/vcommand.h"
 #include "foundation/host/vshell/vfilehistory.h"
@@ -10,6 +11,8 @@
 #include "foundation/host/vshell/vxview.h"
 #include "host/documents/coreapplication.h"
 #include "host/documents/document.h"
+#include "host/documents/documentview.h"
+#include "host/documents/shapeinfo.h"
 #include "host/vrt/hostconfig.h"
 #include "host/vshell/gallery/fontcommand.h"
 #include "workbench/addon.h"
@@ -19,6 +22,7 @@
 #include "workbench/menus.h"
 #include "workbench/missingfontsbar.h"
 #include "workbench/samples.h"
+#include "workbench/shapebutton.h"
 #include "workbench/toolbars.h"
 
 #include <QBoxLayout>
@@ -68,6 +72,9 @@ DocumentWindow::DocumentWindow() : m_fontCommand(createFontCommand(this))
 
     connect(this, &VxMainWindow::activeViewChanged, this, &DocumentWindow::onActiveViewChanged);
     connect(this, &DocumentWindow::documentStateChanged, commands(), &VCommands::updateAll);
+    connect(this, &DocumentWindow::documentStateChanged, this, &DocumentWindow::tellPaneOfShape);
+    connect(taskpaneContainer(), &VxTaskPaneContainer::currentPaneChanged, this,
+            &DocumentWindow::tellPaneOfShape);
     onActiveViewChanged();
 }
 
@@ -121,6 +128,7 @@ void DocumentWindow::addDocument(Document *document)
     VxView *view = document->widget();
     view->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(view, &QWidget::customContextMenuRequested, this, [this] { showMiniToolBar(QCursor::pos()); });
+    new ShapeButton(this, static_cast<DocumentView *>(view));
     addView(view);
 
     if (!document->filePath().isEmpty())
@@ -234,6 +242,12 @@ void DocumentWindow::onMissingFontsChanged()
     emit documentStateChanged();
     if (VxApplication::instance()->currentMainWindow() == this)
         addon::notifyMissingFontsChanged();
+}
+
+void DocumentWindow::tellPaneOfShape()
+{
+    if (auto *pane = qobject_cast<VPlumeWebWidget *>(taskpaneContainer()->currentPane()))
+        pane->notifySelectedShapeInfo(selectedShapeInfoOf(document()), false);
 }
 
 void DocumentWindow::showMiniToolBar(const QPoint &position)

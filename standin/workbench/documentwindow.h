@@ -48,6 +48,7 @@ private:
     void buildStatusBar();
     void onActiveViewChanged();
     void onMissingFontsChanged();
+    void tellPaneOfShape();
     void showMiniToolBar(const QPoint &position);
 
     FontCommand *m_fontCommand;

@@ -7,6 +7,7 @@
 #include "foundation/host/vshell/vxtaskpanecontainer.h"
 #include "host/documents/document.h"
 #include "host/look/look.h"
+#include "host/vrt/hostconfig.h"
 #include "host/vshell/gallery/fontcommand.h"
 #include "workbench/accountcontrols.h"
 #include "workbench/addoncommands.h"
@@ -221,6 +222,17 @@ void MenuBuilder::addSimulateMenu(DocumentWindow *window)
     menu->addAction(tr("Online Fonts Withdrawn"), window->fontCommand(), &FontCommand::dropOnlineFonts);
     menu->addAction(tr("Low Memory"), VxApplication::instance(), &VxApplication::signalReduceMemory);
     addFontDialogVariants(menu, window);
+    if (window->getApplication()->getAppType() == VShellAppsMgr::Presentation) {
+        const auto addGrant = [menu](const QString &text, const QString &key) {
+            using namespace standin::remoteconfig;
+            addToggle(
+                menu, text, [key] { return value(kAssistant, key, true).toBool(); },
+                [key](bool granted) { setValue(kAssistant, key, granted); });
+        };
+        menu->addSeparator();
+        addGrant(tr("AI: User Is Certified"), "Certified");
+        addGrant(tr("AI: Protocol Accepted"), "ProtocolAccepted");
+    }
     window->menuBar()->addMenu(menu);
 }
 

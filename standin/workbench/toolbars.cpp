@@ -5,12 +5,12 @@
 #include "foundation/host/vshell/vminitoolbarpopupwidget.h"
 #include "foundation/host/vshell/vxapplication.h"
 #include "foundation/host/vshell/vxgalleryfontcombobox.h"
-#include "foundation/host/vshell/vxonlinewidget.h"
 #include "host/documents/document.h"
 #include "host/vshell/gallery/fontcommand.h"
 #include "workbench/accountcontrols.h"
 #include "workbench/addoncommands.h"
 #include "workbench/chrome.h"
+#include "workbench/commanddropdown.h"
 #include "workbench/documentwindow.h"
 #include "workbench/editactions.h"
 #include "workbench/fontbinding.h"
@@ -55,26 +55,6 @@ void addFontBox(VRbElement *row, FontCommand *command, FontCommand::BoxForm form
     box->setObjectName(name);
     box->setFixedSize(kFontBoxSize);
     row->addWidget(box);
-}
-
-// The popup lives for one showing, as in the suite; the add-on may keep its content for the next.
-void dropDown(VCommand *command, QWidget *opener)
-{
-    auto *popup = new VCefPopupWidgetExTr(opener);
-    popup->setDrawBorder(true);
-    auto *frame = new VxOnlineWidget(popup);
-    auto *layout = new QVBoxLayout(frame);
-    layout->setContentsMargins({});
-    popup->setContentWidget(frame);
-    QWidget *content = command->createExtendedWidget(frame);
-    if (!content) {
-        delete popup;
-        return;
-    }
-    layout->addWidget(content);
-    content->show();
-    QObject::connect(popup, &VPopupWidget::aboutToHide, popup, &QObject::deleteLater);
-    popup->showBelow(opener);
 }
 
 void RibbonBuilder::buildRibbon()

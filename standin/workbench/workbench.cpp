@@ -1,5 +1,6 @@
 #include "workbench/workbench.h"
 
+#include "foundation/host/nuolite/vpluginmanager.h"
 #include "foundation/host/vrt/vrt.h"
 #include "host/documents/coreapplication.h"
 #include "host/documents/document.h"
@@ -65,6 +66,8 @@ DocumentWindow *Workbench::start(const Options &options, QString *error)
             return nullptr;
     }
 
+    if (VPlugin *assistant = getPluginMgr()->getPlugin("vcopilotentrylite"))
+        assistant->load(true, true);
     if (options.loadAddon)
         addon::load();
     // The add-on starts on the first turn of the event loop, and a font box looks for it when it is shown.

@@ -202,8 +202,7 @@ void VPlumeTextJsApi::getRecommendedFiles(VxWebViewJSContext &context)
 
 void VPlumeTextJsApi::textBoxIsHorizon(VxWebViewJSContext &context)
 {
-    IVPlumeCore *core = getPlumeCore();
-    IVPlumeTextService *text = core ? core->textService() : nullptr;
+    IVPlumeTextService *text = getPlumeTextService();
     setResult(context, QVariantMap{{"result", text && text->isTextBoxHorizontal(relatedMainWindow(this))}});
 }
 

@@ -36,6 +36,12 @@ void addPageRoutes(Service &service)
     service.route("GET", R"(/addons/(\w+)/res/(.+))", Access::Anyone, [&service](const Request &request) {
         return fileBelow(service.folders().addons + '/' + request.captures[0] + "/res", request.captures[1]);
     });
+    service.route(
+        "GET", "/plume-change-theme/v6/smartgraphic/home/taskpanel/(textbox-v2|paragraph-icon|ai-recommend)",
+        Access::Anyone, [&service](const Request &) {
+            return fileBelow(service.folders().addons + "/glyphora/res",
+                             "glyphora_plumetext/supertextbox.html");
+        });
 }
 
 } // namespace fontservice

@@ -15,6 +15,7 @@ void addRecentRoutes(Service &service);
 void addRecommendRoutes(Service &service);
 void addSceneRoutes(Service &service);
 void addSearchRoutes(Service &service);
+void addTextResourceRoutes(Service &service);
 
 inline void addAllRoutes(Service &service)
 {
@@ -29,6 +30,7 @@ inline void addAllRoutes(Service &service)
     addRecommendRoutes(service);
     addSceneRoutes(service);
     addSearchRoutes(service);
+    addTextResourceRoutes(service);
 }
 
 } // namespace fontservice

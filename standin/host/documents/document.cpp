@@ -84,6 +84,7 @@ struct Document::Private final : IVView, IVTextProperties, IVSelection, IVDocume
         emit q->selectionChanged();
     }
 
+    Type viewType() const override { return presentation ? SlideView : PageView; }
     IVDocument *document() const override { return q; }
     IVTextProperties *textProperties() override { return writer ? this : nullptr; }
     void relayout() override
@@ -194,9 +195,9 @@ bool Document::save(const QString &path, QString *error)
     if (!content())
         return false;
     DocumentSource source = content()->source();
-    source.meta = {{"official", d->official ? "true" : "false"},
-                   {"heading-font", d->fonts.major.latin},
-                   {"body-font", d->fonts.minor.latin}};
+    source.meta.insert({{"official", d->official ? "true" : "false"},
+                        {"heading-font", d->fonts.major.latin},
+                        {"body-font", d->fonts.minor.latin}});
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(source.toHtml().toUtf8()) < 0 || !file.commit()) {
         if (error)
@@ -559,6 +560,23 @@ IVSelection *Document::selection()
 IVDocumentProtection *Document::protection()
 {
     return d.get();
+}
+
+void Document::beginUndoStep(const QString &name)
+{
+    undoStack()->beginMacro(name);
+}
+
+void Document::endUndoStep(bool commit)
+{
+    QUndoStack *history = undoStack();
+    history->endMacro();
+    if (commit)
+        return;
+    // An obsolete step is deleted instead of being redone.
+    history->undo();
+    const_cast<QUndoCommand *>(history->command(history->index()))->setObsolete(true);
+    history->redo();
 }
 
 const drawing::Theme *Document::theme() const

@@ -102,6 +102,8 @@ public:
     EditState editState() const override;
     IVSelection *selection() override;
     IVDocumentProtection *protection() override;
+    void beginUndoStep(const QString &name) override;
+    void endUndoStep(bool commit) override;
     const drawing::Theme *theme() const override;
     IVFontTable *fontTable() override;
     void setMissFontMarking(bool on) override;

@@ -1,5 +1,6 @@
 #include "host/documents/documentcontent.h"
 
+#include "host/documents/bullets.h"
 #include "host/documents/textarea.h"
 #include "host/nuo/fonttable.h"
 
@@ -41,8 +42,10 @@ DocumentContent::DocumentContent(DocumentKind kind, const DocumentSource &source
     setItemIndexMethod(NoIndex);
     setStickyFocus(true);
 
-    if (kind != DocumentKind::Presentation)
+    if (kind != DocumentKind::Presentation) {
         addBody(source.body, format.margin);
+        bullets::restore(m_body->document(), source.meta.value("bullets"));
+    }
     for (const DocumentSource::Shape &shape : source.shapes)
         addShape(shape);
     setReadOnly(kind == DocumentKind::Pdf);
@@ -123,12 +126,15 @@ DocumentSource DocumentContent::source() const
 {
     DocumentSource source;
     source.body = m_body ? m_body->document()->toHtml("utf-8") : QString();
+    if (m_body)
+        source.meta["bullets"] = bullets::save(m_body->document());
     source.slideColors = m_slideColors;
     for (const auto &shape : m_shapes) {
         const TextArea *area = shape->area();
         const QRectF pixels = area->sceneBoundingRect().translated(-pageRect(shape->page()).topLeft());
         const QRectF points(pixels.topLeft() / pixelsPerPoint(), pixels.size() / pixelsPerPoint());
-        source.shapes.append({shape->name(), shape->page(), points, area->fill(), area->toHtml()});
+        source.shapes.append({shape->name(), shape->page(), points, area->fill(), area->toHtml(),
+                              area->border(), shape->description(), bullets::save(area->document())});
     }
     return source;
 }
@@ -146,12 +152,14 @@ TextShape *DocumentContent::addShape(const DocumentSource::Shape &source)
 {
     auto *area = new TextArea(this, TextArea::Shape, source.html, source.rect.size() * pixelsPerPoint(),
                               QMarginsF() + kShapePadding);
-    area->setFill(source.fill);
+    area->setColors(source.fill, source.border);
+    bullets::restore(area->document(), source.bullets);
     area->setPos(pageRect(source.page).topLeft() + (source.rect.topLeft() * pixelsPerPoint()).toPoint());
     area->setFlag(QGraphicsItem::ItemClipsToShape);
     addArea(area);
     m_shapes.push_back(std::make_unique<TextShape>(area, source.name, source.page));
     TextShape *shape = m_shapes.back().get();
+    shape->setDescription(source.description);
     m_shapesByPage[source.page] << shape;
     m_shapesByName.insert(source.name, shape);
     onEdited();

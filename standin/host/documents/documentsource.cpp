@@ -41,6 +41,9 @@ void readShapes(const QString &html, std::optional<int> slide, QVector<DocumentS
         shape.page = slide.value_or(qMax(1, attribute(attributes, "data-page").toInt()) - 1);
         shape.rect = parseRect(attribute(attributes, "data-rect"));
         shape.fill = QColor(attribute(attributes, "data-fill"));
+        shape.border = QColor(attribute(attributes, "data-border"));
+        shape.description = attribute(attributes, "data-description");
+        shape.bullets = attribute(attributes, "data-bullets");
         shape.html = match.captured(2);
         shapes << shape;
     }
@@ -60,9 +63,14 @@ void readSlides(const QString &html, DocumentSource &source)
     }
 }
 
-QString fillAttribute(const QColor &fill)
+QString optionalAttribute(const char *name, const QString &value)
 {
-    return fill.isValid() ? QString(" data-fill=\"%1\"").arg(fill.name()) : QString();
+    return value.isEmpty() ? QString() : QString(" %1=\"%2\"").arg(name, value.toHtmlEscaped());
+}
+
+QString colorAttribute(const char *name, const QColor &color)
+{
+    return optionalAttribute(name, color.isValid() ? color.name() : QString());
 }
 
 QString shapeHtml(const DocumentSource::Shape &shape)
@@ -70,7 +78,10 @@ QString shapeHtml(const DocumentSource::Shape &shape)
     const QRect rect(shape.rect.topLeft().toPoint(), shape.rect.size().toSize());
     const QString place = QString::asprintf("data-page=\"%d\" data-rect=\"%d %d %d %d\"", shape.page + 1,
                                             rect.x(), rect.y(), rect.width(), rect.height());
-    return "<aside " + place + fillAttribute(shape.fill) + '>' + shape.html + "</aside>";
+    return "<aside " + place + colorAttribute("data-fill", shape.fill)
+           + colorAttribute("data-border", shape.border)
+           + optionalAttribute("data-description", shape.description)
+           + optionalAttribute("data-bullets", shape.bullets) + '>' + shape.html + "</aside>";
 }
 
 QString blankSheet()
@@ -117,7 +128,7 @@ QString DocumentSource::toHtml() const
 
     QString html = "<!DOCTYPE html>\n" + head;
     for (int slide = 0; slide < slideColors.size(); ++slide) {
-        html += "\n<section" + fillAttribute(slideColors[slide]) + '>';
+        html += "\n<section" + colorAttribute("data-fill", slideColors[slide]) + '>';
         for (const Shape &shape : shapes)
             html += shape.page == slide ? shapeHtml(shape) : QString();
         html += "</section>";

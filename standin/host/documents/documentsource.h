@@ -19,6 +19,9 @@ struct DocumentSource
         QRectF rect;
         QColor fill;
         QString html;
+        QColor border = {};
+        QString description = {};
+        QString bullets = {};
     };
 
     static DocumentSource parse(DocumentKind kind, const QString &html);

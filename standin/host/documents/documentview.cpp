@@ -2,6 +2,7 @@
 
 #include "host/documents/document.h"
 #include "host/documents/documentcontent.h"
+#include "host/documents/textarea.h"
 
 #include <QGraphicsView>
 #include <QScrollBar>
@@ -98,8 +99,22 @@ void DocumentView::ensureCaretVisible()
         m_desk->ensureVisible(QRectF(m_document->caretPoint(), QSizeF(1, 1)), 0, kRoomAround);
 }
 
+QRect DocumentView::selectedShapeRect() const
+{
+    const TextShape *shape =
+        m_document && m_document->content() ? m_document->content()->currentShape() : nullptr;
+    return shape ? m_desk->mapFromScene(shape->area()->sceneBoundingRect()).boundingRect() & rect() : QRect();
+}
+
+void DocumentView::resizeEvent(QResizeEvent *event)
+{
+    VxView::resizeEvent(event);
+    emit viewportChanged();
+}
+
 void DocumentView::onScrolled()
 {
+    emit viewportChanged();
     const DocumentContent *content = m_document ? m_document->content() : nullptr;
     if (!content)
         return;

@@ -19,9 +19,16 @@ public:
     // From 0.
     int currentPage() const { return m_currentPage; }
     void ensureCaretVisible();
+    // The visible part, in this widget's coordinates; empty without a selected shape.
+    QRect selectedShapeRect() const;
 
 signals:
     void currentPageChanged();
+    // The pages were scrolled, or the view has another size.
+    void viewportChanged();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void onScrolled();

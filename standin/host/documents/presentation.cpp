@@ -55,6 +55,11 @@ QSizeF Presentation::slideSize() const
     return m_content->pageSizeInPoints();
 }
 
+IVParagraphFormat *Presentation::selectedParagraphFormat()
+{
+    return m_content->currentArea() ? &m_paragraphFormat : nullptr;
+}
+
 int Presentation::usedFontCount() const
 {
     return m_content->usedFonts().size();

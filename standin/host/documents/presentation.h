@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/host/documents/ivpresentation.h"
+#include "host/documents/bullets.h"
 
 #include <memory>
 #include <vector>
@@ -20,6 +21,7 @@ public:
     int slideCount() const override { return int(m_slides.size()); }
     IVSlide *slide(int number) const override;
     QSizeF slideSize() const override;
+    IVParagraphFormat *selectedParagraphFormat() override;
     int usedFontCount() const override;
     HRESULT usedFontNames(BSTR *names, int count) const override;
     bool usesMissingFont(IVTextFrame *text) override;
@@ -32,6 +34,7 @@ private:
 
     Document *m_document;
     DocumentContent *m_content;
+    SlideParagraphFormat m_paragraphFormat{m_content};
     std::vector<std::unique_ptr<Slide>> m_slides;
     bool m_usesOnlineFonts = false;
 };

@@ -1,5 +1,6 @@
 #include "host/documents/textarea.h"
 
+#include "host/documents/bullets.h"
 #include "host/documents/documentcontent.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -17,6 +18,7 @@ namespace {
 constexpr QRgb kInk = 0xff1f2328;
 constexpr QRgb kShapeFrame = 0xff8c9bab;
 constexpr qreal kShapeRadius = 6;
+constexpr qreal kBorderWidth = 2;
 
 const char kStyleSheet[] = "p, li { margin-top: 0; margin-bottom: 9px; line-height: 125%; }"
                            "h1 { font-size: 26pt; margin-top: 0; margin-bottom: 12px; }"
@@ -227,6 +229,8 @@ void TextArea::onContentsChange(int position, int /*removed*/, int added)
     if (m_restyling)
         return;
     restyle(position, position + added);
+    // Bullets lie outside the text that Qt repaints.
+    update();
     emit edited();
 }
 
@@ -245,6 +249,14 @@ void TextArea::moveInHistory(int steps)
         document()->undo();
     while (document()->availableUndoSteps() < steps && document()->isRedoAvailable())
         document()->redo();
+}
+
+void TextArea::setColors(const QColor &fill, const QColor &border)
+{
+    m_fill = fill;
+    m_border = border;
+    update();
+    emit edited();
 }
 
 void TextArea::setHeight(qreal height)
@@ -279,11 +291,13 @@ QPainterPath TextArea::shape() const
 
 void TextArea::paintFill(QPainter *painter) const
 {
-    if (!m_fill.isValid())
-        return;
+    const qreal inset = m_border.isValid() ? kBorderWidth / 2 : 0;
     QPainterPath box;
-    box.addRoundedRect(boundingRect(), kShapeRadius, kShapeRadius);
-    painter->fillPath(box, m_fill);
+    box.addRoundedRect(boundingRect() - (QMarginsF() + inset), kShapeRadius, kShapeRadius);
+    if (m_fill.isValid())
+        painter->fillPath(box, m_fill);
+    if (m_border.isValid())
+        painter->strokePath(box, QPen(m_border, kBorderWidth));
 }
 
 void TextArea::paintText(QPainter *painter, const QRectF &clip) const
@@ -293,6 +307,7 @@ void TextArea::paintText(QPainter *painter, const QRectF &clip) const
     context.clip = clip;
     context.palette.setColor(QPalette::Text, QColor(kInk));
     document()->documentLayout()->draw(painter, context);
+    bullets::paint(painter, document(), clip);
 }
 
 void TextArea::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, QWidget *widget)
@@ -301,6 +316,7 @@ void TextArea::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, 
     QStyleOptionGraphicsItem unframed = *option;
     unframed.state &= ~(QStyle::State_HasFocus | QStyle::State_Selected);
     QGraphicsTextItem::paint(painter, &unframed, widget);
+    bullets::paint(painter, document(), option->exposedRect);
 
     if (m_role == Shape && (m_content->currentArea() == this || document()->isEmpty())) {
         painter->setPen(QPen(QColor(kShapeFrame), 1, Qt::DashLine));

@@ -39,7 +39,9 @@ public:
     void setPreviewFamily(const QString &family);
 
     QColor fill() const { return m_fill; }
-    void setFill(const QColor &fill) { m_fill = fill; }
+    QColor border() const { return m_border; }
+    // Either may be invalid.
+    void setColors(const QColor &fill, const QColor &border);
     // The body's height follows its pages.
     void setHeight(qreal height);
     // In the area's coordinates.
@@ -78,6 +80,7 @@ private:
     Role m_role;
     QSizeF m_size;
     QColor m_fill;
+    QColor m_border;
     QString m_previewFamily;
     QTextCursor m_previewed;
     int m_undoSteps = 0;

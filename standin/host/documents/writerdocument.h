@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/host/documents/ivwriterdocument.h"
+#include "host/documents/bullets.h"
 
 #include <QCoreApplication>
 
@@ -24,6 +25,9 @@ public:
     IVTextRange *createRange(int start, int end) override;
     IVTextRange *createSelectionRange() override;
 
+    IVListGalleries *listGalleries() override { return &m_lists; }
+    IVListFormat *selectionListFormat() override { return &m_lists; }
+
     QStringList usedFonts() const override;
     HRESULT replaceFonts(IVReplaceFontNotify *notify) override;
 
@@ -42,4 +46,5 @@ private:
 
     Document *m_document;
     DocumentContent *m_content;
+    WriterLists m_lists{m_content};
 };

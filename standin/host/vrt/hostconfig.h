@@ -18,12 +18,14 @@ void setDeviceId(const QString &id);
 inline constexpr char kDeviceIdSetting[] = "Device/Id"; // In vrt::VCommonSettings.
 
 // The switches in the profile's remote-config.json, laid over the built-in ones. A group is a number of the
-// remote configuration, a group of vrt::vcmc, or one of the three below. Edits to the file count at once.
+// remote configuration, a group of vrt::vcmc, or one of those below. Edits to the file count at once.
 namespace remoteconfig {
 
 inline constexpr char kFeatures[] = "features";    // vrt::vcmc::support
 inline constexpr char kHiddenEntries[] = "hidden"; // vrt::ventrycontrol::isEntryNeedHide
 inline constexpr char kHost[] = "host";            // "ConfigReady", "Trace", "KnownUser", "LeakDetector"
+// "Certified", "ProtocolAccepted" and "ParagraphIcons": what the AI plug-ins grant. All are on by default.
+inline constexpr char kAssistant[] = "assistant";
 
 QJsonObject group(const QString &name);
 QVariant value(const QString &group, const QString &key, const QVariant &defaultValue = {});

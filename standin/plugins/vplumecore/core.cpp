@@ -7,20 +7,28 @@
 #include "foundation/host/vshell/vxapplication.h"
 #include "foundation/host/vshell/vxmainwindow.h"
 #include "foundation/host/vshell/vxtaskpanecontainer.h"
-#include "foundation/host/vshell/vxview.h"
 #include "host/documents/coreapplication.h"
 #include "host/documents/document.h"
 #include "plugins/vplumecore/recentrecordsdialog.h"
+#include "host/documents/shapeinfo.h"
+#include "plugins/vplumecore/textresources.h"
 
 namespace {
 
 constexpr int kExcerptLength = 300;
+constexpr int kCompactBelowHeight = 640;
 constexpr char kSwitchPrefix[] = "vplumecore/";
 
 VxMainWindow *windowOf(const QObject *object)
 {
     const VxApplication *application = VxApplication::instance();
     return application ? application->findRelativeMainWindowX(object) : nullptr;
+}
+
+Document *documentOf(const QObject *object)
+{
+    const VxMainWindow *window = windowOf(object);
+    return window ? Document::from(window->activeDocument()) : nullptr;
 }
 
 QVariantMap describeDocument(const QString &function)
@@ -56,11 +64,40 @@ class TextService final : public IVPlumeTextService
 {
 public:
     // The stand-in has no vertical text.
-    bool isTextBoxHorizontal(QWidget *related) override
+    bool isTextBoxHorizontal(QWidget *window) override { return selectedShapeInfo(window).isSelected; }
+
+    VPlumeShapeInfo selectedShapeInfo(QWidget *window) override
+    {
+        return selectedShapeInfoOf(documentOf(window));
+    }
+
+    IVSelection *selection(QWidget *window) override
+    {
+        Document *document = documentOf(window);
+        return document ? document->selection() : nullptr;
+    }
+
+    bool canApplyToShape(IVSelection *selection) override { return selection && selection->shapeCount() > 0; }
+
+    bool isCompactPanel(QWidget *window) override { return window && window->height() < kCompactBelowHeight; }
+
+    QJsonObject similarFontSearchData() override
+    {
+        const Document *document = documentOf(nullptr);
+        return document ? QJsonObject{{"fontName", document->currentFontFamily()}} : QJsonObject();
+    }
+};
+
+class FeatureService final : public IVPlumeFeatureService
+{
+public:
+    // The stand-in never opens a feature of its own accord.
+    void setAutoPopEnabled(bool) override {}
+
+    bool openFeature(QWidget *related, const QVariantMap &parameters) override
     {
         const VxMainWindow *window = windowOf(related);
-        const VxView *view = window ? window->getActiveView() : nullptr;
-        return view && view->document()->selection()->shapeCount() > 0;
+        return window && window->taskpaneContainer()->openPane(parameters["targetid"].toString(), parameters);
     }
 };
 
@@ -119,6 +156,21 @@ public:
     {
         static TextService service;
         return &service;
+    }
+
+    IVPlumeFeatureService *featureService() override
+    {
+        static FeatureService service;
+        return &service;
+    }
+
+    QStringList supportedFeatures() override { return {"isSupportParagraphIcon"}; }
+
+    int applyResource(const QVariantMap &request) override
+    {
+        return applyTextResource(documentOf(request["MainWindowRelatedObject"].value<QObject *>()),
+                                 request["type"].toString(),
+                                 request["extInfo"].toMap().value("resInfo").toMap());
     }
 
     bool switchValue(const QString &name) override

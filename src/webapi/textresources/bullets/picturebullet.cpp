@@ -56,7 +56,8 @@ IVListTemplate *writerBulletListTemplate(IVListFormat &format, IVListGalleries &
 void restartWriterBulletList(IVListFormat &format, IVListGalleries &galleries)
 {
     if (IVListTemplate *first = galleries.galleryTemplate(1, 1))
-        format.applyListTemplate(first, {Options::ContinueList, Options::Selection, Options::Restart, kListSwitches});
+        format.applyListTemplate(
+            first, {Options::ContinueList, Options::Selection, Options::Restart, kListSwitches});
 }
 
 } // namespace

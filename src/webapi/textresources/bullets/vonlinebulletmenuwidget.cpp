@@ -10,7 +10,9 @@
 #include "foundation/vcommonevent.h"
 #include "webapi/textresources/bullets/vonlinebulletjsapi.h"
 
-VOnlineBulletMenuWidget::VOnlineBulletMenuWidget(QWidget *parent) : VPlumeWebWidget(parent, kPageName, DropDown) {}
+VOnlineBulletMenuWidget::VOnlineBulletMenuWidget(QWidget *parent)
+    : VPlumeWebWidget(parent, kPageName, DropDown)
+{}
 
 void VOnlineBulletMenuWidget::closeWindow(CloseReason)
 {

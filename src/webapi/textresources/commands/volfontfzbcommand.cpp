@@ -16,7 +16,8 @@ constexpr quint32 kInfoTextRequest = 1;
 
 void VOlFontFzbCommand::update()
 {
-    const IVApplication *core = VxApplication::instance() ? VxApplication::instance()->coreApplication() : nullptr;
+    const IVApplication *core =
+        VxApplication::instance() ? VxApplication::instance()->coreApplication() : nullptr;
     setEnabled(core && !core->isEditingLocked());
 }
 
@@ -31,7 +32,8 @@ QWidget *VOlFontFzbCommand::createExtendedWidget(QWidget *parent)
     auto *panel = new VxPlumeTextTaskPane({}, parent);
     panel->setWidgetType(VxPlumeTextTaskPane::FloatingPanel);
     panel->init(smallWindowUrl(m_fzType), "glyphora_fz", true, nuolite::WithJsApi);
-    panel->setVlmInfo(textResourceEntrance(m_fzType, "plume_float", isTextBox ? "style_tbox" : "style_wordart"));
+    panel->setVlmInfo(
+        textResourceEntrance(m_fzType, "plume_float", isTextBox ? "style_tbox" : "style_wordart"));
     panel->setFixedSize(scaled(kPanelSize.width()), scaled(kPanelSize.height()));
     panel->setTextBox(isTextBox);
     return panel;

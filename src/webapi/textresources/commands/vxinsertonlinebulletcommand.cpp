@@ -20,7 +20,8 @@ QWidget *VxInsertOnlineBulletCommand::createContentWidget(QWidget *parent, Purpo
 {
     auto *widget = new VOnlineBulletMenuWidget(parent);
     widget->setProperty("handleUpdateSize", true);
-    widget->init(textResourcePagePath() + "#/bullets", VOnlineBulletMenuWidget::kPageName, true, nuolite::WithJsApi);
+    widget->init(textResourcePagePath() + "#/bullets", VOnlineBulletMenuWidget::kPageName, true,
+                 nuolite::WithJsApi);
 
     VPlumeVLMData &entrance = *widget->vlmData();
     entrance.func = "plume_beautify";

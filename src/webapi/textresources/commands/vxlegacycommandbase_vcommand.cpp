@@ -12,9 +12,9 @@ constexpr int kDefaultOption = 0;
 // Codes count from 1; an unknown type is 0.
 int entryTypeCode(const QString &entryType)
 {
-    static const QStringList types{"qaToolbar", "tabButton",  "contextMenu",       "fileMenu",  "taskPane",
-                                   "shortcut",  "rbFileMenu", "rbFileMenuSubMenu", "noTabPage", "homepage",
-                                   "designTemplate"};
+    static const QStringList types{"qaToolbar", "tabButton", "contextMenu",   "fileMenu",
+                                   "taskPane",  "shortcut",  "rbFileMenu",    "rbFileMenuSubMenu",
+                                   "noTabPage", "homepage",  "designTemplate"};
     return types.indexOf(entryType) + 1;
 }
 
@@ -133,7 +133,8 @@ HRESULT VxLegacyCommandBase_VCommand::getValue(BSTR name, VARIANT *value)
 // The type of the caller's value says whether it wants the code or the text.
 void VxLegacyCommandBase_VCommand::answerEntryType(VARIANT *value) const
 {
-    const VARTYPE wanted = value->vt == (VT_BYREF | VT_VARIANT) && value->pvarVal ? value->pvarVal->vt : value->vt;
+    const VARTYPE wanted =
+        value->vt == (VT_BYREF | VT_VARIANT) && value->pvarVal ? value->pvarVal->vt : value->vt;
     if (VariantIsInteger(wanted)) {
         VARIANT code;
         code.vt = VT_I4;

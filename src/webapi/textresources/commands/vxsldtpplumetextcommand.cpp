@@ -19,7 +19,9 @@ QString superTextBoxUrl(SuperPane::TextKind kind)
     else if (kind == SuperPane::ParagraphIcon && hasParagraphIcons)
         route = "paragraph-icon";
     return domainUrl("plumeclientweb")
-           + QString("/plume-change-theme/v6/smartgraphic/home/taskpanel/%1?plumetextVisible=1&superTextbox=true").arg(route)
+           + QString(
+                 "/plume-change-theme/v6/smartgraphic/home/taskpanel/%1?plumetextVisible=1&superTextbox=true")
+                 .arg(route)
            + (hasParagraphIcons ? "&paragraphIcon=true" : "");
 }
 
@@ -54,6 +56,8 @@ void VxSldTpPlumeTextCommand::onOpenTpbyAction(const QVariantMap &entrance)
     const auto tab = superPane ? tabOfEntrance(entrance, *superPane) : std::nullopt;
     if (!tab)
         return;
-    const auto select = [superPane, tab] { superPane->notifyTabInfoChange(superPane->refreshShapeInfo(), *tab); };
+    const auto select = [superPane, tab] {
+        superPane->notifyTabInfoChange(superPane->refreshShapeInfo(), *tab);
+    };
     QMetaObject::invokeMethod(superPane, select, Qt::QueuedConnection);
 }

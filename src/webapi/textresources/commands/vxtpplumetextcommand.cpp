@@ -5,7 +5,9 @@
 #include "webapi/textresources/commands/clonecommand.h"
 #include "webapi/textresources/panes/vxplumetexttaskpane.h"
 
-VxTpPlumeTextCommand::VxTpPlumeTextCommand(VxMainWindow *window, QObject *parent) : VTriggerCommand(window, parent) {}
+VxTpPlumeTextCommand::VxTpPlumeTextCommand(VxMainWindow *window, QObject *parent)
+    : VTriggerCommand(window, parent)
+{}
 
 VCommand *VxTpPlumeTextCommand::clone(QObject *host, QObject *parent)
 {
@@ -33,7 +35,8 @@ VxPlumeTextTaskPane *VxTpPlumeTextCommand::createPane(QWidget *parent)
     return pane;
 }
 
-void VxTpPlumeTextCommand::loadPage(VxPlumeTextTaskPane *pane, const QString &address, const QString &secondEntry) const
+void VxTpPlumeTextCommand::loadPage(VxPlumeTextTaskPane *pane, const QString &address,
+                                    const QString &secondEntry) const
 {
     pane->init(address, VxPlumeTextTaskPane::kPageName, true, nuolite::WithJsApi);
     pane->setVlmInfo(textResourceEntrance(m_wordType, "task", secondEntry));

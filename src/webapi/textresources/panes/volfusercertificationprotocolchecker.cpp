@@ -26,11 +26,11 @@ void VOlfUserCertificationProtocolChecker::check(Callback callback)
 void VOlfUserCertificationProtocolChecker::onQueryUserCertification(const QString &, bool first, bool second)
 {
     QString unused;
-    const bool asked =
-        first && second
-        && QMetaObject::invokeMethod(m_plugin, "queryIsAcceptedProtocol", Qt::DirectConnection,
-                                     Q_RETURN_ARG(QString, unused), Q_ARG(QString, QString()), Q_ARG(QObject *, this),
-                                     Q_ARG(QString, "onQueryIsAcceptedProtocol"), Q_ARG(bool, false));
+    const bool asked = first && second
+                       && QMetaObject::invokeMethod(
+                           m_plugin, "queryIsAcceptedProtocol", Qt::DirectConnection,
+                           Q_RETURN_ARG(QString, unused), Q_ARG(QString, QString()), Q_ARG(QObject *, this),
+                           Q_ARG(QString, "onQueryIsAcceptedProtocol"), Q_ARG(bool, false));
     if (!asked)
         finish(false);
 }

@@ -20,7 +20,8 @@ constexpr int kTextBoxPanelHeight = 472;
 
 } // namespace
 
-QVariantMap textResourceEntrance(const QString &wordType, const QString &firstEntry, const QString &secondEntry)
+QVariantMap textResourceEntrance(const QString &wordType, const QString &firstEntry,
+                                 const QString &secondEntry)
 {
     return {{"func", "plume_beautify"},
             {"second_func", wordType.toLower()},
@@ -67,7 +68,8 @@ void VxPlumeTextTaskPane::notifyPartTimeImportFinished()
 {
     callbackToJS("notifyDisplay", {}, true);
     if (const auto *stack = nearestAncestor<QStackedWidget>(nearestAncestor<VxOnlineWidget>(this)))
-        QMetaObject::invokeMethod(stack->parentWidget(), "notifyPlumeFeaturesChanged", Q_ARG(QWidget *, this));
+        QMetaObject::invokeMethod(stack->parentWidget(), "notifyPlumeFeaturesChanged",
+                                  Q_ARG(QWidget *, this));
 }
 
 void VxPlumeTextTaskPane::showEvent(QShowEvent *event)
@@ -83,7 +85,8 @@ void VxPlumeTextTaskPane::fitTextBoxPanel()
     IVPlumeTextService *text = getPlumeTextService();
     if (!text)
         return;
-    setFixedHeight(scaled(text->isCompactPanel(relatedMainWindow(this)) ? kCompactPanelHeight : kTextBoxPanelHeight));
+    setFixedHeight(
+        scaled(text->isCompactPanel(relatedMainWindow(this)) ? kCompactPanelHeight : kTextBoxPanelHeight));
     if (auto *frame = nearestAncestor<VxOnlineWidget>(this))
         frame->setFixedSize(size());
 }
@@ -100,8 +103,8 @@ nuolite::VxCommonJsApi *VxPlumeTextTaskPane::createJsApi()
         return jsApi();
     VxTpPlumeTextJsApi *api = createTextJsApi();
     connect(api, &VxTpPlumeTextJsApi::webPageInitialed, this, &VxPlumeTextTaskPane::showWebWidget);
-    connect(api, &VxTpPlumeTextJsApi::sigInsertResourceSuccess, this, &VxPlumeTextTaskPane::pushSimilarFontSearch,
-            Qt::QueuedConnection);
+    connect(api, &VxTpPlumeTextJsApi::sigInsertResourceSuccess, this,
+            &VxPlumeTextTaskPane::pushSimilarFontSearch, Qt::QueuedConnection);
     return api;
 }
 

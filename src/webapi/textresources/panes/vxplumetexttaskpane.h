@@ -7,7 +7,8 @@
 class VxTpPlumeTextJsApi;
 
 // The entrance that a command gives the pane or panel it creates.
-QVariantMap textResourceEntrance(const QString &wordType, const QString &firstEntry, const QString &secondEntry);
+QVariantMap textResourceEntrance(const QString &wordType, const QString &firstEntry,
+                                 const QString &secondEntry);
 
 // The page of word art, text-box styles or bullets, in a task pane or in a floating panel.
 class VxPlumeTextTaskPane : public VPlumeWebWidget, public IVUserInfoEvent

@@ -27,7 +27,8 @@ auto VxSldPlumeSuperTextBoxTaskPane::refreshShapeInfo() -> TextKind
 
 void VxSldPlumeSuperTextBoxTaskPane::notifySelectedShapeInfo(const VPlumeShapeInfo &shape, bool)
 {
-    QMetaObject::invokeMethod(this, [this, shape] { followShape(shape); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, shape] { followShape(shape); }, Qt::QueuedConnection);
 }
 
 void VxSldPlumeSuperTextBoxTaskPane::followShape(const VPlumeShapeInfo &shape)
@@ -86,6 +87,7 @@ void VxSldPlumeSuperTextBoxTaskPane::pushViewType(int viewType)
 VxTpPlumeTextJsApi *VxSldPlumeSuperTextBoxTaskPane::createTextJsApi()
 {
     auto *api = new VxSldTpPlumeTextJsApi(container(), this);
-    connect(api, &VxSldTpPlumeTextJsApi::webScriptReady, this, &VxSldPlumeSuperTextBoxTaskPane::onWebScriptReady);
+    connect(api, &VxSldTpPlumeTextJsApi::webScriptReady, this,
+            &VxSldPlumeSuperTextBoxTaskPane::onWebScriptReady);
     return api;
 }

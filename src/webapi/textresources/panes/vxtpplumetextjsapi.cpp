@@ -43,7 +43,8 @@ void VxTpPlumeTextJsApi::insertOnlineResource(VxWebViewJSContext &context)
         return;
     }
 
-    const TaskGroup group = createDownloadGroup(resource, [this, resource] { finishResourceDownload(resource); });
+    const TaskGroup group =
+        createDownloadGroup(resource, [this, resource] { finishResourceDownload(resource); });
     addResourceFontSubTasks(group, resource);
     if (hasFile)
         addResourceFileSubTask(group, resource);
@@ -62,9 +63,10 @@ void VxTpPlumeTextJsApi::insertOnlineResource(const ResourceInfo &request)
 {
     ApplyResultInfo result{request.type, request.id, request.extInfo, IVPlumeResApply::NoService, {}};
     if (IVPlumeCore *core = getPlumeCore()) {
-        result.errorCode = core->applyResource({{"type", request.type},
-                                                {"extInfo", request.extInfo},
-                                                {"MainWindowRelatedObject", QVariant::fromValue<QObject *>(this)}});
+        result.errorCode =
+            core->applyResource({{"type", request.type},
+                                 {"extInfo", request.extInfo},
+                                 {"MainWindowRelatedObject", QVariant::fromValue<QObject *>(this)}});
     }
     publishMsg(plume::FunctionError(result.errorCode), {});
     publishApplyResult(result);

@@ -12,3 +12,10 @@ nuolite::VxCommonJsApi *VPlumeWebWidget::createJsApi()
     connect(api, &VPlumeJsApi::webPageInitialed, this, &VPlumeWebWidget::showWebWidget);
     return api;
 }
+
+void VPlumeWebWidget::notifySelectedShapeInfo(const VPlumeShapeInfo &, bool) {}
+
+void VPlumeWebWidget::onUpdateWidgetSize()
+{
+    updateGeometry();
+}

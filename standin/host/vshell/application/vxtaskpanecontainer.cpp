@@ -105,6 +105,7 @@ void VxTaskPaneContainer::Private::showPane(Pane *pane)
         q->show();
     }
     frame->setVisible(pane);
+    emit q->currentPaneChanged();
 }
 
 VxTaskPaneContainer::VxTaskPaneContainer(QWidget *mainWindow)
