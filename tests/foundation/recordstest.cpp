@@ -22,6 +22,7 @@ struct Shape final : IVShape, IVTextFrame
     IVTextFrame *textFrame() override { return this; }
     std::optional<QHash<QString, QString>> unitProperties() const override { return units; }
     drawing::AbstractShape *drawingShape() override { return nullptr; }
+    void update(int) override {}
 
     bool hasText() const override { return !content.isEmpty(); }
     QString text() const override { return content; }
