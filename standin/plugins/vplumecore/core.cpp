@@ -9,8 +9,8 @@
 #include "foundation/host/vshell/vxtaskpanecontainer.h"
 #include "host/documents/coreapplication.h"
 #include "host/documents/document.h"
-#include "plugins/vplumecore/recentrecordsdialog.h"
 #include "host/documents/shapeinfo.h"
+#include "plugins/vplumecore/recentrecordsdialog.h"
 #include "plugins/vplumecore/textresources.h"
 
 namespace {
