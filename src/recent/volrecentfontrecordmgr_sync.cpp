@@ -26,18 +26,40 @@ constexpr char kEnableAction[] = "enabledAndSync";
 constexpr char kDisableAction[] = "disableSyncOnLocal";
 constexpr char kContinuePushKey[] = "bContinuePush";
 
-// A setting of the user who is logged in now.
-struct UserSwitch
-{
-    bool isOn() const { return commonPluginSettingValue(kModuleName, key(), false).toBool(); }
-    void set(bool on) const { setCommonPluginSettingValue(kModuleName, key(), on); }
-    QString key() const { return QStringLiteral("RecentFontSyncLogic/%1/%2").arg(getUserId(), name); }
+// The settings of the user who is logged in now.
+constexpr char kLocalEnabledKey[] = "RecentFontSyncLogic/%1/LocalEnbaled";
+constexpr char kPushOnBackgroundKey[] = "RecentFontSyncLogic/%1/PushOnBackground";
+constexpr char kGuideShownKey[] = "RecentFontSyncLogic/%1/GuideShown";
 
-    const char *name;
-};
-constexpr UserSwitch kLocalEnabled{"LocalEnbaled"};
-constexpr UserSwitch kPushOnBackground{"PushOnBackground"};
-constexpr UserSwitch kGuideShown{"GuideShown"};
+bool userSetting(const QString &key)
+{
+    return commonPluginSettingValue(kModuleName, key.arg(getUserId()), false).toBool();
+}
+
+void setUserSetting(const QString &key, bool on)
+{
+    setCommonPluginSettingValue(kModuleName, key.arg(getUserId()), on);
+}
+
+bool isLocalEnabled()
+{
+    return userSetting(kLocalEnabledKey);
+}
+
+void setLocalEnabled(bool on)
+{
+    setUserSetting(kLocalEnabledKey, on);
+}
+
+bool isPushOnBackground()
+{
+    return userSetting(kPushOnBackgroundKey);
+}
+
+void setPushOnBackground(bool on)
+{
+    setUserSetting(kPushOnBackgroundKey, on);
+}
 
 qint64 syncPeriodSec()
 {
@@ -82,7 +104,7 @@ void VOlRecentFontRecordMgr::broadcastGuideClosed()
 
 void VOlRecentFontRecordMgr::setGuideShown(bool shown)
 {
-    kGuideShown.set(shown);
+    setUserSetting(kGuideShownKey, shown);
 }
 
 bool VOlRecentFontRecordMgr::isSyncOff() const
@@ -106,9 +128,9 @@ void VOlRecentFontRecordMgr::onSyncErrorHappen()
 void VOlRecentFontRecordMgr::onRecentFontAdd(const QString &name)
 {
     const RecentFontRecordPtr record = m_localRecords.touch(name);
-    const bool enabled = kLocalEnabled.isOn();
+    const bool enabled = isLocalEnabled();
     const bool mayUpload =
-        enabled ? m_status == SyncLogicStatus::Synced : kPushOnBackground.isOn() && isSyncOff();
+        enabled ? m_status == SyncLogicStatus::Synced : isPushOnBackground() && isSyncOff();
     if (mayUpload && m_localRecords.pendingCount() > kMaxPendingFonts)
         onTimeToSyncRecords();
     if (enabled)
@@ -140,10 +162,10 @@ void VOlRecentFontRecordMgr::onSwitchRead(bool ok, bool on)
             untilLoginChange([this](bool ok, bool hasRecords) { onCloudRecordsKnown(ok, hasRecords); }));
         return;
     }
-    if (kLocalEnabled.isOn()) {
+    if (isLocalEnabled()) {
         scheduleSync(m_serverRecords.pendingCount() == 0);
         changeSyncStatus(SyncLogicStatus::Synced);
-        kPushOnBackground.set(false);
+        setPushOnBackground(false);
     } else {
         changeSyncStatus(SyncLogicStatus::Disabled);
     }
@@ -154,7 +176,7 @@ void VOlRecentFontRecordMgr::onCloudRecordsKnown(bool ok, bool hasCloudRecords)
 {
     if (!ok || !hasCloudRecords)
         return;
-    if (kGuideShown.isOn())
+    if (userSetting(kGuideShownKey))
         return changeSyncStatus(SyncLogicStatus::Disabled);
     const auto onFetched = [this](bool fetched) {
         if (fetched)
@@ -176,8 +198,8 @@ void VOlRecentFontRecordMgr::threadRunnerNotify(const QVariantMap &notice)
 
 void VOlRecentFontRecordMgr::enableSync()
 {
-    kLocalEnabled.set(true);
-    kPushOnBackground.set(false);
+    setLocalEnabled(true);
+    setPushOnBackground(false);
     m_syncServer->enableCloudSwitch(untilLoginChange([this](bool ok) {
         if (ok)
             onTimeToSyncRecords();
@@ -189,9 +211,9 @@ void VOlRecentFontRecordMgr::enableSync()
 void VOlRecentFontRecordMgr::disableSync(bool continuePush)
 {
     pushInBackground();
-    kPushOnBackground.set(continuePush);
+    setPushOnBackground(continuePush);
     changeSyncStatus(SyncLogicStatus::Disabled);
-    kLocalEnabled.set(false);
+    setLocalEnabled(false);
 }
 
 void VOlRecentFontRecordMgr::scheduleSync(bool now)
@@ -206,9 +228,9 @@ void VOlRecentFontRecordMgr::scheduleSync(bool now)
 
 void VOlRecentFontRecordMgr::onTimeToSyncRecords()
 {
-    if (kPushOnBackground.isOn())
+    if (isPushOnBackground())
         pushInBackground();
-    else if (kLocalEnabled.isOn())
+    else if (isLocalEnabled())
         syncInForeground();
     m_syncTimer.start(std::chrono::seconds(syncPeriodSec()));
 }
@@ -232,7 +254,7 @@ void VOlRecentFontRecordMgr::finishForegroundSync(bool ok)
         m_errorShown = false;
     }
     // The user may have switched sync off meanwhile.
-    if (!kLocalEnabled.isOn())
+    if (!isLocalEnabled())
         return;
     if (ok)
         changeSyncStatus(SyncLogicStatus::Synced);

@@ -32,9 +32,9 @@ void SyncGuide::show(const RecentFontRecordList &records)
 {
     // The guide is offered once, but only a guide that was seen counts.
     m_syncButton->callWhenDrawn([] { VOlRecentFontRecordMgr::setGuideShown(true); });
-    growPool(records.size());
+    addRowsUpTo(records.size());
     for (int index = 0; index < records.size(); ++index)
-        m_pool.at(index)->setRecord(records.at(index));
+        m_guideRows.at(index)->setRecord(records.at(index));
     setShown(true, records.size());
 }
 
@@ -44,13 +44,13 @@ void SyncGuide::hide()
 }
 
 // Each new row goes above the one made before it.
-void SyncGuide::growPool(int size)
+void SyncGuide::addRowsUpTo(int size)
 {
-    m_pool.removeAll(nullptr);
+    m_guideRows.removeAll(nullptr);
     const int position = m_model->indexOf(m_separator);
-    while (m_pool.size() < size) {
-        m_pool.append(new VOlGalleryModelRecentFontItem(m_model));
-        m_model->insertElement(position, m_pool.last());
+    while (m_guideRows.size() < size) {
+        m_guideRows.append(new VOlGalleryModelRecentFontItem(m_model));
+        m_model->insertElement(position, m_guideRows.last());
     }
 }
 
@@ -61,7 +61,7 @@ void SyncGuide::setShown(bool shown, int rowCount)
     m_syncButton->setVisible(shown);
     m_closeButton->setVisible(shown);
     m_separator->setVisible(shown && !VxRecentFontManager::instance()->recentFontNames().isEmpty());
-    m_pool.removeAll(nullptr);
-    for (int index = 0; index < m_pool.size(); ++index)
-        m_pool.at(index)->setVisible(index < rowCount);
+    m_guideRows.removeAll(nullptr);
+    for (int index = 0; index < m_guideRows.size(); ++index)
+        m_guideRows.at(index)->setVisible(index < rowCount);
 }

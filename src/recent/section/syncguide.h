@@ -28,7 +28,7 @@ signals:
     void closeClicked();
 
 private:
-    void growPool(int size);
+    void addRowsUpTo(int size);
     void setShown(bool shown, int rowCount);
 
     VGalleryAbstractModel *m_model;
@@ -37,6 +37,6 @@ private:
     VOlRecentFontButton *m_closeButton;
     VGalleryModelAbstractItem *m_separator;
     // A row goes when its font is removed from the machine.
-    QList<QPointer<VOlGalleryModelRecentFontItem>> m_pool;
+    QList<QPointer<VOlGalleryModelRecentFontItem>> m_guideRows;
     bool m_shown = false;
 };

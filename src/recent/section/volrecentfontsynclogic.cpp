@@ -155,7 +155,8 @@ void VOlRecentFontSyncLogic::onSyncStatusChanged()
 {
     if (!model())
         return;
-    updateGuide();
+    const bool guideReady = m_records->syncStatus() == SyncLogicStatus::GuideReady;
+    showGuide(guideReady && m_records->otherDeviceRecords().size() >= kMinGuideRecords);
     if (m_syncOn == m_records->isSyncOff()) {
         m_syncOn = !m_syncOn;
         if (m_section->isSecondPopupShownBy(this))
@@ -169,22 +170,18 @@ void VOlRecentFontSyncLogic::onSyncStatusChanged()
     onHandleFontRecentTitle();
 }
 
-void VOlRecentFontSyncLogic::updateGuide()
+void VOlRecentFontSyncLogic::showGuide(bool show)
 {
-    const bool ready = m_records->syncStatus() == SyncLogicStatus::GuideReady;
-    const RecentFontRecordList records = ready ? m_records->otherDeviceRecords() : RecentFontRecordList();
-    if (records.size() < kMinGuideRecords) {
-        if (m_guide)
-            m_guide->hide();
+    if (show == (m_guide && m_guide->isShown()))
         return;
-    }
+    if (!show)
+        return m_guide->hide();
     if (!m_guide) {
         m_guide = new SyncGuide(model());
         connect(m_guide, &SyncGuide::syncClicked, this, &VOlRecentFontSyncLogic::onGuideSyncBtnClicked);
         connect(m_guide, &SyncGuide::closeClicked, this, &VOlRecentFontSyncLogic::onGuideCloseBtnClicked);
     }
-    if (!m_guide->isShown())
-        m_guide->show(records);
+    m_guide->show(m_records->otherDeviceRecords());
 }
 
 void VOlRecentFontSyncLogic::queueHandleFontRecentTitle()

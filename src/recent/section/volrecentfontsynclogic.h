@@ -54,7 +54,7 @@ private:
     void onRecentViewReConstructed();
     void onHandleFontRecentTitle();
     void onRecentFontChanged(const QString &name);
-    void updateGuide();
+    void showGuide(bool show);
 
     void clearRecentRows();
     void buildSyncOffRows();

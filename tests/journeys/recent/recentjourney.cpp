@@ -76,6 +76,7 @@ private slots:
     void failedSyncOffersARetry();
     void phaseSwitchesSyncOff();
     void rowsFollowTheHostWhileSyncIsOff();
+    void recommendationKnowsTheRecentFonts();
     void officialFontsCanBeDownloaded();
     void historySurvivesARestart();
     void phaseShowsTheHistory();
@@ -254,6 +255,7 @@ void RecentJourney::secondPopupHoldsTheRest()
     user::click(ui::findRow("View all recent font records"));
     const auto *records = ui::find<QTreeWidget>("QTreeWidget", ui::find("RecentRecordsDialog"));
     EVENTUALLY_EQUAL(records->topLevelItemCount(), 17);
+    EVENTUALLY(!fontBox()->popupWidget()->isVisible());
     ui::screenshot(dark ? "records-dark" : "records-light");
     EVENTUALLY_EQUAL(reportedClicks().mid(1), (QStringList{"recent/font", "recent/check_all_records"}));
 }
@@ -342,11 +344,34 @@ void RecentJourney::rowsFollowTheHostWhileSyncIsOff()
     QCOMPARE(rowsBelow().first(), cloudFont);
 }
 
+void RecentJourney::recommendationKnowsTheRecentFonts()
+{
+    setRemote("53433", "preciseRecommend", true);
+    startClassic();
+    VxRecentFontManager::instance()->addRecentFont("DejaVu Serif");
+    // Each document is asked about once.
+    service().clearRequests();
+    user::press("Ctrl+N");
+    openDropDown();
+    const auto sentNames = [] {
+        for (const ServiceControl::Request &request : service().requests("/deliver/meta/v1/rec")) {
+            if (request.json().contains("local_font_name"))
+                return request.json().value("local_font_name").toArray();
+        }
+        return QJsonArray();
+    };
+    EVENTUALLY_EQUAL(sentNames(), QJsonArray{"DejaVu Serif"});
+}
+
 void RecentJourney::officialFontsCanBeDownloaded()
 {
     startClassic();
-    signIn("1003");
     user::chooseMenu({"View", "Official Document"});
+    // Only a signed-in user is offered them, also one who signs in after the first opening.
+    openDropDown();
+    QVERIFY(rowsBelow("公文字体").isEmpty());
+    user::press("Escape");
+    signIn("1003");
     openDropDown();
     user::hover(ui::findRow("More official fonts"));
     QCOMPARE(

@@ -107,14 +107,15 @@ void VxGalleryFontComboBox::Private::updateList()
 void VxGalleryFontComboBox::Private::updateOfficialMode()
 {
     const bool official = command && command->isOfficialMode();
-    if (official == list.isOfficialMode())
-        return;
-    if (!official)
+    const bool changed = official != list.isOfficialMode();
+    if (changed && !official)
         addon::call(onlineFonts, "removeOfficialFontHoverMenu");
     list.setOfficialMode(official);
     if (!official)
         return;
-    addon::call(onlineFonts, "initOfficialFontHoverMenu");
+    if (changed)
+        addon::call(onlineFonts, "initOfficialFontHoverMenu");
+    // At every opening: what is on offer depends on the login and on the network.
     addon::call(onlineFonts, "updateOfficialHoverMenuList");
 }
 
