@@ -350,17 +350,15 @@ void RecentJourney::recommendationKnowsTheRecentFonts()
     startClassic();
     VxRecentFontManager::instance()->addRecentFont("DejaVu Serif");
     // Each document is asked about once.
-    service().clearRequests();
     user::press("Ctrl+N");
     openDropDown();
     const auto sentNames = [] {
-        for (const ServiceControl::Request &request : service().requests("/deliver/meta/v1/rec")) {
-            if (request.json().contains("local_font_name"))
-                return request.json().value("local_font_name").toArray();
-        }
-        return QJsonArray();
+        QVariantList names;
+        for (const ServiceControl::Request &request : service().requests("/deliver/meta/v1/rec"))
+            names += request.json().value("local_font_name").toArray().toVariantList();
+        return names;
     };
-    EVENTUALLY_EQUAL(sentNames(), QJsonArray{"DejaVu Serif"});
+    EVENTUALLY_EQUAL(sentNames(), QVariantList{"DejaVu Serif"});
 }
 
 void RecentJourney::officialFontsCanBeDownloaded()

@@ -95,6 +95,7 @@ private slots:
     void lateUploadLeavesTheNextUserAlone();
     void recentRecordsAreFilteredByKindAndAge();
     void refilledRowForgetsItsPreviousFont();
+    void rowKeepsAFontsFamilyAndNoticesItsRemoval();
     // Last, because the application's own manager lives on after it.
     void listWithoutItsEndKeepsItsRows();
 };
@@ -259,6 +260,24 @@ void ClassicRecentTest::refilledRowForgetsItsPreviousFont()
     QVERIFY(allRepliesArrive());
     QCOMPARE(row->fontName(), "Balker");
     QCOMPARE(row->fontId(), next->font_id);
+}
+
+void ClassicRecentTest::rowKeepsAFontsFamilyAndNoticesItsRemoval()
+{
+    QVERIFY(signInAs(kAda));
+    const RecentFontRecordPtr record = cloudRecord("Lato Black");
+    QCOMPARE(download(orderFor(service().font("Lato Black"))), 0);
+    controller().addFontInfo("Lato Black", record->font_id, false, 0, false, "Lato", "Black");
+    QVERIFY(record->inHostOnlineFontList());
+    VGalleryAbstractModel model(nullptr, nullptr);
+    auto *row = new VOlGalleryModelRecentFontItem(&model);
+    row->setRecord(record);
+    QVERIFY(eventually([] { return !service().requests(kPreviewPath).isEmpty(); }) && allRepliesArrive());
+    QCOMPARE(controller().getFontDataByName("Lato Black").m_fontFamily, "Lato");
+
+    QVERIFY(controller().uninstallFont("Lato Black"));
+    row->setRecord(record);
+    QVERIFY(!row->isDownloaded());
 }
 
 void ClassicRecentTest::listWithoutItsEndKeepsItsRows()
