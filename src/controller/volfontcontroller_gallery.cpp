@@ -1,5 +1,6 @@
 #include "controller/volfontcontroller.h"
 
+#include "controller/catalogue/volfontrecommendpool.h"
 #include "controller/familymodels.h"
 #include "controller/fontapply.h"
 #include "foundation/account.h"
@@ -186,7 +187,16 @@ void VOlFontController::onSetFontHightLight(const QString &name, bool on)
 
 QImage VOlFontController::loadFontPreviewImage(const QString &name)
 {
-    const QString path = menuListImagePath(QString::number(getFontID(name)));
+    // Only a font that has been downloaded has a record; the others are known to the catalogue's lists.
+    qint64 id = getFontID(name);
+    for (const RecommendFontList &fonts :
+         {recommendPool()->allFonts(), userDownloadedFonts(), secondaryRecommendPool()->allFonts()}) {
+        if (id <= 0)
+            id = fontIdByName(fonts, name);
+    }
+    if (id <= 0)
+        return {};
+    const QString path = menuListImagePath(QString::number(id));
     if (!isDarkSkin())
         return QImage(path);
     if (m_darkPreviews.contains(name))

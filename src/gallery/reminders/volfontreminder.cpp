@@ -19,7 +19,6 @@ VOlFontReminder::VOlFontReminder(QWidget *parent, Qt::WindowFlags flags)
     , m_galleryView(qobject_cast<VGalleryView *>(parent))
 {
     setMinimumHeight(scaled(32));
-    setPixelFont(this, 12);
 }
 
 void VOlFontReminder::setReminderText(const QString &text)
@@ -33,6 +32,8 @@ void VOlFontReminder::setReminderText(const QString &text)
 void VOlFontReminder::build()
 {
     initUi();
+    for (QLabel *label : findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly))
+        setPixelFont(label, 12);
     applySkinColors();
     if (const VApplication *application = VApplication::instance(); application && application->skin())
         connect(application->skin(), &VAppSkin::skinChanged, this, &VOlFontReminder::applySkinColors);

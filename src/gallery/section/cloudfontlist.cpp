@@ -259,6 +259,8 @@ void CloudFontList::addDownloadedFont(const QString &name)
         row = VOlFontController::instance()->createGalleryFontItemByName(name, true, false, true, model);
         insertFontRow(row);
     }
+    // The row itself hears of the end only after the font has been applied, too late for the recent fonts.
+    row->setDownloaded(!row->isRecommendedRow());
     row->setHighLight(true);
     model->setCurrentIndex(-1);
     model->hoverIndex(-1);

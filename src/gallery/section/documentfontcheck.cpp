@@ -1,5 +1,6 @@
 #include "gallery/section/documentfontcheck.h"
 
+#include "controller/fontapply.h"
 #include "controller/volfontcontroller.h"
 #include "foundation/appkind.h"
 #include "foundation/documentfonts.h"
@@ -39,6 +40,14 @@ void DocumentFontCheck::start()
     const VxApplication *application = VxApplication::instance();
     connect(application, &VxApplication::documentRemoved, this, &DocumentFontCheck::onDocumentRemoved);
     connect(application, &VxApplication::documentActivated, this, &DocumentFontCheck::onDocumentActivated);
+}
+
+void DocumentFontCheck::recheckIfForgotten()
+{
+    const VOlFontController *controller = VOlFontController::instance();
+    IVDocument *document = activeDocumentOf(&m_section);
+    if (controller && !controller->isDocChecked(document) && m_checked.remove(document))
+        checkDocument(document);
 }
 
 // Of several activations in one turn, the last is the one that the user sees.
@@ -90,8 +99,12 @@ void DocumentFontCheck::checkDocument(IVDocument *document)
 
 QStringList DocumentFontCheck::docMissFontNames(IVDocument *document) const
 {
-    if (knowsItsMissingFonts(document))
-        return documentMissFonts(document);
+    if (knowsItsMissingFonts(document)) {
+        // A document misses a font until it is refreshed, though the font may have been installed since.
+        QStringList missing = documentMissFonts(document);
+        missing.erase(std::remove_if(missing.begin(), missing.end(), isHostOnlineFont), missing.end());
+        return missing;
+    }
     const QStringList unloaded = VFT_GetUnLoadedPrivateFonts();
     QStringList missing;
     for (const QString &name : coreMapFontNames(m_section.comboBox()->documentFontList(document))) {

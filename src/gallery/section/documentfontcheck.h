@@ -19,6 +19,8 @@ public:
 
     // Checks the active document, and from now on each one that is activated.
     void start();
+    // The controller forgets what a document lacks when that changes, though some fonts may still be missing.
+    void recheckIfForgotten();
     // For good: the main window is closing.
     void stop() { m_stopped = true; }
 

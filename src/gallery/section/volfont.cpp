@@ -223,6 +223,7 @@ void VOlFont::initAllRecommenfFonts(int position)
 void VOlFont::update()
 {
     refreshOnlineFontsOnce();
+    m_documentCheck->recheckIfForgotten();
     if (hasRecommendations())
         setOnlineFontsShown(onlineFontsShown());
     if (m_recentFonts)

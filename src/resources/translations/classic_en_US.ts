@@ -12,7 +12,7 @@
     <name>VOlFontMissFontReminder</name>
     <message>
         <source>have miss fonts,</source>
-        <translation>Note: </translation>
+        <translation> </translation>
     </message>
 </context>
 <context>
