@@ -40,7 +40,9 @@ QPixmap namePixmap(VOlFontSubsetFontDrawHelper &renderer, const FontData &font, 
     params.fontId = font.fontData.m_fontID;
     params.pixelSize = scaled(kPixelSize);
     params.isDownloaded = font.isInstalled;
-    params.fontName = font.fontData.m_fontName;
+    // A row that stands for no font in particular is drawn in the interface's.
+    const QString &name = font.fontData.m_fontName;
+    params.fontName = name.isEmpty() ? QApplication::font().family() : name;
     params.text = font.text;
     params.color = fontTextColor();
     return renderer.fontNamePixmap(params);

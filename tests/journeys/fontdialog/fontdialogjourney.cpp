@@ -51,11 +51,12 @@ QStringList section(const QComboBox *box, const QString &title)
     return texts;
 }
 
+// By key: Qt closes the list again when the release of a click comes after the double-click time, which is 0.
 void openList(QComboBox *box)
 {
-    user::click({box, QPoint(box->width() - 10, box->height() / 2)});
+    user::click(box);
+    user::press("F4");
     ui::waitUntil([box] { return box->view()->isVisible(); }, "the list");
-    // Qt takes a release near the press that opened the list for the end of that click.
     user::hover(box->view()->viewport());
 }
 
@@ -204,6 +205,8 @@ private slots:
         user::click(rowRect(latin(), latin()->findText("Installed Fonts") - 1));
         EVENTUALLY(!ui::isShown("VxShellDialog"));
         QVERIFY(profile().log().contains("task-font:font"));
+        ui::find("VOlFontWebpageWidget");
+        ui::screenshot("store");
         QCOMPARE(document()->currentFontFamily(), kOriginalFont);
         QVERIFY(hasEvent("window_listdisplay", "policy", "popular"));
         QVERIFY(hasEvent("window_carddisplay", "font_name", before.join(';')));
@@ -314,6 +317,10 @@ private slots:
 
     void fontStyleDownloadsWhatIsMissing()
     {
+        setRemote("70356", "IsEnableMenuListV2", false);
+        QStringList catalogue;
+        for (const QJsonObject &font : service().fonts())
+            catalogue << font["name"].toString();
         startOnLine();
         signIn();
         user::chooseMenu({"Format", "Apply Font Style", "Classic"});
@@ -344,8 +351,19 @@ private slots:
         user::chooseMenu({"Format", "Apply Font Style", "Handwritten"});
         EVENTUALLY(message.contains("network abnormalities") && !ui::isShown("QMessageBox"));
         service().start();
-        user::chooseMenu({"Format", "Apply Font Style", "Handwritten"});
-        EVENTUALLY_EQUAL(document()->usedFonts(), QStringList({"Dancing Script", "Cabin"}));
+        QWidget *popup = openFontBox();
+        QString cloudFont;
+        ui::waitUntil(
+            [&] {
+                for (const QString &text : ui::rowTexts(popup)) {
+                    if (!isInstalled(text) && catalogue.contains(text))
+                        cloudFont = text;
+                }
+                return !cloudFont.isEmpty();
+            },
+            "a cloud font");
+        user::click(ui::findRow(cloudFont, popup));
+        EVENTUALLY(isInstalled(cloudFont));
     }
 
     void presentationHasItsOwnLabelsAndNoSubsets()

@@ -102,6 +102,22 @@ ChildProcess *Desktop::launch(const QString &program, const QStringList &argumen
     return process;
 }
 
+void Desktop::reportPlace(unsigned long window)
+{
+    XWindowAttributes attributes;
+    XGetWindowAttributes(m_display, window, &attributes);
+    XEvent event{};
+    XConfigureEvent &place = event.xconfigure;
+    place.type = ConfigureNotify;
+    place.event = place.window = window;
+    place.width = attributes.width;
+    place.height = attributes.height;
+    Window child;
+    XTranslateCoordinates(m_display, window, attributes.root, 0, 0, &place.x, &place.y, &child);
+    XSendEvent(m_display, window, False, StructureNotifyMask, &event);
+    XSync(m_display, False);
+}
+
 void Desktop::movePointer(const QPoint &position)
 {
     XTestFakeMotionEvent(m_display, 0, position.x(), position.y(), CurrentTime);

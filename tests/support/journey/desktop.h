@@ -31,6 +31,9 @@ public:
     static Desktop &current();
 
     // In device pixels.
+    // Tells a window where it is on the screen, as a window manager does after moving it.
+    void reportPlace(unsigned long window);
+
     void movePointer(const QPoint &position);
     void setButton(Button button, bool pressed);
     // A Qt::Key of a key that has no character, or an ASCII character.

@@ -53,6 +53,12 @@ void waitUntilExposed(QWidget *widget)
 {
     const QPointer<QWindow> window = widget->window()->windowHandle();
     ui::waitUntil([&] { return window && window->isExposed(); }, "a window to appear");
+    // Qt may look for a frameless window before the window manager has placed it, and is never told better.
+    if (window->position().isNull()) {
+        Arrivals report(XCB_CONFIGURE_NOTIFY);
+        Desktop::current().reportPlace(window->winId());
+        report.waitFor(1);
+    }
 }
 
 void moveTo(const QPoint &point)

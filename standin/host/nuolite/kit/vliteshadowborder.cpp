@@ -140,6 +140,9 @@ bool VLiteShadowBorder::eventFilter(QObject *watched, QEvent *event)
     if (watched != d->host)
         return false;
     switch (event->type()) {
+    case QEvent::WindowActivate:
+        raise();
+        break;
     case QEvent::Show:
         d->follow(*this);
         // A dialog is not on the screen yet, and a shadow that came first would lie behind the dialog's
