@@ -100,7 +100,7 @@ export async function missingFontsView({canHide}) {
         const replaceButton = button(t('Replace'), () => replace(name));
         const choice = el('select.grow', el('option', {value: ''}, t('Use another font…')),
             survey.usable.map(value => el('option', {value, selected: value === choices.get(name)}, value)));
-        const note = el('p.muted.clip.grow');
+        const note = el('p.muted.clip');
         function showChoice() {
             replaceButton.disabled = !choice.value;
             note.textContent = choice.value ? t('Previewing {font}', {font: choice.value})
@@ -114,8 +114,9 @@ export async function missingFontsView({canHide}) {
         };
         return el('.card', {data: {font: name}},
             el('.row', el('.grow', offer ? fontSample(offer) : el('span.sample', name)),
-                offer && isVip(offer) && el('span.badge.vip', 'VIP'), offer && offerControl(offer)),
-            el('.row', note, !offer && !survey.isOffline && el('span.muted', t('Not in the catalogue'))),
+                offer && isVip(offer) && el('span.badge.vip', 'VIP'), offer && offerControl(offer),
+                !offer && !survey.isOffline && el('span.badge', t('Not in the catalogue'))),
+            note,
             el('.row', choice, replaceButton));
     }
 

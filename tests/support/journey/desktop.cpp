@@ -65,6 +65,9 @@ Desktop::Desktop()
     const QString server = "-displayfd 1 -screen 0 1600x1000x24 -dpi 96 -nolisten tcp -noreset";
     qputenv("DISPLAY", ':' + firstLine(launch("Xvfb", server.split(' '))));
     qputenv("QT_QPA_PLATFORM", "xcb");
+    // The server gives its size in whole millimetres. That makes a scale of 1.0008, at which web views are
+    // blurred and leave their last column unpainted.
+    qputenv("QT_FONT_DPI", "96");
     qunsetenv("SESSION_MANAGER");
     m_display = XOpenDisplay(nullptr);
     if (!m_display)
