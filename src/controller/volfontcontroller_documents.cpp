@@ -12,6 +12,7 @@
 #include "foundation/hostobjects.h"
 #include "foundation/hostservices.h"
 #include "foundation/usage/usageevents.h"
+#include "foundation/webpages.h"
 #include "missingfonts/vsimpledocumentclassifyrecorder.h"
 
 namespace {
@@ -126,7 +127,7 @@ void VOlFontController::showOnlineMissFontDlg(const QStringList &names)
 
 void VOlFontController::showUninstalledFontsPage(QObject *related)
 {
-    showOnlineFontDialog(related, {"opdef", "qstips"}, "#/cloudfonts/fontpannel/mine/uninstall");
+    showOnlineFontDialog(related, {"opdef", "qstips"}, kUninstallRoute);
     postEventWithAbTest("plume_font_tipsbarclick", {{"from", ""},
                                                     {"belong_page", ""},
                                                     {"tipsbar_name", "uninstall_font_bar"},

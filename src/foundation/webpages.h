@@ -12,6 +12,9 @@ QString plumeTextWebResourcePath();
 // The text-resource page, ready for a route to be appended.
 QString textResourcePagePath();
 
+// The page of the online-font dialog that lists the fonts which a document lacks.
+inline constexpr char kUninstallRoute[] = "#/cloudfonts/fontpannel/mine/uninstall";
+
 // Page addresses; a plug-in setting can override each. The types are "WordArt" and "TextBox", and for the
 // task pane also "OnlineBullet".
 QString mainDialogUrl();

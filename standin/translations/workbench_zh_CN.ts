@@ -374,6 +374,14 @@
         <source>Save &amp;As…</source>
         <translation>另存为(&amp;A)…</translation>
     </message>
+    <message>
+        <source>Protected Document</source>
+        <translation>受保护的文档</translation>
+    </message>
+    <message>
+        <source>Forbid Pasting Protected Text</source>
+        <translation>禁止粘贴受保护的文字</translation>
+    </message>
 </context>
 <context>
     <name>VxTaskPaneContainer</name>

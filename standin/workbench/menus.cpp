@@ -1,5 +1,6 @@
 #include "workbench/menus.h"
 
+#include "foundation/host/nuo/clipboard.h"
 #include "foundation/host/vrt/vrt.h"
 #include "foundation/host/vshell/vcommand.h"
 #include "foundation/host/vshell/vfilehistory.h"
@@ -7,6 +8,7 @@
 #include "foundation/host/vshell/vxtaskpanecontainer.h"
 #include "host/documents/document.h"
 #include "host/look/look.h"
+#include "host/nuo/clipboard/copysecurity.h"
 #include "host/vrt/hostconfig.h"
 #include "host/vshell/gallery/fontcommand.h"
 #include "workbench/accountcontrols.h"
@@ -233,6 +235,15 @@ void MenuBuilder::addSimulateMenu(DocumentWindow *window)
         addGrant(tr("AI: User Is Certified"), "Certified");
         addGrant(tr("AI: Protocol Accepted"), "ProtocolAccepted");
     }
+    menu->addSeparator();
+    const auto isProtected = [window] { return IsNeedBeEncrypted(window->document()); };
+    addToggle(menu, tr("Protected Document"), isProtected, [window](bool on) {
+        if (window->document())
+            standin::copysecurity::setProtected(window->document(), on);
+    });
+    const auto isForbidden = [] { return IsNeedDisablePaste(true, nullptr); };
+    addToggle(menu, tr("Forbid Pasting Protected Text"), isForbidden,
+              standin::copysecurity::setPasteForbidden);
     window->menuBar()->addMenu(menu);
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/hostobjects.h"
 #include "foundation/taskpanes.h"
 #include "foundation/usage/popupposition.h"
+#include "foundation/webpages.h"
 #include "gallery/items/sectionitems.h"
 #include "gallery/section/foldstate.h"
 #include "gallery/section/sectionevents.h"
@@ -20,7 +21,7 @@ void openMissingFontsPage(QObject *related, const QString &entry)
     const QStringList entrance{popupPositionName(related), entry};
     VOlFontController *controller = VOlFontController::instance();
     if (!openMissFontTaskPaneIfForced(entrance, related) && controller)
-        controller->showOnlineFontDialog(related, entrance, "#/cloudfonts/fontpannel/mine/uninstall");
+        controller->showOnlineFontDialog(related, entrance, kUninstallRoute);
 }
 
 OnlineBlock::OnlineBlock(VOlFont &section, SectionEvents &events, RecommendRows &recommendations)

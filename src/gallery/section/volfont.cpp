@@ -32,6 +32,7 @@
 #include "recent/section/vofficialolfonthovermenu.h"
 #include "recent/section/volrecentfontsynclogic.h"
 #include "recent/volfontrecentfontmanager.h"
+#include "search/classic/volfontsearchwidget.h"
 
 #include <QBoxLayout>
 #include <QScopedValueRollback>
@@ -148,6 +149,11 @@ void VOlFont::fillPopup()
     layout->setSizeConstraint(QLayout::SetMinAndMaxSize);
     layout->setContentsMargins(VLiteStyle::dpiScaledMargins(0, 0, 0, 4));
     layout->setSpacing(0);
+
+    auto *searchWidget = new VOlFontSearchWidget(m_popup, this);
+    connect(searchWidget, &VOlFontSearchWidget::sigSearchPageChanged, this, &VOlFont::onSearchPageChanged);
+    layout->addWidget(searchWidget);
+    m_searchWidget = searchWidget;
 
     auto *gap = new QHBoxLayout;
     gap->setContentsMargins(VLiteStyle::dpiScaledMargins(2, 2, 2, 12));

@@ -12,14 +12,13 @@
 #include "foundation/taskpanes.h"
 #include "foundation/urls.h"
 #include "foundation/usage/usageevents.h"
+#include "foundation/webpages.h"
 #include "webapi/pageanswer.h"
 
 #include <QFileDialog>
 #include <QUrlQuery>
 
 namespace {
-
-constexpr char kUninstallRoute[] = "#/cloudfonts/fontpannel/mine/uninstall";
 
 QString recognitionUrl(const QString &picturePath)
 {

@@ -1,5 +1,6 @@
 #include "host/documents/document.h"
 
+#include "foundation/host/nuo/clipboard.h"
 #include "foundation/host/vshell/vxmainwindow.h"
 #include "host/documents/coreapplication.h"
 #include "host/documents/documentcontent.h"
@@ -7,6 +8,7 @@
 #include "host/documents/presentation.h"
 #include "host/documents/textarea.h"
 #include "host/documents/writerdocument.h"
+#include "host/nuo/clipboard/copysecurity.h"
 
 #include <QClipboard>
 #include <QFile>
@@ -419,10 +421,12 @@ void Document::copy()
 {
     if (!d->cursor().hasSelection())
         return;
-    auto *data = new QMimeData;
+    auto data = std::make_unique<QMimeData>();
     data->setText(selectedText());
     data->setHtml(d->cursor().selection().toHtml());
-    QGuiApplication::clipboard()->setMimeData(data);
+    if (IsNeedBeEncrypted(this))
+        data = standin::copysecurity::seal(*data);
+    QGuiApplication::clipboard()->setMimeData(data.release());
 }
 
 void Document::paste()
@@ -430,9 +434,13 @@ void Document::paste()
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     if (!data || !d->editableArea())
         return;
+    const auto unsealed =
+        IsNeedBeDecrypted(this, data, false) ? standin::copysecurity::unseal(*data) : nullptr;
+    if (unsealed)
+        data = unsealed.get();
     if (data->hasHtml())
         d->cursor().insertHtml(data->html());
-    else
+    else if (data->hasText())
         insertText(data->text());
 }
 

@@ -28,6 +28,10 @@ addTexts({
     'The selection now uses {name}.': '所选内容已使用 {name}。',
     'The document cannot be changed.': '无法修改此文档。',
 
+    'Back': '返回',
+    'Searching…': '正在搜索…',
+    'Cloud fonts': '云字体',
+
     'Downloaded: {count}': '已下载：{count}',
     'Delete': '删除',
     'Delete selected': '删除所选',

@@ -9,6 +9,7 @@ export const routes = {
     manage: '#/cloudfonts/fontpannel/mine/manage',
     missing: '#/cloudfonts/fontpannel/mine/uninstall',
     recognise: '#/cloudfonts/fontpannel/recognise',
+    search: '#/cloudfonts/dropdown/search',
     pane: '#/cloudfonts/taskpanel/',
     paneMissing: '#/cloudfonts/taskpanel/home/missing',
 };

@@ -6,6 +6,7 @@ import {manageView} from './manage.js';
 import {missingView} from './missing.js';
 import {paneMissingView} from './panemissing.js';
 import {recogniseView} from './recognise.js';
+import {searchView} from './search.js';
 
 // The dialog was opened at no particular page.
 async function firstPage(keep) {
@@ -20,6 +21,7 @@ start({
     [routes.manage]: inDialog(routes.manage, manageView),
     [routes.missing]: inDialog(routes.missing, missingView),
     [routes.recognise]: inDialog(routes.recognise, recogniseView),
+    [routes.search]: searchView,
     [routes.pane]: inPane(routes.pane, catalogueView),
     [routes.paneMissing]: inPane(routes.paneMissing, paneMissingView),
 });

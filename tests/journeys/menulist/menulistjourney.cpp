@@ -7,6 +7,7 @@
 #include "foundation/host/vshell/vgalleryview.h"
 #include "host/nuo/fonttable.h"
 #include "host/vshell/gallery/fontcommand.h"
+#include "support/loggedevents.h"
 
 #include <QAbstractButton>
 #include <QScrollArea>
@@ -75,16 +76,6 @@ int scrollPosition(const QObject *within)
 void spendBubble(const QString &name)
 {
     vrt::vcc::flushWrite(kStore + ("v2/" + name), false);
-}
-
-QList<QJsonObject> eventsOf(const QString &id)
-{
-    QList<QJsonObject> found;
-    for (const QJsonObject &event : TestProfile::current().events()) {
-        if (event["fields"]["event_id"] == id)
-            found << event["fields"].toObject();
-    }
-    return found;
 }
 
 } // namespace

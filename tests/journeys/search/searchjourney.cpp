@@ -4,6 +4,7 @@
 #include "foundation/host/vshell/vgalleryabstractmodel.h"
 #include "foundation/host/vshell/vgalleryview.h"
 #include "foundation/host/vshell/vxview.h"
+#include "support/loggedevents.h"
 #include "support/testfonts.h"
 
 #include <QApplication>
@@ -59,16 +60,6 @@ void clickLinkOf(const QString &title)
     const QRect row = ui::findRow(title, ui::find(kPage)).rect();
     results()->repaint();
     user::click(QPoint(row.right() - 14, row.center().y()));
-}
-
-QList<QJsonObject> eventsOf(const QString &id)
-{
-    QList<QJsonObject> found;
-    for (const QJsonObject &event : TestProfile::current().events()) {
-        if (event["fields"]["event_id"] == id)
-            found << event["fields"].toObject();
-    }
-    return found;
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "controller/controllerfixture.h"
 #include "foundation/host/vplumebase/plumefont.h"
+#include "support/loggedevents.h"
 
 #include <QJsonDocument>
 
@@ -46,15 +47,4 @@ inline void resetService()
 {
     service().clearFaults();
     service().clearRequests();
-}
-
-// The fields of the usage events that have this value in that field.
-inline QList<QJsonObject> eventsWith(const QString &field, const QString &value)
-{
-    QList<QJsonObject> found;
-    for (const QJsonObject &event : TestProfile::current().events()) {
-        if (event["fields"][field] == value)
-            found << event["fields"].toObject();
-    }
-    return found;
 }

@@ -32,7 +32,8 @@ public:
     // A push for a page that is not listening yet is dropped unless `keep` is set.
     void sendPush(const QString &name, const QString &text, bool keep);
 
-    // The browser is created on the event-loop turn after the first load(); null before.
+    // The browser is created on the event-loop turn after the first load(), or for a popup within a popup
+    // when that is first shown; null before.
     QWidget *browserWidget() const;
     void setPageFocus(bool focus);
     // Whether rectangles that come from the page still have to be scaled for the screen.

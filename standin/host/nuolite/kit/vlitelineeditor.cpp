@@ -95,7 +95,6 @@ VLiteLineEditor::VLiteLineEditor(QWidget *parent, bool framed, VLiteStyle::SizeT
     setAttribute(Qt::WA_Hover);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setMinimumHeight(px(16 + 8 * sizeType));
-    setFocusPolicy(Qt::ClickFocus);
     setFocusProxy(d->field);
 
     connect(d->field, &QLineEdit::returnPressed, this, &VLiteLineEditor::returnPressed);
@@ -190,6 +189,12 @@ void VLiteLineEditor::paintEvent(QPaintEvent *)
     const State state = hasFocus() ? State::Checked : underMouse() ? State::Hover : State::Normal;
     QPainter painter(this);
     look::ThemedLook{themeClass(), "VLiteLineEditor"}.paintPanel(painter, rect(), state);
+}
+
+// Not by a focus policy, which would also take the focus for a press on one of the buttons in the row.
+void VLiteLineEditor::mousePressEvent(QMouseEvent *)
+{
+    setFocus(Qt::MouseFocusReason);
 }
 
 void VLiteLineEditor::keyPressEvent(QKeyEvent *event)

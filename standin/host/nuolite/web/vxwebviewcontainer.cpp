@@ -41,6 +41,7 @@ struct VxWebViewContainer::Private
 {
     explicit Private(VxWebViewContainer *view);
 
+    bool canWaitForShow() const;
     void start();
     bool replaceBrowser(WebBrowser::Setup setup);
     void endPage();
@@ -65,6 +66,7 @@ struct VxWebViewContainer::Private
     QPointer<VxWebViewJSApiHandler> api;
 
     QTimer startTimer;
+    bool startOnShow = false;
     QPointer<WebBrowser> browser;
     bool loading = false;
     std::shared_ptr<standin::ScriptSession> session;
@@ -82,8 +84,19 @@ VxWebViewContainer::Private::Private(VxWebViewContainer *view) : q(view)
     connect(&startTimer, &QTimer::timeout, q, [this] { start(); });
 }
 
+// Every font box has a page in a popup of its popup, and most are never opened. They get no browser until
+// then.
+bool VxWebViewContainer::Private::canWaitForShow() const
+{
+    const QWidget *opener = q->window()->parentWidget();
+    return !browser && !q->isVisible() && opener && opener->inherits("VPopupWidget");
+}
+
 void VxWebViewContainer::Private::start()
 {
+    startOnShow = canWaitForShow();
+    if (startOnShow)
+        return;
     const bool first = !browser;
     const auto policy = [this](const QUrl &url, auto navigation) { return mayNavigate(url, navigation); };
     if (!replaceBrowser({address, startupScripts.values(), true, policy})) {
@@ -354,6 +367,8 @@ void VxWebViewContainer::setTitleBarRect(const QRect &rect)
 
 bool VxWebViewContainer::event(QEvent *event)
 {
+    if (d && d->startOnShow && event->type() == QEvent::Show)
+        d->startTimer.start();
     if (d && (event->type() == QEvent::PaletteChange || event->type() == QEvent::LayoutDirectionChange))
         d->send({{"kind", "environment"}, {"value", d->environment()}});
     return QWidget::event(event);

@@ -1,0 +1,198 @@
+#include "../controller/controllerfixture.h"
+#include "../webapi/fakepage.h"
+
+#include "foundation/host/vshell/vpopupwidget.h"
+#include "foundation/settings.h"
+#include "menulist/kit/rows/volfgallerymodelitem.h"
+#include "search/classic/hotword.h"
+#include "search/classic/volfontsearchwebpageapi.h"
+#include "search/results/searchrows.h"
+#include "search/results/volfontsearchtask.h"
+#include "search/results/volfretryablemodelitem.h"
+#include "search/results/volfsearchfontgallerymodel.h"
+
+using Model = VOlfSearchFontGalleryModel;
+
+namespace {
+
+constexpr char kNoResultPath[] = "/proxy/cloudfont/pc/v1/search_no_result_recommend";
+
+QStringList titlesOf(const Model &model)
+{
+    QStringList titles;
+    for (int index = 0; index < model.count(); ++index) {
+        if (qobject_cast<VOlfSearchTitleModelItem *>(model.element(index)))
+            titles << model.element(index)->text();
+    }
+    return titles;
+}
+
+QStringList listedNames(const Model &model)
+{
+    QStringList names;
+    for (const PlumeFont *font : model.listedFonts())
+        names << font->name;
+    return names;
+}
+
+bool searchToTheEnd(Model &model, const QString &keyword)
+{
+    QSignalSpy finished(&model, &Model::sigStateChanged);
+    model.startSearch(keyword, "test");
+    return finished.wait(kPatienceMs);
+}
+
+void clickLink(Model &model, int index)
+{
+    model.element(index)->setHoveredOnSubIcon(true);
+    model.clickIndex(index);
+}
+
+} // namespace
+
+class SearchTest : public QObject
+{
+    Q_OBJECT
+public:
+    static void initMain()
+    {
+        for (int number = 0; number < 10; ++number)
+            TestProfile::current().addSystemFont(QString("Quill Home %1").arg(number));
+        for (const char *name : {"Quill Away", "Quill Abroad", "小米 MiSans"})
+            TestProfile::current().addSystemFont(name);
+    }
+
+private slots:
+    void cleanup() { service().clearFaults(); }
+
+    void foldedFontsAreListedButGetRowsOnlyWhenExpanded()
+    {
+        Model model(nullptr);
+        QVERIFY(searchToTheEnd(model, "quill home"));
+        QVERIFY(!model.expandableTitle());
+
+        QVERIFY(searchToTheEnd(model, "quill"));
+        QCOMPARE(titlesOf(model), QStringList({"Local Font (12)", "Recommend Font (8)"}));
+        QCOMPARE(model.resultCount(), 20);
+        const QStringList listed = listedNames(model);
+        const int foldedRowCount = model.count();
+        QCOMPARE(listed.size(), 20);
+
+        clickLink(model, 0);
+        QCOMPARE(model.count(), foldedRowCount + 2);
+        QCOMPARE(listedNames(model), listed);
+        clickLink(model, 0);
+        QVERIFY(model.element(10)->isVisible() && !model.element(11)->isVisible());
+    }
+
+    void aliasMatchesFollowEvenWhenTheyRepeat()
+    {
+        Model model(nullptr);
+        QVERIFY(searchToTheEnd(model, "小米"));
+        QCOMPARE(titlesOf(model).first(), "Local Font (2)");
+    }
+
+    void answersOfAReplacedSearchAreDropped()
+    {
+        service().addFault("/catalogue", {{"contains", "lato"}, {"delayMs", 300}});
+        service().addFault("/catalogue", {{"contains", "swift"}, {"delayMs", 900}});
+        Model model(nullptr);
+        model.startSearch("quill", "test");
+        model.startSearch("lato", "test");
+        QVERIFY(eventually([&] { return model.count() > 0; }));
+        QVERIFY(searchToTheEnd(model, "swift"));
+        QCOMPARE(titlesOf(model), QStringList{"Cloud Font (1)"});
+        QCOMPARE(listedNames(model), QStringList{"Swift"});
+    }
+
+    void countersAreUpToDateWhenAPageIsAnnounced()
+    {
+        VOlFontSearchTask task("swift", "test");
+        QVERIFY(!task.fetchMoreCloud(false));
+        QList<qint64> seen;
+        connect(&task, &VOlFontSearchTask::sigSearchCloudFinished, this, [&] {
+            seen = {task.cloudTotal(), task.cloudFetched()};
+        });
+        QCOMPARE(task.searchCloud(), S_OK);
+        QVERIFY(eventually([&] { return !seen.isEmpty(); }));
+        QCOMPARE(seen, QList<qint64>({1, 1}));
+    }
+
+    void retryingTheRecommendationsTakesOneClick()
+    {
+        service().addFault(kNoResultPath, {{"body", R"({"result": "error"})"}, {"times", 1}});
+        Model model(nullptr);
+        QSignalSpy failed(&model, &Model::sigInitFailed);
+        model.startSearch("quill away", "test");
+        QVERIFY(failed.wait(kPatienceMs));
+
+        service().clearRequests();
+        QSignalSpy finished(&model, &Model::sigStateChanged);
+        clickLink(model, model.count() - 1);
+        QVERIFY(!model.element(model.count() - 1)->isClickable());
+        clickLink(model, model.count() - 1);
+        QVERIFY(finished.wait(kPatienceMs));
+        QCOMPARE(service().requests(kNoResultPath).size(), 1);
+        QCOMPARE(model.resultCount(), 9);
+    }
+
+    void readsTheHotWord_data()
+    {
+        QTest::addColumn<QString>("element");
+        QTest::addColumn<QString>("expected");
+        const QString list = R"("text_list": [{"keyword": " list "}])";
+        QTest::newRow("list") << list << "list manual k";
+        QTest::newRow("data comes first")
+            << list + R"(, "strategy": "s", "data": {"words": [{"keyword": "data"}]})"
+            << "data s k";
+        QTest::newRow("empty data hides the list") << list + R"(, "data": {})"
+                                                   << "none";
+        QTest::newRow("blank word") << R"("text_list": [{"keyword": " "}])"
+                                    << " manual k";
+        QTest::newRow("no word") << R"("text_list": [{}])"
+                                 << "none";
+    }
+
+    void readsTheHotWord()
+    {
+        QFETCH(QString, element);
+        const QString body = R"({"data": [{"mk_key": "k", "config": {"material": [{"element": {%1}}]}}]})";
+        const std::optional<HotWord> word = parseHotWordReply(body.arg(element).toUtf8());
+        QTEST(word ? QStringList({word->keyword, word->policy, word->mkKey}).join(' ') : "none", "expected");
+    }
+
+    void staleHotWordIsAskedForAgain()
+    {
+        const QString channel = "ZTXLSS1003";
+        QStringList words;
+        const auto collect = [&](const HotWord &word) { words << word.keyword; };
+        requestHotWord(this, collect);
+        QVERIFY(eventually([&] { return words.size() == 1; }));
+        requestHotWord(this, collect);
+        QCOMPARE(words.size(), 2);
+
+        setCommonPluginSettingValue("glyphora/hotWord/" + channel, "expireTimeSec",
+                                    QDateTime::currentSecsSinceEpoch() - 1);
+        requestHotWord(this, collect);
+        QCOMPARE(words.size(), 2);
+        QVERIFY(eventually([&] { return !readHotWordCache(channel).isEmpty(); }));
+    }
+
+    void pageObjectOutlivesItsSection()
+    {
+        VPopupWidget popup(nullptr);
+        popup.show();
+        FakePage<VOlFontSearchWebpageApi> page(&popup);
+        const QVariantMap font{{"fontName", "Quill Away"}};
+        QCOMPARE(page.ask("searchInstalledFont"), "contextArgs.isEmpty()");
+        QCOMPARE(page.ask("searchInstalledFont", {{"fontName", ""}}), "fontName.isEmpty()");
+        QCOMPARE(page.ask("searchInstalledFont", font).toMap()["total"], 1);
+        QCOMPARE(page.ask("setPreVlm", {{"pre_vlm", "a.b"}}), false);
+        QCOMPARE(page.ask("enterLivePreview", font).toMap()["status"], false);
+        QCOMPARE(page.ask("applyLivePreview", font).toMap()["status"], false);
+        QVERIFY(!popup.isVisible());
+    }
+};
+
+GLYPHORA_TEST_MAIN(SearchTest, VxApplication)
+#include "searchtest.moc"
