@@ -9,7 +9,7 @@ addTexts({
     'Your text': '示例文字',
     'Keep the font': '保留字体',
     'Border only': '仅边框',
-    'For the text box or the selected text': '应用于文本框或所选文字',
+    'For the selected box or text': '应用于文本框或所选文字',
     'For the selected text box': '应用于所选文本框',
     'The service cannot be reached.': '无法连接服务。',
     'Try again': '重试',

@@ -16,7 +16,6 @@ const previews = {
             fontStyle: style.italic ? 'italic' : '',
             textTransform: style.capitals ? 'uppercase' : '',
         });
-        Object.assign((preview.firstElementChild ?? preview).style, {fontSize: '16px'});
         return preview;
     },
     textbox({style}) {
@@ -35,6 +34,7 @@ function tile(resource, insert) {
             return;
         busy = true;
         element.classList.remove('failed');
+        document.querySelector('.toast')?.remove();
         try {
             await insert(resource, percent => Object.assign(progress, {value: percent, hidden: false}));
         } catch (error) {
@@ -85,7 +85,7 @@ export async function tiles(type, insert, keep, adapt = resources => resources) 
 }
 
 const styleOptions = {
-    wordart: {key: 'applyOnlyStyle', label: 'Keep the font', hint: 'For the text box or the selected text'},
+    wordart: {key: 'applyOnlyStyle', label: 'Keep the font', hint: 'For the selected box or text'},
     textbox: {key: 'applyOnlyBorder', label: 'Border only', hint: 'For the selected text box'},
 };
 

@@ -1,5 +1,4 @@
 #include "host/nuolite/web/webbrowser.h"
-#include "host/nuolite/web/webhelpers.h"
 
 #include <QWebChannel>
 #include <QWebEngineProfile>
@@ -100,7 +99,7 @@ class EngineBrowser : public WebBrowser
 public:
     EngineBrowser(const Setup &setup, QWidget *parent) : WebBrowser(parent), m_port(new Port(this))
     {
-        auto *view = new QWebEngineView(this);
+        auto *view = m_view = new QWebEngineView(this);
         m_page = new Page(Profile::instance(), setup.mayNavigate, view);
         Profile::instance()->browsers.add(this);
         m_page->setBackgroundColor(palette().color(QPalette::Base));
@@ -118,7 +117,7 @@ public:
         view->setContextMenuPolicy(Qt::NoContextMenu);
         view->setAcceptDrops(false);
         view->setPage(m_page);
-        standin::fillParent(view);
+        fitView();
         setFocusProxy(view);
         passEscapeOn();
         m_page->load(setup.url);
@@ -132,7 +131,14 @@ public:
         m_page->runJavaScript(script, std::move(done));
     }
 
+protected:
+    void resizeEvent(QResizeEvent *) override { fitView(); }
+
 private:
+    // Rendered in software, the view never paints its last row and column, which then show whatever was in
+    // memory. So it overhangs by that pixel.
+    void fitView() { m_view->resize(size() + QSize(1, 1)); }
+
     // The engine would keep the key that closes the dialog or popup around it.
     void passEscapeOn()
     {
@@ -165,6 +171,7 @@ private:
     }
 
     Port *const m_port;
+    QWebEngineView *m_view = nullptr;
     Page *m_page = nullptr;
 };
 
