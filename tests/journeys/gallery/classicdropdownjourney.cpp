@@ -377,6 +377,26 @@ private slots:
         QVERIFY(!readFile(digestFile).isEmpty());
     }
 
+    void followsDownloadsInTheStore()
+    {
+        startClassic();
+        signIn(kAccount);
+        const QStringList missing{"Lobster Two", "Dancing Script"};
+        for (const QString &name : missing) {
+            openFontBox();
+            user::click(ui::findRow("Check fonts that are not installed"));
+            QWidget *dialog = ui::find(kDialog);
+            user::click(ui::findElement(QString("[data-font='%1'] button").arg(name), "Download"));
+            EVENTUALLY(!document()->missingFonts().contains(name));
+            dialog->close();
+            EVENTUALLY(window()->isActiveWindow());
+        }
+        openFontBox();
+        QCOMPARE(sorted(allFonts().mid(0, 2)), sorted(missing));
+        ui::findRow("View more Cloud fonts");
+        QVERIFY(!ui::showsText(kMissingBar));
+    }
+
     void aClickIsRepeatedAfterTheLogin()
     {
         setRemote("host", "KnownUser", true);
