@@ -2,12 +2,11 @@
 
 #include "controller/fontapply.h"
 #include "controller/privatefontfolder.h"
-#include "foundation/addoninfo.h"
+#include "foundation/fonts/fontlists.h"
 #include "foundation/fonts/fontname.h"
 #include "foundation/host/vplumebase/ivplumefontservice.h"
 #include "foundation/host/vplumejsapi/volfontfontdatamgr.h"
 #include "foundation/host/vshell/vxrecentfontmanager.h"
-#include "foundation/hostservices.h"
 #include "menulist/shell/menulistconfig.h"
 
 #include <QFile>
@@ -17,8 +16,7 @@ namespace {
 
 bool removeThroughFontService(const QString &name)
 {
-    ComPtr<IVPlumeFontService> service;
-    createPlumeFontService(kModuleName, service.put());
+    const ComPtr<IVPlumeFontService> service = hostFontService();
     return service && SUCCEEDED(service->removeFontByName(name));
 }
 

@@ -31,9 +31,7 @@ constexpr char kLoginLink[] = "fontdlg-login-link";
 
 QUrl subsetUrl(qint64 fontId, const QString &text)
 {
-    return QUrl(domainUrl(kApiDomain) + "/proxy/preview-font"
-                + QStringLiteral("/subset/pc?rmsp=%1&fid=%2&word=%3")
-                      .arg(makeRmsp(kModuleName), QString::number(fontId), QUrl::toPercentEncoding(text)));
+    return apiUrl("/proxy/preview-font/subset/pc", {{"fid", QString::number(fontId)}, {"word", text}});
 }
 
 } // namespace

@@ -1,8 +1,11 @@
 #include "foundation/urls.h"
 
+#include "foundation/addoninfo.h"
 #include "foundation/host/nuolite/vdcinfoc.h"
 #include "foundation/host/nuolite/vdomainmgr.h"
 #include "foundation/host/vshell/vxapplication.h"
+
+#include <QUrlQuery>
 
 QString domainUrl(const QString &serviceKey)
 {
@@ -19,6 +22,18 @@ QString makeRmsp(const QString &moduleName)
 {
     return QStringLiteral("pc_%1_app_%2_%3_%4")
         .arg(moduleName, VDcInfoCDetail::getVersion(), VDcInfoCDetail::getMC(), VDcInfoCDetail::getHdid());
+}
+
+QUrl apiUrl(const QString &path, const QueryItems &items)
+{
+    QUrlQuery query;
+    query.addQueryItem("rmsp", makeRmsp(kModuleName));
+    // QUrlQuery would pass a value's "+" and "%" on for the server to decode.
+    for (const auto &[key, value] : items)
+        query.addQueryItem(key, QUrl::toPercentEncoding(value, ":"));
+    QUrl url(domainUrl(kApiDomain) + path);
+    url.setQuery(query);
+    return url;
 }
 
 QString ensureHttpScheme(const QString &address)

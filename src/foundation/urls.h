@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QList>
+#include <QPair>
 #include <QString>
+#include <QUrl>
 
 // Service keys: the font server's API and its static files.
 inline constexpr char kApiDomain[] = "plumeapiorb";
@@ -11,6 +14,10 @@ QString domainUrl(const QString &serviceKey);
 
 // The "rmsp" request parameter, which tells the server who is asking.
 QString makeRmsp(const QString &moduleName);
+
+// An endpoint of the font server's API. Its query is "rmsp" and then the items, whose values are plain text.
+using QueryItems = QList<QPair<QString, QString>>;
+QUrl apiUrl(const QString &path, const QueryItems &items = {});
 
 // For addresses in server records, which sometimes lack a scheme.
 QString ensureHttpScheme(const QString &address);

@@ -3,9 +3,6 @@
 #include "foundation/addoninfo.h"
 #include "foundation/host/nuolite/jsonhelper.h"
 #include "foundation/hostservices.h"
-#include "foundation/urls.h"
-
-#include <QUrl>
 
 namespace {
 
@@ -15,10 +12,7 @@ constexpr int kPriority = 1;
 
 } // namespace
 
-ApiRequest::ApiRequest(IVPlumeNetWork::Method method, const QString &path) : m_method(method), m_path(path)
-{
-    addQueryItem("rmsp", makeRmsp(kModuleName));
-}
+ApiRequest::ApiRequest(IVPlumeNetWork::Method method, const QString &path) : m_method(method), m_path(path) {}
 
 ApiRequest ApiRequest::get(const QString &path)
 {
@@ -43,7 +37,7 @@ ApiRequest &ApiRequest::setBody(const QJsonObject &body)
 
 ApiRequest &ApiRequest::addQueryItem(const QString &name, const QString &value)
 {
-    m_query.addQueryItem(name, value);
+    m_query.append({name, value});
     return *this;
 }
 
@@ -69,11 +63,9 @@ void ApiRequest::send(IVPlumeNetWork::SuccessCallback onReply,
         onFailure(failure);
         return;
     }
-    QUrl url(domainUrl(kApiDomain) + m_path);
-    url.setQuery(m_query);
     QVariantMap options = m_options;
     if (!m_headers.isEmpty())
         options.insert("header", m_headers);
-    network->request(url, options, m_method, std::move(onReply), std::move(onFailure), kTimeoutMs, kRetries,
-                     kPriority);
+    network->request(apiUrl(m_path, m_query), options, m_method, std::move(onReply), std::move(onFailure),
+                     kTimeoutMs, kRetries, kPriority);
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "foundation/host/vplumebase/ivplumenetwork.h"
+#include "foundation/urls.h"
 
 #include <QJsonObject>
-#include <QUrlQuery>
 #include <QVariantMap>
 
 // One request to the store's API host, sent through the host's HTTP service.
@@ -29,7 +29,7 @@ private:
 
     IVPlumeNetWork::Method m_method;
     QString m_path;
-    QUrlQuery m_query;
+    QueryItems m_query;
     QVariantMap m_headers;
     QVariantMap m_options;
 };

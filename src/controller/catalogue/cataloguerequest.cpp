@@ -9,25 +9,11 @@
 #include "foundation/hostservices.h"
 #include "foundation/urls.h"
 
-#include <QUrlQuery>
-
 namespace {
 
 constexpr char kRecommendPath[] = "/deliver/meta/v1/rec";
 constexpr int kApiTimeoutMs = 15000;
 constexpr int kFilterListTimeoutMs = 5000;
-
-QUrl apiUrl(const QString &path, const CatalogueRequest::Query &items = {})
-{
-    QUrlQuery query;
-    query.addQueryItem("rmsp", makeRmsp(kModuleName));
-    // QUrlQuery would pass a font name's "+" and "%" on for the server to decode.
-    for (const auto &[key, value] : items)
-        query.addQueryItem(key, QUrl::toPercentEncoding(value, ":"));
-    QUrl url(domainUrl(kApiDomain) + path);
-    url.setQuery(query);
-    return url;
-}
 
 } // namespace
 

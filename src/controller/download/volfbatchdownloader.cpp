@@ -1,9 +1,8 @@
 #include "controller/download/volfbatchdownloader.h"
 
-#include "foundation/addoninfo.h"
+#include "foundation/fonts/fontlists.h"
 #include "foundation/fonts/fontname.h"
 #include "foundation/host/vrt/vdirs.h"
-#include "foundation/hostservices.h"
 
 #include <QDir>
 #include <QPointer>
@@ -13,13 +12,6 @@ using Result = IVPlumeFontDownload::Result;
 namespace {
 
 constexpr int kMaxRunning = 3;
-
-ComPtr<IVPlumeFontService> fontService()
-{
-    ComPtr<IVPlumeFontService> service;
-    createPlumeFontService(kModuleName, service.put());
-    return service;
-}
 
 // The file that an earlier download left in the font service's cache; empty when there is none.
 QString cachedFile(const QString &id)
@@ -40,7 +32,7 @@ public:
 
     void start()
     {
-        const ComPtr<IVPlumeFontService> service = fontService();
+        const ComPtr<IVPlumeFontService> service = hostFontService();
         if (!service || !createDownload(*service.get()))
             m_batch->onSingleResult(m_id, {});
         else if (!lookUpCachedFile(*service.get()))

@@ -2,7 +2,6 @@
 
 #include "controller/catalogue/volfontrecommendfont.h"
 #include "controller/volfontcontroller.h"
-#include "foundation/addoninfo.h"
 #include "foundation/fonts/fontcache.h"
 #include "foundation/host/nuolite/jsonhelper.h"
 #include "foundation/host/vplumebase/ivplumenetwork.h"
@@ -11,7 +10,6 @@
 
 #include <QFile>
 #include <QJsonArray>
-#include <QUrlQuery>
 
 namespace {
 
@@ -19,14 +17,8 @@ using FontList = QList<std::shared_ptr<VOlFontRecommendFont>>;
 
 QUrl previewInfosUrl(const QStringList &ids)
 {
-    QUrl url(domainUrl(kApiDomain) + "/deliver/preview/v1/infos");
-    url.setQuery(QUrlQuery{
-        {"rmsp", makeRmsp(kModuleName)},
-        {"position", "PC_ORB_19_CLOUDFONT_INFOS"},
-        {"resource_key", "3"},
-        {"ids", ids.join(':')},
-    });
-    return url;
+    return apiUrl("/deliver/preview/v1/infos",
+                  {{"position", "PC_ORB_19_CLOUDFONT_INFOS"}, {"resource_key", "3"}, {"ids", ids.join(':')}});
 }
 
 void fetchLargePreview(const VOlFontRecommendFont &font)

@@ -1,5 +1,6 @@
 #include "menulist/data/volfconfigrequester.h"
 
+#include "controller/catalogue/cataloguerequest.h"
 #include "foundation/account.h"
 #include "foundation/async/vcontextbinder.h"
 #include "foundation/host/nuolite/vdcinfoc.h"
@@ -30,7 +31,6 @@ constexpr char kFontSetsPanelIconKey[] = "zedadedor/plugins/glyphora/v2/fontsetp
 constexpr int kMaxPanelIconFailures = 4;
 
 constexpr int kFloorLimit = 25;
-constexpr int kDesktopPlatform = 8;
 
 QString floorPosition()
 {
@@ -43,11 +43,11 @@ QString floorPosition()
 
 ApiRequest floorRequest(const QString &position)
 {
-    const QJsonObject body{{"filter_info", QJsonObject{{"platform", QString::number(kDesktopPlatform)}}},
+    const QJsonObject body{{"filter_info", QJsonObject{{"platform", QString::number(kCataloguePlatform)}}},
                            {"hdid", VDcInfoCDetail::getHdid()},
                            {"limit", kFloorLimit},
                            {"offset", 0},
-                           {"platform", kDesktopPlatform},
+                           {"platform", kCataloguePlatform},
                            {"position", position},
                            {"with_total", "true"}};
     const QString clientType =

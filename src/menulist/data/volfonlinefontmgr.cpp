@@ -5,6 +5,7 @@
 #include "foundation/async/vcontextbinder.h"
 #include "foundation/fonts/fontlists.h"
 #include "foundation/host/vrt/vrt.h"
+#include "foundation/host/vshell/vxapplication.h"
 #include "foundation/hostobjects.h"
 #include "menulist/data/volffontsdataspliter.h"
 #include "menulist/shell/menulistconfig.h"
@@ -21,16 +22,25 @@ bool isPrecise()
     return menulistconfig::isEnableOnlineFontPreciseRecommend() && !isPdfApp();
 }
 
+QString preciseListKey(quint64 document)
+{
+    return QStringLiteral("precise_%1").arg(qint64(document));
+}
+
 QString currentListKey()
 {
-    if (!isPrecise())
-        return QStringLiteral("manual");
-    return QStringLiteral("precise_%1").arg(qint64(documentKey(currentDocument())));
+    return isPrecise() ? preciseListKey(documentKey(currentDocument())) : QStringLiteral("manual");
 }
 
 } // namespace
 
-VOlfOnlineFontMgr::VOlfOnlineFontMgr(QObject *parent) : QObject(parent) {}
+VOlfOnlineFontMgr::VOlfOnlineFontMgr(QObject *parent) : QObject(parent)
+{
+    // The next document may be given the same address.
+    const auto forget = [this](const QString &key) { m_lists.remove(preciseListKey(key.toULongLong())); };
+    if (const VxApplication *application = VxApplication::instance())
+        connect(application, &VxApplication::documentRemoved, this, forget);
+}
 
 std::shared_ptr<VOlfFontsDataSpliter> VOlfOnlineFontMgr::currentList() const
 {

@@ -65,9 +65,11 @@ void VOlfPinFontMgr::pinFont(const PlumeFont &font)
 {
     if (isPinned(font))
         return;
-    m_fonts.prepend(font);
+    // The font may belong to a row that one receiver deletes before the next is told.
+    const PlumeFont pinned = font;
+    m_fonts.prepend(pinned);
     m_fonts = m_fonts.mid(0, std::max(menulistconfig::pinFontViewMaxItemCount(), 1));
-    emit sigPinFontChanged(font, true);
+    emit sigPinFontChanged(pinned, true);
     save();
 }
 
@@ -75,7 +77,7 @@ void VOlfPinFontMgr::unpinFont(const PlumeFont &font)
 {
     if (!isPinned(font))
         return;
-    // The font may belong to a row that one receiver deletes before the next is told.
+    // A copy, as in pinFont.
     const PlumeFont unpinned = font;
     const auto kept = removeFontsByName(m_fonts.begin(), m_fonts.end(), unpinned);
     m_fonts.erase(kept, m_fonts.end());

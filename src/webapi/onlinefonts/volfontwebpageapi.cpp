@@ -16,18 +16,13 @@
 #include "webapi/pageanswer.h"
 
 #include <QFileDialog>
-#include <QUrlQuery>
 
 namespace {
 
 QString recognitionUrl(const QString &picturePath)
 {
-    QUrl url(QStringLiteral("%1/pc/v1/ttf_recognize").arg(domainUrl(kApiDomain) + "/proxy/cloudfont"));
-    QUrlQuery query;
-    query.addQueryItem("rmsp", makeRmsp(kModuleName));
-    query.addQueryItem("filename", QUrl::toPercentEncoding(QFileInfo(picturePath).completeBaseName()));
-    url.setQuery(query);
-    return url.toString(QUrl::FullyEncoded);
+    const QString name = QFileInfo(picturePath).completeBaseName();
+    return apiUrl("/proxy/cloudfont/pc/v1/ttf_recognize", {{"filename", name}}).toString(QUrl::FullyEncoded);
 }
 
 bool areTaskPanesOffered(QObject *related)

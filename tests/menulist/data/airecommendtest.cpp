@@ -246,6 +246,13 @@ void AiRecommendTest::blankDocumentBorrowsWhatWasShownTwice()
     QCOMPARE(show(manager), "ok");
     QCOMPARE(manager.currentRecommendId(), letterId);
     QCOMPARE(requestCount(), 2);
+
+    // Once it is written in, its own text counts, although it is still unsaved.
+    CoreApplication::instance()->activeDocument()->insertText(QString(kLetter).repeated(4));
+    QCOMPARE(show(manager), "ok");
+    QCOMPARE(requestCount(), 3);
+    const QJsonObject event = eventsWith("recommend_id", manager.currentRecommendId()).value(0);
+    QVERIFY(event["user_text"].toString().contains("Grandmother"));
     standin::remoteconfig::setValue(standin::remoteconfig::kFeatures, "PlumeReportKeyword", {});
 }
 

@@ -1,6 +1,7 @@
 #include "foundation/extendresource.h"
 #include "foundation/host/vrt/vcc.h"
 #include "foundation/host/vshell/vxapplication.h"
+#include "foundation/hostobjects.h"
 #include "foundation/settings.h"
 #include "host/documents/coreapplication.h"
 #include "host/vrt/hostconfig.h"
@@ -195,6 +196,10 @@ void MenuListDataTest::recommendsOnceForEachDocument()
     window.activateView(first->widget());
     QCOMPARE(manager.viewFonts().first().name, view.at(1).name);
     QVERIFY(readCacheJson("ManualRecData").isEmpty());
+
+    // As if it had closed and a new document had its address.
+    emit VxApplication::instance()->documentRemoved(QString::number(documentKey(currentDocument())));
+    QVERIFY(manager.viewFonts().isEmpty());
 }
 
 void MenuListDataTest::pdfApplicationGetsTheStartList()

@@ -95,6 +95,11 @@ qint64 documentCharCount(const QString &docInfo)
     return writer ? writer->length() : 0;
 }
 
+bool hasPageText(const QString &docInfo)
+{
+    return !pageText(JsonHelper::stringValueToVariantMap(docInfo)).trimmed().isEmpty();
+}
+
 QString blankDocumentInfoText(const QString &docInfo)
 {
     const QStringList names = recentDocumentNames();

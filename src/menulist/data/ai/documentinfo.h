@@ -7,6 +7,8 @@
 QString documentInfoText();
 // The current document's length. Outside the writer it is that of the text in the information.
 qint64 documentCharCount(const QString &docInfo);
+// Whether the information holds any of the document's words.
+bool hasPageText(const QString &docInfo);
 // For a document with nothing in it yet: the names of the user's recent documents take the place of its text.
 QString blankDocumentInfoText(const QString &docInfo);
 

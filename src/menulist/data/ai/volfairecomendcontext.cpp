@@ -1,5 +1,6 @@
 #include "menulist/data/ai/volfairecomendcontext.h"
 
+#include "controller/catalogue/cataloguerequest.h"
 #include "foundation/appkind.h"
 #include "foundation/async/vcontextbinder.h"
 #include "foundation/fonts/fontlists.h"
@@ -25,7 +26,6 @@ namespace {
 constexpr char kPositionId[] = "ZTXLMBAITJ20251111";
 constexpr int kFontResourceKey = 3;
 constexpr int kItemLimit = 30;
-constexpr int kDesktopPlatform = 8;
 
 constexpr char kPublicKeySetting[] = "AiRecommendPublicKey";
 constexpr char kKeyVersionSetting[] = "AiRecommendKeyVersion";
@@ -84,7 +84,7 @@ QJsonObject VOlfAiRecomendContext::requestBody() const
                      {"resource_key", kFontResourceKey},
                      {"offset", 0},
                      {"limit", kItemLimit},
-                     {"platform", kDesktopPlatform},
+                     {"platform", kCataloguePlatform},
                      {"recommend_id", m_recommendId},
                      {"policy_params", QJsonObject{{"policy", "ai_recommender"}}}};
     if (isWriterApp() || isSpreadsheetApp() || isPresentationApp())

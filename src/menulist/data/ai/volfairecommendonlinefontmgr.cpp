@@ -25,7 +25,7 @@ QString defaultDocumentName()
     return VOlfAiRecommendOnlineFontMgr::tr("newdoc.docx");
 }
 
-bool isCurrentDocumentBlank()
+bool isCurrentDocumentNew()
 {
     IVDocument *document = currentDocument();
     const VxMainWindow *window = mainWindowOfDocument(document);
@@ -56,7 +56,8 @@ void VOlfAiRecommendOnlineFontMgr::needRequest()
 VOlfAiRecommendOnlineFontMgr::ContextPtr VOlfAiRecommendOnlineFontMgr::firstContext() const
 {
     QString docInfo = m_statistics.value(currentKey()).docInfo;
-    if (menulistconfig::enableAiRecommendBlankDocumentOpt() && isCurrentDocumentBlank()) {
+    if (menulistconfig::enableAiRecommendBlankDocumentOpt() && isCurrentDocumentNew()
+        && !hasPageText(docInfo)) {
         if (m_lastShownContext)
             return m_lastShownContext;
         docInfo = blankDocumentInfoText(docInfo);
