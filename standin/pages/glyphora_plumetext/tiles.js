@@ -34,11 +34,13 @@ function tile(resource, insert) {
             return;
         busy = true;
         element.classList.remove('failed');
+        element.title = '';
         document.querySelector('.toast')?.remove();
         try {
             await insert(resource, percent => Object.assign(progress, {value: percent, hidden: false}));
         } catch (error) {
             element.classList.add('failed');
+            element.title = error.message;
             toast(error.message, 'error');
         }
         busy = false;

@@ -135,9 +135,13 @@ protected:
     void resizeEvent(QResizeEvent *) override { fitView(); }
 
 private:
-    // Rendered in software, the view never paints its last row and column, which then show whatever was in
-    // memory. So it overhangs by that pixel.
-    void fitView() { m_view->resize(size() + QSize(1, 1)); }
+    // At a fractional screen scale the view may leave its last row and column unpainted, and they then show
+    // whatever was in memory. So it overhangs by that pixel.
+    void fitView()
+    {
+        const int overhang = qFuzzyCompare(devicePixelRatioF(), qreal(devicePixelRatio())) ? 0 : 1;
+        m_view->resize(size() + QSize(overhang, overhang));
+    }
 
     // The engine would keep the key that closes the dialog or popup around it.
     void passEscapeOn()

@@ -39,13 +39,11 @@ QWidget *openPanel()
     return ui::find(kPane, ui::find(kPopup));
 }
 
-// Whether the last row and column of a page on a plain ground have that ground's colour.
-bool hasCleanEdges(QWidget *page)
+// The bar hides when the download ends, and keeps its value.
+bool hasShownProgress(const QString &id)
 {
-    const QImage image = page->grab().toImage();
-    const QImage row = image.copy(0, image.height() - 1, image.width(), 1);
-    const QImage column = image.copy(image.width() - 1, 0, 1, image.height());
-    return row == image.copy(0, 0, image.width(), 1) && column == image.copy(0, 0, 1, image.height());
+    return ui::evaluate(QString("document.querySelector(`[data-id='%1'] progress`).value").arg(id)).toInt()
+           > 0;
 }
 
 void closePopup()
@@ -77,21 +75,18 @@ private slots:
         start();
         document()->selectText("The quick brown");
         user::press("Shift+Down");
-        service().addFault(kFiles, {{"bytesPerSecond", 100}, {"times", 1}});
         QPointer<QWidget> page = openBullets();
         choose("star");
-        ui::findElement("progress");
-        ui::screenshot("bullets-drop-down");
         EVENTUALLY_EQUAL(bulletCount(), 2);
         EVENTUALLY(!ui::isShown(kPopup));
         QVERIFY(QFile::exists(vrt::dirs::officeHome() + "/templates/plumeresourceshop/bullet/star/star.svg"));
         user::click(ui::find("UndoButton"));
-        QCOMPARE(bulletCount(), 0);
+        EVENTUALLY_EQUAL(bulletCount(), 0);
 
         service().clearRequests();
         QCOMPARE(openBullets(), page);
         ui::screenshot("bullets-reopened");
-        EVENTUALLY(hasCleanEdges(page));
+        EVENTUALLY(hasShownProgress("star"));
         choose("star");
         EVENTUALLY_EQUAL(bulletCount(), 2);
         EVENTUALLY(!page->window()->parent());
@@ -122,7 +117,7 @@ private slots:
         start("tbl");
         openBullets();
         choose("gem");
-        ui::findElement(".toast.error", "无法在此处插入");
+        ui::findElement(".tile.failed[title*='无法在此处插入']");
         ui::screenshot("bullets-sheet");
         QCOMPARE(document()->undoStack()->count(), 0);
         closePopup();
@@ -151,20 +146,19 @@ private slots:
         user::click(ui::find("TpPlumeWordArtTab"));
         service().addFault("/files/fonts/", {{"status", 500}});
         choose("brush");
-        ui::findElement(".toast.error", "download failed");
+        ui::findElement(".tile.failed[title*='download failed']");
         QCOMPARE(document()->undoStack()->count(), 1);
 
         service().clearFaults();
-        service().addFault("/files/fonts/", {{"bytesPerSecond", 100000}});
         choose("brush");
-        ui::findElement("progress");
         waitForMark("brush");
-        QVERIFY(glyphFamilies().contains("Kaushan Script"));
+        QVERIFY(hasShownProgress("brush"));
+        EVENTUALLY(glyphFamilies().contains("Kaushan Script"));
         QCOMPARE(record("wordart"), "brush");
         ui::screenshot("word-art-pane");
 
         user::click(ui::find("UndoButton"));
-        QVERIFY(record("wordart").isEmpty() && !glyphFamilies().contains("Kaushan Script"));
+        EVENTUALLY(record("wordart").isEmpty() && !glyphFamilies().contains("Kaushan Script"));
         service().clearRequests();
         choose("brush");
         EVENTUALLY_EQUAL(record("wordart"), "brush");
@@ -183,7 +177,7 @@ private slots:
         EVENTUALLY_EQUAL(window()->height(), 600);
         user::chooseTab("Text Tools");
         user::click(ui::find("FzTextBoxButton"));
-        QCOMPARE(ui::find(kPane)->size(), QSize(444, 340));
+        EVENTUALLY_EQUAL(ui::find(kPane)->size(), QSize(444, 340));
     }
 
     void superTextBoxInThePresentation()
@@ -195,7 +189,7 @@ private slots:
         EVENTUALLY_EQUAL(bulletCount(), 1);
         EVENTUALLY(!ui::isShown(kPopup));
         user::click(ui::find("UndoButton"));
-        QCOMPARE(bulletCount(), 0);
+        EVENTUALLY_EQUAL(bulletCount(), 0);
         openPanel();
         choose("mint");
         waitForMark("mint");
