@@ -1,3 +1,4 @@
+#include "workbench/screendpi.h"
 #include "workbench/workbench.h"
 
 #include <cstdio>
@@ -37,6 +38,7 @@ int main(int argc, char **argv)
     if (!options || !Workbench::prepareProcess(*options, &error))
         return fail(error);
 
+    settleScreenDpi();
     qInstallMessageHandler(reportMissingDisplay);
     Workbench application(argc, argv);
     qInstallMessageHandler(nullptr);
