@@ -164,8 +164,10 @@ private slots:
             user::press("Ctrl+V");
             pasteByMenu();
             user::type("!");
+            ui::waitUntil([] { return searchBox()->text().endsWith('!'); }, "the typed mark");
             const QString text = searchBox()->text();
             user::press("Escape");
+            ui::waitUntil([this] { return !fontBox()->popupWidget()->isVisible(); }, "the drop-down to close");
             return text;
         };
         QCOMPARE(pasteBothWays(), word + word + '!');

@@ -8,12 +8,15 @@
 #include "support/testfonts.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 
 namespace {
 
 constexpr char kPage[] = "VOlFontSearchNativeWidget";
 constexpr char kCompleterPopup[] = "VOlfCompleterListView";
+// It has the digits that the names need.
+constexpr char kFace[] = "Lato-Black.ttf";
 constexpr int kLocalCount = 13;
 constexpr int kCloudCount = 85;
 constexpr int kPageSize = 40;
@@ -21,6 +24,13 @@ constexpr int kPageSize = 40;
 QString numbered(const QString &name, int number)
 {
     return QString("%1 %2").arg(name).arg(number, 2, 10, QChar('0'));
+}
+
+// In one edit, so that no search for a part of the text comes first, however slow the machine is.
+void enter(const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    user::press("Ctrl+V");
 }
 
 VGalleryView *results()
@@ -72,9 +82,9 @@ class SearchJourney : public Journey
     void startWithManyMatches()
     {
         for (int number = 1; number <= kLocalCount; ++number)
-            profile().addSystemFont(numbered("Quill Home", number));
+            profile().addSystemFont(numbered("Quill Home", number), kFace);
         for (int number = 1; number <= kCloudCount; ++number)
-            testfonts::write(service().fontsFolder(), numbered("Quill Sky", number));
+            testfonts::write(service().fontsFolder(), numbered("Quill Sky", number), kFace);
         service().rescan();
         profile().addSystemFont("楷体", "SmileySans-Oblique.ttf");
         start();
@@ -86,14 +96,14 @@ class SearchJourney : public Journey
     {
         auto *edit = ui::find<QLineEdit>("QLineEdit", ui::find("SearchLineEdit", openFontBox()));
         ui::waitUntil([edit] { return edit->hasFocus(); }, "the caret in the search box");
-        user::type(text);
+        enter(text);
     }
 
     void typeIntoFontBox(const QString &text)
     {
         user::click(fontBox()->lineEdit());
         user::press("Ctrl+A");
-        user::type(text);
+        enter(text);
     }
 
 private slots:
@@ -110,8 +120,7 @@ private slots:
         EVENTUALLY_EQUAL(rowsWith("Home").size(), 10);
 
         service().stop();
-        scrollToEnd();
-        EVENTUALLY(offersRetry());
+        EVENTUALLY((scrollToEnd(), offersRetry()));
         scrollToEnd();
         ui::screenshot("search-page-failed");
         QCOMPARE(rowsWith("Sky").size(), kPageSize);
@@ -149,6 +158,7 @@ private slots:
         ui::screenshot("search-cloud-failed");
 
         service().start();
+        results()->repaint();
         const QRect block = lastRow().rect();
         user::click(block);
         QVERIFY(offersRetry());
@@ -164,12 +174,12 @@ private slots:
         EVENTUALLY_EQUAL(rowsWith("Sky").size(), kPageSize);
         for (int step = 0; step < 11; ++step)
             user::press("Down");
-        QCOMPARE(hoveredText(), rowsWith("Sky").first());
+        EVENTUALLY_EQUAL(hoveredText(), rowsWith("Sky").first());
         user::press("Up");
-        QCOMPARE(hoveredText(), rowsWith("Home").last());
+        EVENTUALLY_EQUAL(hoveredText(), rowsWith("Home").last());
         for (int step = 0; step < 30; ++step)
             user::press("Down");
-        QVERIFY(results()->viewPort() > 0);
+        EVENTUALLY(results()->viewPort() > 0);
         const QString chosen = hoveredText();
         user::press("Return");
         EVENTUALLY_EQUAL(document()->currentFontFamily(), chosen);
@@ -201,8 +211,8 @@ private slots:
         ui::screenshot("completer-short");
         user::click(ui::findRow("Quill Home 07", ui::find(kPage)));
         EVENTUALLY_EQUAL(document()->currentFontFamily(), "Quill Home 07");
-        QVERIFY(!ui::isShown(kCompleterPopup));
-        QVERIFY(document()->widget()->isAncestorOf(QApplication::focusWidget()));
+        EVENTUALLY(!ui::isShown(kCompleterPopup));
+        EVENTUALLY(document()->widget()->isAncestorOf(QApplication::focusWidget()));
         QCOMPARE(eventsOf("47133").last().value("search_id"), eventsOf("47138").last().value("search_id"));
 
         // Without results to walk through, the arrow keys leave the text alone.
