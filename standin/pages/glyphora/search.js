@@ -10,6 +10,12 @@ const typingPauseMs = 200;
 
 const back = () => call('hideSearchPage');
 
+// For rows that go from under the pointer, and so never learn that it has left.
+function endPreviews() {
+    call('leaveLivePreview');
+    call('hideHoverPreview');
+}
+
 function heading(text, count) {
     return el('h3.muted', `${t(text)} (${count})`);
 }
@@ -54,6 +60,7 @@ export function searchView(keep) {
         const {total, data} = keyword ? await local : {total: 0};
         if (own !== newestSearch)
             return;
+        endPreviews();
         fill(installed, total > 0 && [heading('Installed fonts', total), data.map(installedRow)]);
         fill(cloud, keyword && el('p.muted.center', t('Searching…')));
         results.scrollTop = 0;
@@ -89,10 +96,7 @@ export function searchView(keep) {
         search(keyword, local);
     }));
     keep(on('pannelShowed', () => call('focusInWebView').then(() => field.focus())));
-    keep(on('pannelHidden', () => {
-        call('leaveLivePreview');
-        call('hideHoverPreview');
-    }));
+    keep(on('pannelHidden', endPreviews));
 
     const position = window.__ONLINEFONT__?.first_entry;
     return el('.column.dropdown',

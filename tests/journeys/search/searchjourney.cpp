@@ -225,6 +225,30 @@ private slots:
         ui::screenshot("completer-failed");
     }
 
+    void miniToolBarSearchesRightToLeftInChinese()
+    {
+        options.rightToLeft = true;
+        options.language = "zh_CN";
+        startWithManyMatches();
+        user::press("Ctrl+A");
+        typeIntoFontBox("quill");
+        ui::findRow("本地字体 (13)", ui::find(kPage));
+        ui::screenshot("completer-right-to-left");
+        user::press("Escape");
+        EVENTUALLY(!ui::isShown(kCompleterPopup));
+        QCOMPARE(eventsOf("47133").last().value("close_method"), "press_esc");
+
+        user::rightClick(document()->widget());
+        user::click(ui::find<VxGalleryFontComboBox>("MiniFontBox")->lineEdit());
+        user::press("Ctrl+A");
+        enter("home 03");
+        ui::findRow("Quill Home 03", ui::find(kPage));
+        ui::screenshot("completer-mini");
+        user::press("Down");
+        user::press("Return");
+        EVENTUALLY_EQUAL(document()->currentFontFamily(), "Quill Home 03");
+    }
+
     void fontBoxDownloadsACloudFont()
     {
         startWithManyMatches();
