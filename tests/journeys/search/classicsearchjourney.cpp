@@ -167,7 +167,8 @@ private slots:
             ui::waitUntil([] { return searchBox()->text().endsWith('!'); }, "the typed mark");
             const QString text = searchBox()->text();
             user::press("Escape");
-            ui::waitUntil([this] { return !fontBox()->popupWidget()->isVisible(); }, "the drop-down to close");
+            ui::waitUntil([this] { return !fontBox()->popupWidget()->isVisible(); },
+                          "the drop-down to close");
             return text;
         };
         QCOMPARE(pasteBothWays(), word + word + '!');
