@@ -1,5 +1,6 @@
 #include "fontdialog/fontdlgevents.h"
 
+#include "controller/fontuseevent.h"
 #include "controller/volfontcontroller.h"
 #include "fontdialog/list/volfontlistmodel.h"
 #include "fontdialog/volrecommentfontrefreshlogic.h"
@@ -68,16 +69,7 @@ void postCardClickEvent(const QModelIndex &index, const QString &category)
 
 void postFontUsedEvent(const VOlFontFontData &font)
 {
-    const QString id = QString::number(font.m_fontID);
-    // The collecting side knows the keys in these spellings.
-    postEventWithAbTest("plume_font_commonality_used",
-                        {{"from", "window"},
-                         {"use_status", {}},
-                         {"font_source_id", id},
-                         {"source_staus_id", QString::number(font.getFontTypeColloInfo())},
-                         {"font_id ", id},
-                         {"bold_name", font.m_fontFamily},
-                         {"font_bold_name", font.m_fontWeight}});
+    postFontUse(font, {{"from", "window"}, {"use_status", {}}});
 }
 
 void postFontWindowButtonClick(const QString &pageName, const QString &buttonName)

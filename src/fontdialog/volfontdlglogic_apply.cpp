@@ -209,7 +209,8 @@ void VOlFontDlgLogic::canFontsApplyContinue(const QVariantMap &fonts,
     if (ids.isEmpty())
         return caller->answer(false);
 
-    delete m_downloadDialog;
+    // Its deletion answers the earlier caller, who may ask again from inside that answer.
+    delete std::exchange(m_downloadDialog, nullptr).data();
     auto *dialog = new VOlFontDownloadDlg(parent);
     m_downloadDialog = dialog;
     // Queued, because a failure deletes the dialog.

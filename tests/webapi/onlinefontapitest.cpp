@@ -89,6 +89,25 @@ private slots:
         QVERIFY(isIdle(font));
     }
 
+    void cancelsAnotherPagesDownloadByItsWholeId()
+    {
+        VxMainWindow window;
+        Document *document = openDocument(window, {"Gone"});
+        Page page(&window), other(&window);
+        const QJsonObject font = service().addFont("Long Id", {{"id", qint64(0x1'8000'0001)}});
+        page.call("downloadAndReplaceOnlineFont", pageOrder(font, {{"replaceFontName", "Gone"}}));
+        QVERIFY(other.call("cancelDownload", {{"id", idOf(font)}}).isEmpty());
+        QVERIFY(isIdle(font));
+        QCOMPARE(page.ask("isFontExist", {{"fontName", "Long Id"}}), false);
+        QCOMPARE(page.ask("getDownloadCount"), 0);
+
+        // The replacement went with its download.
+        other.call("downloadAndReplaceOnlineFont", pageOrder(font, {{"replaceFontName", "Unused"}}));
+        QVERIFY(isIdle(font));
+        QCOMPARE(page.ask("isFontExist", {{"fontName", "Long Id"}}), true);
+        QVERIFY(document->usedFonts().contains("Gone"));
+    }
+
     void refusesBadOrders_data()
     {
         QTest::addColumn<QString>("name");

@@ -1,5 +1,6 @@
 #include "gallery/section/vxgalleryfontitemreporter.h"
 
+#include "controller/fontuseevent.h"
 #include "foundation/addoninfo.h"
 #include "foundation/host/vplumebase/ivplumeuserinfo.h"
 #include "foundation/host/vshell/vxgalleryfontcombobox.h"
@@ -47,18 +48,10 @@ void VxGalleryFontItemReporter::onIndexClicked(int index)
 
 void VxGalleryFontItemReporter::reportCloudFontUse(const VOlFontGalleryModelFontItem &row)
 {
-    const QString id = QString::number(row.fontId());
-    // The blank after "font_id" belongs to the key.
-    QMap<QString, QString> fields{{"from", popupPositionName(this)},
-                                  {"font_source_id", id},
-                                  {"source_staus_id", QString::number(row.getFontTypeColloInfo())},
-                                  {"font_id ", id},
-                                  {"bold_name", row.m_fontFamily},
-                                  {"font_bold_name", row.m_fontWeight},
-                                  {"policy", row.m_policy}};
+    QMap<QString, QString> fields{{"from", popupPositionName(this)}, {"policy", row.m_policy}};
     if (IVPlumeUserInfo *userInfo = getPlumeUserInfo())
         fields.insert("user_layer_id", userInfo->layerIds(kModuleName, "#"));
-    postEventWithAbTest("plume_font_commonality_used", fields);
+    postFontUse(row, fields);
     m_events.onOnlineItemClicked(row, kDownloadedList);
 }
 

@@ -1,5 +1,6 @@
 #include "webapi/onlinefonts/volfontwebpageapi.h"
 
+#include "controller/fontuseevent.h"
 #include "controller/volfontcontroller.h"
 #include "foundation/addoninfo.h"
 #include "foundation/files.h"
@@ -11,7 +12,6 @@
 #include "foundation/identifiers.h"
 #include "foundation/taskpanes.h"
 #include "foundation/urls.h"
-#include "foundation/usage/usageevents.h"
 #include "foundation/webpages.h"
 #include "webapi/pageanswer.h"
 
@@ -81,15 +81,7 @@ void VOlFontWebpageApi::applyFontFrom(const QString &fontName, const QString &fr
     if (!controller)
         return;
     VOlFontController::applyFont(this, fontName, true);
-    const VOlFontFontData font = controller->getFontDataByName(fontName);
-    const QString id = QString::number(font.m_fontID);
-    postEventWithAbTest("plume_font_commonality_used",
-                        {{"from", from},
-                         {"font_source_id", id},
-                         {"source_staus_id", QString::number(font.getFontTypeColloInfo())},
-                         {"font_id ", id},
-                         {"bold_name", font.m_fontFamily},
-                         {"font_bold_name", font.m_fontWeight}});
+    postFontUse(controller->getFontDataByName(fontName), {{"from", from}});
 }
 
 void VOlFontWebpageApi::deleteFont(VxWebViewJSContext &context)

@@ -18,9 +18,9 @@ VOlFontDownloaderMgr *downloadManager()
     return controller ? controller->downloaderMgr() : nullptr;
 }
 
-qint32 idOf(const VxWebViewJSContext &context)
+qint64 idOf(const VxWebViewJSContext &context)
 {
-    return VOlFontWebpageApi::parseContextArgs(context)["id"].toInt();
+    return VOlFontWebpageApi::parseContextArgs(context)["id"].toLongLong();
 }
 
 QString outcomeText(bool ok)
@@ -63,8 +63,14 @@ bool VOlFontWebpageApi::orderDownload(VxWebViewJSContext &context, bool applyToS
         setCallFailed(context, "download not started");
         return false;
     }
-    if (VOlFontDownloader *downloader = manager->downloader(order.fontId))
+    if (VOlFontDownloader *downloader = manager->downloader(order.fontId)) {
         downloader->setProperty(kDropMenuProperty, property(kDropMenuProperty));
+        // A download that somebody else cancels ends without a signal from the manager.
+        connect(downloader, &QObject::destroyed, this, [this, id = order.fontId, name = order.fontName] {
+            m_progress.remove(qint32(id));
+            m_replaceRequests.remove(name);
+        });
+    }
     m_progress.insert(qint32(order.fontId), kNoProgress);
     setCallSucceeded(context);
     return true;
@@ -88,12 +94,12 @@ void VOlFontWebpageApi::downloadAndReplaceOnlineFont(VxWebViewJSContext &context
 
 void VOlFontWebpageApi::cancelDownload(VxWebViewJSContext &context)
 {
-    const qint32 id = idOf(context);
+    const qint64 id = idOf(context);
     if (id < 0) {
         context.result()["errorMsg"] = "input json invalid. no Id.";
         return;
     }
-    m_progress.remove(id);
+    m_progress.remove(qint32(id));
     VOlFontDownloaderMgr *manager = downloadManager();
     if (!manager)
         return;
@@ -107,14 +113,14 @@ void VOlFontWebpageApi::pauseDownload(VxWebViewJSContext &) {}
 
 void VOlFontWebpageApi::resumeDownload(VxWebViewJSContext &context)
 {
-    const qint32 id = idOf(context);
+    const auto id = qint32(idOf(context));
     if (const int percent = m_progress.value(id, kNoProgress); percent >= 0)
         push("progressChanged", {{"id", id}, {"percent", percent}});
 }
 
 void VOlFontWebpageApi::getDownloadProgress(VxWebViewJSContext &context)
 {
-    context.result()["result"] = m_progress.value(idOf(context), kNoProgress);
+    context.result()["result"] = m_progress.value(qint32(idOf(context)), kNoProgress);
 }
 
 void VOlFontWebpageApi::getDownloadCount(VxWebViewJSContext &context)
