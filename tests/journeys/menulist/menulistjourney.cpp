@@ -10,6 +10,7 @@
 #include "support/loggedevents.h"
 
 #include <QAbstractButton>
+#include <QDesktopServices>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -111,6 +112,22 @@ class MenuListJourney : public Journey
         return ui::find(kSidePanel);
     }
 
+    QWidget *searchAndHover(const QString &font)
+    {
+        user::press("Ctrl+A");
+        user::type(font);
+        user::hover(ui::findRow(font, ui::find("VOlFontSearchNativeWidget")));
+        return ui::findText(font, ui::find(kCard))->window();
+    }
+
+    // The card opens its links on another thread.
+    Q_INVOKABLE void openUrl(const QUrl &url)
+    {
+        QMetaObject::invokeMethod(this, [this, url] { m_openedPaths << url.path(); });
+    }
+
+    QStringList m_openedPaths;
+
 private slots:
     void localFontIsPreviewedAppliedAndRemembered()
     {
@@ -199,6 +216,20 @@ private slots:
         ui::screenshot("downloaded");
     }
 
+    // The install that ends first rebuilds the section under the other's row.
+    void downloadIsAppliedThoughItsSectionIsRebuilt()
+    {
+        startWithSelection();
+        signIn();
+        openFontBox();
+        const QStringList fonts = waitForRecommendations();
+        const QString slowId = service().font(fonts[0])["id"].toVariant().toString();
+        service().addFault("/files/fonts/" + slowId, {{"delayMs", 3000}});
+        user::click(ui::findRow(fonts[0], section("ViewOnline")));
+        user::click(ui::findRow(fonts[1], section("ViewOnline")));
+        EVENTUALLY(rowsOf("ViewRecent").contains(fonts[0]) && rowsOf("ViewRecent").contains(fonts[1]));
+    }
+
     void cloudFontAsksForTheLogin_data()
     {
         QTest::addColumn<bool>("onCard");
@@ -251,6 +282,40 @@ private slots:
         QVERIFY(QMetaObject::invokeMethod(ui::find(kCard), "sigDownloadFont", Q_ARG(int, 0)));
         ui::findText(QString("Download cloud font \"%1\" successful").arg(font));
         QCOMPARE(document()->currentFontFamily(), font);
+    }
+
+    void cardLinksOpenInTheBrowser()
+    {
+        service().addFont("FZFS_GB2312", {}, "Lato-Black.ttf");
+        startQuietly();
+        for (const char *scheme : {"http", "https"})
+            QDesktopServices::setUrlHandler(scheme, this, "openUrl");
+        openFontBox();
+        QWidget *card = searchAndHover("FZFS_GB2312");
+        ui::screenshot("card-official");
+        user::click(ui::find("VLiteClickableLabel", card));
+        EVENTUALLY_EQUAL(m_openedPaths, QStringList("/l/font-source"));
+        EVENTUALLY(!ui::isShown(kCard));
+
+        QWidget *agreement = ui::find("vd::VDLabel", searchAndHover("Kaushan Script"));
+        ui::screenshot("card-agreement");
+        user::click(agreement);
+        EVENTUALLY(m_openedPaths.last().startsWith("/policies/eula/"));
+    }
+
+    void cardStaysInDebugModeUntilEscape()
+    {
+        startQuietly();
+        vrt::vcc::flushWrite("zedadedor/plugins/plumepreview/debug", true);
+        QWidget *popup = openFontBox();
+        user::hover(ui::findRow(waitForRecommendations().first(), section("ViewOnline")));
+        QWidget *card = ui::find(kCard);
+        user::hover(card);
+        user::click({window(), window()->rect().bottomRight() - QPoint(80, 80)});
+        EVENTUALLY(!popup->isVisible());
+        QVERIFY(card->isVisible());
+        user::press("Escape");
+        EVENTUALLY(!ui::isShown(kCard));
     }
 
     void plainRecommendationsArePagedAndTheirUseIsReported()

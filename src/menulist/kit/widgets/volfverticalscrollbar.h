@@ -17,6 +17,8 @@ public:
     void setKeyScrolling(bool keyScrolling) { m_keyScrolling = keyScrolling; }
     // In widget pixels.
     void setBarWidth(int width);
+    // Use this and not the area's policy, which the viewport's margins have to follow.
+    void setShown(bool shown);
 
     QSize sizeHint() const override;
 
@@ -30,7 +32,6 @@ protected:
 private:
     void onValueChanged();
     void onHideTimeout();
-    void setShown(bool shown);
     void overlayContent();
 
     QTimer m_hideTimer;

@@ -16,6 +16,7 @@
 #include "menulist/kit/tooltips/volftooltiphook.h"
 #include "menulist/kit/widgets/volfcomponentseperator.h"
 #include "menulist/kit/widgets/volfscrollarea.h"
+#include "menulist/kit/widgets/volfverticalscrollbar.h"
 #include "menulist/shell/fontsets/fontsetreports.h"
 #include "menulist/shell/fontsets/volfslidernavigation.h"
 #include "menulist/shell/volfmenulistcontroller.h"
@@ -43,6 +44,7 @@ View::VOlfMenuListFontsSetView(QWidget *parent)
     , m_tabs(new VOlfSliderNavigation(this))
 {
     setProperty("qtspyName", "VOlfMenuListFontsSetView");
+    m_sectionsArea->setVerticalScrollBar(new VOlfVerticalScrollBar(m_sectionsArea));
     connect(m_sectionsArea->verticalScrollBar(), &QScrollBar::valueChanged, this, &View::onViewsScrolled);
     connect(m_tabs, &VOlfSliderNavigation::sigNatiItemClick, this, &View::onTabClicked);
     connect(m_tabs, &VOlfSliderNavigation::sigNatiItemShow, this,

@@ -132,7 +132,7 @@ void View::updateScrollContent()
     if (const int gap = visibleBottom - content->sizeHint().height(); gap > 0) {
         m_bottomPlaceholder->setFixedHeight(gap);
         m_bottomPlaceholder->show();
-        m_scrollArea->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_scrollBar->setShown(false);
     }
     content->setFixedSize(content->sizeHint());
     emit sigScrollAreaReseted();
@@ -191,7 +191,7 @@ void View::buildPinSection()
 void View::rebuildPinSection()
 {
     const QList<PlumeFont> fonts = m_controller->pinFontMgr()->pinnedFonts();
-    m_pinSection->galleryModel()->clear();
+    removeFontRows(m_pinSection);
     for (const PlumeFont &font : fonts)
         addRow(m_pinSection, font);
     m_pinSection->setVisible(!fonts.isEmpty());

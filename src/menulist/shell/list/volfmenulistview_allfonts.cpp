@@ -90,7 +90,7 @@ void View::rebuildAllFonts()
     VOlfGalleryModel *model = m_allFontsSection->galleryModel();
     for (int index = model->count() - 1; index >= 0; --index) {
         if (!canStay(model->itemAt(index), installed))
-            model->removeElement(index, false);
+            removeFontRow(m_allFontsSection, index);
     }
     const Row::TypeIcon typeIcon = m_controller->basePanelIconType();
     for (int index = 0; index < fonts.size(); ++index) {

@@ -12,6 +12,7 @@
 #include "menulist/kit/tooltips/volftooltiphook.h"
 #include "menulist/kit/widgets/volfbutton.h"
 #include "menulist/shell/menulistconfig.h"
+#include "menulist/shell/popup/panelhelpers.h"
 #include "menulist/shell/sectionnames.h"
 #include "menulist/shell/volfmenulistcontroller.h"
 
@@ -135,7 +136,7 @@ bool View::onAiRecommendUpdated()
 void View::fillAiSection()
 {
     const VOlfAiRecommendOnlineFontMgr *manager = m_controller->aiRecommendOnlineFontMgr();
-    m_aiSection->galleryModel()->clear();
+    removeFontRows(m_aiSection);
     m_aiSection->clearFilterTags();
     for (const QString &intention : manager->currentIntentions()) {
         m_aiSection->addFilterTag(

@@ -9,6 +9,7 @@
 #include "menulist/kit/tooltips/volftooltiphook.h"
 #include "menulist/kit/widgets/volfbutton.h"
 #include "menulist/kit/widgets/widgetlayout.h"
+#include "menulist/shell/popup/panelhelpers.h"
 #include "menulist/shell/sectionnames.h"
 #include "menulist/shell/volfmenulistcontroller.h"
 #include "recent/volfrecentfontmgr.h"
@@ -77,7 +78,7 @@ void View::rebuildRecentSection()
     if (!VOlfMenuListController::instance())
         return;
     const QList<PlumeFont> fonts = m_controller->recentFontMgr()->mergeServerFonts();
-    m_recentSection->galleryModel()->clear();
+    removeFontRows(m_recentSection);
     for (const PlumeFont &font : fonts)
         addRow(m_recentSection, font)->setPinState(VOlfGalleryModelItem::NeverPinnable);
     m_recentSection->setVisible(!fonts.isEmpty());

@@ -7,6 +7,7 @@
 #include "menulist/data/bubbles/vbubblewidgetbase.h"
 #include "menulist/data/volfconfigrequester.h"
 #include "menulist/kit/rows/volfgallerymodel.h"
+#include "menulist/kit/rows/volfplumefontinstaller.h"
 #include "menulist/kit/sections/volfbatchdownloadbutton.h"
 #include "menulist/kit/sections/volfcomponentview.h"
 #include "menulist/kit/tooltips/vmouseforpopupoutwidgethook.h"
@@ -56,6 +57,26 @@ VOlfGalleryModelItem *addFontRow(VOlfComponentView *section, const PlumeFont &fo
     row->setTypeIcon(typeIcon);
     model->insertElement(qMin(index, model->count()), row);
     return row;
+}
+
+void removeFontRow(VOlfComponentView *section, int index)
+{
+    using Installer = VOlfPlumeFontInstaller;
+    VOlfGalleryModel *model = section->galleryModel();
+    const VOlfGalleryModelItem *row = model->itemAt(index);
+    const Installer *installer = row->isDownloading() ? row->installer() : nullptr;
+    if (!installer)
+        return model->removeElement(index, false);
+
+    model->takeAt(index);
+    QObject::connect(installer, &Installer::sigDownloadSucceeded, row, &QObject::deleteLater);
+    QObject::connect(installer, &Installer::sigInstallFailed, row, &QObject::deleteLater);
+}
+
+void removeFontRows(VOlfComponentView *section)
+{
+    for (int index = section->galleryModel()->count() - 1; index >= 0; --index)
+        removeFontRow(section, index);
 }
 
 VOlfBatchDownloadButton *addFontSetButtons(VOlfComponentView *section, QWidget *lastButton)

@@ -48,6 +48,9 @@ void setBareContent(VOlfScrollArea *area, QWidget *content);
 // A row of the application's controller, which must exist. By default it goes to the end of the section.
 VOlfGalleryModelItem *addFontRow(VOlfComponentView *section, const PlumeFont &font,
                                  VOlfGalleryModelItem::TypeIcon typeIcon, int index = INT_MAX);
+// A row that is downloading leaves the section too, but lives on until it has applied its font.
+void removeFontRow(VOlfComponentView *section, int index);
+void removeFontRows(VOlfComponentView *section);
 // Puts a batch button for the rows that the section has now, and one more button, into its title bar.
 VOlfBatchDownloadButton *addFontSetButtons(VOlfComponentView *section, QWidget *lastButton);
 
