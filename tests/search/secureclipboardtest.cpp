@@ -134,6 +134,23 @@ private slots:
         QCOMPARE(outcome(5, "table"), "cells");
     }
 
+    // As when another program copies twice from one document.
+    void proxyFollowsNewBytesOfTheSameSource()
+    {
+        QMimeData plain;
+        plain.setText("first");
+        const auto sealed = copysecurity::seal(plain);
+        NuoMimeDataProxy *proxy = NuoMimeDataProxy::instance();
+        proxy->setSource(sealed.get(), nullptr);
+        QCOMPARE(proxy->text(), "first");
+
+        QByteArray key;
+        QByteArray second;
+        QVERIFY(TryToDecrypt(nullptr, sealed.get(), key) && EncryptMimeData(key, "second", second));
+        sealed->setData(GetEncryptedMimeType("text/plain"), second);
+        QCOMPARE(proxy->text(), "second");
+    }
+
     void proxyFollowsItsSource()
     {
         NuoMimeDataProxy *proxy = NuoMimeDataProxy::instance();

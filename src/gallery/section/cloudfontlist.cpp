@@ -207,16 +207,17 @@ QSet<QString> CloudFontList::removeOwnedRows()
 {
     const VGalleryAbstractModel *model = m_section.galleryModel();
     QSet<QString> kept;
-    QStringList outdated;
+    QList<Row *> outdated;
     for (int index = sortButtonIndex() + 1; index < model->count(); ++index) {
-        const Row *row = onlineRowAt(model, index);
+        Row *row = onlineRowAt(model, index);
         if (row && (row->isDownloaded() || row->isDownloading()))
             kept.insert(row->text());
         else if (row)
-            outdated.append(row->text());
+            outdated.append(row);
     }
-    for (const QString &name : qAsConst(outdated))
-        onFontUnInstalled(name);
+    // Only these rows go: such a font may stand among the recent ones too.
+    for (Row *row : qAsConst(outdated))
+        removeRow(row);
     return kept;
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/host/nuo/vft.h"
 #include "foundation/host/vshell/vxapplication.h"
 #include "foundation/host/vshell/vxgalleryfontcombobox.h"
+#include "foundation/host/vshell/vxmainwindow.h"
 #include "foundation/hostobjects.h"
 #include "gallery/section/volfont.h"
 
@@ -69,10 +70,18 @@ void DocumentFontCheck::onDocumentRemoved(const QString &id)
         controller->clearDocMissFontState(document);
 }
 
+bool DocumentFontCheck::hasWindowClosed() const
+{
+    if (!m_closeAsked)
+        return false;
+    const VxMainWindow *window = relatedMainWindow(&m_section);
+    return !window || !window->isVisible();
+}
+
 void DocumentFontCheck::checkDocument(IVDocument *document)
 {
     VOlFontController *controller = VOlFontController::instance();
-    if (m_stopped || !controller || !isDocumentOpen(document))
+    if (hasWindowClosed() || !controller || !isDocumentOpen(document))
         return;
     if (m_checked.contains(document)) {
         emit rowsOutdated(isSpreadsheetDocument(document));

@@ -21,8 +21,8 @@ public:
     void start();
     // The controller forgets what a document lacks when that changes, though some fonts may still be missing.
     void recheckIfForgotten();
-    // For good: the main window is closing.
-    void stop() { m_stopped = true; }
+    // The checks end, unless the window stays because the user thinks better of it.
+    void onMainWindowClosing() { m_closeAsked = true; }
 
 signals:
     // `rebuild` asks for other recommendations too.
@@ -31,6 +31,7 @@ signals:
 private:
     void onDocumentActivated(const QString &id);
     void onDocumentRemoved(const QString &id);
+    bool hasWindowClosed() const;
     void checkDocument(IVDocument *document);
     QStringList docMissFontNames(IVDocument *document) const;
     void onFontFilterBuilt();
@@ -42,5 +43,5 @@ private:
     QSet<IVDocument *> m_checked;
     QList<IVDocument *> m_awaitingFilterList;
     IVDocument *m_queued = nullptr;
-    bool m_stopped = false;
+    bool m_closeAsked = false;
 };

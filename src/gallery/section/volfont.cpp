@@ -414,7 +414,7 @@ bool VOlFont::eventFilter(QObject *watched, QEvent *event)
     } else if (type == VShellEvent::CarriedMouse && watched == galleryView()) {
         deliverCarriedMouseEvent(galleryView(), static_cast<VCarriedMouseEvent *>(event)->mouseEvent);
     } else if ((type == QEvent::Destroy || type == QEvent::Close) && qobject_cast<VxMainWindow *>(watched)) {
-        m_documentCheck->stop();
+        m_documentCheck->onMainWindowClosing();
     }
     return QObject::eventFilter(watched, event);
 }
@@ -446,7 +446,8 @@ void VOlFont::onSearchPageChanged(QWidget *page)
     if (!page || !m_popup)
         return;
     page->setGeometry(m_popup->geometry());
-    const bool show = !page->isVisible();
+    // The page's request to be hidden may arrive after the drop-down has closed and taken it along.
+    const bool show = !page->isVisible() && m_popup->isVisible();
     m_searchPage = show ? page : nullptr;
     page->setVisible(show);
     (show ? page : m_popup.data())->raise();

@@ -133,13 +133,15 @@ bool Proxy::decrypt(const QString &encryptedFormat, QByteArray &bytes) const
         m_lastSource = m_source;
         m_decryptedCache.clear();
     }
-    if (!m_decryptedCache.contains(encryptedFormat)) {
+    // Qt presents whatever other programs copy through one and the same object, so the bytes are compared
+    // too.
+    if (m_decryptedCache.value(encryptedFormat).encrypted != bytes) {
         QByteArray plain;
         if (!DecryptMimeData(key, bytes, plain))
             return false;
-        m_decryptedCache.insert(encryptedFormat, plain);
+        m_decryptedCache.insert(encryptedFormat, {bytes, plain});
     }
-    bytes = m_decryptedCache.value(encryptedFormat);
+    bytes = m_decryptedCache.value(encryptedFormat).plain;
     return true;
 }
 

@@ -42,8 +42,14 @@ private:
 
     QPointer<const QMimeData> m_source;
     ComPtr<IVDocument> m_decryptDocument;
-    // Holds for one key and one source.
-    mutable QMap<QString, QByteArray> m_decryptedCache;
+    struct Decrypted
+    {
+        QByteArray encrypted;
+        QByteArray plain;
+    };
+
+    // By format. Holds for one key and one source.
+    mutable QMap<QString, Decrypted> m_decryptedCache;
     mutable QByteArray m_lastKey;
     mutable QPointer<const QMimeData> m_lastSource;
 };

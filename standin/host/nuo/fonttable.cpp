@@ -135,6 +135,8 @@ struct FontTable::Private
     QStringList systemNames;
     QStringList privateNames;
     QFileSystemWatcher registryWatcher;
+    // Kept open, so that the installs of one turn of the event loop rewrite the file once.
+    QSettings registry = openRegistry();
 };
 
 FontTable *FontTable::instance()
@@ -150,7 +152,7 @@ FontTable::FontTable(QObject *parent) : QObject(parent), d(std::make_unique<Priv
     if (!qobject_cast<QGuiApplication *>(parent))
         return;
     d->readSystemFonts();
-    d->registryWatcher.addPath(QFileInfo(openRegistry().fileName()).path());
+    d->registryWatcher.addPath(QFileInfo(d->registry.fileName()).path());
     connect(&d->registryWatcher, &QFileSystemWatcher::directoryChanged, this, &FontTable::syncPrivateFonts);
     syncPrivateFonts();
 }
@@ -221,16 +223,17 @@ bool FontTable::install(const QString &name, const QString &path)
         return true;
     const QString regularPath = VOlFontPath::getOnlineFontPath(name);
     const QByteArray font = readFile(path);
-    if (regularPath.isEmpty() || !isLoadableFont(font))
+    if (regularPath.isEmpty())
         return false;
 
     const bool inPlace = QFileInfo(path).dir() == QDir(VOlFontPath::getPrivateFontPath());
-    if (!inPlace && !replaceFile(regularPath, font))
+    // The trial load takes longer the more fonts there are, and only has to keep junk out of the folder.
+    if (!inPlace && (!isLoadableFont(font) || !replaceFile(regularPath, font)))
         return false;
     const QString fileName = QFileInfo(inPlace ? path : regularPath).fileName();
     if (!d->load(name, font, fileName))
         return false;
-    openRegistry().setValue(name, fileName);
+    d->registry.setValue(name, fileName);
     emit fontInstalled(name);
     return true;
 }
@@ -240,7 +243,8 @@ bool FontTable::remove(const QString &name)
     if (!isPrivate(name) || !VOlFontApplyHelper::tryRemoveFontFile(privateFontFile(name)))
         return false;
     const QString listedName = nameAt(indexOf(name));
-    openRegistry().remove(listedName);
+    d->registry.remove(listedName);
+    d->registry.sync();
     forget(listedName);
     return true;
 }
@@ -255,7 +259,8 @@ void FontTable::forget(const QString &name)
 
 void FontTable::syncPrivateFonts()
 {
-    const QSettings registry = openRegistry();
+    QSettings &registry = d->registry;
+    registry.sync();
     for (const QString &name : privateFamilies()) {
         if (!registry.contains(name) && isPrivate(name))
             forget(name);

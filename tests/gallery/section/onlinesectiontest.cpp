@@ -242,19 +242,22 @@ private slots:
         auto *downloading = qobject_cast<Row *>(fonts.box.fontItemByName("Owned A"));
         service().addFault("/files/fonts/", {{"delayMs", 2000}});
         downloading->click();
-        // A recently used font's row, which goes with the owned one and shifts the rest.
+        // A recently used font's row, which is none of the owned list's business.
         fonts.model()->insertElement(1, cloudRow(fonts.model(), "Owned B"));
         const QStringList before = fonts.allFonts();
 
         emit controller().userDownloadedFontsBuilt();
         QCOMPARE(fonts.allFonts(), before);
         QCOMPARE(fonts.box.fontItemByName("Owned A"), downloading);
-        QVERIFY(fonts.model()->element(1)->text() != "Owned B");
+        QCOMPARE(fonts.model()->element(1)->text(), "Owned B");
 
         QSignalSpy repainted(fonts.model(), &VGalleryAbstractModel::repaintRequested);
-        QCoreApplication::processEvents();
-        repainted.clear();
-        emit downloads().downloadFontProgressUpdate(downloading->fontId(), 99);
+        // While the list settles, it is repainted whole.
+        QVERIFY(eventually([&] {
+            repainted.clear();
+            emit downloads().downloadFontProgressUpdate(downloading->fontId(), 99);
+            return !repainted.isEmpty();
+        }));
         QCOMPARE(downloading->loadingFrame(), 8);
         QCOMPARE(repainted, QList<QVariantList>{{fonts.model()->indexOf(downloading)}});
         QVERIFY(eventually([&] { return downloading->isDownloaded(); }));
@@ -319,6 +322,45 @@ private slots:
         fonts.section()->update();
         QVERIFY(fonts.flagged("CoudFont_Btn_Lack")->isVisible());
         QCOMPARE(controller().docMissFonts(window.activeDocument()), QStringList{"Lacking Two"});
+    }
+
+    void documentsAreStillCheckedAfterACancelledClose()
+    {
+        struct StubbornWindow : VxMainWindow
+        {
+            void closeEvent(QCloseEvent *event) override { event->ignore(); }
+        } window;
+        window.show();
+        FontBox fonts(&window);
+        QVERIFY(!window.close());
+        openDocument(window, {"Lacking Late"});
+        QTRY_COMPARE(controller().docMissFonts(window.activeDocument()), QStringList{"Lacking Late"});
+    }
+
+    void aHeadingKeepsItsRoomBesideItsButtons()
+    {
+        FontBox fonts;
+        const QString caption =
+            "A heading that is too long for the list, even while a reminder makes it wider than usual";
+        auto *button = new VGalleryModelButtonItemEx(fonts.model(), VGalleryModelButtonItem::IconButton);
+        button->setInExpandingRight(true);
+        fonts.model()->insertElement(0, new VxGalleryModelFontTitleItem(caption, fonts.model()));
+        fonts.model()->insertElement(1, button);
+        fonts.box.showPopup();
+        QVERIFY(fonts.section()->galleryView()->itemGemetry(0).width()
+                > QApplication::fontMetrics().horizontalAdvance(caption));
+    }
+
+    void theSearchPageNeverShowsWithoutItsDropDown()
+    {
+        FontBox fonts;
+        QWidget page;
+        fonts.box.showPopup();
+        fonts.section()->onSearchPageChanged(&page);
+        QVERIFY(page.isVisible());
+        fonts.box.hidePopup();
+        fonts.section()->onSearchPageChanged(&page);
+        QVERIFY(!page.isVisible());
     }
 
     void aReminderFollowsItsRow()

@@ -10,7 +10,8 @@ void VOlfUserCertificationProtocolChecker::check(Callback callback)
     if (std::exchange(m_busy, true))
         return;
     if (!m_plugin) {
-        m_plugin = VPluginManager::getInstance()->getPluginInstanceObject("vcopilotentrylite");
+        const VPluginManager *plugins = VPluginManager::getInstance();
+        m_plugin = plugins ? plugins->getPluginInstanceObject("vcopilotentrylite") : nullptr;
         // An assistant that has gone will never answer.
         if (m_plugin)
             connect(m_plugin, &QObject::destroyed, this, [this] { finish(false); });

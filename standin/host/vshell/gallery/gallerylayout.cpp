@@ -2,8 +2,22 @@
 
 #include "foundation/host/vshell/vgalleryabstractmodel.h"
 #include "foundation/host/vshell/vgallerymodelabstractitem.h"
+#include "host/vshell/gallery/gallerylook.h"
+
+#include <QApplication>
 
 #include <algorithm>
+
+namespace {
+
+// The room that a row needs beside the buttons in its line.
+int captionWidth(const VGalleryModelAbstractItem *item)
+{
+    return QApplication::fontMetrics().horizontalAdvance(item->text())
+           + 2 * gallery::scaled(gallery::kTextIndent) + 1;
+}
+
+} // namespace
 
 QRect GalleryLayout::Cell::rect(int viewWidth, Qt::LayoutDirection direction) const
 {
@@ -33,6 +47,7 @@ void GalleryLayout::follow(const VGalleryAbstractModel *model)
                 m_cells[earlier].trailing += hint.width();
             const Cell line = m_cells[lineStart];
             m_cells.push_back({index, line.top, line.height, 0, hint.width()});
+            m_size.setWidth(qMax(m_size.width(), captionWidth(model->element(line.index)) + line.trailing));
             continue;
         }
         lineStart = m_cells.size();
