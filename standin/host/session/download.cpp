@@ -6,11 +6,13 @@
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 
+#include <cstdio>
 #include <optional>
 
 namespace standin {
@@ -64,6 +66,38 @@ std::optional<Files> unpack(QByteArray archive)
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
     return QDir().mkpath(QFileInfo(path).path()) && replaceFile(path, bytes);
+}
+
+bool hasRoomForFile(const QString &path)
+{
+    QFileInfo ancestor(QFileInfo(path).path());
+    while (!ancestor.exists())
+        ancestor.setFile(ancestor.path());
+    return !QFileInfo(path).isDir() && ancestor.isDir() && ancestor.isWritable();
+}
+
+bool moveFile(const QString &from, const QString &to)
+{
+    return QDir().mkpath(QFileInfo(to).path())
+           && std::rename(QFile::encodeName(from), QFile::encodeName(to)) == 0;
+}
+
+// The folder is touched only when every file has been written beside it and has a place in it.
+bool writeFolder(const QString &folder, const Files &files)
+{
+    const QString parent = QFileInfo(QDir::cleanPath(folder)).path();
+    if (!QDir().mkpath(parent))
+        return false;
+    const QTemporaryDir staging(parent + "/.unpacking-XXXXXX");
+    const QStringList names = files.keys();
+    const auto stage = [&](const QString &name) {
+        return hasRoomForFile(folder + '/' + name) && writeFile(staging.filePath(name), files[name]);
+    };
+    const auto place = [&](const QString &name) {
+        return moveFile(staging.filePath(name), folder + '/' + name);
+    };
+    return staging.isValid() && std::all_of(names.begin(), names.end(), stage)
+           && std::all_of(names.begin(), names.end(), place);
 }
 
 } // namespace
@@ -163,11 +197,10 @@ void Download::storeFolder(const Files &files, const QByteArray &archive)
 {
     if (!digestMatches(archive))
         return reject("the file's digest is wrong", &DownloadFailInfo::bMd5Err);
-    for (auto file = files.begin(); file != files.end(); ++file) {
-        m_result.files << m_order.path + '/' + file.key();
-        if (!writeFile(m_result.files.last(), file.value()))
-            return reject("the archive's files cannot be written", &DownloadFailInfo::bUnzipErr);
-    }
+    if (!writeFolder(m_order.path, files))
+        return reject("the archive's files cannot be written", &DownloadFailInfo::bUnzipErr);
+    for (const QString &name : files.keys())
+        m_result.files << m_order.path + '/' + name;
     m_result.md5 = md5Of(archive);
     m_result.size = archive.size();
     succeed();

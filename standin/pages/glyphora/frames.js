@@ -3,6 +3,7 @@
 import {button, el, fill} from '../shared/dom.js';
 import {call, on} from '../shared/page.js';
 import {t} from '../shared/texts.js';
+import {askStoreCore} from './recognise.js';
 
 export const routes = {
     catalogue: '#/',
@@ -12,6 +13,7 @@ export const routes = {
     search: '#/cloudfonts/dropdown/search',
     pane: '#/cloudfonts/taskpanel/',
     paneMissing: '#/cloudfonts/taskpanel/home/missing',
+    paneRecognise: '#/cloudfonts/taskpanel/recognise',
 };
 
 const titles = {
@@ -44,6 +46,11 @@ async function moveToPane(missFont) {
     await call('closeWindow');
 }
 
+function recogniseInPane() {
+    location.hash = routes.paneRecognise;
+    return askStoreCore();
+}
+
 export const inDialog = (route, view) => async keep => {
     call('setDragArea', {x: 0, y: 0, width: innerWidth, height: titleBarHeight});
     const sidebar = el('nav.sidebar',
@@ -61,4 +68,4 @@ export const inPane = (route, view) => async keep => el('.column',
     await view(keep),
     el('.bar.row.wrap',
         button(t('More fonts…'), () => call('gotoOnlineFontDlg', {position: 'taskpanel'}), '.flat'),
-        button(t('Recognise from picture'), () => call('selectImageFontRecognition', {from: 'taskpanel'}), '.flat')));
+        button(t('Recognise from picture'), recogniseInPane, '.flat')));

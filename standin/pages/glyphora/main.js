@@ -5,7 +5,7 @@ import {inDialog, inPane, routes} from './frames.js';
 import {manageView} from './manage.js';
 import {missingView} from './missing.js';
 import {paneMissingView} from './panemissing.js';
-import {recogniseView} from './recognise.js';
+import {paneRecogniseView, recogniseView} from './recognise.js';
 import {searchView} from './search.js';
 
 // The dialog was opened at no particular page.
@@ -24,4 +24,5 @@ start({
     [routes.search]: searchView,
     [routes.pane]: inPane(routes.pane, catalogueView),
     [routes.paneMissing]: inPane(routes.paneMissing, paneMissingView),
+    [routes.paneRecognise]: inPane(routes.paneRecognise, paneRecogniseView),
 });

@@ -5,13 +5,21 @@ import {call, on} from '../shared/page.js';
 import {t} from '../shared/texts.js';
 import {fontCards, states} from './fontcard.js';
 
-export async function recogniseView(keep) {
+// In the dialog the add-on sends the picture; in the task pane it hands it to the store core.
+export const recogniseView = keep => view(keep, 'onRecognized',
+    () => call('fontRecognitionFromImage', {callback: 'onRecognized'}));
+export const askStoreCore = () => call('selectImageFontRecognition', {from: 'taskpanel'});
+export const paneRecogniseView = async keep =>
+    el('.column', {style: 'padding-top: 12px'}, await view(keep, 'discriminatingFont', askStoreCore));
+
+async function view(keep, push, ask) {
     const content = el('.scroll');
     const chooseButton = classes => button(t('Choose a picture…'), choose, classes);
+    const showWaiting = () => fill(content, emptyState(t('Looking at the picture…')));
 
     async function choose() {
-        if (await call('fontRecognitionFromImage', {callback: 'onRecognized'}) === 'ok')
-            fill(content, emptyState(t('Looking at the picture…')));
+        if (await ask() === 'ok')
+            showWaiting();
     }
 
     function showReply({error, body}) {
@@ -25,9 +33,10 @@ export async function recogniseView(keep) {
             el('.cards', fontCards(items, keep).map(({card}) => card))));
     }
 
-    keep(on('onRecognized', showReply));
-    await states.refresh();
-    return fill(content, emptyState(t('Which font is that?'),
+    fill(content, emptyState(t('Which font is that?'),
         t('Choose a PNG or JPEG picture of one line of text. It is sent to the font service.'),
         chooseButton('.primary')));
+    keep(on(push, news => news.error || news.body ? showReply(news) : showWaiting()));
+    await states.refresh();
+    return content;
 }

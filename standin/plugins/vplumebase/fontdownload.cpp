@@ -21,7 +21,7 @@ void FontDownload::setFinishedCallback(std::function<void(const Result &)> callb
 
 void FontDownload::start()
 {
-    if (m_running)
+    if (m_running || m_signInDialog)
         return;
     m_order.asGuest = !Session::instance()->isSignedIn();
     m_running = new Download(m_order, &FontShelf::instance());
@@ -38,7 +38,7 @@ void FontDownload::start()
 
 void FontDownload::cancel()
 {
-    QObject::disconnect(m_awaitedSignIn);
+    m_signInDialog = nullptr;
     if (Download *running = std::exchange(m_running, nullptr))
         running->cancel();
 }
@@ -49,16 +49,26 @@ void FontDownload::onFailed(const DownloadFailInfo &info)
     QWidget *window = QApplication::activeWindow();
     if (m_silent || !window || !m_order.asGuest || info.httpStatusCode != kNotSignedIn)
         return finish(info.errorCode, {});
-
     m_running = nullptr;
-    const auto resume = [self = ComPtr<FontDownload>(this), code = info.errorCode] {
+    awaitSignIn(window, info.errorCode);
+}
+
+void FontDownload::awaitSignIn(QWidget *window, int refusal)
+{
+    const QDialog *dialog = Session::instance()->showSignInDialog(window);
+    m_signInDialog = dialog;
+    const auto resume = [self = ComPtr<FontDownload>(this), dialog, refusal] {
+        if (self->m_signInDialog != dialog)
+            return;
+        self->m_signInDialog = nullptr;
         if (Session::instance()->isSignedIn())
             self->start();
         else
-            self->finish(code, {});
+            self->finish(refusal, {});
     };
-    m_awaitedSignIn = QObject::connect(Session::instance()->showSignInDialog(window), &QDialog::finished,
-                                       &FontShelf::instance(), resume);
+    QObject::connect(dialog, &QDialog::finished, &FontShelf::instance(), resume);
+    // A dialog that goes with its window never finishes.
+    QObject::connect(dialog, &QObject::destroyed, &FontShelf::instance(), resume, Qt::QueuedConnection);
 }
 
 void FontDownload::finish(int code, const DownloadSuccessInfo &info)

@@ -22,13 +22,14 @@ public:
 
 private:
     void onFailed(const DownloadFailInfo &info);
+    void awaitSignIn(QWidget *window, int refusal);
     void finish(int code, const DownloadSuccessInfo &info);
 
     QString m_id;
     standin::Download::Order m_order;
     bool m_silent = false;
     QPointer<standin::Download> m_running;
-    QMetaObject::Connection m_awaitedSignIn;
+    const void *m_signInDialog = nullptr; // The one that is waited for; only ever compared.
     std::function<void(int)> m_onProgress;
     std::function<void(const Result &)> m_onFinished;
 };

@@ -1,4 +1,5 @@
 #include "foundation/host/nuolite/jsonhelper.h"
+#include "foundation/host/nuolite/vplumeorbclienteventer.h"
 #include "foundation/host/nuolite/vxloggerlite.h"
 #include "foundation/host/vplumecore/ivplumecore.h"
 #include "foundation/host/vrt/vcmc.h"
@@ -10,8 +11,11 @@
 #include "host/documents/coreapplication.h"
 #include "host/documents/document.h"
 #include "host/documents/shapeinfo.h"
+#include "host/session/httpcall.h"
 #include "plugins/vplumecore/recentrecordsdialog.h"
 #include "plugins/vplumecore/textresources.h"
+
+using standin::HttpCall;
 
 namespace {
 
@@ -58,6 +62,33 @@ bool isSlideShowPlaying(qint64 widgetAddress)
         });
     const VxMainWindow *window = windowOf(widget == widgets.end() ? nullptr : *widget);
     return window && window->property("slideShow").toBool();
+}
+
+// The pages hear of it twice under the callback's name: with nothing when it begins, and then with the
+// service's reply as "body" or with an "error".
+bool recognisePicture(const QString &path, const QString &callback)
+{
+    QFile picture(path);
+    if (!picture.open(QIODevice::ReadOnly))
+        return false;
+    HttpCall::Request request = HttpCall::get("/proxy/cloudfont/pc/v1/ttf_recognize",
+                                              {{"filename", QFileInfo(path).completeBaseName()}});
+    request.verb = "POST";
+    request.headers = {{"Content-Type", "application/octet-stream"}};
+    request.body = picture.readAll();
+
+    const auto report = [callback](const QVariantMap &news) {
+        plume::web2::VPlumeOrbClientEventer::instance()->onOrbPushUIEvent(callback, news);
+    };
+    auto *call = new HttpCall(request, QCoreApplication::instance());
+    QObject::connect(call, &HttpCall::succeeded, call, [report](const QByteArray &reply) {
+        report({{"body", QString::fromUtf8(reply)}});
+    });
+    QObject::connect(call, &HttpCall::failed, call, [report](const DownloadFailInfo &info) {
+        report({{"error", info.description}});
+    });
+    report({});
+    return true;
 }
 
 class TextService final : public IVPlumeTextService
@@ -115,10 +146,12 @@ public:
 
     QStringList mapFontNames(const QStringList &names) override { return names; }
 
-    // The stand-in's shop is the add-on's dialog of online fonts: every place leads there.
+    // The stand-in's shop is the add-on's dialog of online fonts: every place that it lacks leads there.
     bool openPlace(const QVariantMap &place, QWidget *related) override
     {
         VxLoggerLite::writeInfo("vplumecore", "openPlace " + JsonHelper::variantMapSerialize(place));
+        if (place.value("action") == "discriminatingFont")
+            return recognisePicture(place.value("filename").toString(), place.value("callback").toString());
         VxMainWindow *window = windowOf(related);
         if (window && place.value("action") == "mine:font:recent_record") {
             (new RecentRecordsDialog(place.value("appType").toString(), window))->open();

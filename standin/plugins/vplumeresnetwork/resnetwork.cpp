@@ -40,6 +40,9 @@ public:
 
     void cancelRequest(const QString &requestId) override
     {
+        // Without a name the search would find anybody's download.
+        if (requestId.isEmpty())
+            return;
         if (auto *download = qApp->findChild<Download *>(requestId, Qt::FindDirectChildrenOnly))
             download->cancel();
     }

@@ -46,7 +46,7 @@ void choose(const QString &missingFont, const QString &replacement)
     ui::waitUntil([&] { return ui::evaluate(value) == replacement; }, replacement);
 }
 
-void pickFile(const QString &path)
+void pickFile(const QString &path, const QString &button = "Choose a picture")
 {
     bool answered = false;
     ui::whenShown("QFileDialog", [&](QWidget *picker) {
@@ -56,7 +56,7 @@ void pickFile(const QString &path)
         user::press(path.isEmpty() ? "Escape" : "Return");
         answered = true;
     });
-    press("button", "Choose a picture");
+    press("button", button);
     ui::waitUntil([&] { return answered && !ui::isShown("QFileDialog"); }, "the picker to close");
 }
 
@@ -193,6 +193,7 @@ private slots:
         const QByteArray picture = service().call("GET", "/files/menulist/" + id + ".png").body;
         writeFile(profile().path("a+b.logo.png"), picture);
         writeFile(profile().path("empty.png"), {});
+        setRemote("69862", "loadNewMissFontWebWidget", false);
         start();
         openStore();
         press("a", "Recognise from picture");
@@ -206,6 +207,13 @@ private slots:
         QCOMPARE(posts.size(), 1);
         QCOMPARE(posts[0].body, picture);
         QCOMPARE(posts[0].query["filename"].toString(), "a+b.logo");
+
+        press("button", "Open in task pane");
+        EVENTUALLY(!ui::isShown(kDialog));
+        pickFile(profile().path("a+b.logo.png"), "Recognise from picture");
+        ui::findElement("[data-font='Lobster Two']:first-child");
+        ui::screenshot("pane-recognised");
+        QCOMPARE(service().requests(kRecognitionPath).size(), 2);
     }
 
     void reloadsWithoutTaskPanesAndFollowsSignIn()

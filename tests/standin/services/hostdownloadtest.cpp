@@ -73,15 +73,17 @@ ResDownloadRequest fontRequest(const QString &url, const QString &path)
     return request;
 }
 
-QByteArray zipOf(const QString &entryName, const QByteArray &content)
+QByteArray zipOf(const QStringList &entryNames, const QByteArray &content)
 {
     QBuffer buffer;
     QuaZip zip(&buffer);
     zip.open(QuaZip::mdCreate);
-    QuaZipFile entry(&zip);
-    entry.open(QIODevice::WriteOnly, QuaZipNewInfo(entryName));
-    entry.write(content);
-    entry.close();
+    for (const QString &name : entryNames) {
+        QuaZipFile entry(&zip);
+        entry.open(QIODevice::WriteOnly, QuaZipNewInfo(name));
+        entry.write(content);
+        entry.close();
+    }
     zip.close();
     return buffer.data();
 }
@@ -268,7 +270,7 @@ private slots:
     {
         QFETCH(QString, entry);
         QFETCH(bool, accepted);
-        const OtherServer server(zipOf(entry, "content"));
+        const OtherServer server(zipOf({entry}, "content"));
         ResDownloadRequest request = fontRequest(server.url(), TestProfile::current().path("zip/target"));
         request.resourceKey = "wordart";
 
@@ -276,6 +278,41 @@ private slots:
         if (accepted)
             QCOMPARE(readFile(request.saveArgs.installFilePath + '/' + entry), "content");
         QVERIFY(!QFile::exists(TestProfile::current().path("zip/escape.txt")));
+    }
+
+    void archiveThatDoesNotFitChangesNothing()
+    {
+        const QString folder = TestProfile::current().path("occupied/target");
+        QDir().mkpath(folder);
+        writeFile(folder + "/a", "old");
+        writeFile(folder + "/c", "in the way");
+        const OtherServer server(zipOf({"a", "b", "c/d"}, "new"));
+        ResDownloadRequest request = fontRequest(server.url(), folder);
+        request.resourceKey = "wordart";
+
+        QVERIFY(download(request).failure);
+        QCOMPARE(readFile(folder + "/a"), "old");
+        QVERIFY(!QFile::exists(folder + "/b"));
+        QCOMPARE(QDir(folder + "/..").entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{"target"});
+    }
+
+    void guestDownloadAnswersWhenItsWindowCloses()
+    {
+        standin::Session::instance()->signOut();
+        service().addFont("Members Only", {{"vip", true}});
+        auto window = std::make_unique<QWidget>();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        ComPtr<IVPlumeFontDownload> task;
+        hostFontService()->createFontDownload(idOf(service().font("Members Only")), task.put());
+        QList<int> codes;
+        task->setFinishedCallback([&](const auto &result) { codes << result.code; });
+        task->start();
+        QTRY_VERIFY(window->findChild<QWidget *>("signInDialog"));
+
+        window.reset();
+        QTRY_COMPARE(codes, QList<int>{Failure::HttpError});
     }
 
     void keepsCredentialsAndLocalFilesToItself()

@@ -38,8 +38,10 @@ void waitUntil(Condition condition)
 
 inline void signIn(const QString &account)
 {
-    standin::Session::instance()->signIn(account);
-    waitUntil([&] { return standin::Session::instance()->account().id == account; });
+    // Not the state but the answer is waited for: a late one would undo a sign-out that follows.
+    bool signedIn = false;
+    standin::Session::instance()->signIn(account, [&](bool ok) { signedIn = ok; });
+    waitUntil([&] { return signedIn; });
 }
 
 // Records what the font service tells its notifiers, as "+id name" and "-id name".

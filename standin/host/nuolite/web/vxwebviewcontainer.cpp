@@ -185,8 +185,7 @@ void VxWebViewContainer::Private::showErrorPage()
 QJsonObject VxWebViewContainer::Private::environment() const
 {
     const QPalette palette = QApplication::palette();
-    return {{"app", vrt::appName()},
-            {"language", vrt::i18n::language()},
+    return {{"language", vrt::i18n::language()},
             {"dark", palette.color(QPalette::Window).lightness() < 128},
             {"application", vrt::appName()},
             {"rightToLeft", q->isRightToLeft()},
