@@ -3,6 +3,7 @@
 #include "bench/families.h"
 #include "bench/references.h"
 #include "bench/stopwatch.h"
+#include "envelope/envelope.h"
 #include "foundation/host/vrt/vcc.h"
 #include "foundation/host/vshell/ribbon.h"
 #include "foundation/host/vshell/vgalleryabstractmodel.h"
@@ -15,8 +16,8 @@
 #include "support/journey/desktop.h"
 #include "support/testdocuments.h"
 #include "workbench/addon.h"
+#include "workbench/fontdialog/fontdialog.h"
 
-#include <QDialog>
 #include <QFontComboBox>
 #include <QGraphicsView>
 #include <QLineEdit>
@@ -30,15 +31,16 @@
 namespace {
 
 constexpr int kReopenings = 5;
-constexpr int kScrolledPages = 9;
+constexpr int kScrolledPages = 5;
+// Beyond what the list gets ready ahead.
+constexpr int kJumpedPages = 4;
 // The first is in most names, the others in a tenth to a half of them.
 constexpr char kLetters[] = "armtv";
 constexpr int kMissingRunsPerPage = 12;
 constexpr int kBytesPerSecond = 100'000'000 / 8;
 constexpr char kFontFiles[] = "/files/fonts/";
-// Without the samples' Chinese line, for which Qt would search the installed families for seconds.
-constexpr char kLetter[] = "<p style=\"font-family: 'Lobster Two'\">Dear reader,</p>"
-                           "<p>The quick brown fox jumps over the lazy dog.</p>";
+// For a missing font or a Chinese line, as in the samples, Qt searches 10,000 families for seconds at the start.
+constexpr char kLetter[] = "<p>The quick brown fox jumps over the lazy dog.</p>";
 
 void report(const char *name, double value)
 {
@@ -110,12 +112,14 @@ QString documentLackingFonts(int pages)
 
 } // namespace
 
-void Probes::startWithFamilies()
+void Probes::startWithFamilies(const QString &sample)
 {
     qputenv("FONTCONFIG_FILE", QFile::encodeName(families::configuration(m_size)));
+    // A real host is installed with the server's key; the stand-in would make one at the first request.
+    envelope::publicKey(profile().path());
     const QString letter = profile().path("letter.html");
     writeFile(letter, kLetter);
-    start("orb", letter);
+    start("orb", sample.isEmpty() ? letter : sample);
     if (standin::FontTable::instance()->count() < m_size)
         ui::giveUp("Generated fonts are missing: remove bench-fonts from the build folder");
     spendBubbles();
@@ -174,6 +178,12 @@ void Probes::menuList()
         return timeUntilPainted([bar] { bar->triggerAction(QScrollBar::SliderPageStepAdd); }, isAllFonts);
     };
     report("scroll", medianOf(kScrolledPages, scroll));
+
+    const auto jump = [&] {
+        settle();
+        return timeUntilPainted([bar] { bar->setValue(bar->value() + kJumpedPages * bar->pageStep()); }, isAllFonts);
+    };
+    report("jump", jump());
 }
 
 void Probes::memory()
@@ -233,6 +243,18 @@ void Probes::classicList()
     report("classic", time);
 }
 
+void Probes::fontDialog()
+{
+    startWithFamilies();
+    workbench::FontDialog *dialog = nullptr;
+    const double time = timeUntilPainted([&] { (dialog = new workbench::FontDialog(window()))->present(); },
+                                         [&](QWidget *widget) { return widget == dialog && dialog->isVisible(); });
+    const QComboBox *latin = ui::find<QComboBox>("latinFontCombo", dialog);
+    QVERIFY(latin->model()->inherits("VOlFontListModel") && latin->count() >= m_size);
+    report("dialog", time);
+    dialog->reject();
+}
+
 void Probes::missingFonts()
 {
     options.loadAddon = false;
@@ -258,10 +280,10 @@ void Probes::missingFonts()
 
 void Probes::cloudFont()
 {
-    // The letter lacks this font, so the list offers it.
+    // The sample lacks this font, so the list offers it.
     const QString name = "Lobster Two";
     service().addFont(name, {}, "gbsn00lp.ttf");
-    startWithFamilies();
+    startWithFamilies("welcome.html");
     signIn();
     QVERIFY(document()->selectText("quick brown fox"));
     const QWidget *popup = openFontBox();

@@ -20,11 +20,12 @@ private slots:
     void search();
     void qtFilter();
     void classicList();
+    void fontDialog();
     void missingFonts();
     void cloudFont();
 
 private:
-    void startWithFamilies();
+    void startWithFamilies(const QString &sample = {});
     void startWithoutAddon();
     VxGalleryFontComboBox *createFontBox();
     void place(QWidget *box);

@@ -3,7 +3,8 @@
 #include "foundation/host/nuo/vft.h"
 #include "foundation/host/vrt/vsettings.h"
 
-#include <set>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -14,11 +15,13 @@ QString withoutTypeSuffix(const QString &registeredName)
     return suffix < 0 ? registeredName : registeredName.left(suffix);
 }
 
-std::set<QString> caseFolded(const QSet<QString> &names)
+std::vector<QString> foldedAndSorted(const QSet<QString> &names)
 {
-    std::set<QString> folded;
+    std::vector<QString> folded;
+    folded.reserve(names.size());
     for (const QString &name : names)
-        folded.insert(name.toCaseFolded());
+        folded.push_back(name.toCaseFolded());
+    std::sort(folded.begin(), folded.end());
     return folded;
 }
 
@@ -39,9 +42,9 @@ QSet<QString> scanInstalledFonts()
 
 bool isSystemFontInstalled(const QString &name)
 {
-    static const std::set<QString> names = caseFolded(scanInstalledFonts());
+    static const std::vector<QString> names = foldedAndSorted(scanInstalledFonts());
     // In sorted order, the names that begin with a text follow directly on that text.
     const QString prefix = name.toCaseFolded();
-    const auto next = names.lower_bound(prefix);
+    const auto next = std::lower_bound(names.begin(), names.end(), prefix);
     return next != names.end() && next->startsWith(prefix);
 }

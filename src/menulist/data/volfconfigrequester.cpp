@@ -224,7 +224,9 @@ bool VOlfConfigRequester::canShowBubble(BubbleType type)
     if (key.isEmpty() || vrt::ventrycontrol::isEntryNeedHide("entry/plume/FontOperationBubble"))
         return false;
     if (!vrt::vcc::flushRead(key, true).toBool()) {
-        setPluginSettingValue(key, false);
+        // This is asked at every opening of the list, and a write waits for the disk.
+        if (pluginSettingValue(key, true).toBool())
+            setPluginSettingValue(key, false);
         return false;
     }
     return pluginSettingValue(key, true).toBool();

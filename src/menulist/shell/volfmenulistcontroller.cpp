@@ -115,6 +115,7 @@ Controller::VOlfMenuListController()
             &Controller::sigBasePanelIconTypeChanged);
     connect(m_configRequester, &VOlfConfigRequester::sigFontSetsPanelIconTypeChanged, this,
             &Controller::sigFontSetsPanelIconTypeChanged);
+    connect(m_pinFontMgr, &VOlfPinFontMgr::sigPinFontChanged, this, &Controller::updateRowPins);
     loadState();
     registerSkinResources();
     QMetaObject::invokeMethod(this, &Controller::observeAccount, Qt::QueuedConnection);

@@ -152,7 +152,9 @@ private:
     static VOlFontFontData hostFontData(const PlumeFont &font, VOlFontFontData data);
     VOlfGalleryModelItem *senderRow() const;
     void wireHover(VOlfGalleryModelItem *row);
-    void wireNewRowPins();
+    void wireRow(VOlfGalleryModelItem *row);
+    void setNewRowPins();
+    void updateRowPins(const PlumeFont &font, bool pinned);
     void onItemUsed();
     void onItemApply();
     void onItemPinClicked(bool pin);
@@ -189,6 +191,7 @@ private:
     bool m_fontSetBtnChecked = false;
     QHash<QString, VOlfPlumeFontInstaller *> m_installers;
     QVector<QPointer<VOlfGalleryModelItem>> m_rowsAwaitingPins;
+    QVector<QPointer<VOlfGalleryModelItem>> m_pinnableRows;
     std::unique_ptr<IVPlumeFontNotifier> m_notifier;
     // These three go by document key.
     QSet<quint64> m_dismissedBanners;

@@ -71,31 +71,44 @@ std::optional<PlumeFont> fontFromHostData(const QString &name)
 Row *Controller::createGalleryModelItem(VGalleryAbstractModel *model, const PlumeFont &font)
 {
     auto *row = new Row(model, font);
+    row->setWiring([](Row *used) {
+        if (Controller *controller = instance())
+            controller->wireRow(used);
+    });
+
+    // One call for all the rows that are made in this turn.
+    if (m_rowsAwaitingPins.isEmpty())
+        QMetaObject::invokeMethod(this, &Controller::setNewRowPins, Qt::QueuedConnection);
+    m_rowsAwaitingPins.append(row);
+    return row;
+}
+
+void Controller::wireRow(Row *row)
+{
     connect(row, &Row::sigUsed, this, &Controller::onItemUsed);
     connect(row, &Row::sigApply, this, &Controller::onItemApply);
     wireHover(row);
     connect(row, &Row::sigShowTooltip, this, &Controller::onItemShowTooltip);
     connect(row, &Row::sigHideTooltip, this, &Controller::onItemHideTooltip);
-
-    // One call for all the rows that are made in this turn.
-    if (m_rowsAwaitingPins.isEmpty())
-        QMetaObject::invokeMethod(this, &Controller::wireNewRowPins, Qt::QueuedConnection);
-    m_rowsAwaitingPins.append(row);
-    return row;
+    connect(row, &Row::sigPinBtnClick, this, &Controller::onItemPinClicked);
 }
 
-void Controller::wireNewRowPins()
+void Controller::setNewRowPins()
 {
+    m_pinnableRows.removeAll(nullptr);
     for (Row *row : std::exchange(m_rowsAwaitingPins, {})) {
         if (!row || row->pinState() == Row::NeverPinnable)
             continue;
         row->setPinState(m_pinFontMgr->isPinned(*row->fontData()) ? Row::Pinned : Row::Unpinned);
-        connect(m_pinFontMgr, &VOlfPinFontMgr::sigPinFontChanged, row,
-                [row](const PlumeFont &font, bool pinned) {
-                    if (font.name == row->fontData()->name && row->pinState() != Row::NoPinButton)
-                        row->setPinState(pinned ? Row::Pinned : Row::Unpinned);
-                });
-        connect(row, &Row::sigPinBtnClick, this, &Controller::onItemPinClicked);
+        m_pinnableRows.append(row);
+    }
+}
+
+void Controller::updateRowPins(const PlumeFont &font, bool pinned)
+{
+    for (Row *row : qAsConst(m_pinnableRows)) {
+        if (row && row->fontData()->name == font.name && row->pinState() != Row::NoPinButton)
+            row->setPinState(pinned ? Row::Pinned : Row::Unpinned);
     }
 }
 

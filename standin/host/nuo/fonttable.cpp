@@ -16,6 +16,7 @@
 #include <QSettings>
 
 #include <deque>
+#include <filesystem>
 
 namespace standin {
 namespace {
@@ -43,6 +44,17 @@ QByteArray readFile(const QString &path)
 {
     QFile file(path);
     return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A download in the private folder's cache is never changed in place, so it need not be written twice.
+bool linkDownload(const QString &path, const QString &target)
+{
+    if (!QFileInfo(path).canonicalFilePath().startsWith(VOlFontPath::getPrivateFontPath()))
+        return false;
+    std::error_code error;
+    std::filesystem::create_hard_link(QFile::encodeName(path).toStdString(),
+                                      QFile::encodeName(target).toStdString(), error);
+    return !error;
 }
 
 void describe(VFontFamilyInfo &info)
@@ -228,7 +240,9 @@ bool FontTable::install(const QString &name, const QString &path)
 
     const bool inPlace = QFileInfo(path).dir() == QDir(VOlFontPath::getPrivateFontPath());
     // The trial load takes longer the more fonts there are, and only has to keep junk out of the folder.
-    if (!inPlace && (!isLoadableFont(font) || !replaceFile(regularPath, font)))
+    if (!inPlace && !isLoadableFont(font))
+        return false;
+    if (!inPlace && !linkDownload(path, regularPath) && !replaceFile(regularPath, font))
         return false;
     const QString fileName = QFileInfo(inPlace ? path : regularPath).fileName();
     if (!d->load(name, font, fileName))

@@ -181,34 +181,36 @@ void Download::store(const QByteArray &bytes)
 
 void Download::storeFile(const QByteArray &bytes, const QByteArray &transferred)
 {
-    if (!digestMatches(bytes) && !digestMatches(transferred))
+    const QString md5 = md5Of(bytes);
+    if (!digestMatches(md5) && !digestMatches(md5Of(transferred)))
         return reject("the file's digest is wrong", &DownloadFailInfo::bMd5Err);
     if (m_order.isFont && !isLoadableFont(bytes))
         return reject("the file is no font");
     if (!writeFile(m_order.path, bytes))
         return reject("the file cannot be written");
     m_result.files << m_order.path;
-    m_result.md5 = md5Of(bytes);
+    m_result.md5 = md5;
     m_result.size = bytes.size();
     succeed();
 }
 
 void Download::storeFolder(const Files &files, const QByteArray &archive)
 {
-    if (!digestMatches(archive))
+    const QString md5 = md5Of(archive);
+    if (!digestMatches(md5))
         return reject("the file's digest is wrong", &DownloadFailInfo::bMd5Err);
     if (!writeFolder(m_order.path, files))
         return reject("the archive's files cannot be written", &DownloadFailInfo::bUnzipErr);
     for (const QString &name : files.keys())
         m_result.files << m_order.path + '/' + name;
-    m_result.md5 = md5Of(archive);
+    m_result.md5 = md5;
     m_result.size = archive.size();
     succeed();
 }
 
-bool Download::digestMatches(const QByteArray &bytes) const
+bool Download::digestMatches(const QString &md5) const
 {
-    return m_order.md5.isEmpty() || m_order.md5.compare(md5Of(bytes), Qt::CaseInsensitive) == 0;
+    return m_order.md5.isEmpty() || m_order.md5.compare(md5, Qt::CaseInsensitive) == 0;
 }
 
 void Download::succeed()

@@ -47,7 +47,7 @@ private:
     void store(const QByteArray &bytes);
     void storeFile(const QByteArray &bytes, const QByteArray &transferred);
     void storeFolder(const QMap<QString, QByteArray> &files, const QByteArray &archive);
-    bool digestMatches(const QByteArray &bytes) const;
+    bool digestMatches(const QString &md5) const;
     void succeed();
     void reject(const QString &reason, bool DownloadFailInfo::*flag = nullptr);
     void fail(const DownloadFailInfo &info);

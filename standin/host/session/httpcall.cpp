@@ -106,6 +106,7 @@ void HttpCall::send(const Request &request)
     m_reply = request.verb == "GET" ? manager->get(networkRequest)
                                     : manager->sendCustomRequest(networkRequest, request.verb, request.body);
 
+    connect(m_reply, &QNetworkReply::readyRead, this, &HttpCall::takeArrivedBytes);
     connect(m_reply, &QNetworkReply::finished, this, &HttpCall::onFinished);
     connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
         const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -116,10 +117,21 @@ void HttpCall::send(const Request &request)
                        [this] { fail(DownloadFailInfo::Timeout, "the request timed out"); });
 }
 
+// A font of megabytes is gathered while it travels, and not afterwards.
+void HttpCall::takeArrivedBytes()
+{
+    constexpr qint64 kMaxReserved = 64 << 20;
+    if (m_body.isEmpty())
+        m_body.reserve(int(qBound<qint64>(0, m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(), kMaxReserved)));
+    if (m_reply->isOpen())
+        m_body += m_reply->readAll();
+}
+
 void HttpCall::onFinished()
 {
+    takeArrivedBytes();
     const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QByteArray body = m_reply->isOpen() ? m_reply->readAll() : QByteArray();
+    const QByteArray body = std::exchange(m_body, {});
     if (m_reply->error() != QNetworkReply::NoError || status / 100 != 2) {
         const bool refused = status >= 300;
         m_failure.httpStatusCode = status;

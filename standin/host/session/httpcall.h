@@ -48,12 +48,14 @@ signals:
 
 private:
     void send(const Request &request);
+    void takeArrivedBytes();
     void onFinished();
     void fail(int code, const QString &description);
     void dropReply();
 
     QPointer<QNetworkReply> m_reply;
     DownloadFailInfo m_failure;
+    QByteArray m_body;
     bool m_answered = false;
 };
 

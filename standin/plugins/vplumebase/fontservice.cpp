@@ -18,9 +18,8 @@ HRESULT listFonts(QList<PlumeFont> *fonts, Predicate wanted)
 {
     if (!fonts)
         return E_POINTER;
-    const QList<PlumeFont> all = FontShelf::instance().usableFonts();
-    fonts->clear();
-    std::copy_if(all.begin(), all.end(), std::back_inserter(*fonts), wanted);
+    *fonts = FontShelf::instance().usableFonts();
+    fonts->erase(std::remove_if(fonts->begin(), fonts->end(), std::not_fn(wanted)), fonts->end());
     return S_OK;
 }
 

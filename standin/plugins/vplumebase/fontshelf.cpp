@@ -39,6 +39,13 @@ QString textOf(const QJsonValue &value)
     return value.isDouble() ? QString::number(qint64(value.toDouble())) : value.toString();
 }
 
+PlumeFont localFont(const QString &name)
+{
+    PlumeFont font;
+    font.name = name;
+    return font;
+}
+
 PlumeFont toFont(const QJsonObject &item)
 {
     const QJsonObject detail = item.contains("cloud_font_data") ? item["cloud_font_data"].toObject() : item;
@@ -141,15 +148,17 @@ PlumeFont FontShelf::describe(const QString &name) const
         if (const VOlFontFontData data = m_hostRecords.getFontData(name); data.m_fontID > 0)
             return toFont(toItem(data));
     }
-    PlumeFont font;
-    font.name = name;
-    return font;
+    return localFont(name);
 }
 
 QList<PlumeFont> FontShelf::usableFonts() const
 {
+    const FontTable *table = FontTable::instance();
     QList<PlumeFont> fonts;
-    for (const QString &name : FontTable::instance()->families())
+    fonts.reserve(table->count());
+    for (const QString &name : table->systemFamilies())
+        fonts << localFont(name);
+    for (const QString &name : table->privateFamilies())
         fonts << describe(name);
     return fonts;
 }

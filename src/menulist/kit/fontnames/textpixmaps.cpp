@@ -52,12 +52,16 @@ QFont readableFont(const QString &family, int pixelSize)
     return isSymbolFont(font) ? uiFont(pixelSize) : font;
 }
 
+QFont withoutFallbacks(QFont font)
+{
+    font.setStyleStrategy(QFont::NoFontMerging);
+    return font;
+}
+
 bool hasAllGlyphs(const QFont &font, const QString &text)
 {
     // Left to itself Qt would look for a missing glyph in every installed font, which takes seconds.
-    QFont alone = font;
-    alone.setStyleStrategy(QFont::NoFontMerging);
-    const QFontMetrics metrics(alone);
+    const QFontMetrics metrics(withoutFallbacks(font));
     return allCharacters(text, [&metrics](uint character) { return metrics.inFontUcs4(character); });
 }
 
@@ -76,6 +80,8 @@ QPixmap drawWithFont(const QFont &font, const QString &text, const QColor &color
     QPainter painter(&pixmap);
     painter.setFont(font);
     VDrawHelper::drawColorText(&painter, text, color, rect, Qt::AlignVCenter);
+    // A pixmap that is still being painted on is copied whole.
+    painter.end();
     return pixmap;
 }
 
@@ -95,5 +101,6 @@ QPixmap drawWithRawFont(const QRawFont &font, const QString &text, const QColor 
     QPainter painter(&pixmap);
     painter.setPen(color);
     layout.draw(&painter, QPoint(0, int((height - bounds.height()) / 2)));
+    painter.end();
     return pixmap;
 }

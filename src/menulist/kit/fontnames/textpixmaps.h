@@ -11,6 +11,8 @@ QPixmap transparentPixmap(int width, int height);
 QFont uiFont(int pixelSize);
 // An installed family; the UI font in place of a symbol font, whose name would be unreadable in its own face.
 QFont readableFont(const QString &family, int pixelSize);
+// Drawing with this reuses the face that hasAllGlyphs() has loaded. Each load searches all installed fonts.
+QFont withoutFallbacks(QFont font);
 
 bool hasAllGlyphs(const QFont &font, const QString &text);
 bool hasAllGlyphs(const QRawFont &font, const QString &text);

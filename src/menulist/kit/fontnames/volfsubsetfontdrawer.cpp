@@ -22,7 +22,7 @@ QPixmap drawInstalled(const QString &family, const FontNameDrawInfo &info)
 {
     static const QStringList unreadableInOwnFace = {QStringLiteral("华光简小标宋"),
                                                     QStringLiteral("Tarsel UE"), QStringLiteral("MIUI EX")};
-    QFont font = readableFont(family, info.pixelSize);
+    QFont font = withoutFallbacks(readableFont(family, info.pixelSize));
     if (unreadableInOwnFace.contains(family) || !hasAllGlyphs(font, info.text))
         font = uiFont(info.pixelSize);
     return drawWithFont(font, info.text, info.color, info.height);

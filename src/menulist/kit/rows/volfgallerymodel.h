@@ -21,6 +21,7 @@ public:
     // The first and the last visible font row; -1 without any.
     int firstNavigableIndex() const;
     int lastNavigableIndex() const;
+    int nextNavigableIndex(int from, int step) const;
 
     VGalleryView *galleryView() const;
 
@@ -29,8 +30,6 @@ public:
     void hideToolTip() override;
 
 private:
-    int nextNavigableIndex(int from, int step) const;
-
     // Found once: the search for it passes every row.
     mutable QPointer<VGalleryView> m_view;
 };

@@ -67,6 +67,12 @@ VOlfPlumeFontInstaller *VOlfGalleryModelItem::installer() const
     return controller ? controller->fontInstaller(m_font) : nullptr;
 }
 
+void VOlfGalleryModelItem::wire()
+{
+    if (const Wiring wiring = std::exchange(m_wiring, nullptr))
+        wiring(this);
+}
+
 void VOlfGalleryModelItem::attachInstaller()
 {
     if (m_attachedInstaller)
@@ -139,7 +145,9 @@ void VOlfGalleryModelItem::setInstallState(InstallState state)
 void VOlfGalleryModelItem::setPinState(PinState state)
 {
     m_pinState = state;
-    notifyStatusChanged();
+    // The pin button shows only under the mouse.
+    if (isHovered())
+        notifyStatusChanged();
 }
 
 void VOlfGalleryModelItem::setTypeIcon(TypeIcon typeIcon)
@@ -190,6 +198,7 @@ QRect VOlfGalleryModelItem::globalRect() const
 
 void VOlfGalleryModelItem::onClicked()
 {
+    wire();
     if (m_font.authorId == kLicensedAuthorId) {
         const FontRowHandle *handle = fontRowHandleOf(this);
         // The row may be gone when this is false.
@@ -315,6 +324,7 @@ void VOlfGalleryModelItem::setHovered(bool hovered)
 {
     VGalleryView *view = galleryView();
     if (hovered) {
+        wire();
         if (view)
             view->installEventFilter(this);
         reportPinDisplay();

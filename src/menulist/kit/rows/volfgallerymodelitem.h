@@ -35,6 +35,11 @@ public:
 
     VOlfGalleryModelItem(VGalleryAbstractModel *model, const PlumeFont &font);
 
+    // Runs once, when the row is first hovered or chosen, which is before its first signal. Most rows never
+    // are, and so need no connections.
+    using Wiring = void (*)(VOlfGalleryModelItem *row);
+    void setWiring(Wiring wiring) { m_wiring = wiring; }
+
     const PlumeFont *fontData() const { return &m_font; }
     QString fontName() const { return m_font.name; }
     // A cloud font that the system has already becomes a local font.
@@ -114,6 +119,7 @@ protected:
 private:
     enum class SubIcon : quint8 { None, Download, Pin };
 
+    void wire();
     void attachInstaller();
     void onInstallStarted();
     void onInstallProgress(int percent);
@@ -151,6 +157,7 @@ private:
     EventFields fontFields() const;
 
     PlumeFont m_font;
+    Wiring m_wiring = nullptr;
     QPointer<VOlfPlumeFontInstaller> m_attachedInstaller;
     // The search match, within the name that the font had at the time.
     QString m_matchedName;

@@ -4,8 +4,12 @@
 #include "menulist/kit/rows/volfgallerymodelitem.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 
 namespace {
+
+constexpr int kLookAheadDelayMs = 15;
+constexpr int kGapReach = 10;
 
 bool isReturn(const QKeyEvent *event)
 {
@@ -36,6 +40,7 @@ VOlfGalleryView::VOlfGalleryView(VGalleryAbstractModel *model, QWidget *parent)
     // The keyboard control learns of a click from the focus, which it then hands back.
     setFocusPolicy(Qt::ClickFocus);
     connect(model, &VGalleryAbstractModel::indexHovered, this, &VOlfGalleryView::sigIndexHovered);
+    connect(&m_lookAheadTimer, &QTimer::timeout, this, &VOlfGalleryView::prepareNextRow);
 }
 
 VOlfGalleryModel *VOlfGalleryView::galleryModel() const
@@ -69,6 +74,52 @@ bool VOlfGalleryView::navigate(QKeyEvent *press)
     if (self && hoveredRow())
         hoveredRow()->showToolTip();
     return handled;
+}
+
+void VOlfGalleryView::paintEvent(QPaintEvent *event)
+{
+    VGalleryView::paintEvent(event);
+    planLookAhead();
+}
+
+void VOlfGalleryView::hideEvent(QHideEvent *event)
+{
+    VGalleryView::hideEvent(event);
+    m_lookAheadTimer.stop();
+    m_plannedFor = {};
+}
+
+void VOlfGalleryView::planLookAhead()
+{
+    const QRect inSight = visibleRegion().boundingRect();
+    if (std::exchange(m_plannedFor, inSight) == inSight || !galleryModel())
+        return;
+    m_rowsToPrepare.clear();
+    const QRect reach = inSight.adjusted(0, -window()->height(), 0, window()->height());
+    for (const auto &[edge, step] : {std::pair(inSight.bottom(), 1), std::pair(inSight.top(), -1)}) {
+        // The edge may lie in the gap between two rows.
+        int index = qMax(indexAt({0, edge}), indexAt({0, edge - step * kGapReach}));
+        for (; index >= 0 && itemGemetry(index).intersects(reach);
+             index = galleryModel()->nextNavigableIndex(index + step, step))
+            m_rowsToPrepare.append(index);
+    }
+    m_lookAheadTimer.start(kLookAheadDelayMs);
+}
+
+// One row a turn, so that input never waits for more than one face.
+void VOlfGalleryView::prepareNextRow()
+{
+    if (m_rowsToPrepare.isEmpty() || !galleryModel())
+        return m_lookAheadTimer.stop();
+    m_lookAheadTimer.setInterval(0);
+    const int index = m_rowsToPrepare.takeFirst();
+    VOlfGalleryModelItem *row = galleryModel()->itemAt(index);
+    // A cloud font's subset is fetched only once its row is in sight.
+    if (!row || !row->isInstalled())
+        return;
+    QPixmap scratch(1, 1);
+    QPainter painter(&scratch);
+    row->drawItem(&painter, itemGemetry(index), VGalleryViewType::Default);
 }
 
 void VOlfGalleryView::mousePressEvent(QMouseEvent *event)

@@ -2,11 +2,16 @@
 
 #include "foundation/host/vshell/vgalleryview.h"
 
+#include <QTimer>
+
 class VOlfGalleryModel;
 class VOlfGalleryModelItem;
 
 // The font rows of one section. The keyboard focus stays in the search box, whose keys reach the view through
 // handleKeyPress.
+//
+// Qt loads a face in a time that grows with the installed fonts, so the view uses idle moments to get the
+// names of the page below and the page above ready.
 class VOlfGalleryView : public VGalleryView
 {
     Q_OBJECT
@@ -22,6 +27,8 @@ signals:
     void sigIndexHovered(int index);
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void keyReleaseEvent(QKeyEvent *event) override;
     void focusInEvent(QFocusEvent *) override {}
@@ -29,4 +36,11 @@ protected:
 private:
     VOlfGalleryModelItem *hoveredRow() const;
     bool navigate(QKeyEvent *press);
+    void planLookAhead();
+    void prepareNextRow();
+
+    QTimer m_lookAheadTimer;
+    // The part of the view that was in sight when the rows were chosen.
+    QRect m_plannedFor;
+    QList<int> m_rowsToPrepare;
 };

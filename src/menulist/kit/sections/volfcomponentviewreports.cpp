@@ -53,6 +53,7 @@ void reportToggle(const VOlfComponentView *section, bool expanded)
 Rows visibleRows(const VOlfGalleryModel &model)
 {
     Rows rows;
+    rows.reserve(model.count());
     for (int index = 0; index < model.count(); ++index) {
         const Row *row = model.itemAt(index);
         if (row && row->isVisible())
@@ -71,14 +72,26 @@ QString joined(const Rows &rows, TextOfRow textOf)
     return text;
 }
 
+// Asking for a property by name is slow, and the thousands of local rows have none.
+QString propertyText(const Row *row, const char *name)
+{
+    return row->dynamicPropertyNames().isEmpty() ? QString() : row->property(name).toString();
+}
+
 QString firstNonEmptyProperty(const Rows &rows, const char *name)
 {
     for (const Row *row : rows) {
-        const QString text = row->property(name).toString();
+        const QString text = propertyText(row, name);
         if (!text.isEmpty())
             return text;
     }
     return {};
+}
+
+QString resourceUuidOf(const Row *row)
+{
+    const QString &id = row->fontData()->id;
+    return id.isEmpty() ? QStringLiteral("1") : id + '1';
 }
 
 EventFields resourceFields(const Rows &rows)
@@ -114,13 +127,13 @@ EventFields listFields(const VOlfComponentView *section, const FontRowHandle &ha
         {"element_name", "resource"},
         {"belong_list", handle.belongListOf(section)},
         {"top_number", QString::number(FontRowController::current()->pinnedFontCount())},
-        {"resource_uuid", joined(rows, [](const Row *row) { return QString(row->fontData()->id + '1'); })},
+        {"resource_uuid", joined(rows, resourceUuidOf)},
         {"recommend_id", rows.first()->resourceUuid()},
         {"tab_name", firstNonEmptyProperty(rows, "scene")},
         {"document_id", firstNonEmptyProperty(rows, "document_id")},
         {"keyword", firstNonEmptyProperty(rows, "keyword")},
         {"recall_score",
-         joined(rows, [](const Row *row) { return row->property("recall_score").toString(); })},
+         joined(rows, [](const Row *row) { return propertyText(row, "recall_score"); })},
         {"fallback_recommend_source", section->property("fallback_recommend_source").toString()}};
 }
 

@@ -6,8 +6,11 @@
 
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QUuid>
+
+#include <algorithm>
 
 namespace {
 
@@ -16,6 +19,17 @@ QString profileDigest(const QByteArray &purpose)
 {
     return QCryptographicHash::hash(purpose + standin::profile::folder().toUtf8(), QCryptographicHash::Md5)
         .toHex();
+}
+
+// A field may list ten thousand fonts, and QJsonDocument would copy it half a dozen times.
+void appendJsonString(QByteArray &json, const QString &text)
+{
+    const QByteArray bytes = text.toUtf8();
+    const auto needsEscape = [](uchar byte) { return byte < ' ' || byte == '"' || byte == '\\'; };
+    if (std::none_of(bytes.begin(), bytes.end(), needsEscape))
+        json.append('"').append(bytes).append('"');
+    else
+        json += QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
 }
 
 } // namespace
@@ -30,14 +44,22 @@ VDcInfoC *VDcInfoC::instance()
 void VDcInfoC::postGeneralEvent(const QString &name, const QHash<QString, QString> &fields, unsigned,
                                 unsigned, VDcProbability probability, bool)
 {
-    QJsonObject values;
-    for (auto field = fields.begin(); field != fields.end(); ++field)
-        values.insert(field.key(), field.value());
-    const QJsonObject event{{"event", name},
-                            {"fields", values},
-                            {"sampling", qint64(probability)},
-                            {"time", QDateTime::currentDateTime().toString(Qt::ISODateWithMs)}};
-    appendLogLine("events.jsonl", QJsonDocument(event).toJson(QJsonDocument::Compact));
+    QStringList keys = fields.keys();
+    keys.sort();
+    QByteArray line = R"({"event":)";
+    appendJsonString(line, name);
+    line += R"(,"fields":{)";
+    for (const QString &key : qAsConst(keys)) {
+        if (key != keys.constFirst())
+            line += ',';
+        appendJsonString(line, key);
+        line += ':';
+        appendJsonString(line, fields[key]);
+    }
+    line += R"(},"sampling":)" + QByteArray::number(qint64(probability)) + R"(,"time":)";
+    appendJsonString(line, QDateTime::currentDateTime().toString(Qt::ISODateWithMs));
+    line += '}';
+    appendLogLine("events.jsonl", std::move(line));
 }
 
 QString VDcInfoCDetail::getVersion()
