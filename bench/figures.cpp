@@ -72,7 +72,8 @@ const std::vector<Figure> &allFigures()
          {{"click to redraw : bare GET", {"cloudFont", "click", 2000}, {"cloudFont", "transfer", 2000}}}},
         {"kb_per_family",
          3,
-         {growth("memory added", "memory", "memory", 10000, 500, Comparison::DifferencePerUnitOfSize)}},
+         {growth("resident added", "memory", "resident", 10000, 500, Comparison::DifferencePerUnitOfSize),
+ growth("heap added", "memory", "heap", 10000, 500, Comparison::DifferencePerUnitOfSize)}},
     };
     return figures;
 }

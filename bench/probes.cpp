@@ -18,6 +18,7 @@
 #include "workbench/addon.h"
 #include "workbench/fontdialog/fontdialog.h"
 
+#include <QDir>
 #include <QFontComboBox>
 #include <QGraphicsView>
 #include <QLineEdit>
@@ -57,6 +58,15 @@ void spendBubbles()
 {
     for (const QString name : {"guidebubble", "downloadbubble"})
         vrt::vcc::flushWrite("zedadedor/plugins/glyphora/v2/" + name, false);
+}
+
+// A real host is installed with the server's key; the stand-in would make one at the first request.
+void installServiceKey()
+{
+    const QDir kept(TestProfile::buildFolder() + "/bench-key");
+    envelope::publicKey(kept.path());
+    for (const QString &file : kept.entryList(QDir::Files))
+        QFile::copy(kept.filePath(file), TestProfile::current().path(file));
 }
 
 void loadAddon()
@@ -115,8 +125,7 @@ QString documentLackingFonts(int pages)
 void Probes::startWithFamilies(const QString &sample)
 {
     qputenv("FONTCONFIG_FILE", QFile::encodeName(families::configuration(m_size)));
-    // A real host is installed with the server's key; the stand-in would make one at the first request.
-    envelope::publicKey(profile().path());
+    installServiceKey();
     const QString letter = profile().path("letter.html");
     writeFile(letter, kLetter);
     start("orb", sample.isEmpty() ? letter : sample);
@@ -191,12 +200,15 @@ void Probes::memory()
     startWithoutAddon();
     // Free memory that is still resident would hide what the add-on takes.
     malloc_trim(0);
-    const double kbBefore = residentKb();
+    const double residentBefore = residentKb();
+    const double heapBefore = heapKb();
     loadAddon();
     timeUntilPainted([this] { createFontBox()->showPopup(); },
                      [this](QWidget *widget) { return listsAllFamilies(widget); });
     settle();
-    report("memory", residentKb() - kbBefore);
+    report("resident", residentKb() - residentBefore);
+    // Small blocks also fill holes in pages that were resident already.
+    report("heap", heapKb() - heapBefore);
 }
 
 void Probes::qtComboBox()

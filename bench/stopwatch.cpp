@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <malloc.h>
 #include <unistd.h>
 
 namespace {
@@ -88,4 +89,10 @@ double residentKb()
 {
     const double pages = readFile("/proc/self/statm").split(' ').value(1).toDouble();
     return pages * sysconf(_SC_PAGESIZE) / 1024;
+}
+
+double heapKb()
+{
+    const struct mallinfo2 heap = mallinfo2();
+    return (heap.uordblks + heap.hblkhd) / 1024.0;
 }

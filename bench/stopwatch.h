@@ -19,3 +19,5 @@ void settle();
 
 double median(QVector<double> values);
 double residentKb();
+// What has been allocated and not freed.
+double heapKb();

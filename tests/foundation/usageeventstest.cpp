@@ -48,6 +48,10 @@ void UsageEventsTest::generalEventNamesItsComponent()
     QCOMPARE(lastFields(), (QJsonObject{{"component", "tbl"}, {"key", "value"}}));
     postGeneralEvent("event", {{"component", "own"}});
     QCOMPARE(lastFields()["component"].toString(), "own");
+    for (const QString text : {"楷体", "a \"quoted\" name", "back\\slash", "two\nlines"}) {
+        postGeneralEvent("event", {{"key", text}});
+        QCOMPARE(lastFields()["key"].toString(), text);
+    }
 }
 
 void UsageEventsTest::markedEventIsPostedTwice()
