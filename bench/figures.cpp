@@ -73,7 +73,7 @@ const std::vector<Figure> &allFigures()
         {"kb_per_family",
          3,
          {growth("resident added", "memory", "resident", 10000, 500, Comparison::DifferencePerUnitOfSize),
- growth("heap added", "memory", "heap", 10000, 500, Comparison::DifferencePerUnitOfSize)}},
+          growth("heap added", "memory", "heap", 10000, 500, Comparison::DifferencePerUnitOfSize)}},
     };
     return figures;
 }

@@ -23,7 +23,8 @@ using Samples = QMap<QString, QVector<double>>;
 // glyphora-bench --probe SLOT SIZE
 int runProbe(char **argv)
 {
-    // Without a session bus Qt forks to start one, and every page of the heap then faults when it is next written.
+    // Without a session bus Qt forks to start one, and every page of the heap then faults when it is next
+    // written.
     qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     Probes probes(std::atoi(argv[3]));
     char here[] = "--here";

@@ -40,7 +40,8 @@ constexpr char kLetters[] = "armtv";
 constexpr int kMissingRunsPerPage = 12;
 constexpr int kBytesPerSecond = 100'000'000 / 8;
 constexpr char kFontFiles[] = "/files/fonts/";
-// For a missing font or a Chinese line, as in the samples, Qt searches 10,000 families for seconds at the start.
+// For a missing font or a Chinese line, as in the samples, Qt searches 10,000 families for seconds at the
+// start.
 constexpr char kLetter[] = "<p>The quick brown fox jumps over the lazy dog.</p>";
 
 void report(const char *name, double value)
@@ -190,7 +191,8 @@ void Probes::menuList()
 
     const auto jump = [&] {
         settle();
-        return timeUntilPainted([bar] { bar->setValue(bar->value() + kJumpedPages * bar->pageStep()); }, isAllFonts);
+        return timeUntilPainted([bar] { bar->setValue(bar->value() + kJumpedPages * bar->pageStep()); },
+                                isAllFonts);
     };
     report("jump", jump());
 }
@@ -259,8 +261,9 @@ void Probes::fontDialog()
 {
     startWithFamilies();
     workbench::FontDialog *dialog = nullptr;
-    const double time = timeUntilPainted([&] { (dialog = new workbench::FontDialog(window()))->present(); },
-                                         [&](QWidget *widget) { return widget == dialog && dialog->isVisible(); });
+    const double time =
+        timeUntilPainted([&] { (dialog = new workbench::FontDialog(window()))->present(); },
+                         [&](QWidget *widget) { return widget == dialog && dialog->isVisible(); });
     const QComboBox *latin = ui::find<QComboBox>("latinFontCombo", dialog);
     QVERIFY(latin->model()->inherits("VOlFontListModel") && latin->count() >= m_size);
     report("dialog", time);

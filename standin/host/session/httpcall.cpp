@@ -122,7 +122,8 @@ void HttpCall::takeArrivedBytes()
 {
     constexpr qint64 kMaxReserved = 64 << 20;
     if (m_body.isEmpty())
-        m_body.reserve(int(qBound<qint64>(0, m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(), kMaxReserved)));
+        m_body.reserve(int(qBound<qint64>(
+            0, m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(), kMaxReserved)));
     if (m_reply->isOpen())
         m_body += m_reply->readAll();
 }

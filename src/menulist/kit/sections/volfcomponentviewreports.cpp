@@ -121,20 +121,18 @@ EventFields fontSetFields(const VOlfComponentView *section)
 
 EventFields listFields(const VOlfComponentView *section, const FontRowHandle &handle, const Rows &rows)
 {
-    return {
-        {"event_id", "15836"},
-        {"module_name", "resource_list"},
-        {"element_name", "resource"},
-        {"belong_list", handle.belongListOf(section)},
-        {"top_number", QString::number(FontRowController::current()->pinnedFontCount())},
-        {"resource_uuid", joined(rows, resourceUuidOf)},
-        {"recommend_id", rows.first()->resourceUuid()},
-        {"tab_name", firstNonEmptyProperty(rows, "scene")},
-        {"document_id", firstNonEmptyProperty(rows, "document_id")},
-        {"keyword", firstNonEmptyProperty(rows, "keyword")},
-        {"recall_score",
-         joined(rows, [](const Row *row) { return propertyText(row, "recall_score"); })},
-        {"fallback_recommend_source", section->property("fallback_recommend_source").toString()}};
+    return {{"event_id", "15836"},
+            {"module_name", "resource_list"},
+            {"element_name", "resource"},
+            {"belong_list", handle.belongListOf(section)},
+            {"top_number", QString::number(FontRowController::current()->pinnedFontCount())},
+            {"resource_uuid", joined(rows, resourceUuidOf)},
+            {"recommend_id", rows.first()->resourceUuid()},
+            {"tab_name", firstNonEmptyProperty(rows, "scene")},
+            {"document_id", firstNonEmptyProperty(rows, "document_id")},
+            {"keyword", firstNonEmptyProperty(rows, "keyword")},
+            {"recall_score", joined(rows, [](const Row *row) { return propertyText(row, "recall_score"); })},
+            {"fallback_recommend_source", section->property("fallback_recommend_source").toString()}};
 }
 
 } // namespace
