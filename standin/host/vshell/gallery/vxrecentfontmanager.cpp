@@ -1,11 +1,33 @@
 #include "foundation/host/vshell/vxrecentfontmanager.h"
 
 #include "foundation/host/vrt/vsettings.h"
+#include "host/vrt/profile.h"
+
+#include <QLockFile>
 
 namespace {
 
 constexpr char kKey[] = "fonts/recent";
 constexpr int kMaxCount = 8;
+constexpr int kLockWaitMs = 2000;
+
+enum Place { First, Nowhere };
+
+// The list is one setting, so it is locked from reading to writing against the other applications.
+// True when the name was in it.
+bool relist(const QString &name, Place place)
+{
+    QLockFile lock(standin::profile::path("settings/recent-fonts.lock"));
+    lock.tryLock(kLockWaitMs);
+    vrt::VCommonSettings settings;
+    QStringList names = settings.value(kKey).toStringList();
+    const bool wasListed = names.removeAll(name) > 0;
+    if (place == First)
+        names.prepend(name);
+    if (wasListed || place == First)
+        settings.setValue(kKey, QStringList(names.mid(0, kMaxCount)));
+    return wasListed;
+}
 
 } // namespace
 
@@ -29,18 +51,12 @@ void VxRecentFontManager::addRecentFont(const QString &name)
 {
     if (name.isEmpty())
         return;
-    QStringList names = recentFontNames();
-    names.removeAll(name);
-    names.prepend(name);
-    vrt::VCommonSettings().setValue(kKey, QStringList(names.mid(0, kMaxCount)));
+    relist(name, First);
     emit recentFontAdd(name);
 }
 
 void VxRecentFontManager::removeRecentFont(const QString &name)
 {
-    QStringList names = recentFontNames();
-    if (names.removeAll(name) == 0)
-        return;
-    vrt::VCommonSettings().setValue(kKey, names);
-    emit recentFontRemove(name);
+    if (relist(name, Nowhere))
+        emit recentFontRemove(name);
 }
