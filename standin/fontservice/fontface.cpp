@@ -122,6 +122,8 @@ QByteArray FontFace::subset(const QString &text) const
         return {};
     for (uint character : text.toUcs4())
         hb_set_add(hb_subset_input_unicode_set(input.get()), character);
+    // Where a font states absurd side bearings, Qt measures a few glyphs instead and warns if it finds none.
+    hb_set_add(hb_subset_input_unicode_set(input.get()), 'X');
 
     const auto cut = owned(hb_subset_or_fail(m_face.get(), input.get()), hb_face_destroy);
     if (!cut)

@@ -26,7 +26,7 @@ public:
     bool isRegular() const;
     bool covers(const QString &text) const;
 
-    // A font with the glyphs of the text only; empty when it cannot be cut.
+    // A font with the glyphs of the text and of 'X' only; empty when it cannot be cut.
     QByteArray subset(const QString &text) const;
     // The shaped text, starting at the origin on its baseline.
     QPainterPath outline(const QString &text, qreal pixelSize) const;

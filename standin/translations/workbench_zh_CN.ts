@@ -363,6 +363,30 @@
         <translation>云字体下线</translation>
     </message>
     <message>
+        <source>Calls of the Suite</source>
+        <translation>办公套件的调用</translation>
+    </message>
+    <message>
+        <source>Announce the Font %1</source>
+        <translation>登记字体 %1</translation>
+    </message>
+    <message>
+        <source>Refresh the Classic Drop-Downs</source>
+        <translation>刷新经典下拉列表</translation>
+    </message>
+    <message>
+        <source>Check Access to Online Fonts</source>
+        <translation>检查在线字体的使用权限</translation>
+    </message>
+    <message>
+        <source>Online fonts may be used.</source>
+        <translation>可以使用在线字体。</translation>
+    </message>
+    <message>
+        <source>Online fonts need a sign-in.</source>
+        <translation>使用在线字体需要登录。</translation>
+    </message>
+    <message>
         <source>Low Memory</source>
         <translation>内存不足</translation>
     </message>

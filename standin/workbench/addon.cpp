@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QLibrary>
+#include <QTimer>
+#include <QWidget>
 
 namespace workbench::addon {
 namespace {
@@ -20,6 +22,26 @@ QLibrary &library()
 {
     static QLibrary instance(vrt::pluginconfig::getPluginPath(kModule) + '/' + vrt::getLibFileName(kModule));
     return instance;
+}
+
+void raiseStore()
+{
+    QWidget *store = nullptr;
+    ::addon::call(bridge(), "getFontsDlg", store);
+    if (store)
+        store->raise();
+}
+
+// A store that is asked for again may lie behind other windows. The signal comes before it is shown.
+void raiseStoreWhenAskedFor()
+{
+    QObject *object = bridge();
+    if (!object)
+        return;
+    auto *nextTurn = new QTimer(object);
+    nextTurn->setSingleShot(true);
+    QObject::connect(object, SIGNAL(sigMoreFontDialogIsShow()), nextTurn, SLOT(start()));
+    QObject::connect(nextTurn, &QTimer::timeout, raiseStore);
 }
 
 } // namespace
@@ -34,6 +56,8 @@ bool load()
     }
     if (const QFunctionPointer getCreator = library().resolve("GetExtensionJsApiObjCreateFn"))
         standin::registerScriptExtension(kModule, reinterpret_cast<VJSObjectCreator (*)()>(getCreator)());
+    // The add-on registers its bridge on the first turn of the event loop.
+    QTimer::singleShot(0, raiseStoreWhenAskedFor);
     return true;
 }
 
@@ -44,8 +68,7 @@ QObject *bridge()
 
 void notifyMissingFontsChanged()
 {
-    if (QObject *object = bridge())
-        QMetaObject::invokeMethod(object, "curDocMissFontChange");
+    ::addon::call(bridge(), "curDocMissFontChange");
 }
 
 void preloadMissingFontsPage()
@@ -55,6 +78,30 @@ void preloadMissingFontsPage()
         return;
     if (const QFunctionPointer create = library().resolve("CreateMissFontTpWebWidgetObjectFn"))
         reinterpret_cast<QWidget *(*)()>(create)();
+}
+
+void showMissingFontsInStore(const QStringList &names)
+{
+    ::addon::call(bridge(), "showOnlineMissFontDlg", names);
+}
+
+void announceFont(const QString &name, qint64 id)
+{
+    const bool isVip = false;
+    const float price = 0;
+    ::addon::call(bridge(), "addFontInfo", name, id, isVip, price);
+}
+
+void refreshFontLists()
+{
+    ::addon::call(bridge(), "refreshOnlineFonts");
+}
+
+bool isFontAccessible(const QString &name)
+{
+    bool accessible = false;
+    ::addon::call(bridge(), "checkFontAccessible", name, accessible);
+    return accessible;
 }
 
 bool removePrivateFont(const QString &name)

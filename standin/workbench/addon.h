@@ -23,6 +23,18 @@ void notifyMissingFontsChanged();
 // Has the add-on load its missing-fonts page, hidden, for the current main window.
 void preloadMissingFontsPage();
 
+// Opens the store at its page for the fonts that the active document lacks.
+void showMissingFontsInStore(const QStringList &names);
+
+// Tells the add-on which font of the catalogue a name stands for.
+void announceFont(const QString &name, qint64 id);
+
+// Has the classic drop-downs take in the fonts that were downloaded elsewhere.
+void refreshFontLists();
+
+// Whether the user may use an online font.
+bool isFontAccessible(const QString &name);
+
 // Removes a downloaded font, through the add-on when it is there.
 bool removePrivateFont(const QString &name);
 

@@ -9,9 +9,11 @@
 #include "host/documents/document.h"
 #include "host/look/look.h"
 #include "host/nuo/clipboard/copysecurity.h"
+#include "host/nuo/fonttable.h"
 #include "host/vrt/hostconfig.h"
 #include "host/vshell/gallery/fontcommand.h"
 #include "workbench/accountcontrols.h"
+#include "workbench/addon.h"
 #include "workbench/addoncommands.h"
 #include "workbench/documentwindow.h"
 #include "workbench/editactions.h"
@@ -32,6 +34,8 @@ namespace {
 
 constexpr int kRecentFileCount = 10;
 constexpr int kMessageShownMs = 6000;
+constexpr char kAnnouncedFont[] = "Vollkorn";
+constexpr qint64 kAnnouncedFontId = 283969423;
 
 // A class only so that its texts share one translation context.
 class MenuBuilder
@@ -50,6 +54,7 @@ private:
     static void chooseFile(DocumentWindow *window);
     static void addLanguageMenu(QMenu *view, DocumentWindow *window);
     static void addModeToggles(QMenu *view, DocumentWindow *window);
+    static void addHostCalls(QMenu *simulate, DocumentWindow *window);
 };
 
 void addFiles(QMenu *menu, const QStringList &paths, DocumentWindow *window)
@@ -217,12 +222,32 @@ void MenuBuilder::addAccountMenu(DocumentWindow *window)
     addAccountActions(window->menuBar()->addMenu(tr("&Account")), window);
 }
 
+// What a full suite calls from features that the workbench does not have.
+void MenuBuilder::addHostCalls(QMenu *simulate, DocumentWindow *window)
+{
+    QMenu *menu = simulate->addMenu(tr("Calls of the Suite"));
+    QAction *announce = menu->addAction(tr("Announce the Font %1").arg(kAnnouncedFont), window,
+                                        [] { addon::announceFont(kAnnouncedFont, kAnnouncedFontId); });
+    // That would replace the fuller record of a downloaded font.
+    QObject::connect(menu, &QMenu::aboutToShow, announce, [announce] {
+        announce->setEnabled(!standin::FontTable::instance()->privateFamilies().contains(kAnnouncedFont));
+    });
+    menu->addAction(tr("Refresh the Classic Drop-Downs"), window, addon::refreshFontLists);
+    menu->addAction(tr("Check Access to Online Fonts"), window, [window] {
+        window->statusBar()->showMessage(addon::isFontAccessible(kAnnouncedFont)
+                                             ? tr("Online fonts may be used.")
+                                             : tr("Online fonts need a sign-in."),
+                                         kMessageShownMs);
+    });
+}
+
 void MenuBuilder::addSimulateMenu(DocumentWindow *window)
 {
     auto *menu = new FaultMenu(window);
     menu->addSeparator();
     menu->addAction(tr("Online Fonts Withdrawn"), window->fontCommand(), &FontCommand::dropOnlineFonts);
     menu->addAction(tr("Low Memory"), VxApplication::instance(), &VxApplication::signalReduceMemory);
+    addHostCalls(menu, window);
     addFontDialogVariants(menu, window);
     if (window->getApplication()->getAppType() == VShellAppsMgr::Presentation) {
         const auto addGrant = [menu](const QString &text, const QString &key) {

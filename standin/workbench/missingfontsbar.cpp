@@ -2,10 +2,13 @@
 
 #include "foundation/host/vshell/vcommand.h"
 #include "host/documents/document.h"
+#include "workbench/addon.h"
 #include "workbench/documentwindow.h"
 
 #include <QBoxLayout>
 #include <QLabel>
+#include <QStyle>
+#include <QStylePainter>
 #include <QToolButton>
 
 namespace workbench {
@@ -13,20 +16,35 @@ namespace {
 
 constexpr char kDismissedProperty[] = "missingFontsBarDismissed";
 
+// One line of plain text that ends in an ellipsis where there is no room for it.
+class ElidedLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        const QRect area = contentsRect();
+        QStylePainter(this).drawItemText(
+            area, int(QStyle::visualAlignment(layoutDirection(), alignment())), palette(), isEnabled(),
+            fontMetrics().elidedText(text(), Qt::ElideRight, area.width()), foregroundRole());
+    }
+};
+
 } // namespace
 
 MissingFontsBar::MissingFontsBar(DocumentWindow *window)
     : QFrame(window)
     , m_window(window)
-    , m_message(new QLabel(this))
+    , m_message(new ElidedLabel(this))
 {
     setObjectName("MissingFontsBar");
     m_message->setTextFormat(Qt::PlainText);
     m_message->setMinimumWidth(1);
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(16, 5, 8, 5);
-    row->addWidget(m_message);
-    row->addStretch();
+    row->addWidget(m_message, 1);
 
     const auto addButton = [this, row](const QString &name, const QString &text) {
         auto *button = new QToolButton(this);
@@ -36,12 +54,14 @@ MissingFontsBar::MissingFontsBar(DocumentWindow *window)
         row->addWidget(button);
         return button;
     };
-    const auto addCommand = [&](const QString &id, const QString &name, const QString &text) {
-        if (VCommand *command = window->commands()->command(id))
-            connect(addButton(name, text), &QToolButton::clicked, command, &VCommand::trigger);
-    };
-    addCommand("TpOnlineFont", "ShowMissingFonts", tr("Get the Fonts"));
-    addCommand("ReplaceOnlineFonts", "GetMissingFonts", tr("Find in the Store…"));
+    // Without the add-on there is no pane and no store.
+    if (VCommand *pane = window->commands()->command("TpOnlineFont"))
+        connect(addButton("ShowMissingFonts", tr("Get the Fonts")), &QToolButton::clicked, pane,
+                &VCommand::trigger);
+    if (window->commands()->command("ReplaceOnlineFonts")) {
+        connect(addButton("GetMissingFonts", tr("Find in the Store…")), &QToolButton::clicked, window,
+                [window] { addon::showMissingFontsInStore(window->document()->missingFonts()); });
+    }
     connect(addButton("ReplaceMissingFonts", tr("Replace…")), &QToolButton::clicked, window,
             [window] { window->coreApplication()->executeCommand(IVApplication::MissFontDialogCommand); });
     connect(addButton("CloseMissingFontsBar", QChar(0x00D7)), &QToolButton::clicked, this,

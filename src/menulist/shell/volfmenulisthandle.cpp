@@ -204,7 +204,7 @@ void Handle::onFontUninstalled(const PlumeFont &font)
         m_model->removeElement(item);
 }
 
-void Handle::showDownloadSuccessTip(const PlumeFont &font)
+void VOlfMenuListHandle::showDownloadSuccessTip(const PlumeFont &font)
 {
     if (!m_tipMgr)
         m_tipMgr = std::make_unique<VOlFontGalleryTipMgr>(m_combo);

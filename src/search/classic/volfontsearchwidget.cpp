@@ -54,7 +54,7 @@ Box::VOlFontSearchWidget(QWidget *parent, VOlFont *owner) : VLineEditBase(parent
     qApp->installEventFilter(this);
 }
 
-void Box::initUi()
+void VOlFontSearchWidget::initUi()
 {
     setFixedHeight(themeHeight("VOlFontSearchWidget", kDefaultHeight));
     setPlaceholderText(tr("Search font"));

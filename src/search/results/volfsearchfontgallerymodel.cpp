@@ -78,7 +78,7 @@ void Model::onSearchLocalFinished(const Result &keywordResult, const Result &ali
     fetchCloud();
 }
 
-void Model::addLocalSection(const QList<PlumeFont> &fonts)
+void VOlfSearchFontGalleryModel::addLocalSection(const QList<PlumeFont> &fonts)
 {
     m_resultCount += fonts.size();
     m_foldedFonts = fonts;
@@ -114,7 +114,7 @@ void Model::fetchCloud()
         onCloudFailed();
 }
 
-void Model::onSearchCloudFinished(const Result &result)
+void VOlfSearchFontGalleryModel::onSearchCloudFinished(const Result &result)
 {
     if (result.code != 0)
         return onCloudFailed();
@@ -146,7 +146,7 @@ void Model::requestRecommend()
     Task::requestNoResultRecommend().then(vs_apartment::ui_sta(), VContextBinder(m_task.get(), announce));
 }
 
-void Model::onRecommendFontFinished(const Result &result)
+void VOlfSearchFontGalleryModel::onRecommendFontFinished(const Result &result)
 {
     if (result.code != 0) {
         setTrailingState(State::RecommendFailed);

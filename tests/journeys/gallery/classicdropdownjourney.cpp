@@ -364,7 +364,7 @@ private slots:
         startClassic();
         user::chooseMenu({"Fonts", "More Online Fonts…"});
         QCOMPARE(visitStore(), "start first:righttool,second:cjfont");
-        user::click(ui::find("GetMissingFonts"));
+        user::chooseMenu({"Fonts", "Get Missing Fonts…"});
         QCOMPARE(visitStore(), "missing first:opdef,second:qstips");
         QCOMPARE(reported("plume_font_tipsbarclick", "button_name"), QStringList{"uninstall_font_btn"});
 

@@ -98,7 +98,7 @@ VOlfArrowButton *View::createArrow(QWidget *tabBar, bool forward)
     return arrow;
 }
 
-void View::createMoreButton()
+void VOlfMenuListFontsSetView::createMoreButton()
 {
     m_moreButton = new VLiteButton(tr("More Recommend"), this, VLiteStyle::SmallSize);
     m_moreButton->setProperty("qtspyName", "MoreRecommendButton");
@@ -176,7 +176,7 @@ VLiteButton *View::createAddToLeftButton(VOlfComponentView *section, const Fonts
     return button;
 }
 
-void View::updateAddToLeftButton(VLiteButton *button, bool added)
+void VOlfMenuListFontsSetView::updateAddToLeftButton(VLiteButton *button, bool added)
 {
     button->setToolTip(added ? tr("Already in left side.") : tr("Add to left side."));
     button->setEnabled(!added);

@@ -174,14 +174,14 @@ void View::showEvent(QShowEvent *event)
     m_heightReported |= reportSmallHeight(this, !m_heightReported);
 }
 
-void View::hideEvent(QHideEvent *event)
+void VOlfMenuListView::hideEvent(QHideEvent *event)
 {
     VLiteWidget::hideEvent(event);
     if (m_allFontsSection)
         m_allFontsSection->setCurrentTag(tr("All"));
 }
 
-void View::buildPinSection()
+void VOlfMenuListView::buildPinSection()
 {
     m_pinSection = createSection(sectionname::kPin, tr("Pin Fonts"));
     connect(m_controller->pinFontMgr(), &VOlfPinFontMgr::sigPinFontChanged, this, &View::rebuildPinSection);
@@ -198,7 +198,7 @@ void View::rebuildPinSection()
     scheduleScrollContentUpdate();
 }
 
-void View::buildThemeSection()
+void VOlfMenuListView::buildThemeSection()
 {
     m_themeSection = createSection(sectionname::kTheme, tr("Theme Fonts"));
     m_controller->fillThemeFonts(m_themeSection->galleryModel());
@@ -206,7 +206,7 @@ void View::buildThemeSection()
             [this] { m_controller->refillThemeFonts(m_themeSection->galleryModel()); });
 }
 
-void View::ensureBanner()
+void VOlfMenuListView::ensureBanner()
 {
     if (m_banner)
         return;
@@ -224,7 +224,7 @@ void View::ensureBanner()
     connect(m_banner, &VOlfBannerWidget::sigCloseClicked, m_controller, &Controller::closeMissingFontBanner);
 }
 
-void View::updateMissingFontBanner()
+void VOlfMenuListView::updateMissingFontBanner()
 {
     // The next show decides again.
     if (!isVisible())

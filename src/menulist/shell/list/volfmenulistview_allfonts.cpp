@@ -25,12 +25,12 @@ bool canStay(const Row *row, const QMap<QString, PlumeFont> &installed)
 
 } // namespace
 
-QString View::cloudDownloadedTag()
+QString VOlfMenuListView::cloudDownloadedTag()
 {
     return tr("Cloud Downloaded");
 }
 
-void View::buildAllFontsSection()
+void VOlfMenuListView::buildAllFontsSection()
 {
     m_allFontsSection = createSection(sectionname::kAll, tr("All Fonts"));
     m_allFontsSection->setSeparatorVisible(false);

@@ -55,7 +55,7 @@ VOlfComponentView *View::addFontSetSection(const FontsSetData &set, bool atTop)
     return section;
 }
 
-VOlfButton *View::createFontSetMenuButton(VOlfComponentView *section, const FontsSetData &set)
+VOlfButton *VOlfMenuListView::createFontSetMenuButton(VOlfComponentView *section, const FontsSetData &set)
 {
     auto *button = new VOlfButton(section);
     button->setProperty("qtspyName", "FontSetMenuButton");

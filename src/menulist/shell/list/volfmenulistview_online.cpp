@@ -32,7 +32,7 @@ void showPinState(Row *row, const VOlfPinFontMgr *pins)
 
 } // namespace
 
-void View::buildAiSection()
+void VOlfMenuListView::buildAiSection()
 {
     m_aiSection = createSection(sectionname::kOnline, tr("Online Fonts"));
     m_aiSection->setLoadStatus(Section::Loading);
@@ -46,7 +46,7 @@ void View::buildAiSection()
     });
 }
 
-void View::createMoreButton()
+void VOlfMenuListView::createMoreButton()
 {
     m_moreButton = new VOlfButton(m_aiSection);
     m_moreButton->setProperty("qtspyName", "MoreFontsButton");
@@ -64,7 +64,7 @@ void View::createMoreButton()
     updateMoreButtonToolTip(m_controller->isFontSetBtnChecked());
 }
 
-void View::updateMoreButtonToolTip(bool panelOpen)
+void VOlfMenuListView::updateMoreButtonToolTip(bool panelOpen)
 {
     m_moreButton->setToolTip(
         panelOpen ? tr("Please click the button on the right side of the search box to hide fontsets")
@@ -162,7 +162,7 @@ void View::fallBackToOnlineFonts(const QString &reason)
     requestOnlineFonts();
 }
 
-void View::buildOnlineSection()
+void VOlfMenuListView::buildOnlineSection()
 {
     m_onlineSection = createSection(sectionname::kOnline, tr("Online Fonts"));
     m_onlineSection->setLoadStatus(Section::Loading);
@@ -181,7 +181,7 @@ void View::buildOnlineSection()
     requestOnlineFonts();
 }
 
-void View::createRefreshButton()
+void VOlfMenuListView::createRefreshButton()
 {
     m_refreshButton = new VOlfButton(m_onlineSection);
     m_refreshButton->setProperty("qtspyName", "Refresh_Btn");

@@ -23,7 +23,7 @@ constexpr int kSyncButtonMaximumWidth = 180;
 
 } // namespace
 
-void View::buildRecentSection()
+void VOlfMenuListView::buildRecentSection()
 {
     m_recentSection = createSection(sectionname::kRecent, tr("Recent Fonts"));
     m_recentSection->setTitleBarMargins(visualMargins(0, 0, 2, 0));
@@ -63,7 +63,7 @@ VOlfButton *View::createSyncButton()
     return button;
 }
 
-void View::setSyncButtonState(VOlfButton *button, bool enabled)
+void VOlfMenuListView::setSyncButtonState(VOlfButton *button, bool enabled)
 {
     button->setText(enabled ? tr("Synced") : tr("Enable Sync"));
     button->setIcon(tintedHostIcon(enabled ? "cloud_sync_vd" : "cloud_vd"));

@@ -75,7 +75,7 @@ Panel::VOlfMenuListBasePanel(QWidget *parent) : VLiteWidget(parent), m_searchDel
     }
 }
 
-void Panel::createSearchBox()
+void VOlfMenuListBasePanel::createSearchBox()
 {
     m_searchBox = new VLiteLineEditor(this, true, VLiteStyle::SmallSize);
     m_searchBox->setProperty("qtspyName", "SearchLineEdit");
@@ -107,7 +107,7 @@ void Panel::createFontSetButton()
     });
 }
 
-void Panel::updateFontSetButton(bool open)
+void VOlfMenuListBasePanel::updateFontSetButton(bool open)
 {
     m_fontSetButton->setChecked(open);
     m_fontSetButton->setToolTip(open ? tr("close fonts set panel.") : tr("open fonts set panel."));

@@ -186,7 +186,7 @@ void Widget::tryClassifyDocumentScene()
         controller->classifyCurrentDocument();
 }
 
-void Widget::onClassifyDocumentSceneType(PlumeDocumentClassifyType type)
+void VOlfMenuListWidget::onClassifyDocumentSceneType(PlumeDocumentClassifyType type)
 {
     const QString title = tr("Official");
     if (!isVisible() || type != PlumeDocumentClassifyType::Official
