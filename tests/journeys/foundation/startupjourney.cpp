@@ -1,15 +1,12 @@
-#include "foundation/host/nuolite/vpluginmanager.h"
 #include "foundation/host/vshell/vskin.h"
 #include "support/journey/journey.h"
+#include "workbench/addon.h"
 
 #include <QtTest>
 
 namespace {
 
-QObject *bridge()
-{
-    return VPluginManager::getInstance()->getPluginInstanceObject("VOlFontController");
-}
+using workbench::addon::bridge;
 
 bool hasAddonIcons()
 {

@@ -187,8 +187,12 @@ void VLitePopupWidget::popup(QWidget *anchor)
     if (contentWidget() && contentWidget()->layout())
         contentWidget()->layout()->activate();
     QRect place = d->layOut(*this, anchorRect, side);
-    if (d->mayFlip && leavesScreen(place, screen, side))
+    if (d->mayFlip && leavesScreen(place, screen, side)) {
+        // Flipped around a point on the anchor's edge, the bubble would cover what it speaks of.
+        if (d->customAnchor && isSideways(side))
+            d->customAnchor->setX(edgeCentre(anchorRect, opposite(side)).x());
         place = d->layOut(*this, anchorRect, opposite(side));
+    }
     place.moveTo(qBound(screen.left(), place.left(), screen.right() + 1 - place.width()),
                  qBound(screen.top(), place.top(), screen.bottom() + 1 - place.height()));
     d->customAnchor.reset();
