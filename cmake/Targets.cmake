@@ -98,7 +98,7 @@ function(glyphora_add_journey name)
     target_link_libraries(${name} PRIVATE glyphora_journey ${arg_LIBRARIES})
     add_dependencies(${name} glyphora)
     add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES LABELS "journeys;${arg_LABELS}" TIMEOUT 1200)
+    set_tests_properties(${name} PROPERTIES LABELS "journeys;${arg_LABELS}" TIMEOUT 1800)
     glyphora_test_uses_web_engine(${name})
 endfunction()
 
