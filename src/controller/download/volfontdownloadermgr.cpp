@@ -4,6 +4,7 @@
 #include "controller/privatefontfolder.h"
 #include "controller/volfontcontroller.h"
 #include "foundation/async/vcontextbinder.h"
+#include "foundation/fonts/applytarget.h"
 #include "foundation/fonts/fontname.h"
 #include "foundation/fonts/previewinfo.h"
 #include "foundation/usage/usageevents.h"
@@ -15,6 +16,7 @@
 namespace {
 
 constexpr char kStartTimeProperty[] = "startTimeStamp";
+constexpr char kApplyTargetProperty[] = "applyTarget";
 
 bool installOnFinish = true;
 
@@ -56,8 +58,10 @@ bool installAndApply(const VOlFontDownloader &downloader)
         return false;
     const QString path = downloader.property(VOlFontDownloader::kInstallPathProperty).toString();
     const bool installed = controller->installFont(downloader.fontName(), path, true);
-    if (installed && downloader.order().applyAfterInstall)
-        VOlFontController::applyFont(downloader.order().caller, downloader.fontName(), true);
+    const VOlFontDownloadInfo &order = downloader.order();
+    if (installed && order.applyAfterInstall
+        && downloader.property(kApplyTargetProperty) == applyTargetOf(order.caller))
+        VOlFontController::applyFont(order.caller, downloader.fontName(), true);
     repairFileNames(downloader);
     return installed;
 }
@@ -111,6 +115,7 @@ bool VOlFontDownloaderMgr::startDownload(const VOlFontDownloadInfo &order)
     m_downloaders.insert(order.fontId, started);
 
     started->setProperty(kStartTimeProperty, QDateTime::currentMSecsSinceEpoch());
+    started->setProperty(kApplyTargetProperty, applyTargetOf(order.caller));
     started->start(order);
     emit started->downloadStarted();
     if (!isHostOnlineFont(order.fontName))
@@ -132,9 +137,12 @@ bool VOlFontDownloaderMgr::downloadFont(QObject *caller, qint64 id, bool applyAf
     order.vlmInfo = context;
     order.caller = caller;
 
-    const auto onRecord = [this, id, order](bool, const std::shared_ptr<VOlFontRecommendFont> &font) {
+    const auto onRecord = [this, id, order, target = applyTargetOf(caller)](
+                              bool, const std::shared_ptr<VOlFontRecommendFont> &font) {
+        VOlFontDownloadInfo current = order;
+        current.applyAfterInstall &= applyTargetOf(order.caller) == target;
         if (font && font->m_fontID == id)
-            startLookedUpDownload(order, *font);
+            startLookedUpDownload(current, *font);
         else // Without an HTTP service this answer comes before downloadFont has returned.
             QTimer::singleShot(0, this, [this, id] { announceFailedLookup(id); });
     };

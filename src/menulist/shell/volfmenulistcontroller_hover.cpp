@@ -1,6 +1,7 @@
 #include "menulist/shell/volfmenulistcontroller.h"
 
 #include "foundation/async/vcontextbinder.h"
+#include "foundation/fonts/applytarget.h"
 #include "foundation/host/nuolite/vrtlhelper.h"
 #include "foundation/host/vplumejsapi/volfontfontdata.h"
 #include "foundation/host/vshell/vgalleryview.h"
@@ -42,14 +43,16 @@ VPlumePreviewData cardRecord()
 
 void downloadFromCard(Row *row)
 {
-    row->installWithCallback(VContextBinder(row, [row, font = *row->fontData()](bool installed) {
+    const QString target = applyTargetOf(row);
+    row->installWithCallback(VContextBinder(row, [row, target, font = *row->fontData()](bool installed) {
         VOlfMenuListHandle *handle = VOlfMenuListHandle::findHandle(row);
         if (!installed || !handle)
             return;
         // The list may have given the row another font meanwhile.
         const PlumeFont shown = *row->fontData();
         row->setFont(font);
-        emit row->sigApply();
+        if (applyTargetOf(row) == target)
+            emit row->sigApply();
         handle->showDownloadSuccessTip(font);
         row->setFont(shown);
     }));

@@ -2,6 +2,7 @@
 
 #include "foundation/account.h"
 #include "foundation/async/vcontextbinder.h"
+#include "foundation/fonts/applytarget.h"
 #include "foundation/fonts/installedfonts.h"
 #include "foundation/host/nuolite/vlitestyle.h"
 #include "foundation/host/vplumebase/ivplumepinyinsearch.h"
@@ -213,12 +214,14 @@ void VOlfGalleryModelItem::onClicked()
     }
     if (isDownloading())
         return;
-    installWithCallback(VContextBinder(this, [this, id = m_font.id](bool installed) {
+    const QString target = applyTargetOf(this);
+    installWithCallback(VContextBinder(this, [this, id = m_font.id, target](bool installed) {
         // Some sections hand their rows other fonts.
         if (!installed || m_font.id != id)
             return;
         reportClick(property("ItemClickByMouse").toBool());
-        emit sigApply();
+        if (applyTargetOf(this) == target)
+            emit sigApply();
     }));
 }
 

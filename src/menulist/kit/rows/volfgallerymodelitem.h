@@ -25,6 +25,7 @@ class VOlfGalleryModelItem : public VGalleryModelAbstractItem
     Q_OBJECT
     // For the host's UI automation.
     Q_PROPERTY(QString qtspyItemFlag READ fontName)
+    Q_PROPERTY(int installState READ installState)
 public:
     enum InstallState { NotInstalled = 0, Downloading = 1, JustInstalled = 2, Failed = 3, Installed = 4 };
     // Neither of the first two has a pin button. The controller leaves a row that is NeverPinnable alone.
