@@ -15,6 +15,8 @@ namespace workbench {
 namespace {
 
 constexpr char kDismissedProperty[] = "missingFontsBarDismissed";
+// The caller for which the font pane opens on its missing-fonts view.
+constexpr char kMissingFontsCaller[] = "tabrec2";
 
 // One line of plain text that ends in an ellipsis where there is no room for it.
 class ElidedLabel : public QLabel
@@ -55,9 +57,12 @@ MissingFontsBar::MissingFontsBar(DocumentWindow *window)
         return button;
     };
     // Without the add-on there is no pane and no store.
-    if (VCommand *pane = window->commands()->command("TpOnlineFont"))
-        connect(addButton("ShowMissingFonts", tr("Get the Fonts")), &QToolButton::clicked, pane,
-                &VCommand::trigger);
+    if (VCommand *pane = window->commands()->command("TpOnlineFont")) {
+        connect(addButton("ShowMissingFonts", tr("Get the Fonts")), &QToolButton::clicked, pane, [pane] {
+            pane->setProperty("_Caller_", kMissingFontsCaller);
+            pane->trigger();
+        });
+    }
     if (window->commands()->command("ReplaceOnlineFonts")) {
         connect(addButton("GetMissingFonts", tr("Find in the Store…")), &QToolButton::clicked, window,
                 [window] { addon::showMissingFontsInStore(window->document()->missingFonts()); });

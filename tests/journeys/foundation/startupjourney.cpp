@@ -22,7 +22,7 @@ class StartUpJourney : public Journey
 private slots:
     void addOnComesAndGoesWithTheApplication_data();
     void addOnComesAndGoesWithTheApplication();
-    void startsWithoutTheHostsLibraries();
+    void startsWithoutTheHostsLibrariesAndFindsThemLater();
 };
 
 void StartUpJourney::addOnComesAndGoesWithTheApplication_data()
@@ -49,15 +49,22 @@ void StartUpJourney::addOnComesAndGoesWithTheApplication()
     QVERIFY(!profile().log().contains("load dll failed"));
 }
 
-void StartUpJourney::startsWithoutTheHostsLibraries()
+void StartUpJourney::startsWithoutTheHostsLibrariesAndFindsThemLater()
 {
     const QDir addons(profile().useOwnAddonsFolder());
-    for (const QString &library : addons.entryList({"vplume*"}))
-        QVERIFY(QFile::remove(addons.filePath(library)));
+    const QStringList libraries = addons.entryList({"vplume*"});
+    for (const QString &library : libraries)
+        QVERIFY(QDir(addons).rename(library, "away-" + library));
     start();
     EVENTUALLY(bridge());
     QVERIFY(profile().log().contains("load dll failed , path not exist " + addons.filePath("vplumecore/")));
-    openFontBox();
+    const QWidget *popup = openFontBox();
+    user::press("Escape");
+    EVENTUALLY(!popup->isVisible());
+
+    for (const QString &library : libraries)
+        QVERIFY(QDir(addons).rename("away-" + library, library));
+    ui::findRow("DejaVu Serif", openFontBox());
 }
 
 GLYPHORA_JOURNEY_MAIN(StartUpJourney)

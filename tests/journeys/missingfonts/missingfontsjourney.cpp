@@ -371,8 +371,7 @@ private slots:
         setRemote("69862", "loadNewMissFontWebWidget", false);
         start();
         VCommand *command = window()->commands()->command("TpOnlineFont");
-        command->setProperty("_Caller_", "tabrec2");
-        togglePane();
+        user::click(ui::find("ShowMissingFonts"));
         ui::findElement("a.current", "Missing fonts");
         QCOMPARE(command->property("_Caller_").toString(), "");
         QVERIFY(eventFields("from").contains("tabrec2_cjnull"));

@@ -261,6 +261,13 @@ private slots:
         user::click(row);
         EVENTUALLY_EQUAL(document()->currentFontFamily(), "Quill Sky 31");
         ui::screenshot("completer-downloaded");
+
+        // The card takes clicks although the results hold the mouse.
+        signOut();
+        typeIntoFontBox("sky 2");
+        user::hover(ui::findRow("Quill Sky 21", ui::find(kPage)));
+        user::click(ui::findText("go to login"));
+        ui::find("signInDialog");
     }
 };
 

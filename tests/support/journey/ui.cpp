@@ -211,11 +211,13 @@ QRect findElement(const QString &selector, const QString &text, const QObject *w
     QRect lastSeen;
     const auto isAtRest = [&] {
         const QVariantList box = evaluate(script, within).toList();
-        const QWebEngineView *view = webView(within);
-        if (box.isEmpty() || !view)
+        QWebEngineView *view = webView(within);
+        if (box.isEmpty() || !view || !view->window()->windowHandle()->isExposed())
             return false;
         const auto scaled = [&](int i) { return qRound(box[i].toDouble() * view->zoomFactor()); };
-        const QRect rect(view->mapToGlobal({scaled(0), scaled(1)}), QSize(scaled(2), scaled(3)));
+        const QSize size(scaled(2), scaled(3));
+        // A spot, because that corrects where Qt believes a frameless window to be.
+        const QRect rect(user::Spot(view, {scaled(0), scaled(1)}).point, size);
         return std::exchange(lastSeen, rect) == rect;
     };
     waitUntil(isAtRest, QString("the element %1 %2").arg(selector, text));

@@ -65,7 +65,8 @@ bool VMouseForPopupOutWidgetHook::eventFilter(QObject *watched, QEvent *event)
     case QEvent::MouseMove:
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease:
-        return watched == m_window && deliver(*static_cast<QMouseEvent *>(event));
+        return (watched == m_window || watched == m_grabbingWindow)
+               && deliver(*static_cast<QMouseEvent *>(event));
     default:
         return false;
     }
@@ -76,6 +77,10 @@ void VMouseForPopupOutWidgetHook::startWatching()
     m_window = m_widget->windowHandle();
     if (m_window)
         m_window->installEventFilter(this);
+    const QWidget *parent = m_widget->parentWidget();
+    m_grabbingWindow = parent && parent->windowType() == Qt::Popup ? parent->windowHandle() : nullptr;
+    if (m_grabbingWindow)
+        m_grabbingWindow->installEventFilter(this);
     if (m_anchor)
         m_anchor->installEventFilter(this);
 }
@@ -84,6 +89,8 @@ void VMouseForPopupOutWidgetHook::stopWatching()
 {
     if (m_window)
         m_window->removeEventFilter(this);
+    if (m_grabbingWindow)
+        m_grabbingWindow->removeEventFilter(this);
     if (m_anchor)
         m_anchor->removeEventFilter(this);
     clearHoveredChild();

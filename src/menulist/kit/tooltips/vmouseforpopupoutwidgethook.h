@@ -35,4 +35,6 @@ private:
     QPointer<QWidget> m_hoveredChild;
     QWidget *m_widget;
     QPointer<QWindow> m_window;
+    // The window of a parent that is a Qt popup: its grab takes the mouse events meant for m_window.
+    QPointer<QWindow> m_grabbingWindow;
 };

@@ -71,7 +71,8 @@ void View::bringAllFontsUpToDate()
 {
     if (!m_controller)
         return;
-    const bool dirty = std::exchange(m_allFontsDirty, false);
+    // No font at all means that the host's font service was not there when it was asked.
+    const bool dirty = std::exchange(m_allFontsDirty, false) || m_controller->localFonts().isEmpty();
     if (dirty)
         m_controller->refreshLocalFonts();
     if (dirty || m_allFontsStale)
