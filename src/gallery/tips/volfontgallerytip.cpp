@@ -51,17 +51,19 @@ VOlFontGalleryTip::VOlFontGalleryTip(QWidget *parent)
 
 void VOlFontGalleryTip::attachToComboBox()
 {
-    m_comboBox = nearestAncestor<VxGalleryFontComboBox>(this);
-    if (!m_comboBox)
+    auto *comboBox = nearestAncestor<VxGalleryFontComboBox>(this);
+    if (!comboBox)
         return;
+    m_comboBox = comboBox;
     m_comboBox->installEventFilter(this);
-    if (QWidget *popup = m_comboBox->popupWidget())
+    if (QWidget *popup = comboBox->popupWidget())
         setParent(popup, windowFlags());
 }
 
 QWidget *VOlFontGalleryTip::activeView() const
 {
-    const QWidget *anchor = m_comboBox ? m_comboBox->popupWidget() : parentWidget();
+    const auto *comboBox = qobject_cast<VxGalleryFontComboBox *>(m_comboBox);
+    const QWidget *anchor = comboBox ? comboBox->popupWidget() : parentWidget();
     const VxMainWindow *window = anchor ? relatedMainWindow(anchor) : nullptr;
     return window ? window->getActiveView() : nullptr;
 }

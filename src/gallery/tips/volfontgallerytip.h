@@ -9,7 +9,6 @@
 class QLabel;
 class QPropertyAnimation;
 class VLiteLabel;
-class VxGalleryFontComboBox;
 
 struct VOlFontGalleryTipInfo
 {
@@ -58,6 +57,7 @@ private:
     QLabel *m_iconLabel;
     VLiteLabel *m_textLabel;
     QPropertyAnimation *m_fade;
-    QPointer<VxGalleryFontComboBox> m_comboBox;
+    // Held as a plain widget, because it still sends events while its own class is already destroyed.
+    QPointer<QWidget> m_comboBox;
     VOlFontGalleryTipInfo m_info;
 };
