@@ -4,9 +4,9 @@
 #include "foundation/host/vrt/vsettings.h"
 #include "foundation/host/vshell/vpopupwidget.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QDirIterator>
-#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
 
@@ -113,6 +113,7 @@ private slots:
         EVENTUALLY_EQUAL(searchBox()->text(), "quill h");
         user::click(ui::findElement("button", "Back", ui::find(kPage)));
         EVENTUALLY(!ui::isShown(kPage));
+        EVENTUALLY(QApplication::activeWindow() == fontBox()->popupWidget());
         user::click(ui::find("VOlFontSearchIcon"));
 
         const QRect row = ui::findElement(kInstalledRow, "Quill Home", ui::find(kPage));

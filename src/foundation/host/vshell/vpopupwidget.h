@@ -31,6 +31,8 @@ public:
     // At a global point, or before the anchor where the screen has no room there.
     void show(const QRect &anchor, const QPoint &pos);
     using QWidget::show;
+    // A popup that hides gives the focus back to its parent's window, which may be another popup.
+    void setVisible(bool visible) override;
 
 signals:
     // Before the popup is sized for showing.

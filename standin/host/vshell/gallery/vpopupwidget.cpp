@@ -190,6 +190,7 @@ struct VPopupWidget::Private
     void fit();
     void open();
     void onShown();
+    void handBackFocus();
     void onHidden();
 
     VPopupWidget *q = nullptr;
@@ -264,15 +265,24 @@ void VPopupWidget::Private::onShown()
     QMetaObject::invokeMethod(q, activate, Qt::QueuedConnection);
 }
 
+// No window manager knows of the popup, so none would hand the focus back to its owner.
+void VPopupWidget::Private::handBackFocus()
+{
+    QWidget *owner = q->parentWidget() ? q->parentWidget()->window() : nullptr;
+    if (!owner || !owner->isVisible())
+        return;
+    const QWidget *active = QApplication::activeWindow();
+    // A popup that has only just taken the focus from the one below has not been told so yet.
+    const bool mayHaveFocus = !secondary && active == owner && qobject_cast<VPopupWidget *>(owner);
+    if (mayHaveFocus || liesIn(active, q))
+        owner->activateWindow();
+}
+
 void VPopupWidget::Private::onHidden()
 {
     opener.clear();
     anchor.reset();
     OpenPopups::instance()->remove(q);
-    // No window manager knows of the popup, so none would hand the focus back.
-    QWidget *owner = q->parentWidget() ? q->parentWidget()->window() : nullptr;
-    if (owner && owner->isVisible() && liesIn(QApplication::activeWindow(), q))
-        owner->activateWindow();
 }
 
 VPopupWidget::VPopupWidget(QWidget *parent, int, Qt::WindowFlags flags, bool secondary)
@@ -344,6 +354,15 @@ void VPopupWidget::show(const QRect &anchor, const QPoint &pos)
     d->opener.clear();
     d->anchor = {anchor, pos};
     d->open();
+}
+
+void VPopupWidget::setVisible(bool visible)
+{
+    // The hide event is too late for this. When a window vanishes with the focus, the window manager
+    // activates the main window, and that closes the popups which were to stay open.
+    if (!visible && isVisible())
+        d->handBackFocus();
+    QWidget::setVisible(visible);
 }
 
 bool VPopupWidget::event(QEvent *event)
