@@ -16,11 +16,21 @@ namespace {
 
 constexpr int kDefaultTimeoutMs = 30000;
 
+// A manager's thread crashes when it delivers an event after the application object has signed off, which is
+// before that object deletes its children. A post routine runs early enough.
+void deleteManagers()
+{
+    qDeleteAll(QCoreApplication::instance()->findChildren<QNetworkAccessManager *>(
+        QString(), Qt::FindDirectChildrenOnly));
+}
+
 QNetworkAccessManager *managerOf(HttpCall::Lane lane)
 {
     static QPointer<QNetworkAccessManager> managers[HttpCall::Pictures + 1];
-    if (!managers[lane])
+    if (!managers[lane]) {
         managers[lane] = new QNetworkAccessManager(QCoreApplication::instance());
+        qAddPostRoutine(deleteManagers);
+    }
     return managers[lane];
 }
 
