@@ -80,12 +80,38 @@ Widget *VOlFontDlgLogic::dialogWidget(const char *property) const
     return m_dialog ? qobject_cast<Widget *>(m_dialog->property(property).value<QObject *>()) : nullptr;
 }
 
+VComboBoxEx *VOlFontDlgLogic::asianFontCombo() const
+{
+    return dialogWidget<VComboBoxEx>("asianFontCombo");
+}
+
+VComboBoxEx *VOlFontDlgLogic::latinFontCombo() const
+{
+    return dialogWidget<VComboBoxEx>("latinFontCombo");
+}
+
+VComboBoxEx *VOlFontDlgLogic::minorAsianFontCombo() const
+{
+    return dialogWidget<VComboBoxEx>("minorAsianFontComboBox");
+}
+
+VComboBoxEx *VOlFontDlgLogic::minorLatinFontCombo() const
+{
+    return dialogWidget<VComboBoxEx>("minorLatinFontComboBox");
+}
+
+VComboBoxEx *VOlFontDlgLogic::complexFontCombo() const
+{
+    return dialogWidget<VComboBoxEx>("complexFontCombo");
+}
+
 VComboBoxEx *VOlFontDlgLogic::fontCombo(Combo which) const
 {
-    static constexpr const char *kProperties[ComboCount] = {"asianFontCombo", "latinFontCombo",
-                                                            "minorAsianFontComboBox",
-                                                            "minorLatinFontComboBox", "complexFontCombo"};
-    return dialogWidget<VComboBoxEx>(kProperties[which]);
+    using Logic = VOlFontDlgLogic;
+    static constexpr std::array kAccessors{&Logic::asianFontCombo, &Logic::latinFontCombo,
+                                           &Logic::minorAsianFontCombo, &Logic::minorLatinFontCombo,
+                                           &Logic::complexFontCombo};
+    return (this->*kAccessors[which])();
 }
 
 QLabel *VOlFontDlgLogic::promptLabel() const
@@ -107,14 +133,14 @@ bool VOlFontDlgLogic::isCustomFontsDlg() const
 
 bool VOlFontDlgLogic::isSupportedFontDlg() const
 {
-    if (!fontCombo(Asian) || !fontCombo(Latin))
+    if (!asianFontCombo() || !latinFontCombo())
         return false;
     if (isCustomFontsDlg())
-        return fontCombo(MinorAsian) && fontCombo(MinorLatin);
+        return minorAsianFontCombo() && minorLatinFontCombo();
     if (!promptLabel() || !m_dialog->dialogHostObject())
         return false;
     if (isWriterApp())
-        return fontCombo(Complex) && dialogWidget<QLabel>("previewLabel")
+        return complexFontCombo() && dialogWidget<QLabel>("previewLabel")
                && dialogWidget<QLabel>("spacingPreviewLabel");
     return isPresentationApp();
 }
@@ -130,9 +156,9 @@ void VOlFontDlgLogic::setupCustomFontDlg()
 void VOlFontDlgLogic::setupCustomCombo(Combo which, const QList<FontData> &installed)
 {
     VOlFontListModel *model = createModel(which);
-    addRecentSection(model, recentFontsIn(collectRecentCloudFonts(), installed));
+    addSection(model, addRecentTitle, recentFontsIn(collectRecentCloudFonts(), installed));
     addOnlineSection(model);
-    addInstalledSection(model, installed);
+    addSection(model, addInstalledTitle, installed);
     installFontList(which, model);
 }
 
@@ -152,17 +178,17 @@ void VOlFontDlgLogic::setupStandardFontDlg()
             sameAsAsian.isInstalled = true;
             model->addFontRow(sameAsAsian);
         }
-        addThemeSection(model, theme);
-        addRecentSection(model, isAsian ? recentFontsIn(recent, eastAsian) : recent);
+        addSection(model, addThemeTitle, theme);
+        addSection(model, addRecentTitle, isAsian ? recentFontsIn(recent, eastAsian) : recent);
         if (addOnlineSection(model))
             addMoreButtonRow(model);
-        addInstalledSection(model, isAsian ? eastAsian : latin);
+        addSection(model, addInstalledTitle, isAsian ? eastAsian : latin);
         installFontList(which, model);
     }
-    if (fontCombo(Complex)) {
+    if (complexFontCombo()) {
         VOlFontListModel *model = createModel(Complex);
-        addRecentSection(model, recent);
-        addInstalledSection(model, all);
+        addSection(model, addRecentTitle, recent);
+        addSection(model, addInstalledTitle, all);
         installFontList(Complex, model);
     }
     setupInitialPrompt();
@@ -170,8 +196,8 @@ void VOlFontDlgLogic::setupStandardFontDlg()
 
 void VOlFontDlgLogic::setupInitialPrompt()
 {
-    const bool available = isComboFontAvailable(fontCombo(Asian)) && isComboFontAvailable(fontCombo(Latin))
-                           && isComboFontAvailable(fontCombo(Complex));
+    const bool available = isComboFontAvailable(asianFontCombo()) && isComboFontAvailable(latinFontCombo())
+                           && isComboFontAvailable(complexFontCombo());
     promptLabel()->setText(
         available ? trueTypePrompt()
                   : tr("This font is not install in your system, previewing with substitute font."));

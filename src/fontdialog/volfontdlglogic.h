@@ -59,6 +59,11 @@ private:
     // --- volfontdlglogic.cpp: the dialog, its lists and the pools
     template <typename Widget>
     Widget *dialogWidget(const char *property) const;
+    VComboBoxEx *asianFontCombo() const;
+    VComboBoxEx *latinFontCombo() const;
+    VComboBoxEx *minorAsianFontCombo() const;
+    VComboBoxEx *minorLatinFontCombo() const;
+    VComboBoxEx *complexFontCombo() const;
     VComboBoxEx *fontCombo(Combo which) const;
     QLabel *promptLabel() const;
     static bool isEastAsian(Combo which) { return which == Asian || which == MinorAsian; }
@@ -81,9 +86,12 @@ private:
     Pool *recommendPoolFor(const VOlFontListModel *model) const;
 
     // --- volfontdlglogic_sections.cpp: a section without rows is left out, title and all
-    static void addThemeSection(VOlFontListModel *model, const QList<FontData> &rows);
-    static void addRecentSection(VOlFontListModel *model, const QList<FontData> &rows);
-    static void addInstalledSection(VOlFontListModel *model, const QList<FontData> &rows);
+    static void addSection(VOlFontListModel *model, void (*addTitle)(VOlFontListModel *),
+                           const QList<FontData> &rows);
+    static void addThemeTitle(VOlFontListModel *model);
+    static void addRecentTitle(VOlFontListModel *model);
+    static void addInstalledTitle(VOlFontListModel *model);
+    void addOnlineTitle(VOlFontListModel *model);
     // False when it was left out.
     bool addOnlineSection(VOlFontListModel *model);
     void addMoreButtonRow(VOlFontListModel *model);
@@ -107,13 +115,21 @@ private:
     void onPromptLinkActivated(const QString &link);
 
     // --- volfontdlglogic_apply.cpp: what happens before fonts are applied
+    bool isAsianFontChanged() const;
+    bool isLatinFontChanged() const;
+    bool isMinorAsianFontChanged() const;
+    bool isMinorLatinFontChanged() const;
+    bool isComplexFontChanged() const;
     bool isFontChanged(Combo which) const;
+    bool showsAnotherText(Combo which) const;
     bool checkComboFont(Combo which, ApplyCheck &check) const;
     void collectDownload(Combo which, ApplyCheck &check) const;
     bool downloadAndInstall(const QList<VOlFontDownloadInfo> &orders);
     void addComboFontToRecent(Combo which) const;
     void removeComboErrors();
     void onFontUrlRequestFinished(VOlFontDownloadDlg *dialog, Caller &caller, bool ok, bool networkOk);
+    static void onFontsDownloadFinished(const VOlFontDownloadDlg &dialog,
+                                        const QList<VOlFontDownloadInfo> &orders, Caller &caller, bool ok);
 
     Pool *m_asianPool = nullptr;
     Pool *m_latinPool = nullptr;

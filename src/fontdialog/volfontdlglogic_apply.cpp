@@ -130,11 +130,43 @@ bool VOlFontDlgLogic::canFontDlgApplyContinue(VxShellDialog *dialog, const QVari
     return true;
 }
 
+bool VOlFontDlgLogic::isAsianFontChanged() const
+{
+    return showsAnotherText(Asian);
+}
+
+bool VOlFontDlgLogic::isLatinFontChanged() const
+{
+    return showsAnotherText(Latin);
+}
+
+bool VOlFontDlgLogic::isMinorAsianFontChanged() const
+{
+    return !minorAsianFontCombo() || showsAnotherText(MinorAsian);
+}
+
+bool VOlFontDlgLogic::isMinorLatinFontChanged() const
+{
+    return !minorLatinFontCombo() || showsAnotherText(MinorLatin);
+}
+
+bool VOlFontDlgLogic::isComplexFontChanged() const
+{
+    return showsAnotherText(Complex);
+}
+
 bool VOlFontDlgLogic::isFontChanged(Combo which) const
 {
+    using Logic = VOlFontDlgLogic;
+    static constexpr std::array kTests{&Logic::isAsianFontChanged, &Logic::isLatinFontChanged,
+                                       &Logic::isMinorAsianFontChanged, &Logic::isMinorLatinFontChanged,
+                                       &Logic::isComplexFontChanged};
+    return (this->*kTests[which])();
+}
+
+bool VOlFontDlgLogic::showsAnotherText(Combo which) const
+{
     const VComboBoxEx *combo = fontCombo(which);
-    if (!combo && (which == MinorAsian || which == MinorLatin))
-        return true;
     return (combo ? combo->currentText() : QString()) != m_initialTexts[which];
 }
 
@@ -221,14 +253,20 @@ void VOlFontDlgLogic::canFontsApplyContinue(const QVariantMap &fonts,
                 onFontUrlRequestFinished(dialog, *caller, ok, networkOk);
         },
         Qt::QueuedConnection);
-    connect(dialog, &VOlFontDownloadDlg::sigDownloadFontFinish, this, [dialog, orders, caller](bool ok) {
-        caller->answer(ok && installDownloadedFonts(orders, dialog->downloadedFiles()));
-    });
+    connect(dialog, &VOlFontDownloadDlg::sigDownloadFontFinish, this,
+            [dialog, orders, caller](bool ok) { onFontsDownloadFinished(*dialog, orders, *caller, ok); });
     connect(dialog, &VOlFontDownloadDlg::sigCancelDownload, this, [caller] {
         if (!caller->isAnswered)
             caller->answer(false);
     });
     dialog->requestFontUrls(ids, false);
+}
+
+void VOlFontDlgLogic::onFontsDownloadFinished(const VOlFontDownloadDlg &dialog,
+                                              const QList<VOlFontDownloadInfo> &orders, Caller &caller,
+                                              bool ok)
+{
+    caller.answer(ok && installDownloadedFonts(orders, dialog.downloadedFiles()));
 }
 
 void VOlFontDlgLogic::onFontUrlRequestFinished(VOlFontDownloadDlg *dialog, Caller &caller, bool ok,

@@ -57,8 +57,8 @@ void VOlFontDlgLogic::onComboBoxCurrentIndexChanged(int row)
     if (!combo)
         return;
     const QModelIndex index = comboModelIndex(combo, row);
-    const bool isAsian = combo == fontCombo(Asian);
-    const bool isMajor = isAsian || combo == fontCombo(Latin);
+    const bool isAsian = combo == asianFontCombo();
+    const bool isMajor = isAsian || combo == latinFontCombo();
     postCardClickEvent(index, isMajor ? categoryOf(isAsian ? Asian : Latin) : QString());
     onUpdatePromptLabel(index);
     if (!isMajor || !isWriterApp() || !isRecommendedRow(index))

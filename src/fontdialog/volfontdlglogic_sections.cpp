@@ -22,15 +22,6 @@ namespace {
 
 constexpr char kListPage[] = "font_list";
 
-void addSection(VOlFontListModel *model, const QString &title, const QList<FontData> &rows,
-                VOlFontDlgTitleButtonItem *button = nullptr)
-{
-    if (rows.isEmpty())
-        return;
-    model->addTitleRow(title, button);
-    model->addFontRows(rows);
-}
-
 FontData themeRow(const QString &label, const QString &fontName)
 {
     FontData row;
@@ -60,28 +51,45 @@ void reportButton(VFontListButtonItem *button, VOlFontListModel *model, const QS
 
 } // namespace
 
-void VOlFontDlgLogic::addThemeSection(VOlFontListModel *model, const QList<FontData> &rows)
+void VOlFontDlgLogic::addSection(VOlFontListModel *model, void (*addTitle)(VOlFontListModel *),
+                                 const QList<FontData> &rows)
 {
-    addSection(model, tr("Theme Fonts"), rows);
+    if (rows.isEmpty())
+        return;
+    addTitle(model);
+    model->addFontRows(rows);
 }
 
-void VOlFontDlgLogic::addRecentSection(VOlFontListModel *model, const QList<FontData> &rows)
+void VOlFontDlgLogic::addThemeTitle(VOlFontListModel *model)
 {
-    addSection(model, tr("Recent Fonts"), rows);
+    model->addTitleRow(tr("Theme Fonts"), nullptr);
 }
 
-void VOlFontDlgLogic::addInstalledSection(VOlFontListModel *model, const QList<FontData> &rows)
+void VOlFontDlgLogic::addRecentTitle(VOlFontListModel *model)
 {
-    addSection(model, tr("Installed Fonts"), rows);
+    model->addTitleRow(tr("Recent Fonts"), nullptr);
+}
+
+void VOlFontDlgLogic::addInstalledTitle(VOlFontListModel *model)
+{
+    model->addTitleRow(tr("Installed Fonts"), nullptr);
+}
+
+void VOlFontDlgLogic::addOnlineTitle(VOlFontListModel *model)
+{
+    const Pool *pool = recommendPoolFor(model);
+    const bool hasMore = pool && pool->fontCount() > Pool::kShownCount;
+    model->addTitleRow(tr("Online Fonts"), hasMore ? createRefreshButton(model) : nullptr);
 }
 
 bool VOlFontDlgLogic::addOnlineSection(VOlFontListModel *model)
 {
     const Pool *pool = recommendPoolFor(model);
-    if (!pool || pool->fontCount() == 0)
+    const QList<FontData> rows = pool ? toFontDataList(pool->currentRecommendFonts()) : QList<FontData>();
+    if (rows.isEmpty())
         return false;
-    addSection(model, tr("Online Fonts"), toFontDataList(pool->currentRecommendFonts()),
-               pool->fontCount() > Pool::kShownCount ? createRefreshButton(model) : nullptr);
+    addOnlineTitle(model);
+    model->addFontRows(rows);
     return true;
 }
 

@@ -136,8 +136,8 @@ private slots:
         const auto order = [&](const QString &name) { return pageOrder(font, {{"replaceFontName", name}}); };
 
         page.call("downloadAndReplaceOnlineFont", order("Cancelled"));
+        // The orders that follow come while the cancelled downloader still awaits its deletion.
         page.call("cancelDownload", {{"id", idOf(font)}});
-        QVERIFY(isIdle(font));
         QVariantMap incomplete = order("Rejected");
         incomplete.remove("md5");
         QCOMPARE(page.call("downloadAndReplaceOnlineFont", incomplete)["errormsg"],

@@ -41,6 +41,8 @@ public:
 
 signals:
     void _destoryed(VOlFontDownloader *downloader);
+    // The manager is done with it, be the download finished or cancelled. Its deletion follows.
+    void retired();
     void downloadStarted();
     void downloaded(int result, const DownloadFailInfo &failure);
     void downloadProgress(int percent);

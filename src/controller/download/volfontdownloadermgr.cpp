@@ -94,8 +94,18 @@ void VOlFontDownloaderMgr::removeDownloader(qint64 id)
 {
     if (VOlFontDownloader *running = downloader(id)) {
         running->abort();
-        running->deleteLater();
+        retire(running);
     }
+}
+
+// It leaves the map before its deletion, or a new order would join a download that is over.
+void VOlFontDownloaderMgr::retire(VOlFontDownloader *downloader)
+{
+    if (m_downloaders.value(downloader->fontId()) != downloader)
+        return;
+    m_downloaders.remove(downloader->fontId());
+    downloader->deleteLater();
+    emit downloader->retired();
 }
 
 bool VOlFontDownloaderMgr::startDownload(const VOlFontDownloadInfo &order)
@@ -229,7 +239,7 @@ void VOlFontDownloaderMgr::onDonwloadFinished(int result, const DownloadFailInfo
     emit installFont(installed, name);
     announceFinish(id, result, failure);
     if (finished)
-        finished->deleteLater();
+        retire(finished);
 }
 
 void VOlFontDownloaderMgr::announceFinish(qint64 id, int result, const DownloadFailInfo &failure)
@@ -240,5 +250,6 @@ void VOlFontDownloaderMgr::announceFinish(qint64 id, int result, const DownloadF
 
 void VOlFontDownloaderMgr::onDownloaderDestroyed(VOlFontDownloader *downloader)
 {
-    m_downloaders.remove(downloader->fontId());
+    if (m_downloaders.value(downloader->fontId()) == downloader)
+        m_downloaders.remove(downloader->fontId());
 }

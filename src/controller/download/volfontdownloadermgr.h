@@ -20,7 +20,7 @@ public:
     // Looks the font up first. If that fails, only the two finish signals come, and there is no downloader.
     bool downloadFont(QObject *caller, qint64 id, bool applyAfterInstall, const QVariantMap &context,
                       const QString &from);
-    // Abandons a download without any signal.
+    // Abandons a download without any signal. The font can be ordered again at once.
     void removeDownloader(qint64 id);
     VOlFontDownloader *downloader(qint64 id) const;
     bool isDownloading(qint64 id) const;
@@ -52,6 +52,7 @@ private slots:
 private:
     VOlFontDownloader *sendingDownloader() const;
     void startLookedUpDownload(VOlFontDownloadInfo order, const VOlFontFontData &font);
+    void retire(VOlFontDownloader *downloader);
     void announceFailedLookup(qint64 id);
     void announceFinish(qint64 id, int result, const DownloadFailInfo &failure);
 

@@ -108,6 +108,12 @@ void Logic::hideAll()
     showOnly(nullptr);
 }
 
+bool Logic::isAnyShown() const
+{
+    return (m_missFontBar && m_missFontBar->isVisibleRequested())
+           || (m_loginBar && m_loginBar->isVisibleRequested());
+}
+
 VOlFontReminder *Logic::barToShow() const
 {
     if (m_dismissed || !areRecommendationsShown())
@@ -120,15 +126,17 @@ VOlFontReminder *Logic::barToShow() const
     return shouldShowLoginAd() && !isLoggedIn() ? m_loginBar : nullptr;
 }
 
-// The anchor goes first, so that the bar finds its row as it shows.
+// The anchor shows first, so that the bar finds its row as it shows.
 void Logic::showOnly(const VOlFontReminder *shown)
 {
-    if (m_topAnchor)
-        m_topAnchor->setVisible(shown);
+    if (m_topAnchor && shown)
+        m_topAnchor->setVisible(true);
     for (VOlFontReminder *bar : {m_missFontBar, m_loginBar}) {
         if (bar && bar->isVisibleRequested() != (bar == shown))
             bar->setVisible(bar == shown);
     }
+    if (m_topAnchor && !isAnyShown())
+        m_topAnchor->setVisible(false);
 }
 
 void Logic::closeMissFontBar()

@@ -28,6 +28,7 @@ public:
 private:
     void insertAnchors();
     void addBar(VOlFontReminder *bar, const QString &name, const QString &text);
+    bool isAnyShown() const;
     VOlFontReminder *barToShow() const;
     void showOnly(const VOlFontReminder *shown);
     void closeMissFontBar();

@@ -66,10 +66,11 @@ bool VOlFontWebpageApi::orderDownload(VxWebViewJSContext &context, bool applyToS
     if (VOlFontDownloader *downloader = manager->downloader(order.fontId)) {
         downloader->setProperty(kDropMenuProperty, property(kDropMenuProperty));
         // A download that somebody else cancels ends without a signal from the manager.
-        connect(downloader, &QObject::destroyed, this, [this, id = order.fontId, name = order.fontName] {
-            m_progress.remove(qint32(id));
-            m_replaceRequests.remove(name);
-        });
+        connect(downloader, &VOlFontDownloader::retired, this,
+                [this, id = order.fontId, name = order.fontName] {
+                    m_progress.remove(qint32(id));
+                    m_replaceRequests.remove(name);
+                });
     }
     m_progress.insert(qint32(order.fontId), kNoProgress);
     setCallSucceeded(context);
@@ -100,12 +101,8 @@ void VOlFontWebpageApi::cancelDownload(VxWebViewJSContext &context)
         return;
     }
     m_progress.remove(qint32(id));
-    VOlFontDownloaderMgr *manager = downloadManager();
-    if (!manager)
-        return;
-    if (const VOlFontDownloader *downloader = manager->downloader(id))
-        m_replaceRequests.remove(downloader->fontName());
-    manager->removeDownloader(id);
+    if (VOlFontDownloaderMgr *manager = downloadManager())
+        manager->removeDownloader(id);
 }
 
 // Downloads cannot be paused, but pages ask all the same.

@@ -1,4 +1,6 @@
 #include "controller/download/volfbatchdownloader.h"
+#include "foundation/host/documents/ivdocument.h"
+#include "foundation/host/documents/ivpresentation.h"
 #include "foundation/host/vplumecore/ivplumecore.h"
 #include "foundation/host/vshell/vxmainwindow.h"
 #include "foundation/host/vshell/vxview.h"
@@ -13,6 +15,14 @@
 namespace {
 
 constexpr char kNoMainWindow[] = "getCurrentMainWindow failed";
+
+// The active view of a presentation window may hold more than the slide.
+VxView *toastViewOf(const VxMainWindow &window)
+{
+    IVDocument *document = window.activeDocument();
+    IVPresentation *presentation = document ? document->presentation() : nullptr;
+    return presentation ? dynamic_cast<VxView *>(presentation->activeCanvas()) : window.getActiveView();
+}
 
 HRESULT showNewToast(VxView *view, const VJSArguments &arguments, const ScriptAnswer &answer)
 {
@@ -50,7 +60,7 @@ HRESULT native::showDownloadToastOnActiveDocView(IJSExtentionObject *, const VJS
         return answer.refuse("host main window not found");
     if (isMissFontWebWidgetVisible(window))
         return answer.refuse("missfontTpWidget is show", true);
-    VxView *view = window->getActiveView();
+    VxView *view = toastViewOf(*window);
     if (!view)
         return answer.refuse("current active view not found");
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/host/documents/ivpresentation.h"
 #include "foundation/host/vshell/vxview.h"
 
 #include <QPointer>
@@ -8,7 +9,7 @@ class Document;
 class QGraphicsView;
 
 // Shows a document's pages on a desk, shrunk to fit when the view is narrow. Deleting it closes the document.
-class DocumentView : public VxView
+class DocumentView : public VxView, public ICanvas
 {
     Q_OBJECT
 public:

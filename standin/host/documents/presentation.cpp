@@ -2,6 +2,7 @@
 
 #include "host/documents/document.h"
 #include "host/documents/documentcontent.h"
+#include "host/documents/documentview.h"
 #include "host/documents/missfontdialog.h"
 
 #include <QPainter>
@@ -53,6 +54,20 @@ IVSlide *Presentation::slide(int number) const
 QSizeF Presentation::slideSize() const
 {
     return m_content->pageSizeInPoints();
+}
+
+ICanvas *Presentation::activeCanvas()
+{
+    return static_cast<DocumentView *>(m_document->widget());
+}
+
+QList<IVShape *> Presentation::GetShapeRange()
+{
+    const IVSelection *selection = m_document->selection();
+    QList<IVShape *> shapes;
+    for (int number = 1; number <= selection->shapeCount(); ++number)
+        shapes << selection->shape(number);
+    return shapes;
 }
 
 IVParagraphFormat *Presentation::selectedParagraphFormat()

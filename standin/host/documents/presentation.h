@@ -21,6 +21,8 @@ public:
     int slideCount() const override { return int(m_slides.size()); }
     IVSlide *slide(int number) const override;
     QSizeF slideSize() const override;
+    ICanvas *activeCanvas() override;
+    QList<IVShape *> GetShapeRange() override;
     IVParagraphFormat *selectedParagraphFormat() override;
     int usedFontCount() const override;
     HRESULT usedFontNames(BSTR *names, int count) const override;

@@ -8,6 +8,14 @@
 
 class IVParagraphFormat;
 
+// The area of a presentation window in which the slide is edited. It is a VxView too: the window's active
+// view, or one that lies below it.
+class ICanvas
+{
+protected:
+    virtual ~ICanvas() = default;
+};
+
 class IVSlide
 {
 public:
@@ -30,6 +38,9 @@ public:
     virtual IVSlide *slide(int number) const = 0;
     // In points.
     virtual QSizeF slideSize() const = 0;
+    virtual ICanvas *activeCanvas() = 0;
+    // The selected shapes, or the one that holds the caret.
+    virtual QList<IVShape *> GetShapeRange() = 0;
     // Null while the selection holds no text.
     virtual IVParagraphFormat *selectedParagraphFormat() = 0;
 

@@ -46,8 +46,19 @@ signals:
     void subWindowAdded(QMdiSubWindow *subWindow);
 };
 
+// A window in which legacy commands run.
+class VxWindowBase
+{
+public:
+    // Null when the application's target serves this window.
+    virtual IActionTarget *actionTarget() const;
+
+protected:
+    ~VxWindowBase() = default;
+};
+
 // A main window that shows documents, one view for each, beside a task-pane container.
-class VxMainWindow : public VMainWindow
+class VxMainWindow : public VMainWindow, public VxWindowBase
 {
     Q_OBJECT
 public:
@@ -61,8 +72,6 @@ public:
     VxTaskPaneContainer *taskpaneContainer() const;
     // The widget to give dialogs as their parent.
     QWidget *dialogParent();
-    // Null when the application's target serves this window.
-    virtual IActionTarget *actionTarget() const;
 
     // Both are null while the window is empty.
     VxView *getActiveView() const;

@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr char kPositionId[] = "ZTXLMBAITJ20251111";
 constexpr int kFontResourceKey = 3;
 constexpr int kItemLimit = 30;
 
@@ -80,7 +79,7 @@ void VOlfAiRecomendContext::request()
 
 QJsonObject VOlfAiRecomendContext::requestBody() const
 {
-    QJsonObject body{{"scene_id", kPositionId},
+    QJsonObject body{{"scene_id", m_positionId},
                      {"resource_key", kFontResourceKey},
                      {"offset", 0},
                      {"limit", kItemLimit},

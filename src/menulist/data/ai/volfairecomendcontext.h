@@ -53,5 +53,6 @@ private:
     QString m_policy;
     QString m_think;
     QString m_error;
+    const QString m_positionId = QStringLiteral("ZTXLMBAITJ20251111");
     QString m_recommendId;
 };

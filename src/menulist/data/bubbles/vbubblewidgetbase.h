@@ -3,7 +3,6 @@
 #include "foundation/usage/usageevents.h"
 #include "menulist/data/bubbles/bubbleconfig.h"
 
-#include <QElapsedTimer>
 #include <QPointer>
 #include <QWidget>
 
@@ -84,6 +83,6 @@ private:
     qreal m_arrowWidth;
     qreal m_arrowHeight;
     QPointer<QWidget> m_anchor;
-    QElapsedTimer m_sinceShown;
+    qint64 m_shownAtMs = 0;
     const Usage *m_usage = nullptr;
 };

@@ -6,6 +6,8 @@
 #include "menulist/data/volfconfigrequester.h"
 #include "menulist/kit/rows/fontrowsurroundings.h"
 
+#include <QDateTime>
+
 const VBubbleWidgetBase::Usage VBubbleWidgetBase::kGuideUsage{BubbleType::Guide, "47105", "47106", "47107"};
 const VBubbleWidgetBase::Usage VBubbleWidgetBase::kDownloadUsage{BubbleType::Download, "47071", "47072",
                                                                  "47073"};
@@ -45,7 +47,7 @@ std::optional<EventFields> VBubbleWidgetBase::eventFields(const char *eventId) c
 void VBubbleWidgetBase::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
-    m_sinceShown.start();
+    m_shownAtMs = QDateTime::currentMSecsSinceEpoch();
     if (!m_usage)
         return;
     VOlfConfigRequester::setBubbleShown(m_usage->type);
@@ -59,7 +61,7 @@ void VBubbleWidgetBase::hideEvent(QHideEvent *event)
     if (!m_usage)
         return;
     if (const auto fields = eventFields(m_usage->stayId))
-        reportFontStay(*fields, quint32(m_sinceShown.elapsed()), this);
+        reportFontStay(*fields, quint32(QDateTime::currentMSecsSinceEpoch() - m_shownAtMs), this);
 }
 
 void VBubbleWidgetBase::reportClick(bool accepted) const

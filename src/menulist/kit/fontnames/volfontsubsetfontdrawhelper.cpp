@@ -3,6 +3,7 @@
 #include "controller/volfontcontroller.h"
 #include "foundation/account.h"
 #include "foundation/fonts/fontcache.h"
+#include "foundation/host/nuolite/vfonthelper.h"
 #include "foundation/host/vplumecorelite/ivplumeopbtnconfig.h"
 #include "foundation/host/vplumejsapi/volfontfontdata.h"
 #include "foundation/host/vshell/vdrawhelper.h"
@@ -68,7 +69,8 @@ QPixmap previewImagePixmap(int height, const QImage &picture)
 
 QPixmap drawTag(const OpBtnLook &look, int height)
 {
-    const QFont font = uiFont(scaled(kTagPixelSize));
+    QFont font = uiFont(scaled(kTagPixelSize));
+    font.setFamily(VFontHelper::uiFontFamily());
     const int padding = scaled(kTagPadding);
     const int iconSize = look.icon.isNull() ? 0 : scaled(kTagIconSize);
     const QRect rect(0, 0, iconSize + QFontMetrics(font).horizontalAdvance(look.text) + 2 * padding, height);

@@ -33,7 +33,23 @@ QString rawFontKey(const PlumeFont &font, const FontNameDrawInfo &info)
     return QStringLiteral("%1_%2_%3_%4").arg(font.name, font.id, info.text, QString::number(info.pixelSize));
 }
 
+QPixmap drawWithSubset(const QRawFont &subset, const FontNameDrawInfo &info)
+{
+    return hasAllGlyphs(subset, info.text)
+               ? drawWithRawFont(subset, info.text, info.color, info.height)
+               : drawWithFont(uiFont(info.pixelSize), info.text, info.color, info.height);
+}
+
 } // namespace
+
+// A piece of text that needs a subset file, and its places in the two caches.
+struct VOlfSubsetFontDrawer::SubsetRequestCapture
+{
+    QString path;
+    FontNameDrawInfo info;
+    QString pixmapKey;
+    QString rawFontKey;
+};
 
 VOlfSubsetFontDrawer *VOlfSubsetFontDrawer::instance()
 {
@@ -80,34 +96,37 @@ QPixmap VOlfSubsetFontDrawer::drawFromSubset(const PlumeFont &font, const FontNa
                                              const QString &pixmapKey)
 {
     const QString key = rawFontKey(font, info);
-    if (!m_rawFonts.contains(key)) {
-        // All pieces of a name share the subset of the whole name.
-        const QString keyText = font.name.contains(info.text) ? font.name : info.text;
-        const QString path = subsetFilePath(font.id, keyText);
-        if (!QFile::exists(path)) {
-            waitForSubset(font, keyText, path, pixmapKey);
-            return drawWithFont(QFont(), info.text, info.color, info.height);
-        }
-        m_rawFonts.insert(key, QRawFont(path, info.pixelSize));
-    }
-    const QRawFont subset = m_rawFonts.value(key);
-    return hasAllGlyphs(subset, info.text)
-               ? drawWithRawFont(subset, info.text, info.color, info.height)
-               : drawWithFont(uiFont(info.pixelSize), info.text, info.color, info.height);
+    if (const auto loaded = m_rawFonts.constFind(key); loaded != m_rawFonts.cend())
+        return drawWithSubset(*loaded, info);
+
+    // All pieces of a name share the subset of the whole name.
+    const QString keyText = font.name.contains(info.text) ? font.name : info.text;
+    const SubsetRequestCapture piece{subsetFilePath(font.id, keyText), info, pixmapKey, key};
+    if (QFile::exists(piece.path))
+        return loadSubsetAndDraw(piece);
+    waitForSubset(font, keyText, piece);
+    return drawWithFont(QFont(), info.text, info.color, info.height);
+}
+
+QPixmap VOlfSubsetFontDrawer::loadSubsetAndDraw(const SubsetRequestCapture &piece)
+{
+    const QRawFont subset(piece.path, piece.info.pixelSize);
+    m_rawFonts.insert(piece.rawFontKey, subset);
+    return drawWithSubset(subset, piece.info);
 }
 
 // A file is asked for once, whatever comes of it.
-void VOlfSubsetFontDrawer::waitForSubset(const PlumeFont &font, const QString &keyText, const QString &path,
-                                         const QString &pixmapKey)
+void VOlfSubsetFontDrawer::waitForSubset(const PlumeFont &font, const QString &keyText,
+                                         const SubsetRequestCapture &piece)
 {
-    const bool askedBefore = m_waiters.contains(path);
-    m_waiters[path].insert(pixmapKey);
+    const bool askedBefore = m_waiters.contains(piece.path);
+    m_waiters[piece.path].insert(piece.pixmapKey);
     if (askedBefore)
         return;
     if (keyText == font.name && !font.urlFontNameSubset.isEmpty())
-        downloadSubsetFromUrl(font.urlFontNameSubset, path);
+        downloadSubsetFromUrl(font.urlFontNameSubset, piece.path);
     else
-        requestSubsetFromFontService(font.id, keyText, path);
+        requestSubsetFromFontService(font.id, keyText, piece);
 }
 
 void VOlfSubsetFontDrawer::downloadSubsetFromUrl(const QString &address, const QString &path)
@@ -117,13 +136,19 @@ void VOlfSubsetFontDrawer::downloadSubsetFromUrl(const QString &address, const Q
     request.saveArgs.saveFilePath = path;
     request.commonArgs.timeout = kDownloadTimeoutMs;
     const auto onSuccess = [this, path](const QString &, const DownloadSuccessInfo &) {
-        onSubsetArrived(path);
+        onUrlSubsetDownloaded(path);
     };
     dispatchResourceRequest(request, VContextBinder(this, onSuccess), {}, {});
 }
 
+void VOlfSubsetFontDrawer::onUrlSubsetDownloaded(const QString &path)
+{
+    dropPlaceholders(path);
+    emit sigUpdated();
+}
+
 void VOlfSubsetFontDrawer::requestSubsetFromFontService(const QString &fontId, const QString &text,
-                                                        const QString &path)
+                                                        const SubsetRequestCapture &piece)
 {
     if (vrt::vcmc::boolValue("IconConfig", "isXaSource"))
         return;
@@ -133,17 +158,23 @@ void VOlfSubsetFontDrawer::requestSubsetFromFontService(const QString &fontId, c
         return;
 
     download->setFinishedCallback(
-        VContextBinder(this, [this, path](const IVPlumeFontDownload::Result &result) {
+        VContextBinder(this, [this, piece](const IVPlumeFontDownload::Result &result) {
             // Another application of the suite may have been faster.
-            if (result.code == 0 && (QFile::rename(result.path, path) || QFile::exists(path)))
-                onSubsetArrived(path);
+            if (result.code == 0 && (QFile::rename(result.path, piece.path) || QFile::exists(piece.path)))
+                onServiceSubsetDownloaded(piece);
         }));
     download->start();
 }
 
-void VOlfSubsetFontDrawer::onSubsetArrived(const QString &path)
+void VOlfSubsetFontDrawer::onServiceSubsetDownloaded(const SubsetRequestCapture &piece)
+{
+    dropPlaceholders(piece.path);
+    m_pixmaps.insert(piece.pixmapKey, loadSubsetAndDraw(piece));
+    emit sigUpdated();
+}
+
+void VOlfSubsetFontDrawer::dropPlaceholders(const QString &path)
 {
     for (const QString &key : std::exchange(m_waiters[path], {}))
         m_pixmaps.remove(key);
-    emit sigUpdated();
 }

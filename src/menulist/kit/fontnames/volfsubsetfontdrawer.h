@@ -43,12 +43,17 @@ private:
     VOlfSubsetFontDrawer() = default;
     static VOlfSubsetFontDrawer *createInstance();
 
+    struct SubsetRequestCapture;
+
     QPixmap drawFromSubset(const PlumeFont &font, const FontNameDrawInfo &info, const QString &pixmapKey);
-    void waitForSubset(const PlumeFont &font, const QString &keyText, const QString &path,
-                       const QString &pixmapKey);
+    QPixmap loadSubsetAndDraw(const SubsetRequestCapture &piece);
+    void waitForSubset(const PlumeFont &font, const QString &keyText, const SubsetRequestCapture &piece);
     void downloadSubsetFromUrl(const QString &address, const QString &path);
-    void requestSubsetFromFontService(const QString &fontId, const QString &text, const QString &path);
-    void onSubsetArrived(const QString &path);
+    void onUrlSubsetDownloaded(const QString &path);
+    void requestSubsetFromFontService(const QString &fontId, const QString &text,
+                                      const SubsetRequestCapture &piece);
+    void onServiceSubsetDownloaded(const SubsetRequestCapture &piece);
+    void dropPlaceholders(const QString &path);
 
     QHash<QString, QRawFont> m_rawFonts;
     QHash<QString, QPixmap> m_pixmaps;

@@ -38,13 +38,10 @@ private:
     bool m_succeeded = false;
 };
 
-void updateSelectedShapes(IVDocument &document)
+void updateSelectedShapes(IVPresentation &presentation)
 {
-    const IVSelection *selection = document.selection();
-    for (int number = 1; selection && number <= selection->shapeCount(); ++number) {
-        if (IVShape *shape = selection->shape(number))
-            shape->update(IVShape::UpdateText | IVShape::UpdateFrame);
-    }
+    for (IVShape *shape : presentation.GetShapeRange())
+        shape->update(IVShape::UpdateText | IVShape::UpdateFrame);
 }
 
 IVListTemplate *writerBulletListTemplate(IVListFormat &format, IVListGalleries &galleries)
@@ -83,7 +80,8 @@ HRESULT applyPictureBulletInPresentation(const QString &path)
         format->setBulletPicture(path);
         result = format->apply(IVParagraphFormat::kEveryLevel);
     }
-    updateSelectedShapes(*document);
+    if (presentation)
+        updateSelectedShapes(*presentation);
     step.setSucceeded(result == S_OK);
     return result;
 }

@@ -226,7 +226,7 @@ QWidget *VxMainWindow::dialogParent()
     return this;
 }
 
-IActionTarget *VxMainWindow::actionTarget() const
+IActionTarget *VxWindowBase::actionTarget() const
 {
     return nullptr;
 }
