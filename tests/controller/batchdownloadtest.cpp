@@ -113,6 +113,17 @@ private slots:
         QVERIFY(service().requests("/files/fonts").isEmpty());
     }
 
+    void cancelledBatchIgnoresALookUpThatCannotBeStopped()
+    {
+        const QString id = takeIds(1).first();
+        writeFile(cachePath(id), testfonts::renamed("Cancelled"));
+        VOlfBatchDownloader batch(nullptr, {id}, false);
+        batch.start();
+        batch.cancel();
+        QVERIFY(allRepliesArrive());
+        QCOMPARE(batch.taskCount(), 0);
+    }
+
     void idThatIsAPathFailsInsteadOfFindingAFile()
     {
         // The server would find a font for the first half of this id.

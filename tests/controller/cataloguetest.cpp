@@ -142,6 +142,16 @@ private slots:
         QVERIFY(eventually([] { return controller().userDownloadedFonts().isEmpty(); }));
     }
 
+    void ownedFontsThatComeAfterTheLogoutAreDropped()
+    {
+        const QString path = "/user/lateuse/v1/cloudfont";
+        service().addFault(path, {{"delayMs", 1500}});
+        QVERIFY(signIn() && eventually([&] { return !service().requests(path).isEmpty(); }));
+        standin::Session::instance()->signOut();
+        QVERIFY(allRepliesArrive());
+        QCOMPARE(namesOf(controller().userDownloadedFonts()), QStringList());
+    }
+
 private:
     static qint64 yesterday() { return QDateTime::currentDateTime().addDays(-1).toSecsSinceEpoch(); }
 };

@@ -11,6 +11,7 @@
 #include "foundation/host/vshell/vxapplication.h"
 #include "foundation/host/vshell/vxmainwindow.h"
 #include "host/documents/document.h"
+#include "host/session/httpcall.h"
 #include "host/session/session.h"
 #include "support/testfonts.h"
 #include "support/testprofile.h"
@@ -48,6 +49,11 @@ template <typename Condition>
 bool eventually(Condition condition)
 {
     return QTest::qWaitFor(condition, kPatienceMs);
+}
+
+[[nodiscard]] inline bool allRepliesArrive()
+{
+    return eventually([] { return !qApp->findChild<standin::HttpCall *>({}, Qt::FindDirectChildrenOnly); });
 }
 
 inline void useClassicDropDown()

@@ -74,6 +74,22 @@ private slots:
         QVERIFY(!controller().replaceFontInDoc("Swift", "Stand In", document));
     }
 
+    void lookUpKeepsItsNamesWholeAndLeavesAClosedDocumentAlone()
+    {
+        const QStringList names{"A+B&limit=%41#", "Swift"};
+        VxMainWindow window;
+        Document *document = openDocument(window, names);
+        controller().setDocMissFonts(document, names);
+        QSignalSpy arrived(&controller(), &VOlFontController::requestNoInstallFontsArried);
+        service().addFault(kRecommendPath, {{"delayMs", 300}, {"times", 1}});
+        QVERIFY(controller().requestDocFontList(names, document));
+        window.removeView(document->widget());
+
+        QVERIFY(arrived.wait(kPatienceMs));
+        QCOMPARE(service().requests(kRecommendPath).last().query["keyword"].toString(), names.join(' '));
+        QVERIFY(!controller().docClassifyResult(document).contains("Swift"));
+    }
+
     void chosenPictureGoesToTheHostForRecognition()
     {
         const QString picture = TestProfile::current().path("sample.png");

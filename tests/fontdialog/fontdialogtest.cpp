@@ -12,6 +12,7 @@
 #include "host/nuo/fonttable.h"
 
 #include <QAbstractItemView>
+#include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -262,6 +263,23 @@ private slots:
         QVERIFY(m_logic->isBlockFontDlgSetFontName(&second, second.latin, "Later"));
     }
 
+    void promptForgetsARowWhoseListHasGone()
+    {
+        recommendNewFont("Vanishing");
+        FakeFontDialog dialog(m_window.get());
+        m_logic->registerFontDlg(&dialog, {});
+        dialog.latin->setCurrentText("Vanishing");
+        QVERIFY(dialog.prompt->text().contains("Plume font"));
+        QAbstractItemModel *list = dialog.latin->model();
+        emit dialog.latin->completer()->highlighted(list->index(dialog.latin->currentIndex(), 0));
+        delete list;
+        dialog.prompt->clear();
+
+        QCoreApplication::sendPostedEvents(m_logic.get());
+        QVERIFY(QMetaObject::invokeMethod(m_logic.get(), "onUserInfoChanged"));
+        QCOMPARE(dialog.prompt->text(), "");
+    }
+
     void failedSubsetReleasesTheName()
     {
         recommendNewFont("Uncut");
@@ -391,6 +409,18 @@ private slots:
         emit downloadDialog()->findChild<QLabel *>("tipsLabel")->linkActivated({});
         QVERIFY(endsWith({false, true}));
         QVERIFY(isHostOnlineFont("Retried"));
+    }
+
+    void replacedCallerMayAskAgainFromItsAnswer()
+    {
+        const QVariantMap fonts = idsByName({service().addFont("Asked Thrice")});
+        m_logic->canFontsApplyContinue(fonts, [&](bool ok) {
+            m_answers << ok;
+            applyStyle(fonts);
+        });
+        applyStyle(fonts);
+        QVERIFY(endsWith({false, true, true}));
+        QVERIFY(isHostOnlineFont("Asked Thrice"));
     }
 
     void everyOtherEndingCancels_data()

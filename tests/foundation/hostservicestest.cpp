@@ -1,13 +1,16 @@
 #include "foundation/hostservices.h"
+#include "controller/catalogue/fontfilterlist.h"
 #include "controller/catalogue/volfontrecommendfont.h"
 #include "foundation/account.h"
 #include "foundation/fonts/fontcache.h"
 #include "foundation/fonts/fontlists.h"
 #include "foundation/fonts/previewinfo.h"
+#include "foundation/host/vrt/vsettings.h"
 #include "foundation/host/vshell/vxapplication.h"
 #include "foundation/resourcedownload.h"
 #include "foundation/settings.h"
 #include "foundation/urls.h"
+#include "menulist/kit/rows/volfplumefontinstaller.h"
 #include "support/testprofile.h"
 
 #include <QRawFont>
@@ -51,7 +54,7 @@ std::optional<PreviewAnswer> askForPreviews(const QStringList &ids)
 
 } // namespace
 
-// The process starts without the host's run-time libraries; the second test puts them back.
+// The process starts without the host's run-time libraries; the third test puts them back.
 class HostServicesTest : public QObject
 {
     Q_OBJECT
@@ -62,6 +65,7 @@ private slots:
     void init();
 
     void copesWithoutTheLibraries();
+    void nobodyWaitsForAServiceThatIsAway();
     void findsTheLibrariesOnceTheyAreBack();
     void remoteValuesWaitForTheService();
     void cachedFontsLearnWhetherTheyAreInstalled();
@@ -110,6 +114,19 @@ void HostServicesTest::copesWithoutTheLibraries()
     QVERIFY(dispatchResourceRequest({}, {}, {}, onFailure).isEmpty());
     QCOMPARE(errorCode, 0);
     QTRY_COMPARE(errorCode, 5);
+}
+
+void HostServicesTest::nobodyWaitsForAServiceThatIsAway()
+{
+    VCCPluginsSettings settings;
+    QVERIFY(!FontFilterList(settings, nullptr).update());
+
+    VOlfPlumeFontInstaller installer(nullptr, {});
+    QSignalSpy failed(&installer, &VOlfPlumeFontInstaller::sigInstallFailed);
+    QList<bool> outcomes;
+    installer.install([&](bool installed) { outcomes << installed; });
+    QCOMPARE(outcomes, {false});
+    QVERIFY(failed.size() == 1 && !installer.isInstalling());
 }
 
 void HostServicesTest::findsTheLibrariesOnceTheyAreBack()

@@ -5,6 +5,8 @@
 #include "foundation/account.h"
 #include "menulist/data/datafixture.h"
 
+#include <QJsonArray>
+
 constexpr char kSwitchPath[] = "/user/cloud_lateuse/v1/font_cloud_switch";
 constexpr char kListPath[] = "/user/cloud_lateuse/v1/font_cloud_lateuse";
 // At first one has fonts from another machine, one has those and sync on, and one has nothing.
@@ -26,4 +28,15 @@ inline QList<ServiceControl::Request> uploads()
             found << request;
     }
     return found;
+}
+
+// What the server was told, over all uploads.
+inline int uploadedUses(const QString &name)
+{
+    int count = 0;
+    for (const ServiceControl::Request &upload : uploads()) {
+        for (const QJsonValue use : upload.json()["list"].toArray())
+            count += use["font_name"] == name ? use["count"].toInt() : 0;
+    }
+    return count;
 }

@@ -1,5 +1,6 @@
 #include "controller/controllerfixture.h"
 #include "foundation/shapes.h"
+#include "gallery/commands/onlinefontcommands.h"
 #include "host/documents/bullets.h"
 #include "host/documents/documentcontent.h"
 #include "host/documents/textarea.h"
@@ -7,6 +8,8 @@
 #include "webapi/fakepage.h"
 #include "webapi/textresources/bullets/vonlinebulletjsapi.h"
 #include "webapi/textresources/commands/volfontfzbcommand.h"
+#include "webapi/textresources/commands/vxinsertonlinebulletcommand.h"
+#include "webapi/textresources/commands/vxsldtpplumetextcommand.h"
 #include "webapi/textresources/panes/volfusercertificationprotocolchecker.h"
 #include "webapi/textresources/panes/vxsldplumesupertextboxtaskpane.h"
 #include "webapi/textresources/panes/vxtpplumeonlinebulletsjsapi.h"
@@ -83,6 +86,39 @@ public:
     HRESULT exec(quint32, quint16, int, IDataPump *) override { return ++runs, S_OK; }
 
     int runs = 0;
+};
+
+// Notes the tabs that its page is told to select. No browser starts as long as the event loop does not run.
+class TabNotingPane : public VxSldPlumeSuperTextBoxTaskPane
+{
+public:
+    using VxSldPlumeSuperTextBoxTaskPane::VxSldPlumeSuperTextBoxTaskPane;
+
+    QList<int> tabs;
+
+private:
+    struct Api : VxTpPlumeTextJsApi
+    {
+        explicit Api(TabNotingPane *pane) : VxTpPlumeTextJsApi(nullptr, pane), tabs(pane->tabs) {}
+        void callbackToJS(const QString &name, const QString &text, bool) override
+        {
+            if (name == "notifyTabInfoChange")
+                tabs << JsonHelper::stringValueToVariantMap(text)["selectTab"].toInt();
+        }
+        QList<int> &tabs;
+    };
+    VxTpPlumeTextJsApi *createTextJsApi() override { return new Api(this); }
+};
+
+struct TabNotingCommand : VxSldTpPlumeTextCommand
+{
+    using VxSldTpPlumeTextCommand::VxSldTpPlumeTextCommand;
+    VxPlumeTextTaskPane *createPane(QWidget *parent) override
+    {
+        auto *pane = new TabNotingPane(wordType(), parent);
+        pane->init("about:blank", {}, false, nuolite::WithJsApi);
+        return pane;
+    }
 };
 
 } // namespace
@@ -256,6 +292,56 @@ private slots:
         clone->trigger();
         QCOMPARE(clone->property("nuoCmd").toString(), "");
         QCOMPARE(window.runs, 2);
+    }
+
+    void clonesServeAnotherWindow()
+    {
+        VxMainWindow window, other;
+        const std::pair<VCommand *, const char *> cases[] = {
+            {new VxMoreOnlineFontsCommand(&window, &window), "VxMoreOnlineFontsCommand"},
+            {new VxReplaceOnlineFontsCommand(&window, &window), "VxReplaceOnlineFontsCommand"},
+            {new VxInsertOnlineBulletCommand(&window, &window), "VxInsertOnlineBulletCommand"},
+            {new VxTpPlumeTextCommand(&window, &window), "VxTpPlumeTextCommand"},
+            {new VxSldTpPlumeTextCommand(&window, &window), "VxTpPlumeTextCommand"},
+            {new VxTblOlFontFzbCommand(&window, &window), "VOlFontFzbCommand"}};
+        for (const auto &[original, className] : cases) {
+            // Some of the commands declare one of these.
+            original->setProperty("wordType", "WordArt");
+            original->setProperty("FzType", "TextBox");
+            const VCommand *clone = original->clone(&other, &other);
+            QCOMPARE(clone->metaObject()->className(), className);
+            QVERIFY2(clone->host() == &other && clone->parent() == &other, className);
+            QCOMPARE(clone->property("wordType"), "WordArt");
+            QCOMPARE(clone->property("FzType"), "TextBox");
+        }
+    }
+
+    void entranceSelectsATab_data()
+    {
+        QTest::addColumn<QList<int>>("tabs");
+        for (const char *entrance : {"beautify style_tbox", "targethelp proce_text_wdat", "targethelp plume_float_more", "proce proce_text_tbox"})
+            QTest::newRow(entrance) << QList<int>{1};
+        // That of the selected shape.
+        QTest::newRow("object beautifyassistant_textbox") << QList<int>{4};
+        QTest::newRow("beautify proce_text_tbox") << QList<int>();
+        QTest::newRow("Beautify style_tbox") << QList<int>();
+    }
+
+    void entranceSelectsATab()
+    {
+        const QStringList entries = QString(QTest::currentDataTag()).split(' ');
+        const QVariantMap entrance{{"first_entry", entries[0]}, {"second_entry", entries[1]}};
+        Desk desk("sld");
+        setShapeDescriptionValue("paragraph-icon", "spark");
+        TabNotingCommand command(&desk.window, nullptr);
+        auto *pane = static_cast<TabNotingPane *>(command.createExtendedWidget(&desk.window));
+        command.onOpenTpbyAction(entrance);
+        QCoreApplication::sendPostedEvents(pane, QEvent::MetaCall);
+        QTEST(pane->tabs, "tabs");
+        QCOMPARE(pane->property("vlmInfo").toMap(), entrance);
+
+        delete pane;
+        command.onOpenTpbyAction(entrance);
     }
 
     void answersTheDataPump()

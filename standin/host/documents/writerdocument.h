@@ -9,11 +9,12 @@ class Document;
 class DocumentContent;
 
 // The writer's side of a document. Only the body has text; the other stories are empty.
-class WriterDocument final : public IVWriterDocument
+class WriterDocument : public IVWriterDocument
 {
     Q_DECLARE_TR_FUNCTIONS(WriterDocument)
 public:
     explicit WriterDocument(Document *document);
+    virtual ~WriterDocument() = default;
 
     int length() const override;
     int paragraphCount() const override;

@@ -216,6 +216,20 @@ private slots:
         QCOMPARE(f.card->geometry(), QRect(x, 300 - 137, 370, 274));
     }
 
+    void fontCardStaysOutOfASlideShow()
+    {
+        VxMainWindow window;
+        CardFixture f;
+        f.list.setParent(&window, Qt::Tool);
+        f.list.show();
+        window.setProperty("slideShow", true);
+        f.show();
+        QVERIFY(!f.card->isVisible());
+        window.setProperty("slideShow", false);
+        f.show();
+        QVERIFY(f.card->isVisible());
+    }
+
     void hidesAfterTheDelayUnlessThePointerEnters()
     {
         CardFixture left, held;

@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QDesktopServices>
+#include <QJsonArray>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -72,6 +73,12 @@ QString hoveredRow()
 int scrollPosition(const QObject *within)
 {
     return ui::find<QScrollArea>("ViewsScrollArea", within)->verticalScrollBar()->value();
+}
+
+// What waits to be uploaded for the account whose sync is on from the start.
+QByteArray storedUploadQueue()
+{
+    return vrt::vcc::flushRead(kStore + QString("cache/RecentFonts/NeedPushDatas/orb"), {}, {"1002"}).toByteArray();
 }
 
 void spendBubble(const QString &name)
@@ -555,6 +562,36 @@ private slots:
         ui::screenshot("synced");
         signOut();
         EVENTUALLY(!ui::isShown("SyncButton") && rowsOf("ViewRecent") == QStringList("DejaVu Serif"));
+    }
+
+    void usedFontsAreUploadedAtTheNextStart()
+    {
+        startWithSelection();
+        signIn("1002");
+        for (const QString font : {"DejaVu Serif", "DejaVu Sans Mono"}) {
+            openFontBox();
+            ui::findText("Synced");
+            waitForRecommendations();
+            user::click(ui::findRow(font, section("ViewAll")));
+            EVENTUALLY_EQUAL(document()->currentFontFamily(), font);
+        }
+        quit();
+        QVERIFY(storedUploadQueue().contains("DejaVu Serif") && storedUploadQueue().contains("DejaVu Sans Mono"));
+
+        service().clearRequests();
+        QVERIFY(runPhase("phaseUploadsTheQueue"));
+        QStringList uploaded;
+        for (const ServiceControl::Request &request : service().requests("/user/cloud_lateuse/")) {
+            for (const QJsonValue use : request.json()["list"].toArray())
+                uploaded << use["font_name"].toString();
+        }
+        QCOMPARE(uploaded, QStringList({"DejaVu Serif", "DejaVu Sans Mono"}));
+    }
+
+    void phaseUploadsTheQueue()
+    {
+        start();
+        EVENTUALLY(!storedUploadQueue().contains("DejaVu"));
     }
 
     void pdfApplicationHasAPlainerList()

@@ -3,6 +3,7 @@
 #include "foundation/host/nuolite/vlitelineeditor.h"
 #include "foundation/host/vrt/vsettings.h"
 #include "foundation/host/vshell/vpopupwidget.h"
+#include "support/loggedevents.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -68,6 +69,7 @@ private slots:
         openFontBox();
         const QString word = hotWord();
         QCOMPARE(searchBox()->lineEdit()->placeholderText(), "Search font");
+        QCOMPARE(eventsWith("element_name", "boxhot").size(), 1);
         ui::screenshot("classic-box-dark");
         user::click(searchBox()->lineEdit());
         EVENTUALLY(!ui::isShown(kHotWord));

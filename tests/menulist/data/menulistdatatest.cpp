@@ -312,11 +312,11 @@ void MenuListDataTest::iconStylesAreCheckedAndRemembered()
 
 void MenuListDataTest::guideBubbleAppearsOnce()
 {
-    configureActivity({{"titleText", 5}, {"mainText", "From the server"}});
+    configureActivity({{"titleText", 5}, {"mainText", "<b>From</b> the server"}});
     const BubbleConfig config = fetchBubbleConfig(BubbleType::Guide);
     QVERIFY(config.isShowBubble);
     QCOMPARE(config.titleText, "Still worried about choosing fonts?");
-    QCOMPARE(config.mainText, "From the server");
+    QCOMPARE(config.mainText, "<b>From</b> the server");
 
     standin::remoteconfig::setValue(standin::remoteconfig::kHiddenEntries, "entry/plume/FontOperationBubble",
                                     true);
@@ -336,6 +336,8 @@ void MenuListDataTest::guideBubbleAppearsOnce()
     QCOMPARE(bubble->geometry(), QRect(anchor.mapToGlobal(QPoint(20 - 136, 20)), QSize(272, 328)));
     QVERIFY(!spied<QLabel>(bubble, "Guide_animationLabel")->pixmap(Qt::ReturnByValue).isNull());
     QVERIFY(!Requester::canShowBubble(BubbleType::Guide));
+    for (const QLabel *label : bubble->findChildren<QLabel *>())
+        QVERIFY(label->text() != config.mainText || label->textFormat() == Qt::PlainText);
 
     QTest::mouseClick(spied<QAbstractButton>(bubble, "GuiderejectButton"), Qt::LeftButton);
     QCOMPARE(accepted.size(), 1);

@@ -4,6 +4,7 @@
 #include "foundation/host/vshell/vxmainwindow.h"
 #include "foundation/host/vshell/vxview.h"
 #include "host/documents/documentfonttable.h"
+#include "missingfonts/documents/richdocument.h"
 #include "missingfonts/fonttableentries.h"
 #include "missingfonts/fontview.h"
 #include "missingfonts/pageimages/volfpreviewexporter.h"
@@ -103,6 +104,8 @@ private slots:
     void findsFontsAndPages_data();
     void findsFontsAndPages();
     void writerNamesAPageForEachRun();
+    void writerLooksIntoStoriesStylesAndObjects_data();
+    void writerLooksIntoStoriesStylesAndObjects();
     void otherKindsHaveNothingToTell();
     void substitutionInBothRanges();
     void replaces_data() { addBothKinds(); }
@@ -177,6 +180,58 @@ void MissingFontsTest::writerNamesAPageForEachRun()
     QVERIFY(document->pageCount() > 1);
     QCOMPARE(createMissFontInfoManager(document)->missFontPageIndexes(document),
              (QVariantList{1, document->pageCount()}));
+}
+
+void MissingFontsTest::writerLooksIntoStoriesStylesAndObjects_data()
+{
+    using Writer = IVWriterDocument;
+    // Of the five fonts of a text, "m" is missing, "i" is installed and "." is not set.
+    QTest::addColumn<int>("story");
+    QTest::addColumn<QString>("fonts");
+    QTest::addColumn<QString>("styleFonts");
+    QTest::addColumn<QVariantList>("pages");
+    const auto row = [](const char *name, int story, const char *fonts, const char *style, const QVariantList &pages) {
+        QTest::newRow(name) << story << fonts << style << pages;
+    };
+    // The run lies on the second page, the objects on the first.
+    row("footnote", Writer::Footnotes, "m....", "", {2, 1});
+    row("last story", Writer::Fields, "m....", "", {2, 1});
+    row("comment", Writer::Comments, "m....", "", {1});
+    row("fifth font", Writer::Body, "iiiim", "", {2, 1});
+    row("several fonts", Writer::Body, "mm.mm", "", {2, 1});
+    row("from the style", Writer::Body, "i....", "i.m..", {2, 1});
+    row("style overridden", Writer::Body, "..i..", "..m..", {});
+    row("no font at all", Writer::Body, ".....", "", {});
+}
+
+void MissingFontsTest::writerLooksIntoStoriesStylesAndObjects()
+{
+    QFETCH(int, story);
+    QFETCH(QString, fonts);
+    QFETCH(QString, styleFonts);
+    Document *pages = writer("<aside data-page=\"1\">box</aside><p>" + span("Gone", "one")
+                             + "</p><p style=\"page-break-before: always\">" + span(kInstalled, "two") + "</p>");
+    const auto propertiesOf = [table = pages->fontTable()](const QString &letters) {
+        CharProperties properties;
+        for (int slot = 0; slot < letters.size(); ++slot) {
+            FontTableEntry entry;
+            initFontTableEntry(entry);
+            entry.setName(letters[slot] == 'm' ? "Gone" : kInstalled);
+            if (letters[slot] != '.')
+                table->registerFont(entry, &properties.fonts[slot].emplace());
+        }
+        return properties;
+    };
+    CharProperties properties = propertiesOf(fonts);
+    if (!styleFonts.isEmpty())
+        properties.baseStyle = std::make_shared<CharProperties>(propertiesOf(styleFonts));
+
+    // Of each three, only the last can count.
+    RichDocument document(pages);
+    const QString box = pages->writer()->floatingObjects().first().name;
+    document.stories[IVWriterDocument::Story(story)] = {{{0, 3}, {}}, {{1, 0}, properties}, {{4, 3}, properties}};
+    document.objects = {{0, box, {}}, {FloatingObject::Hidden, box, properties}, {0, box, properties}};
+    QTEST(createMissFontInfoManager(&document)->missFontPageIndexes(&document), "pages");
 }
 
 void MissingFontsTest::otherKindsHaveNothingToTell()
@@ -368,6 +423,8 @@ void MissingFontsTest::highlightNeedsSwitchAndListener()
     QVERIFY(isTinted(document));
     QVERIFY(!isTinted(other));
 
+    // This window is gone by the time that the logic hears of it.
+    delete new VxMainWindow;
     Document *later = writer(span("Gone", "missing"));
     window.addView(later->widget());
     QTRY_VERIFY(isTinted(later));

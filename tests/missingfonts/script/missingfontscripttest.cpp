@@ -228,6 +228,37 @@ private slots:
         QVERIFY(!toast);
     }
 
+    void queueThatHasEndedGetsNoToast_data()
+    {
+        QTest::addColumn<QString>("steering");
+        QTest::newRow("cancelled") << "cancel";
+        QTest::newRow("failed") << "";
+    }
+
+    void queueThatHasEndedGetsNoToast()
+    {
+        QFETCH(QString, steering);
+        const QJsonObject downloader = m_page->newDownloader();
+        m_page->callOn(downloader, "start", {QJsonArray{"404"}, false, kCallback});
+        if (!steering.isEmpty())
+            m_page->callOn(downloader, steering);
+        // Not through eventually(), which would delete the queue.
+        for (const QDeadlineTimer patience(kPatienceMs); m_page->callbacks.isEmpty() && !patience.hasExpired();)
+            QCoreApplication::processEvents();
+        QVERIFY(refusal(m_page->call("showDownloadToastOnActiveDocView", {downloader, true})).startsWith("downloader not found"));
+        QVERIFY(!findMissFontDownloadToast(m_window.get()));
+    }
+
+    // No browser starts as long as the event loop does not run.
+    void dialogThatIsReopenedAtOnceStaysOpen()
+    {
+        for (const char *function : {"showMissFontModalWidget", "closeMissFontModalWidget", "showMissFontModalWidget"})
+            QCOMPARE(refusal(m_page->call(function, {"#/route"})), "");
+        runDeferredDeletes();
+        const auto dialogs = m_window->findChildren<VxMissFontModalWidget *>();
+        QVERIFY(dialogs.size() == 1 && dialogs.first()->isVisible());
+    }
+
     void routeNamesNoOtherFile()
     {
         const QString page = missFontPageUrl({});

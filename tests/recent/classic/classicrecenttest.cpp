@@ -4,7 +4,6 @@
 #include "foundation/settings.h"
 #include "gallery/section/volfont.h"
 #include "gallery/section/vxgalleryfontitemslocator.h"
-#include "host/session/httpcall.h"
 #include "host/vshell/gallery/fontcommand.h"
 #include "recent/recentfixture.h"
 #include "recent/section/volgallerymodelrecentfontitem.h"
@@ -35,11 +34,6 @@ bool reaches(const Manager &manager, Status status)
     return eventually([&] { return manager.syncStatus() == status; });
 }
 
-[[nodiscard]] bool allRepliesArrive()
-{
-    return eventually([] { return !qApp->findChild<standin::HttpCall *>({}, Qt::FindDirectChildrenOnly); });
-}
-
 // Carla, whose list no other machine fills, with sync on.
 [[nodiscard]] bool startSyncing(const Manager &manager)
 {
@@ -54,17 +48,6 @@ VOlRecentFontRecords::UseCounts storedUses(const QString &user)
     VOlRecentFontRecords records;
     records.load(RecentStore::Local, user);
     return records.pendingUses();
-}
-
-// What the server was told, over all uploads.
-int uploadedUses(const QString &name)
-{
-    int count = 0;
-    for (const ServiceControl::Request &upload : uploads()) {
-        for (const QJsonValue use : upload.json()["list"].toArray())
-            count += use["font_name"] == name ? use["count"].toInt() : 0;
-    }
-    return count;
 }
 
 RecentFontRecordPtr cloudRecord(const QString &name)

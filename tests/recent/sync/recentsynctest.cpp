@@ -99,6 +99,8 @@ private slots:
     void fontsUsedDuringAnUploadStayQueued();
     void lateSwitchIsNotTheNewUsers();
     void lateUploadLeavesTheNewUsersQueue();
+    void lateListStaysOutOnceSyncIsOff_data();
+    void lateListStaysOutOnceSyncIsOff();
 };
 
 void RecentSyncTest::init()
@@ -354,6 +356,25 @@ void RecentSyncTest::lateUploadLeavesTheNewUsersQueue()
     }
     QCOMPARE(queuedNames(kAda), QStringList{"Shared"});
     QCOMPARE(storedQueue(kAda).lastPushTime, pushed);
+}
+
+void RecentSyncTest::lateListStaysOutOnceSyncIsOff_data()
+{
+    QTest::addColumn<QString>("slowPath");
+    QTest::newRow("the account's list") << kListPath;
+    QTest::newRow("the catalogue's records") << "/catalogue";
+}
+
+void RecentSyncTest::lateListStaysOutOnceSyncIsOff()
+{
+    QFETCH(QString, slowPath);
+    QVERIFY(signInAs(kBo));
+    Manager manager;
+    service().addFault(slowPath, answeringLate());
+    QVERIFY(manager.syncIs(true));
+    QVERIFY(eventually([&] { return !service().requests(slowPath).isEmpty(); }));
+    QVERIFY(manager.switchSync(false) && allRepliesArrive());
+    QCOMPARE(manager.names(), QStringList());
 }
 
 GLYPHORA_TEST_MAIN(RecentSyncTest, VxApplication)
