@@ -115,6 +115,9 @@ void VOlfRecentFontMgr::setSyncSwitch(bool on, Callback callback)
 void VOlfRecentFontMgr::onSwitchWritten(bool on)
 {
     m_syncEnabled = on;
+    // The account's list may have arrived while the switch was being written.
+    if (!on && !m_serverFonts.isEmpty())
+        setServerFonts({});
     pushQueue([this, on](bool pushed) {
         if (pushed && on && m_syncEnabled)
             refreshServerFonts();

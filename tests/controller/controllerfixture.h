@@ -16,6 +16,7 @@
 #include "support/testfonts.h"
 #include "support/testprofile.h"
 
+#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -53,7 +54,8 @@ bool eventually(Condition condition)
 
 [[nodiscard]] inline bool allRepliesArrive()
 {
-    return eventually([] { return !qApp->findChild<standin::HttpCall *>({}, Qt::FindDirectChildrenOnly); });
+    return eventually(
+        [] { return !qApp->findChild<standin::HttpCall *>() && !qApp->findChild<QNetworkReply *>(); });
 }
 
 inline void useClassicDropDown()

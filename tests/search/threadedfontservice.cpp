@@ -21,18 +21,30 @@ struct Query : Counted<IVPlumeFontQuery>
 
 struct Service : Counted<IVPlumeFontService>
 {
-    HRESULT createLocalQuery(const QString &, IVPlumeFontQuery **query) override { return handOut<Query>(query); }
-    HRESULT createCloudQuery(const QString &, const QString &, IVPlumeFontQuery **query) override { return handOut<Query>(query); }
+    HRESULT createLocalQuery(const QString &, IVPlumeFontQuery **query) override
+    {
+        return handOut<Query>(query);
+    }
+    HRESULT createCloudQuery(const QString &, const QString &, IVPlumeFontQuery **query) override
+    {
+        return handOut<Query>(query);
+    }
 
     bool isFontInstalled(const QString &) override { return false; }
     HRESULT localFontList(QList<PlumeFont> *) override { return E_NOTIMPL; }
     HRESULT onlineFontList(QList<PlumeFont> *) override { return E_NOTIMPL; }
     HRESULT fontList(QList<PlumeFont> *) override { return E_NOTIMPL; }
     HRESULT fontsFromJson(const QJsonArray &, QList<PlumeFont> *) override { return E_NOTIMPL; }
-    HRESULT createPositionQuery(const QString &, const QJsonObject &, IVPlumeFontQuery **) override { return E_NOTIMPL; }
+    HRESULT createPositionQuery(const QString &, const QJsonObject &, IVPlumeFontQuery **) override
+    {
+        return E_NOTIMPL;
+    }
     HRESULT createIdQuery(const QStringList &, IVPlumeFontQuery **) override { return E_NOTIMPL; }
     HRESULT createFontDownload(const QString &, IVPlumeFontDownload **) override { return E_NOTIMPL; }
-    HRESULT createSubsetDownload(const QString &, const QString &, IVPlumeFontDownload **) override { return E_NOTIMPL; }
+    HRESULT createSubsetDownload(const QString &, const QString &, IVPlumeFontDownload **) override
+    {
+        return E_NOTIMPL;
+    }
     HRESULT installFont(const QString &, const QString &) override { return E_NOTIMPL; }
     HRESULT uninstallFont(const QString &, const QString &) override { return E_NOTIMPL; }
     HRESULT removeFontByName(const QString &) override { return E_NOTIMPL; }

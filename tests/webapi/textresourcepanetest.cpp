@@ -319,7 +319,8 @@ private slots:
     void entranceSelectsATab_data()
     {
         QTest::addColumn<QList<int>>("tabs");
-        for (const char *entrance : {"beautify style_tbox", "targethelp proce_text_wdat", "targethelp plume_float_more", "proce proce_text_tbox"})
+        for (const char *entrance : {"beautify style_tbox", "targethelp proce_text_wdat",
+                                     "targethelp plume_float_more", "proce proce_text_tbox"})
             QTest::newRow(entrance) << QList<int>{1};
         // That of the selected shape.
         QTest::newRow("object beautifyassistant_textbox") << QList<int>{4};

@@ -78,7 +78,8 @@ int scrollPosition(const QObject *within)
 // What waits to be uploaded for the account whose sync is on from the start.
 QByteArray storedUploadQueue()
 {
-    return vrt::vcc::flushRead(kStore + QString("cache/RecentFonts/NeedPushDatas/orb"), {}, {"1002"}).toByteArray();
+    return vrt::vcc::flushRead(kStore + QString("cache/RecentFonts/NeedPushDatas/orb"), {}, {"1002"})
+        .toByteArray();
 }
 
 void spendBubble(const QString &name)
@@ -576,7 +577,8 @@ private slots:
             EVENTUALLY_EQUAL(document()->currentFontFamily(), font);
         }
         quit();
-        QVERIFY(storedUploadQueue().contains("DejaVu Serif") && storedUploadQueue().contains("DejaVu Sans Mono"));
+        QVERIFY(storedUploadQueue().contains("DejaVu Serif")
+                && storedUploadQueue().contains("DejaVu Sans Mono"));
 
         service().clearRequests();
         QVERIFY(runPhase("phaseUploadsTheQueue"));

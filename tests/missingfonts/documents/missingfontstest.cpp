@@ -190,7 +190,8 @@ void MissingFontsTest::writerLooksIntoStoriesStylesAndObjects_data()
     QTest::addColumn<QString>("fonts");
     QTest::addColumn<QString>("styleFonts");
     QTest::addColumn<QVariantList>("pages");
-    const auto row = [](const char *name, int story, const char *fonts, const char *style, const QVariantList &pages) {
+    const auto row = [](const char *name, int story, const char *fonts, const char *style,
+                        const QVariantList &pages) {
         QTest::newRow(name) << story << fonts << style << pages;
     };
     // The run lies on the second page, the objects on the first.
@@ -209,8 +210,9 @@ void MissingFontsTest::writerLooksIntoStoriesStylesAndObjects()
     QFETCH(int, story);
     QFETCH(QString, fonts);
     QFETCH(QString, styleFonts);
-    Document *pages = writer("<aside data-page=\"1\">box</aside><p>" + span("Gone", "one")
-                             + "</p><p style=\"page-break-before: always\">" + span(kInstalled, "two") + "</p>");
+    Document *pages =
+        writer("<aside data-page=\"1\">box</aside><p>" + span("Gone", "one")
+               + "</p><p style=\"page-break-before: always\">" + span(kInstalled, "two") + "</p>");
     const auto propertiesOf = [table = pages->fontTable()](const QString &letters) {
         CharProperties properties;
         for (int slot = 0; slot < letters.size(); ++slot) {
@@ -229,7 +231,8 @@ void MissingFontsTest::writerLooksIntoStoriesStylesAndObjects()
     // Of each three, only the last can count.
     RichDocument document(pages);
     const QString box = pages->writer()->floatingObjects().first().name;
-    document.stories[IVWriterDocument::Story(story)] = {{{0, 3}, {}}, {{1, 0}, properties}, {{4, 3}, properties}};
+    document.stories[IVWriterDocument::Story(story)] = {
+        {{0, 3}, {}}, {{1, 0}, properties}, {{4, 3}, properties}};
     document.objects = {{0, box, {}}, {FloatingObject::Hidden, box, properties}, {0, box, properties}};
     QTEST(createMissFontInfoManager(&document)->missFontPageIndexes(&document), "pages");
 }

@@ -228,6 +228,14 @@ private slots:
         QVERIFY(!toast);
     }
 
+    void presentationShowsTheToastOnItsSlide()
+    {
+        VxView *view = Document::fromHtml(DocumentKind::Presentation, "<p>slide</p>", "Deck")->widget();
+        m_window->addView(view);
+        const auto toast = startWithToast({newFontId()}, m_page->newDownloader());
+        QVERIFY(toast && toast->parentWidget() == view);
+    }
+
     void queueThatHasEndedGetsNoToast_data()
     {
         QTest::addColumn<QString>("steering");
@@ -243,16 +251,19 @@ private slots:
         if (!steering.isEmpty())
             m_page->callOn(downloader, steering);
         // Not through eventually(), which would delete the queue.
-        for (const QDeadlineTimer patience(kPatienceMs); m_page->callbacks.isEmpty() && !patience.hasExpired();)
+        for (const QDeadlineTimer patience(kPatienceMs);
+             m_page->callbacks.isEmpty() && !patience.hasExpired();)
             QCoreApplication::processEvents();
-        QVERIFY(refusal(m_page->call("showDownloadToastOnActiveDocView", {downloader, true})).startsWith("downloader not found"));
+        QVERIFY(refusal(m_page->call("showDownloadToastOnActiveDocView", {downloader, true}))
+                    .startsWith("downloader not found"));
         QVERIFY(!findMissFontDownloadToast(m_window.get()));
     }
 
     // No browser starts as long as the event loop does not run.
     void dialogThatIsReopenedAtOnceStaysOpen()
     {
-        for (const char *function : {"showMissFontModalWidget", "closeMissFontModalWidget", "showMissFontModalWidget"})
+        for (const char *function :
+             {"showMissFontModalWidget", "closeMissFontModalWidget", "showMissFontModalWidget"})
             QCOMPARE(refusal(m_page->call(function, {"#/route"})), "");
         runDeferredDeletes();
         const auto dialogs = m_window->findChildren<VxMissFontModalWidget *>();

@@ -7,7 +7,10 @@ class PeriodicSyncTest : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { setCommonPluginSettingValue("glyphora", "RecentFontSyncLogic/debugSyncTimeSec", 1); }
+    void initTestCase()
+    {
+        setCommonPluginSettingValue("glyphora", "RecentFontSyncLogic/debugSyncTimeSec", 1);
+    }
 
     void uploadsUnaskedAgainAndAgain_data()
     {
@@ -22,7 +25,8 @@ private slots:
     {
         QFETCH(QString, setting);
         QFETCH(QString, user);
-        setCommonPluginSettingValue("glyphora", QString("RecentFontSyncLogic/%1/%2").arg(user, setting), true);
+        setCommonPluginSettingValue("glyphora", QString("RecentFontSyncLogic/%1/%2").arg(user, setting),
+                                    true);
         QVERIFY(signInAs(user));
         resetService();
         VOlRecentFontRecordMgr manager;
@@ -32,7 +36,9 @@ private slots:
             QVERIFY(eventually([&] { return uploadedUses(font) > 0; }));
         }
         QCOMPARE(uploadedUses("DejaVu Sans"), 1);
-        const auto isInTheAccountsList = [](const RecentFontRecordPtr &record) { return record->font_name == "Fira Code"; };
+        const auto isInTheAccountsList = [](const RecentFontRecordPtr &record) {
+            return record->font_name == "Fira Code";
+        };
         const RecentFontRecordList shown = manager.viewRecords();
         QTEST(std::any_of(shown.begin(), shown.end(), isInTheAccountsList), "readsTheList");
     }

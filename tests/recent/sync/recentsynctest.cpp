@@ -101,6 +101,7 @@ private slots:
     void lateUploadLeavesTheNewUsersQueue();
     void lateListStaysOutOnceSyncIsOff_data();
     void lateListStaysOutOnceSyncIsOff();
+    void listThatOvertakesTheSwitchGoesWithIt();
 };
 
 void RecentSyncTest::init()
@@ -373,6 +374,16 @@ void RecentSyncTest::lateListStaysOutOnceSyncIsOff()
     service().addFault(slowPath, answeringLate());
     QVERIFY(manager.syncIs(true));
     QVERIFY(eventually([&] { return !service().requests(slowPath).isEmpty(); }));
+    QVERIFY(manager.switchSync(false) && allRepliesArrive());
+    QCOMPARE(manager.names(), QStringList());
+}
+
+void RecentSyncTest::listThatOvertakesTheSwitchGoesWithIt()
+{
+    QVERIFY(signInAs(kBo));
+    Manager manager;
+    QVERIFY(manager.syncIs(true));
+    service().addFault(kSwitchPath, answeringLate());
     QVERIFY(manager.switchSync(false) && allRepliesArrive());
     QCOMPARE(manager.names(), QStringList());
 }
