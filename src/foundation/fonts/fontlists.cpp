@@ -53,8 +53,9 @@ QList<PlumeFont> queryOnlineFontList()
 QMap<QString, PlumeFont> queryFontMap()
 {
     QMap<QString, PlumeFont> fonts;
+    // The list is mostly in order, and a wrong hint does no harm.
     for (const PlumeFont &font : queryList(&IVPlumeFontService::fontList))
-        fonts.insert(font.name, font);
+        fonts.insert(fonts.cend(), font.name, font);
     return fonts;
 }
 

@@ -26,7 +26,6 @@ public:
     bool isSelectable() const override;
     void drawItem(QPainter *painter, const QRect &rect, VGalleryViewType type) override;
 
-protected:
     // What is drawn; the text, by default.
     virtual QString caption() const;
 };
@@ -59,7 +58,6 @@ class VxGalleryModelFontTitleItem : public VGalleryModelTitleItem
 public:
     using VGalleryModelTitleItem::VGalleryModelTitleItem;
 
-protected:
     QString caption() const override;
 };
 

@@ -9,6 +9,7 @@
 #include "foundation/host/vshell/vdrawhelper.h"
 #include "foundation/host/vshell/vskin.h"
 #include "foundation/host/vshell/vxapplication.h"
+#include "foundation/host/vshell/vxonlinefontcontroller.h"
 #include "foundation/theme.h"
 #include "foundation/widgethelpers.h"
 #include "menulist/kit/fontnames/perapplication.h"
@@ -180,8 +181,10 @@ QPixmap VOlFontSubsetFontDrawHelper::drawName(const FontNameDrawParams &params)
         if (!pixmap.isNull())
             return pixmap;
     }
-    return drawWithFont(readableFont(params.fontName, params.pixelSize), params.text, params.color,
-                        params.height);
+    // Qt would search all installed fonts for one to stand in, anew for each name that it lacks.
+    const bool isAbsent = !params.isDownloaded && VxOnlineFontController::indexOfFont(params.fontName) < 0;
+    const QFont font = isAbsent ? uiFont(params.pixelSize) : readableFont(params.fontName, params.pixelSize);
+    return drawWithFont(font, params.text, params.color, params.height);
 }
 
 QPixmap VOlFontSubsetFontDrawHelper::subsetTextPixmap(const FontNameDrawParams &params)

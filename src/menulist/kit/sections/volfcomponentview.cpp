@@ -239,6 +239,8 @@ bool VOlfComponentView::event(QEvent *event)
 void VOlfComponentView::showEvent(QShowEvent *event)
 {
     VLiteWidget::showEvent(event);
+    // The model announces new rows a turn later, and the popup would be painted once without them.
+    fitToRows();
     reportDisplay();
 }
 

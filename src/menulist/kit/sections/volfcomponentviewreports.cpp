@@ -8,7 +8,6 @@
 namespace {
 
 using Row = VOlfGalleryModelItem;
-using Rows = QVector<const Row *>;
 
 constexpr char kOwnFontSetsKey[] = "FontSetsView";
 
@@ -50,61 +49,75 @@ void reportToggle(const VOlfComponentView *section, bool expanded)
     reportFontClick(fields, section);
 }
 
-Rows visibleRows(const VOlfGalleryModel &model)
+// One value of each row, with semicolons between.
+class Column
 {
-    Rows rows;
-    rows.reserve(model.count());
-    for (int index = 0; index < model.count(); ++index) {
-        const Row *row = model.itemAt(index);
-        if (row && row->isVisible())
-            rows.append(row);
+public:
+    void add(const QString &value, QLatin1String suffix = {})
+    {
+        if (!std::exchange(m_isFirst, false))
+            m_text += QLatin1Char(';');
+        if (!value.isEmpty())
+            m_text += value;
+        for (const char character : suffix)
+            m_text += QLatin1Char(character);
     }
-    return rows;
-}
 
-template <typename TextOfRow>
-QString joined(const Rows &rows, TextOfRow textOf)
-{
-    QString text;
-    for (const Row *row : rows)
-        text.append(textOf(row)).append(QLatin1Char(';'));
-    text.chop(1);
-    return text;
-}
+    const QString &text() const { return m_text; }
 
-// Asking for a property by name is slow, and the thousands of local rows have none.
-QString propertyText(const Row *row, const char *name)
-{
-    return row->dynamicPropertyNames().isEmpty() ? QString() : row->property(name).toString();
-}
+private:
+    QString m_text;
+    bool m_isFirst = true;
+};
 
-QString firstNonEmptyProperty(const Rows &rows, const char *name)
+// What an event says of a section's visible rows. Every opening reports them all, so each is visited once.
+struct ShownRows
 {
-    for (const Row *row : rows) {
-        const QString text = propertyText(row, name);
-        if (!text.isEmpty())
-            return text;
+    explicit ShownRows(const VOlfGalleryModel &model)
+    {
+        for (int index = 0, count = model.count(); index < count; ++index) {
+            if (const Row *row = model.itemAt(index); row && row->isVisible())
+                add(row);
+        }
     }
-    return {};
-}
 
-QString resourceUuidOf(const Row *row)
-{
-    const QString &id = row->fontData()->id;
-    return id.isEmpty() ? QStringLiteral("1") : id + '1';
-}
+    void add(const Row *row)
+    {
+        if (!first)
+            first = row;
+        const PlumeFont &font = *row->fontData();
+        rids.add(font.rid);
+        ids.add(font.id);
+        names.add(font.name);
+        uuids.add(font.id, QLatin1String("1"));
+        // Asking for a property by name is slow, and the thousands of local rows have none.
+        if (row->dynamicPropertyNames().isEmpty())
+            return recallScores.add({});
+        recallScores.add(row->property("recall_score").toString());
+        for (const auto &[text, name] : {std::pair(&scene, "scene"), std::pair(&documentId, "document_id"),
+                                         std::pair(&keyword, "keyword")}) {
+            if (text->isEmpty())
+                *text = row->property(name).toString();
+        }
+    }
 
-EventFields resourceFields(const Rows &rows)
+    const Row *first = nullptr;
+    Column rids, ids, names, uuids, recallScores;
+    // The first that is not empty.
+    QString scene, documentId, keyword;
+};
+
+EventFields resourceFields(const ShownRows &rows)
 {
     return {{"page_name", "menulist"},
             {"element_type", "resource"},
             {"resource_type", "fonts"},
             {"file_type", "1"},
-            {"rid", joined(rows, [](const Row *row) { return row->fontData()->rid; })},
-            {"resource_id", joined(rows, [](const Row *row) { return row->fontData()->id; })},
-            {"resource_name", joined(rows, [](const Row *row) { return row->fontName(); })},
-            {"resource_key", rows.first()->fontData()->resourceKey},
-            {"policy", rows.first()->fontData()->policy}};
+            {"rid", rows.rids.text()},
+            {"resource_id", rows.ids.text()},
+            {"resource_name", rows.names.text()},
+            {"resource_key", rows.first->fontData()->resourceKey},
+            {"policy", rows.first->fontData()->policy}};
 }
 
 EventFields fontSetFields(const VOlfComponentView *section)
@@ -119,19 +132,19 @@ EventFields fontSetFields(const VOlfComponentView *section)
     return fields;
 }
 
-EventFields listFields(const VOlfComponentView *section, const FontRowHandle &handle, const Rows &rows)
+EventFields listFields(const VOlfComponentView *section, const FontRowHandle &handle, const ShownRows &rows)
 {
     return {{"event_id", "15836"},
             {"module_name", "resource_list"},
             {"element_name", "resource"},
             {"belong_list", handle.belongListOf(section)},
             {"top_number", QString::number(FontRowController::current()->pinnedFontCount())},
-            {"resource_uuid", joined(rows, resourceUuidOf)},
-            {"recommend_id", rows.first()->resourceUuid()},
-            {"tab_name", firstNonEmptyProperty(rows, "scene")},
-            {"document_id", firstNonEmptyProperty(rows, "document_id")},
-            {"keyword", firstNonEmptyProperty(rows, "keyword")},
-            {"recall_score", joined(rows, [](const Row *row) { return propertyText(row, "recall_score"); })},
+            {"resource_uuid", rows.uuids.text()},
+            {"recommend_id", rows.first->resourceUuid()},
+            {"tab_name", rows.scene},
+            {"document_id", rows.documentId},
+            {"keyword", rows.keyword},
+            {"recall_score", rows.recallScores.text()},
             {"fallback_recommend_source", section->property("fallback_recommend_source").toString()}};
 }
 
@@ -156,8 +169,8 @@ void VOlfComponentView::reportResourcesDisplay() const
     const FontRowHandle *handle = isVisible() ? fontRowHandleOf(this) : nullptr;
     if (!handle || !(isFontSet() || isExpanded()))
         return;
-    const Rows rows = visibleRows(*m_galleryModel);
-    if (rows.isEmpty())
+    const ShownRows rows(*m_galleryModel);
+    if (!rows.first)
         return;
 
     EventFields fields = resourceFields(rows);

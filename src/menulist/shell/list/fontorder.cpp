@@ -3,6 +3,7 @@
 #include "foundation/host/vrt/vrt.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -23,7 +24,21 @@ bool isCjkLeadingName(const QString &name)
 void sortByFontName(QList<PlumeFont> &fonts)
 {
     const bool chineseFirst = vrt::i18n::language() == "zh_CN";
-    std::stable_sort(fonts.begin(), fonts.end(), [chineseFirst](const PlumeFont &a, const PlumeFont &b) {
-        return fontNameLess(a, b, chineseFirst);
-    });
+    // A record is a dozen fields, too many to move about ten thousand times.
+    std::vector<const PlumeFont *> order;
+    order.reserve(fonts.size());
+    for (const PlumeFont &font : qAsConst(fonts))
+        order.push_back(&font);
+    const auto less = [chineseFirst](const PlumeFont *a, const PlumeFont *b) {
+        return fontNameLess(*a, *b, chineseFirst);
+    };
+    if (std::is_sorted(order.begin(), order.end(), less))
+        return;
+    std::stable_sort(order.begin(), order.end(), less);
+
+    QList<PlumeFont> sorted;
+    sorted.reserve(fonts.size());
+    for (const PlumeFont *font : order)
+        sorted.append(*font);
+    fonts = sorted;
 }

@@ -275,8 +275,9 @@ void View::selectCurrentFont(const QString &name, int themeRole)
     if (!selectInSection(m_themeSection, isThemeFont) && !selectInSection(m_pinSection, hasName)
         && !selectInSection(m_recentSection, hasName) && !selectInSection(m_allFontsSection, hasName))
         logInfo(QStringLiteral("can not select target font %1").arg(name));
-    // Sections that were filled for this show do not have their sizes yet.
-    QTimer::singleShot(0, this, &View::scrollToSelectedItem);
+    // Sections that were filled for this show are not laid out yet. A timer could come after the first paint,
+    // and the list would be seen to jump.
+    QMetaObject::invokeMethod(this, &View::scrollToSelectedItem, Qt::QueuedConnection);
 }
 
 bool View::selectInSection(VOlfComponentView *section, const RowTest &test)

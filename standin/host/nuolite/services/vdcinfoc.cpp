@@ -10,7 +10,7 @@
 #include <QJsonDocument>
 #include <QUuid>
 
-#include <algorithm>
+#include <numeric>
 
 namespace {
 
@@ -25,11 +25,21 @@ QString profileDigest(const QByteArray &purpose)
 void appendJsonString(QByteArray &json, const QString &text)
 {
     const QByteArray bytes = text.toUtf8();
-    const auto needsEscape = [](uchar byte) { return byte < ' ' || byte == '"' || byte == '\\'; };
-    if (std::none_of(bytes.begin(), bytes.end(), needsEscape))
+    // Without an early end, the compiler can look at many bytes at once.
+    uchar needsEscape = 0;
+    for (const uchar byte : bytes)
+        needsEscape |= (byte < ' ') | (byte == '"') | (byte == '\\');
+    if (!needsEscape)
         json.append('"').append(bytes).append('"');
     else
         json += QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact).mid(1).chopped(1);
+}
+
+int roomFor(const QHash<QString, QString> &fields)
+{
+    constexpr int kRoomForKeys = 1024;
+    return std::accumulate(fields.begin(), fields.end(), kRoomForKeys,
+                           [](int sum, const QString &value) { return sum + value.size(); });
 }
 
 } // namespace
@@ -46,7 +56,9 @@ void VDcInfoC::postGeneralEvent(const QString &name, const QHash<QString, QStrin
 {
     QStringList keys = fields.keys();
     keys.sort();
-    QByteArray line = R"({"event":)";
+    QByteArray line;
+    line.reserve(roomFor(fields));
+    line += R"({"event":)";
     appendJsonString(line, name);
     line += R"(,"fields":{)";
     for (const QString &key : qAsConst(keys)) {

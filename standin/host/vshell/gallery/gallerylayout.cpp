@@ -1,7 +1,7 @@
 #include "host/vshell/gallery/gallerylayout.h"
 
 #include "foundation/host/vshell/vgalleryabstractmodel.h"
-#include "foundation/host/vshell/vgallerymodelabstractitem.h"
+#include "foundation/host/vshell/vgallerymodelitems.h"
 #include "host/vshell/gallery/gallerylook.h"
 
 #include <QApplication>
@@ -13,7 +13,8 @@ namespace {
 // The room that a row needs beside the buttons in its line.
 int captionWidth(const VGalleryModelAbstractItem *item)
 {
-    return QApplication::fontMetrics().horizontalAdvance(item->text())
+    const auto *title = qobject_cast<const VGalleryModelTitleItem *>(item);
+    return QApplication::fontMetrics().horizontalAdvance(title ? title->caption() : item->text())
            + 2 * gallery::scaled(gallery::kTextIndent) + 1;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QFontDatabase>
 #include <QPainter>
+#include <QRawFont>
 
 using namespace gallery;
 
@@ -14,17 +15,25 @@ constexpr int kRowWidth = 320;
 constexpr int kRowHeight = 28;
 constexpr int kNamePixelSize = 16;
 
-// The font's own face, unless the host lacks it or its name would come out as symbols.
+bool canSpell(const QFont &font, const QString &text)
+{
+    const QRawFont face = QRawFont::fromFont(font);
+    return face.isValid() && !face.glyphIndexesForString(text).contains(0);
+}
+
+// The font's own face, unless the host lacks it or it cannot spell its name.
 QFont faceFor(const QString &name, const QFont &fallback)
 {
     QFont font = fallback;
     font.setPixelSize(scaled(kNamePixelSize));
-    if (!standin::FontTable::instance()->contains(name))
+    if (!standin::FontTable::instance()->contains(name)
+        || QFontDatabase().writingSystems(name) == QList{QFontDatabase::Symbol})
         return font;
     QFont face(name);
     face.setPixelSize(font.pixelSize());
-    const bool isSymbolFont = QFontDatabase().writingSystems(name) == QList{QFontDatabase::Symbol};
-    return isSymbolFont ? font : face;
+    // Qt would list the fallbacks anew for each face, in a time that grows with the square of the families.
+    face.setStyleStrategy(QFont::NoFontMerging);
+    return canSpell(face, name) ? face : font;
 }
 
 } // namespace
