@@ -3,8 +3,8 @@
 #include "controller/volfontcontroller.h"
 #include "controller/volfontcontrollerpluginbridgeobject.h"
 #include "foundation/host/vshell/vcommandfactory.h"
-#include "foundation/host/vshell/vxapplication.h"
 #include "foundation/host/vshell/vxmainwindow.h"
+#include "foundation/hostobjects.h"
 #include "gallery/commands/onlinefontcommands.h"
 #include "missingfonts/panes/vxmissfontwebwidget.h"
 #include "missingfonts/panes/vxtponlinefontcommand.h"
@@ -61,8 +61,7 @@ extern "C" Q_DECL_EXPORT VJSObjectCreator GetExtensionJsApiObjCreateFn()
 // The missing-fonts page of the current main window, made hidden if there is none yet.
 extern "C" Q_DECL_EXPORT QWidget *CreateMissFontTpWebWidgetObjectFn()
 {
-    const VxApplication *application = VxApplication::instance();
-    VxMainWindow *window = application ? application->currentMainWindow() : nullptr;
+    VxMainWindow *window = currentMainWindow();
     QWidget *existing = window ? findMissFontWebWidget(window) : nullptr;
     return existing ? existing : createMissFontWebWidget(window);
 }

@@ -5,24 +5,14 @@
 #include "foundation/host/nuolite/vxloggerlite.h"
 #include "foundation/host/vappesstoolbox/sremonitor.h"
 #include "foundation/host/vplumeresapply/ivplumeresapply.h"
-#include "foundation/host/vrt/vdirs.h"
-#include "foundation/host/vrt/vrt.h"
 #include "foundation/host/vshell/vxonlinefontcontroller.h"
 #include "foundation/hostservices.h"
-
-#include <QDir>
-#include <QLibrary>
 
 namespace {
 
 SREMonitorPostFn resolveSreMonitorPost()
 {
-    static const auto post = [] {
-        const QString library = "vappesstoolbox";
-        const QDir folder(vrt::pluginconfig::getPluginPath(library));
-        const QString path = folder.absoluteFilePath(vrt::getLibFileName(library));
-        return reinterpret_cast<SREMonitorPostFn>(QLibrary::resolve(path, "SREMonitorPost"));
-    }();
+    static const SREMonitorPostFn post = resolveMonitorPost();
     return post;
 }
 

@@ -9,7 +9,7 @@
 #include "foundation/host/vplumejsapi/volfontfontdatamgr.h"
 #include "foundation/host/vplumejsapi/volfontpath.h"
 #include "foundation/identifiers.h"
-#include "foundation/resourcedownload.h"
+#include "foundation/network/resourcedownload.h"
 #include "menulist/shell/menulistconfig.h"
 
 #include <QCryptographicHash>

@@ -5,7 +5,7 @@
 #include "foundation/host/vshell/vxmainwindow.h"
 #include "foundation/hostobjects.h"
 #include "foundation/hostservices.h"
-#include "foundation/webpages.h"
+#include "foundation/network/webpages.h"
 #include "webapi/onlinefonts/volfontwebpagewidget.h"
 
 #include <QCoreApplication>

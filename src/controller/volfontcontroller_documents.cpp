@@ -11,8 +11,8 @@
 #include "foundation/host/vshell/vxmainwindow.h"
 #include "foundation/hostobjects.h"
 #include "foundation/hostservices.h"
+#include "foundation/network/webpages.h"
 #include "foundation/usage/usageevents.h"
-#include "foundation/webpages.h"
 #include "missingfonts/vsimpledocumentclassifyrecorder.h"
 
 namespace {
@@ -88,7 +88,7 @@ void VOlFontController::onDocumentRemoved(const QString &documentId)
 {
     m_preciseRecommender->forgetDocument(documentId);
     // The next document may be given the same address.
-    clearDocMissFontState(reinterpret_cast<IVDocument *>(quintptr(documentId.toULongLong())));
+    clearDocMissFontState(documentOfSignalId(documentId));
 }
 
 void VOlFontController::removeFromMissingFonts(const QString &name)

@@ -15,6 +15,7 @@
 #include "foundation/host/vshell/vxgallerymodelfontitem.h"
 #include "foundation/host/vshell/vxmainwindow.h"
 #include "foundation/host/vshell/vxrecentfontmanager.h"
+#include "foundation/hostobjects.h"
 #include "foundation/settings.h"
 #include "foundation/theme.h"
 #include "gallery/items/volfontgallerymodelfontitem.h"
@@ -205,8 +206,7 @@ QImage VOlFontController::loadFontPreviewImage(const QString &name)
     const QImage picture(path);
     if (picture.isNull())
         return {};
-    const VxApplication *application = VxApplication::instance();
-    const QWidget *window = application ? application->currentMainWindow() : nullptr;
+    const QWidget *window = currentMainWindow();
     return *m_darkPreviews.insert(name, recoloured(picture, VDrawHelpFunc::getCommonTextColor(window)));
 }
 

@@ -14,6 +14,7 @@
 #include "foundation/host/vshell/vxmainwindow.h"
 #include "foundation/host/vshell/vxrecentfontmanager.h"
 #include "foundation/host/vshell/vxshelldialog.h"
+#include "foundation/hostobjects.h"
 
 #include <algorithm>
 
@@ -68,8 +69,7 @@ bool installDownloadedFonts(const QList<VOlFontDownloadInfo> &orders, const QHas
 
 QWidget *mainDialogParent()
 {
-    const VxApplication *application = VxApplication::instance();
-    VxMainWindow *window = application ? application->currentMainWindow() : nullptr;
+    VxMainWindow *window = currentMainWindow();
     return window ? window->dialogParent() : nullptr;
 }
 

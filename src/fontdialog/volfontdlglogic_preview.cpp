@@ -6,7 +6,6 @@
 #include "fontdialog/fontrows.h"
 #include "fontdialog/list/volfontlistmodel.h"
 #include "foundation/account.h"
-#include "foundation/addoninfo.h"
 #include "foundation/appkind.h"
 #include "foundation/async/vcontextbinder.h"
 #include "foundation/documentfonts.h"
@@ -18,8 +17,8 @@
 #include "foundation/hostobjects.h"
 #include "foundation/hostservices.h"
 #include "foundation/identifiers.h"
+#include "foundation/network/urls.h"
 #include "foundation/theme.h"
-#include "foundation/urls.h"
 
 #include <QLabel>
 #include <QSaveFile>

@@ -3,11 +3,13 @@
 #include "foundation/files.h"
 #include "foundation/host/documents/ivdocument.h"
 #include "foundation/host/nuolite/vpluginmanager.h"
+#include "foundation/host/vplumecore/ivplumecore.h"
 #include "foundation/host/vshell/ribbon.h"
 #include "foundation/host/vshell/vappmgr.h"
 #include "foundation/host/vshell/vcommand.h"
 #include "foundation/host/vshell/vxapplication.h"
 #include "foundation/host/vshell/vxmainwindow.h"
+#include "foundation/hostservices.h"
 
 namespace {
 
@@ -15,12 +17,6 @@ IVApplication *coreApplication()
 {
     const VxApplication *application = VxApplication::instance();
     return application ? application->coreApplication() : nullptr;
-}
-
-VxMainWindow *currentMainWindow()
-{
-    const VxApplication *application = VxApplication::instance();
-    return application ? application->currentMainWindow() : nullptr;
 }
 
 bool hasResourcePlugin()
@@ -32,6 +28,12 @@ bool hasResourcePlugin()
 }
 
 } // namespace
+
+VxMainWindow *currentMainWindow()
+{
+    const VxApplication *application = VxApplication::instance();
+    return application ? application->currentMainWindow() : nullptr;
+}
 
 VxMainWindow *relatedMainWindow(const QObject *object)
 {
@@ -144,4 +146,13 @@ bool isResourceShopAvailable()
 {
     const VAppMgr *apps = VAppMgr::getInstance();
     return hasResourcePlugin() && apps && apps->getApp(QStringLiteral("plumeresourceshop"));
+}
+
+bool isSlideShowPlaying(const QWidget *widget)
+{
+    IVPlumeCore *core = getPlumeCore();
+    if (!core)
+        return false;
+    const QVariantMap arguments{{"mwObj", addressOf(widget)}};
+    return core->invokeFunction("isSldPlaying", arguments).value("result").toBool();
 }

@@ -6,6 +6,7 @@ class IVApplication;
 class IVDocument;
 class IVView;
 class QObject;
+class QWidget;
 class VCommand;
 class VMainWindow;
 class VxMainWindow;
@@ -13,6 +14,7 @@ class VxMainWindow;
 // Ways to the host's windows, commands and documents. Each asks the host anew, takes no reference, and
 // answers null, zero or an empty text when a step of the way is missing. GUI thread only.
 
+VxMainWindow *currentMainWindow();
 VxMainWindow *relatedMainWindow(const QObject *object);
 VxMainWindow *mainWindowOfDocument(IVDocument *document);
 
@@ -37,6 +39,18 @@ inline quint64 documentKey(const IVDocument *document)
     return reinterpret_cast<quintptr>(document);
 }
 
+// The document that the host's signals name by this text. It may be gone: compare it, or ask isDocumentOpen.
+inline IVDocument *documentOfSignalId(const QString &id)
+{
+    return reinterpret_cast<IVDocument *>(quintptr(id.toULongLong()));
+}
+
+// The number that stands for an object in properties, messages and calls by name.
+inline qint64 addressOf(const void *object)
+{
+    return reinterpret_cast<qintptr>(object);
+}
+
 QString documentNameText(IVDocument *document);
 // The text by which web pages name a document.
 QString documentIdString(IVDocument *document);
@@ -47,3 +61,6 @@ bool isDocumentOpen(IVDocument *document);
 QString currentRibbonTabName(const QObject *object);
 
 bool isResourceShopAvailable();
+
+// Whether the presentation application shows a slide show in the widget's main window.
+bool isSlideShowPlaying(const QWidget *widget);

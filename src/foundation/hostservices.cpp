@@ -193,3 +193,11 @@ QString GetModulePath(const QString &moduleName)
     return QDir(vpluginconfig::getPluginPath(moduleName, {}))
         .absoluteFilePath(vrt::getLibFileName(moduleName));
 }
+
+SREMonitorPostFn resolveMonitorPost()
+{
+    const QString library = QStringLiteral("vappesstoolbox");
+    const QDir folder(vrt::pluginconfig::getPluginPath(library));
+    const QString path = folder.absoluteFilePath(vrt::getLibFileName(library));
+    return reinterpret_cast<SREMonitorPostFn>(QLibrary::resolve(path, "SREMonitorPost"));
+}

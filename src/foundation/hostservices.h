@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/host/vappesstoolbox/sremonitor.h"
 #include "foundation/platform/oletypes.h"
 
 #include <QString>
@@ -41,3 +42,6 @@ void resolvePlumeBaseExport(const char *exportName, QFunctionPointer *slot);
 
 // The file of a host library: where it was loaded from, or else where the host keeps that plug-in.
 QString GetModulePath(const QString &moduleName);
+
+// Loads the host's monitoring plug-in and gives its reporting function; null without it. Callers ask once.
+SREMonitorPostFn resolveMonitorPost();

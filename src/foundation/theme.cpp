@@ -50,6 +50,15 @@ bool isDarkSkin()
            != 0;
 }
 
+QColor titleButtonColor(bool hovered)
+{
+    if (!isDarkSkin())
+        return QColor(hovered ? 0x699EF4 : 0x8B95A8);
+    QColor color(hovered ? 0x5598F2 : 0xFFFFFF);
+    color.setAlphaF(hovered ? 0.95 : 0.3);
+    return color;
+}
+
 bool addSkinSubPackage(const QString &name, const QString &folder, const QString &extra)
 {
     VSkin *skin = applicationSkin();

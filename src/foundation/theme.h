@@ -13,6 +13,8 @@ QString commonPaletteRgba(const QString &name, const QColor &fallback = {});
 QColor themePaletteColor(const QString &name, const QColor &fallback = {});
 
 bool isDarkSkin();
+// The text of a button in a heading of the classic drop-down or the Font dialog's list.
+QColor titleButtonColor(bool hovered);
 
 // Both answer true when the skin is as asked afterwards, also when it already was.
 bool addSkinSubPackage(const QString &name, const QString &folder, const QString &extra);

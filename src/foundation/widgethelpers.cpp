@@ -1,7 +1,5 @@
 #include "foundation/widgethelpers.h"
 
-#include "foundation/host/nuolite/vlitestyle.h"
-
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -40,6 +38,16 @@ void setPixelFont(QWidget *widget, int pixelSize)
     if (!widget)
         return;
     QFont font = widget->font();
-    font.setPixelSize(int(VLiteStyle::dpiScaled(pixelSize)));
+    font.setPixelSize(scaled(pixelSize));
     widget->setFont(font);
+}
+
+QRect scaledPixmapRect(const QPixmap &pixmap)
+{
+    return {QPoint(), pixmap.size() / pixmap.devicePixelRatio()};
+}
+
+QRect globalRectOf(const QWidget *widget)
+{
+    return widget ? QRect(widget->mapToGlobal({0, 0}), widget->size()) : QRect();
 }

@@ -33,3 +33,9 @@ QSize popupSizeForScreen(const QWidget *widget, const QSize &size);
 
 // Sets the size of the widget's font, given in design pixels.
 void setPixelFont(QWidget *widget, int pixelSize);
+
+// The pixmap's rectangle in device-independent pixels.
+QRect scaledPixmapRect(const QPixmap &pixmap);
+
+// Where the widget is on the screen; empty for null.
+QRect globalRectOf(const QWidget *widget);

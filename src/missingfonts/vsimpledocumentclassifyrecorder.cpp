@@ -5,6 +5,7 @@
 #include "foundation/host/documents/ivdocument.h"
 #include "foundation/host/documents/ivwriterdocument.h"
 #include "foundation/host/vshell/vxapplication.h"
+#include "foundation/hostobjects.h"
 
 #include <QRegExp>
 
@@ -64,9 +65,8 @@ VSimpleDocumentClassifyRecorder::VSimpleDocumentClassifyRecorder()
 {
     // A later document may be given the same address, and must not inherit the class.
     if (const VxApplication *application = VxApplication::instance()) {
-        connect(application, &VxApplication::documentRemoved, this, [this](const QString &documentId) {
-            forget(reinterpret_cast<IVDocument *>(quintptr(documentId.toULongLong())));
-        });
+        connect(application, &VxApplication::documentRemoved, this,
+                [this](const QString &documentId) { forget(documentOfSignalId(documentId)); });
     }
 }
 

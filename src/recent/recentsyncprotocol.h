@@ -1,6 +1,6 @@
 #pragma once
 
-#include "recent/apirequest.h"
+#include "foundation/network/apirequest.h"
 
 #include <QJsonObject>
 #include <QList>

@@ -9,6 +9,7 @@
 #include "foundation/host/vplumebase/ivplumefontservice.h"
 #include "foundation/host/vrt/vcc.h"
 #include "foundation/host/vrt/vrt.h"
+#include "foundation/hostobjects.h"
 #include "foundation/hostservices.h"
 #include "foundation/settings.h"
 #include "recent/recentsyncprotocol.h"
@@ -32,11 +33,6 @@ void answer(const VOlfRecentFontMgr::Callback &callback, bool value)
 {
     if (callback)
         callback(value);
-}
-
-qint64 addressOf(const VOlfRecentFontMgr *manager)
-{
-    return reinterpret_cast<qintptr>(manager);
 }
 
 QString queueKey()

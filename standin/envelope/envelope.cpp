@@ -1,6 +1,6 @@
 #include "envelope/envelope.h"
 
-#include "host/vrt/jsonfile.h"
+#include "host/vrt/files.h"
 
 #include <QDir>
 #include <QLockFile>

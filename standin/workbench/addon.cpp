@@ -1,6 +1,5 @@
 #include "workbench/addon.h"
 
-#include "foundation/host/nuolite/vpluginmanager.h"
 #include "foundation/host/vrt/vdirs.h"
 #include "foundation/host/vrt/vrt.h"
 #include "host/nuo/fonttable.h"
@@ -41,7 +40,7 @@ void raiseStoreWhenAskedFor()
     auto *nextTurn = new QTimer(object);
     nextTurn->setSingleShot(true);
     QObject::connect(object, SIGNAL(sigMoreFontDialogIsShow()), nextTurn, SLOT(start()));
-    QObject::connect(nextTurn, &QTimer::timeout, raiseStore);
+    QObject::connect(nextTurn, &QTimer::timeout, object, raiseStore);
 }
 
 } // namespace
@@ -57,13 +56,8 @@ bool load()
     if (const QFunctionPointer getCreator = library().resolve("GetExtensionJsApiObjCreateFn"))
         standin::registerScriptExtension(kModule, reinterpret_cast<VJSObjectCreator (*)()>(getCreator)());
     // The add-on registers its bridge on the first turn of the event loop.
-    QTimer::singleShot(0, raiseStoreWhenAskedFor);
+    QTimer::singleShot(0, qApp, raiseStoreWhenAskedFor);
     return true;
-}
-
-QObject *bridge()
-{
-    return VPluginManager::getInstance()->getPluginInstanceObject("VOlFontController");
 }
 
 void notifyMissingFontsChanged()
@@ -106,11 +100,10 @@ bool isFontAccessible(const QString &name)
 
 bool removePrivateFont(const QString &name)
 {
-    QObject *object = bridge();
-    if (!object)
+    if (!bridge())
         return standin::FontTable::instance()->remove(name);
     bool removed = false;
-    QMetaObject::invokeMethod(object, "removePrivateFont", Q_RETURN_ARG(bool, removed), Q_ARG(QString, name));
+    ::addon::callFor(&removed, bridge(), "removePrivateFont", name);
     return removed;
 }
 

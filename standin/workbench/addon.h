@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/vshell/gallery/addoncalls.h"
+
 #include <QObject>
 #include <QVariantMap>
 
@@ -14,8 +16,7 @@ namespace workbench::addon {
 // Loads the library for the rest of the process. A library that is there but does not load is warned of.
 bool load();
 
-// The object that the add-on has registered as "VOlFontController"; null when there is none.
-QObject *bridge();
+using ::addon::bridge;
 
 // Tells the add-on that the fonts which the active document lacks have changed.
 void notifyMissingFontsChanged();

@@ -113,8 +113,7 @@ void DocumentWindow::buildStatusBar()
     // The workbench has no browser, and nothing is to leave the machine.
     connect(VxApplication::instance(), &VxApplication::embeddedBrowserRequested, this,
             [this](const QUrl &url) {
-                statusBar()->showMessage(tr("A browser would now open %1").arg(url.toDisplayString()),
-                                         kMessageShownMs);
+                showStatus(tr("A browser would now open %1").arg(url.toDisplayString()));
             });
 }
 
@@ -216,6 +215,11 @@ void DocumentWindow::focusDocument()
         view->setFocus();
 }
 
+void DocumentWindow::showStatus(const QString &message)
+{
+    statusBar()->showMessage(message, kMessageShownMs);
+}
+
 void DocumentWindow::onActiveViewChanged()
 {
     m_documentLinks = std::make_unique<QObject>();
@@ -230,7 +234,7 @@ void DocumentWindow::onActiveViewChanged()
         pause->setSingleShot(true);
         pause->setInterval(kTypingPauseMs);
         connect(shown, &Document::contentsChanged, pause, qOverload<>(&QTimer::start));
-        pause->callOnTimeout(tellPagesOfDocumentChange);
+        pause->callOnTimeout(this, tellPagesOfDocumentChange);
     }
     tellPagesOfDocumentChange();
     emit documentStateChanged();

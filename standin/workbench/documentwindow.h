@@ -34,6 +34,8 @@ public:
     void setSlideShow(bool playing);
 
     void focusDocument();
+    // In the status bar, for a few seconds.
+    void showStatus(const QString &message);
 
 signals:
     // Another document is active, or the active one has another selection, format or mode.

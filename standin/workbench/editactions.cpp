@@ -44,12 +44,13 @@ EditActions::EditActions(DocumentWindow *window) : QObject(window)
         Qt::QueuedConnection);
 }
 
-QAction *EditActions::add(const QString &name, const QString &text, const QKeySequence &key, const Edit &edit)
+QAction *EditActions::add(const QString &name, const QString &text, QKeySequence::StandardKey key,
+                          const Edit &edit)
 {
     auto *window = static_cast<DocumentWindow *>(parent());
     auto *action = new QAction(text, this);
     action->setObjectName(name);
-    action->setShortcut(key);
+    action->setShortcuts(key);
     connect(action, &QAction::triggered, window, [window, edit] {
         if (Document *document = window->document())
             edit(document);
@@ -57,7 +58,7 @@ QAction *EditActions::add(const QString &name, const QString &text, const QKeySe
     return action;
 }
 
-QAction *EditActions::addStyle(const QString &name, const QString &text, const QKeySequence &key,
+QAction *EditActions::addStyle(const QString &name, const QString &text, QKeySequence::StandardKey key,
                                int property, const QVariant &on, const QVariant &off)
 {
     QAction *action = add(name, text, key, [=](Document *document) {

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <QKeySequence>
 #include <QObject>
 
 #include <functional>
 
 class Document;
 class QAction;
-class QKeySequence;
 
 namespace workbench {
 
@@ -34,8 +34,8 @@ private:
     using Edit = std::function<void(Document *)>;
 
     explicit EditActions(DocumentWindow *window);
-    QAction *add(const QString &name, const QString &text, const QKeySequence &key, const Edit &edit);
-    QAction *addStyle(const QString &name, const QString &text, const QKeySequence &key, int property,
+    QAction *add(const QString &name, const QString &text, QKeySequence::StandardKey key, const Edit &edit);
+    QAction *addStyle(const QString &name, const QString &text, QKeySequence::StandardKey key, int property,
                       const QVariant &on, const QVariant &off);
     void follow(Document *document);
 };

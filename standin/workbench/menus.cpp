@@ -27,13 +27,11 @@
 #include <QFileDialog>
 #include <QMenuBar>
 #include <QShortcut>
-#include <QStatusBar>
 
 namespace workbench {
 namespace {
 
 constexpr int kRecentFileCount = 10;
-constexpr int kMessageShownMs = 6000;
 constexpr char kAnnouncedFont[] = "Vollkorn";
 constexpr qint64 kAnnouncedFontId = 283969423;
 
@@ -177,7 +175,7 @@ void MenuBuilder::addLanguageMenu(QMenu *view, DocumentWindow *window)
     const auto add = [=](const QString &name, const QString &language) {
         QAction *action = group->addAction(menu->addAction(name, window, [=] {
             preferences::setLanguage(language);
-            window->statusBar()->showMessage(tr("The language changes at the next start."), kMessageShownMs);
+            window->showStatus(tr("The language changes at the next start."));
         }));
         action->setCheckable(true);
         action->setChecked(language == vrt::i18n::language());
@@ -234,10 +232,8 @@ void MenuBuilder::addHostCalls(QMenu *simulate, DocumentWindow *window)
     });
     menu->addAction(tr("Refresh the Classic Drop-Downs"), window, addon::refreshFontLists);
     menu->addAction(tr("Check Access to Online Fonts"), window, [window] {
-        window->statusBar()->showMessage(addon::isFontAccessible(kAnnouncedFont)
-                                             ? tr("Online fonts may be used.")
-                                             : tr("Online fonts need a sign-in."),
-                                         kMessageShownMs);
+        window->showStatus(addon::isFontAccessible(kAnnouncedFont) ? tr("Online fonts may be used.")
+                                                                   : tr("Online fonts need a sign-in."));
     });
 }
 

@@ -7,9 +7,9 @@
 #include "foundation/fonts/previewinfo.h"
 #include "foundation/host/vrt/vsettings.h"
 #include "foundation/host/vshell/vxapplication.h"
-#include "foundation/resourcedownload.h"
+#include "foundation/network/resourcedownload.h"
+#include "foundation/network/urls.h"
 #include "foundation/settings.h"
-#include "foundation/urls.h"
 #include "menulist/kit/rows/volfplumefontinstaller.h"
 #include "support/testprofile.h"
 

@@ -7,7 +7,7 @@
 #include "foundation/host/vplumebase/ivplumenetwork.h"
 #include "foundation/host/vrt/vrt.h"
 #include "foundation/hostservices.h"
-#include "foundation/urls.h"
+#include "foundation/network/urls.h"
 
 namespace {
 

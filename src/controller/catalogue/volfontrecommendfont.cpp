@@ -1,7 +1,7 @@
 #include "controller/catalogue/volfontrecommendfont.h"
 
 #include "foundation/fonts/fontcache.h"
-#include "foundation/urls.h"
+#include "foundation/network/urls.h"
 
 #include <QFile>
 #include <QVariant>

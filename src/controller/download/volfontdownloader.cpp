@@ -10,7 +10,7 @@
 #include "foundation/fonts/fontname.h"
 #include "foundation/host/vplumejsapi/volfontpath.h"
 #include "foundation/hostservices.h"
-#include "foundation/resourcedownload.h"
+#include "foundation/network/resourcedownload.h"
 
 #include <QFile>
 #include <QTimer>

@@ -10,7 +10,7 @@
 #include "foundation/host/nuolite/jsonhelper.h"
 #include "foundation/host/nuolite/vcommonhttpaccess.h"
 #include "foundation/host/nuolite/vdcinfoc.h"
-#include "foundation/urls.h"
+#include "foundation/network/urls.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

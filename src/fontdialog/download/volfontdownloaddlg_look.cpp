@@ -7,8 +7,8 @@
 #include "foundation/host/vshell/vdrawhelper.h"
 #include "foundation/host/vshell/vorbstyle.h"
 #include "foundation/host/vshell/vtoolbutton.h"
+#include "foundation/network/urls.h"
 #include "foundation/theme.h"
-#include "foundation/urls.h"
 #include "foundation/widgethelpers.h"
 
 #include <QBoxLayout>

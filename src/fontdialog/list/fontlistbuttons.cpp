@@ -10,19 +10,6 @@
 
 using namespace fontlist;
 
-namespace {
-
-QColor titleButtonColor(bool hovered)
-{
-    if (!isDarkSkin())
-        return QColor(hovered ? 0x699EF4 : 0x8B95A8);
-    QColor color(hovered ? 0x5598F2 : 0xFFFFFF);
-    color.setAlphaF(hovered ? 0.95 : 0.3);
-    return color;
-}
-
-} // namespace
-
 QSize VOlFontDlgTitleButtonItem::sizeHint() const
 {
     int width = 0;

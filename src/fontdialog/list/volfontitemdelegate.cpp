@@ -4,11 +4,10 @@
 #include "fontdialog/list/volfontlistmodel.h"
 #include "fontdialog/list/volfontlistview.h"
 #include "foundation/host/vshell/vdrawhelper.h"
-#include "foundation/host/vshell/vxapplication.h"
 #include "foundation/host/vshell/vxmainwindow.h"
+#include "foundation/hostobjects.h"
 #include "foundation/theme.h"
 #include "foundation/widgethelpers.h"
-#include "gallery/galleryhelpers.h"
 #include "menulist/kit/fontnames/volfontsubsetfontdrawhelper.h"
 
 #include <QMouseEvent>
@@ -29,8 +28,7 @@ QColor fontTextColor()
 {
     if (isDarkSkin())
         return Qt::white;
-    const VxApplication *application = VxApplication::instance();
-    return VDrawHelpFunc::getCommonTextColor(application ? application->currentMainWindow() : nullptr);
+    return VDrawHelpFunc::getCommonTextColor(currentMainWindow());
 }
 
 QPixmap namePixmap(VOlFontSubsetFontDrawHelper &renderer, const FontData &font, int height)

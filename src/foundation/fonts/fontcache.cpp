@@ -2,7 +2,7 @@
 
 #include "foundation/fonts/fontname.h"
 #include "foundation/host/vplumejsapi/volfontpath.h"
-#include "foundation/resourcedownload.h"
+#include "foundation/network/resourcedownload.h"
 
 #include <QDir>
 #include <QSet>

@@ -6,7 +6,7 @@
 #include "foundation/host/nuolite/jsonhelper.h"
 #include "foundation/host/vplumebase/ivplumenetwork.h"
 #include "foundation/hostservices.h"
-#include "foundation/urls.h"
+#include "foundation/network/urls.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -144,11 +144,6 @@ HRESULT moveInto(VARIANT *target, VARIANT value)
 
 } // namespace
 
-BSTR SysAllocString(const char16_t *text)
-{
-    return text ? SysAllocStringLen(text, std::char_traits<char16_t>::length(text)) : nullptr;
-}
-
 BSTR SysAllocStringLen(const char16_t *text, std::uint32_t length)
 {
     const std::size_t bytes = std::size_t(length) * sizeof(char16_t);

@@ -169,7 +169,6 @@ private:
 // A zero-terminated UTF-16 text that knows its length. Null counts as empty.
 using BSTR = char16_t *;
 
-BSTR SysAllocString(const char16_t *text);
 // Null when out of memory. A null text gives that many zeros.
 BSTR SysAllocStringLen(const char16_t *text, std::uint32_t length);
 void SysFreeString(BSTR text);

@@ -16,15 +16,6 @@ constexpr int kIconCellSize = 26;
 constexpr int kIconSize = 16;
 constexpr int kPlaceHolderHeight = 32;
 
-QColor buttonTextColor(bool hovered)
-{
-    if (!isDarkSkin())
-        return hovered ? QColor("#699EF4") : QColor("#8B95A8");
-    QColor color = hovered ? QColor("#5598F2") : QColor(Qt::white);
-    color.setAlphaF(hovered ? 0.95 : 0.3);
-    return color;
-}
-
 } // namespace
 
 VOlFontGalleryModelEmpty::VOlFontGalleryModelEmpty(VGalleryAbstractModel *model)
@@ -109,7 +100,7 @@ void VGalleryModelButtonItemEx::drawText(QPainter *painter, const QRect &rect)
     if (text().isEmpty())
         return;
     const int shift = painter->layoutDirection() == Qt::RightToLeft ? 3 : -3;
-    VDrawHelper::drawColorText(painter, text(), buttonTextColor(isHovered()), rect.translated(shift, 0),
+    VDrawHelper::drawColorText(painter, text(), titleButtonColor(isHovered()), rect.translated(shift, 0),
                                Qt::AlignRight | Qt::AlignVCenter);
 }
 

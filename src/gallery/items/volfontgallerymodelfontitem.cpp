@@ -6,6 +6,7 @@
 #include "foundation/account.h"
 #include "foundation/fonts/fontcache.h"
 #include "foundation/host/vrt/vrt.h"
+#include "foundation/hostobjects.h"
 #include "foundation/usage/popupposition.h"
 #include "foundation/usage/usageevents.h"
 
@@ -207,7 +208,7 @@ void Item::startDownload()
     // By these a section knows its own downloads.
     if (VOlFontDownloader *downloader = controller->downloaderMgr()->downloader(m_fontID)) {
         downloader->setProperty("DropMenuFlag", true);
-        downloader->setProperty("downloadSource", qint64(quintptr(parent())));
+        downloader->setProperty("downloadSource", addressOf(parent()));
         downloader->setInPopupList(m_inPopupList);
     }
     notifyStatusChanged();

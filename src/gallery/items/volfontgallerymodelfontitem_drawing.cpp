@@ -2,12 +2,11 @@
 
 #include "foundation/host/vshell/vdrawhelper.h"
 #include "foundation/host/vshell/vorbstyle.h"
-#include "foundation/host/vshell/vxapplication.h"
 #include "foundation/host/vshell/vxmainwindow.h"
+#include "foundation/hostobjects.h"
 #include "foundation/icons.h"
 #include "foundation/theme.h"
 #include "foundation/widgethelpers.h"
-#include "gallery/galleryhelpers.h"
 #include "menulist/kit/fontnames/volfontsubsetfontdrawhelper.h"
 
 #include <QPainter>
@@ -39,8 +38,7 @@ void paintIcon(QPainter *painter, const QIcon &icon, const QRect &cell)
 
 QColor galleryTextColor()
 {
-    const VxApplication *application = VxApplication::instance();
-    return VDrawHelpFunc::getCommonTextColor(application ? application->currentMainWindow() : nullptr);
+    return VDrawHelpFunc::getCommonTextColor(currentMainWindow());
 }
 
 // Defined beside the row, so that the renderer need not know the classic drop-down.

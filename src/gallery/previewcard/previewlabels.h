@@ -14,7 +14,6 @@ public:
 
     // Elides the text to the width.
     void setIdText(const QString &text, int maximumWidth);
-    QString idText() const { return m_text->text(); }
 
 protected:
     void paintEvent(QPaintEvent *event) override;

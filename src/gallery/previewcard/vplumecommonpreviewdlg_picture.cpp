@@ -3,7 +3,7 @@
 #include "foundation/async/vcontextbinder.h"
 #include "foundation/host/vshell/vdrawhelper.h"
 #include "foundation/host/vshell/vorbstyle.h"
-#include "foundation/resourcedownload.h"
+#include "foundation/network/resourcedownload.h"
 #include "gallery/previewcard/previewlabels.h"
 
 #include <QFileInfo>

@@ -48,7 +48,7 @@ PaneAnchor paneAnchor(const VxMainWindow &window, const VxTaskPaneContainer &con
 
 QRect VPlumeCommonPreviewDlg::globalRect(const QWidget *widget)
 {
-    return {widget->mapToGlobal({0, 0}), widget->size()};
+    return globalRectOf(widget);
 }
 
 QRect VPlumeCommonPreviewDlg::availableGeometryAt(const QPoint &position)

@@ -2,6 +2,7 @@
 
 #include "foundation/host/vshell/vscrollgalleryview.h"
 #include "foundation/host/vshell/vxgalleryfontcombobox.h"
+#include "foundation/hostobjects.h"
 #include "gallery/items/volfontgallerymodelfontitem.h"
 #include "gallery/secondpopup/vfontweightwidget.h"
 #include "gallery/section/volfont.h"
@@ -13,11 +14,6 @@ using OnlineRow = VOlFontGalleryModelFontItem;
 namespace {
 
 constexpr char kHandlerProperty[] = "VOlFontSecondPopupHandler";
-
-qint64 addressOf(const void *object)
-{
-    return qint64(quintptr(object));
-}
 
 } // namespace
 

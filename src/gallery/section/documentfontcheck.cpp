@@ -13,11 +13,6 @@
 
 namespace {
 
-IVDocument *documentOfId(const QString &id)
-{
-    return reinterpret_cast<IVDocument *>(quintptr(id.toULongLong()));
-}
-
 bool knowsItsMissingFonts(IVDocument *document)
 {
     return isWriterDocument(document) || isPresentationDocument(document);
@@ -54,7 +49,7 @@ void DocumentFontCheck::recheckIfForgotten()
 // Of several activations in one turn, the last is the one that the user sees.
 void DocumentFontCheck::onDocumentActivated(const QString &id)
 {
-    IVDocument *document = documentOfId(id);
+    IVDocument *document = documentOfSignalId(id);
     if (!document || std::exchange(m_queued, document))
         return;
     QMetaObject::invokeMethod(
@@ -63,7 +58,7 @@ void DocumentFontCheck::onDocumentActivated(const QString &id)
 
 void DocumentFontCheck::onDocumentRemoved(const QString &id)
 {
-    IVDocument *document = documentOfId(id);
+    IVDocument *document = documentOfSignalId(id);
     m_awaitingFilterList.removeAll(document);
     VOlFontController *controller = VOlFontController::instance();
     if (m_checked.remove(document) && controller)

@@ -5,8 +5,9 @@
 #include "foundation/fonts/fontcache.h"
 #include "foundation/host/nuolite/vlitestyle.h"
 #include "foundation/host/vshell/vxgalleryfontcombobox.h"
+#include "foundation/hostobjects.h"
 #include "foundation/identifiers.h"
-#include "foundation/urls.h"
+#include "foundation/network/urls.h"
 #include "gallery/section/sectionevents.h"
 #include "gallery/section/volfont.h"
 #include "recent/section/volgallerymodelrecentfontitem.h"
@@ -42,7 +43,7 @@ void SectionPreview::attach()
     if (!pane)
         return;
     m_card = new VOlFontPreviewWidget(pane, cardLayout());
-    m_card->setProperty("downloadSource", qint64(quintptr(model)));
+    m_card->setProperty("downloadSource", addressOf(model));
     pane->setCenterWidget(m_card);
     connect(pane, &VxFontPreviewWidget::updatePreviewModelItem, this,
             &SectionPreview::onUpdatePreviewModelItem);

@@ -1,20 +1,17 @@
 #include "gallery/section/volfont.h"
 
-#include "controller/catalogue/volfontrecommendpool.h"
 #include "controller/download/volfontdownloadermgr.h"
 #include "controller/fontapply.h"
 #include "controller/volfontcontroller.h"
 #include "foundation/appkind.h"
-#include "foundation/host/nuolite/vlitestyle.h"
 #include "foundation/host/vshell/vpopupwidget.h"
 #include "foundation/host/vshell/vscrollgalleryview.h"
-#include "foundation/host/vshell/vshellevents.h"
-#include "foundation/host/vshell/vskin.h"
 #include "foundation/host/vshell/vxapplication.h"
 #include "foundation/host/vshell/vxgalleryfontcombobox.h"
 #include "foundation/host/vshell/vxmainwindow.h"
 #include "foundation/hostobjects.h"
 #include "foundation/usage/popupposition.h"
+#include "foundation/widgethelpers.h"
 #include "gallery/reminders/volfontdownloadreminder.h"
 #include "gallery/reminders/volfontreminderslogic.h"
 #include "gallery/secondpopup/secondpopups.h"
@@ -26,15 +23,10 @@
 #include "gallery/section/sectionpreview.h"
 #include "gallery/section/vxgalleryfontitemreporter.h"
 #include "gallery/section/vxgalleryfontitemslocator.h"
-#include "gallery/section/vxmenuwidgetcontainer.h"
 #include "gallery/tips/volfontgallerytipmgr.h"
-#include "menulist/kit/fontnames/volfontsubsetfontdrawhelper.h"
-#include "recent/section/vofficialolfonthovermenu.h"
 #include "recent/section/volrecentfontsynclogic.h"
 #include "recent/volfontrecentfontmanager.h"
-#include "search/classic/volfontsearchwidget.h"
 
-#include <QBoxLayout>
 #include <QScopedValueRollback>
 
 namespace {
@@ -44,23 +36,7 @@ QString themeFoldButtonName(bool folded)
     return folded ? "theme_uppackup_btn" : "theme_packup_btn";
 }
 
-// Another window holds the mouse, but the pointer is on the gallery.
-void deliverCarriedMouseEvent(VGalleryView *view, const QMouseEvent &carried)
-{
-    QMouseEvent event(carried.type(), view->mapFromGlobal(carried.globalPos()), carried.button(),
-                      carried.buttons(), carried.modifiers());
-    QCoreApplication::sendEvent(view, &event);
-}
-
 } // namespace
-
-const QStringList &officialFontNames()
-{
-    static const QStringList names{"方正仿宋_GBK", "方正公文仿宋",   "方正仿宋简体",   "方正仿宋_GB18030",
-                                   "方正公文黑体", "方正黑体简体",   "方正楷体_GBK",   "方正公文楷体",
-                                   "方正楷体简体", "方正小标宋_GBK", "方正公文小标宋", "方正小标宋简体"};
-    return names;
-}
 
 // --- Construction
 
@@ -140,28 +116,6 @@ void VOlFont::createDownloadReminder()
     connect(m_downloadReminder, &VOlFontReminder::textAreaClicked, this,
             &VOlFont::onDownLoadReminderTextAreaClicked);
     connect(m_downloadReminder, &VOlFontReminder::closed, this, &VOlFont::onDownLoadReminderClosed);
-}
-
-void VOlFont::fillPopup()
-{
-    auto *container = new VxMenuWidgetContainer(m_model, m_popup);
-    auto *layout = new QVBoxLayout(container);
-    layout->setSizeConstraint(QLayout::SetMinAndMaxSize);
-    layout->setContentsMargins(VLiteStyle::dpiScaledMargins(0, 0, 0, 4));
-    layout->setSpacing(0);
-
-    auto *searchWidget = new VOlFontSearchWidget(m_popup, this);
-    connect(searchWidget, &VOlFontSearchWidget::sigSearchPageChanged, this, &VOlFont::onSearchPageChanged);
-    layout->addWidget(searchWidget);
-    m_searchWidget = searchWidget;
-
-    auto *gap = new QHBoxLayout;
-    gap->setContentsMargins(VLiteStyle::dpiScaledMargins(2, 2, 2, 12));
-    gap->setSpacing(0);
-    layout->addLayout(gap);
-    layout->addWidget(scrollView());
-    m_combo->popupWidget()->setContentWidget(container);
-    scrollView()->show();
 }
 
 // --- Building the rows
@@ -335,124 +289,6 @@ void VOlFont::reportSectionDisplay()
                                  m_fontList->sortButtonName()});
 }
 
-// --- The official fonts
-
-// Its row ends the block of official fonts, above the split that comes before the theme fonts.
-void VOlFont::initOfficialFontHoverMenu()
-{
-    const int themeTitle = m_locator ? m_locator->locateThemeFontsTitle() : -1;
-    if (!m_officialMenu && themeTitle > 0)
-        m_officialMenu = new VOfficialOlFontHoverMenu(this, themeTitle - 1);
-}
-
-void VOlFont::removeOfficialFontHoverMenu()
-{
-    if (!m_officialMenu)
-        return;
-    m_officialMenu->removeFromGallery();
-    std::exchange(m_officialMenu, nullptr)->deleteLater();
-}
-
-void VOlFont::setOfficialFontMenuVisiable(bool shown)
-{
-    if (!m_officialMenu)
-        return;
-    m_officialMenu->setVisible(shown);
-    renderGalleryView();
-}
-
-void VOlFont::updateOfficialHoverMenuList()
-{
-    m_officialFonts.clear();
-    VOlFontController *controller = VOlFontController::instance();
-    if (!controller)
-        return;
-    QStringList unknown;
-    for (const QString &name : officialFontNames()) {
-        if (const qint64 id = fontIdByName(controller->secondaryRecommendPool()->allFonts(), name))
-            m_officialFonts.insert(name, id);
-        else
-            unknown.append(name);
-    }
-    unknown.sort();
-    if (!unknown.isEmpty())
-        controller->searchOnlineFonts(unknown);
-}
-
-void VOlFont::onSearchFontFinished(const QMap<QString, qint64> &fonts)
-{
-    m_officialFonts.insert(fonts);
-    QMetaObject::invokeMethod(m_combo, "updateOfficialFontMenuStatus", Qt::DirectConnection);
-}
-
-bool VOlFont::isOfficialHoverMenuListAllInstall(const QStringList &names)
-{
-    return std::none_of(names.begin(), names.end(),
-                        [this](const QString &name) { return m_officialFonts.contains(name); });
-}
-
-VOlFontRecommendFont *VOlFont::findRecommendFont(qint64 id) const
-{
-    const VOlFontController *controller = VOlFontController::instance();
-    return controller ? findFontDataById(controller->secondaryRecommendPool()->allFonts(), id) : nullptr;
-}
-
-// --- The popup
-
-bool VOlFont::eventFilter(QObject *watched, QEvent *event)
-{
-    const QEvent::Type type = event->type();
-    if (watched == m_popup) {
-        if (type == QEvent::Leave)
-            startPreviewTimer();
-        else if (type == QEvent::Show)
-            onPopupShown();
-        else if (type == QEvent::Hide)
-            onPopupHidden();
-    } else if (type == VSkin::SkinChangeEvent) {
-        updateTitleButtonIcons();
-    } else if (type == VShellEvent::CarriedMouse && watched == galleryView()) {
-        deliverCarriedMouseEvent(galleryView(), static_cast<VCarriedMouseEvent *>(event)->mouseEvent);
-    } else if ((type == QEvent::Destroy || type == QEvent::Close) && qobject_cast<VxMainWindow *>(watched)) {
-        m_documentCheck->onMainWindowClosing();
-    }
-    return QObject::eventFilter(watched, event);
-}
-
-void VOlFont::onPopupShown()
-{
-    m_sinceShown.start();
-    reportSectionDisplay();
-    emit sigFontPopupDisplay();
-    const auto restoreSearchPage = [this] {
-        if (m_searchPage && m_popup && m_popup->isVisible() && !m_searchPage->isVisible())
-            onSearchPageChanged(m_searchPage);
-    };
-    QMetaObject::invokeMethod(this, restoreSearchPage, Qt::QueuedConnection);
-}
-
-void VOlFont::onPopupHidden()
-{
-    if (VOlFontSubsetFontDrawHelper *names = VOlFontSubsetFontDrawHelper::instance())
-        names->onSkinChanged();
-    m_events->reportStay(m_sinceShown.isValid() ? m_sinceShown.elapsed() : 0);
-    emit sigFontPopupHide();
-    if (m_searchPage)
-        m_searchPage->hide();
-}
-
-void VOlFont::onSearchPageChanged(QWidget *page)
-{
-    if (!page || !m_popup)
-        return;
-    page->setGeometry(m_popup->geometry());
-    // The page's request to be hidden may arrive after the drop-down has closed and taken it along.
-    const bool show = !page->isVisible() && m_popup->isVisible();
-    m_searchPage = show ? page : nullptr;
-    page->setVisible(show);
-    (show ? page : m_popup.data())->raise();
-}
-
 // --- What the section passes on
 
 VGalleryAbstractModel *VOlFont::galleryModel() const
@@ -562,5 +398,5 @@ void VOlFont::startPreviewTimer()
 void VOlFont::getPreviewWidgetRect(QRect &rect)
 {
     if (const QWidget *card = m_preview->card())
-        rect = card->rect().translated(card->mapToGlobal({0, 0}));
+        rect = globalRectOf(card);
 }

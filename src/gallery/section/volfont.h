@@ -118,7 +118,6 @@ private:
     void connectParts();
     void connectController();
     void createDownloadReminder();
-    void fillPopup();
     void startRecommendations();
     void setOnlineFontsShown(bool shown);
     void updateOnlineRows(bool rebuild);
@@ -129,7 +128,12 @@ private:
     void onFoldThemeFonts();
     void onRecommendFontsBuilt();
     void onNoInstallFontRemoved();
+
+    // volfont_officialfonts.cpp
     void onSearchFontFinished(const QMap<QString, qint64> &fonts);
+
+    // volfont_popup.cpp
+    void fillPopup();
     void onPopupShown();
     void onPopupHidden();
 

@@ -4,6 +4,7 @@
 #include "controller/volfontcontroller.h"
 #include "foundation/host/vshell/vscrollgalleryview.h"
 #include "foundation/host/vshell/vxgalleryfontcombobox.h"
+#include "foundation/hostobjects.h"
 #include "gallery/reminders/volfontdownloadreminder.h"
 #include "gallery/reminders/volfontreminderslogic.h"
 #include "gallery/section/cloudfontlist.h"
@@ -41,7 +42,7 @@ bool VOlFont::isDownloadFromThisSection(const VOlFontDownloader &downloader) con
 {
     if (!downloader.property("DropMenuFlag").toBool() && !downloader.property("BusinessFont").toBool())
         return false;
-    return downloader.property("downloadSource").toLongLong() == qint64(quintptr(m_combo->model()))
+    return downloader.property("downloadSource").toLongLong() == addressOf(m_combo->model())
            || downloader.isInPopupList();
 }
 

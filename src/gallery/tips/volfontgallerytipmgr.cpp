@@ -1,6 +1,6 @@
 #include "gallery/tips/volfontgallerytipmgr.h"
 
-#include "gallery/galleryhelpers.h"
+#include "foundation/hostobjects.h"
 
 #include <QTimer>
 

@@ -9,9 +9,10 @@
 #include "foundation/host/vrt/vcmc.h"
 #include "foundation/host/vrt/vrt.h"
 #include "foundation/hostservices.h"
+#include "foundation/network/apirequest.h"
 #include "foundation/settings.h"
 #include "menulist/data/bubbles/vbubblewidgetbase.h"
-#include "recent/apirequest.h"
+#include "menulist/kit/rows/volfgallerymodelitem.h"
 
 #include <QCoreApplication>
 
@@ -19,7 +20,6 @@
 
 namespace {
 
-using TypeIcon = VOlfGalleryModelItem::TypeIcon;
 using Activities = QList<plume::ActivityData>;
 
 constexpr char kGuideBubblePosition[] = "AUTOPCYZTXLYCMBYDQP2698";
@@ -137,14 +137,14 @@ QString bubbleFlagKey(BubbleType type)
 
 std::optional<TypeIcon> toTypeIcon(int value)
 {
-    if (value < VOlfGalleryModelItem::NoTypeIcon || value > VOlfGalleryModelItem::FreeTagTypeIcon)
+    if (value < NoTypeIcon || value > FreeTagTypeIcon)
         return std::nullopt;
     return TypeIcon(value);
 }
 
 TypeIcon storedTypeIcon(const QString &key)
 {
-    return toTypeIcon(vrt::vcc::flushRead(key).toInt()).value_or(VOlfGalleryModelItem::TypeIconStyle3);
+    return toTypeIcon(vrt::vcc::flushRead(key).toInt()).value_or(TypeIconStyle3);
 }
 
 } // namespace

@@ -3,7 +3,7 @@
 #include "foundation/host/vplumeresnetwork/downloadinfo.h"
 #include "menulist/data/bubbles/bubbleconfig.h"
 #include "menulist/data/floorlist.h"
-#include "menulist/kit/rows/volfgallerymodelitem.h"
+#include "menulist/data/typeicon.h"
 
 #include <QObject>
 
@@ -17,11 +17,11 @@ class VOlfConfigRequester : public QObject
 public:
     explicit VOlfConfigRequester(QObject *parent = nullptr);
 
-    VOlfGalleryModelItem::TypeIcon basePanelIconType() const { return m_basePanelIconType; }
-    VOlfGalleryModelItem::TypeIcon fontSetsPanelIconType() const { return m_fontSetsPanelIconType; }
+    TypeIcon basePanelIconType() const { return m_basePanelIconType; }
+    TypeIcon fontSetsPanelIconType() const { return m_fontSetsPanelIconType; }
     // Asks no more after one usable answer, or after four that were not.
     void requestPanelIconConfig();
-    static void applyTypeIconToItems(QObject *root, VOlfGalleryModelItem::TypeIcon icon);
+    static void applyTypeIconToItems(QObject *root, TypeIcon icon);
 
     // Calls exactly one of the two, possibly at once. Bind both to their receiver.
     static void requestFloor(std::function<void(const FloorList &)> onSuccess,
@@ -35,14 +35,14 @@ public:
     static void setBubbleShown(BubbleType type);
 
 signals:
-    void sigBasePanelIconTypeChanged(VOlfGalleryModelItem::TypeIcon icon);
-    void sigFontSetsPanelIconTypeChanged(VOlfGalleryModelItem::TypeIcon icon);
+    void sigBasePanelIconTypeChanged(TypeIcon icon);
+    void sigFontSetsPanelIconTypeChanged(TypeIcon icon);
 
 private:
     void onPanelIconConfig(const QJsonObject &styles);
 
     int m_panelIconFailCount = 0;
     bool m_panelIconConfigured = false;
-    VOlfGalleryModelItem::TypeIcon m_basePanelIconType;
-    VOlfGalleryModelItem::TypeIcon m_fontSetsPanelIconType;
+    TypeIcon m_basePanelIconType;
+    TypeIcon m_fontSetsPanelIconType;
 };

@@ -220,12 +220,12 @@ void Controller::saveFontSetBtnState() const
     vrt::vcc::flushWrite(fontSetBtnKey(), m_fontSetBtnChecked);
 }
 
-VOlfGalleryModelItem::TypeIcon Controller::basePanelIconType() const
+TypeIcon Controller::basePanelIconType() const
 {
     return m_configRequester->basePanelIconType();
 }
 
-VOlfGalleryModelItem::TypeIcon Controller::fontSetsPanelIconType() const
+TypeIcon Controller::fontSetsPanelIconType() const
 {
     return m_configRequester->fontSetsPanelIconType();
 }

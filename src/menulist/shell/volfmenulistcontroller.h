@@ -47,8 +47,8 @@ public:
     VOlfFontsSetMgr *fontsSetMgr() const { return m_fontsSetMgr; }
     VOlfAiRecommendOnlineFontMgr *aiRecommendOnlineFontMgr() const { return m_aiRecommendMgr; }
 
-    VOlfGalleryModelItem::TypeIcon basePanelIconType() const;
-    VOlfGalleryModelItem::TypeIcon fontSetsPanelIconType() const;
+    TypeIcon basePanelIconType() const;
+    TypeIcon fontSetsPanelIconType() const;
     void requestServerConfig();
 
     // Whether the side panel of font sets is open.
@@ -112,8 +112,8 @@ signals:
     void sigFontInstalled(const PlumeFont &font);
     void sigFontUnInstalled(const PlumeFont &font);
     void sigAiRecommendFontsUpdated();
-    void sigBasePanelIconTypeChanged(VOlfGalleryModelItem::TypeIcon type);
-    void sigFontSetsPanelIconTypeChanged(VOlfGalleryModelItem::TypeIcon type);
+    void sigBasePanelIconTypeChanged(TypeIcon type);
+    void sigFontSetsPanelIconTypeChanged(TypeIcon type);
     void sigViewExpandChanged(const QString &name, bool expanded);
     void sigFontSetBtnClick(bool checked);
     void sigScrollToFontSetByTag(const QString &tag);

@@ -24,6 +24,7 @@ public:
     static QSizeF logicalSize(const QSizeF &points);
 };
 
+// The pages of a writer document.
 class VOlFPreviewOrbPages : public VOlFPreviewPages
 {
 public:
@@ -32,6 +33,7 @@ public:
     QSize pageSize(IVDocument *document) override;
 };
 
+// The slides of a presentation.
 class VOlFPreviewSldSlides : public VOlFPreviewPages
 {
 public:

@@ -3,7 +3,7 @@
 #include "controller/volfontcontroller.h"
 #include "foundation/host/nuolite/vpluginloadwidget.h"
 #include "foundation/host/nuolite/vxwebviewcontainer.h"
-#include "foundation/urls.h"
+#include "foundation/network/urls.h"
 #include "missingfonts/panes/volfonttpwebpageapi.h"
 
 VOlFontTpWebpageWidget::VOlFontTpWebpageWidget(QWidget *parent) : VPlumeWebWidget(parent, kPageName, TaskPane)

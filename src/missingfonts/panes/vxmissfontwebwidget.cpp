@@ -3,7 +3,7 @@
 #include "foundation/host/nuolite/vpluginloadwidget.h"
 #include "foundation/host/vshell/vxmainwindow.h"
 #include "foundation/hostobjects.h"
-#include "foundation/webpages.h"
+#include "foundation/network/webpages.h"
 #include "missingfonts/toast/volfmissfontdownloadtoast.h"
 #include "missingfonts/uievents.h"
 

@@ -5,8 +5,8 @@
 #include "foundation/host/vplumecorelite/ivplumecorelite.h"
 #include "foundation/host/vshell/vxmainwindow.h"
 #include "foundation/hostservices.h"
+#include "foundation/network/webpages.h"
 #include "foundation/usage/usageevents.h"
-#include "foundation/webpages.h"
 #include "missingfonts/panes/vxmissfontwebwidget.h"
 
 namespace {

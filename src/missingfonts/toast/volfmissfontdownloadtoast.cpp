@@ -88,7 +88,7 @@ void VOlFMissFontDownloadToast::onSettingClicked()
     IVPlumeCore *core = getPlumeCore();
     if (!core)
         return;
-    const QVariantMap slideShow = core->invokeFunction("isSldPlaying", {{"mwObj", qint64(quintptr(this))}});
+    const QVariantMap slideShow = core->invokeFunction("isSldPlaying", {{"mwObj", addressOf(this)}});
     if (slideShow.value("result", true).toBool())
         return;
     core->openTaskPane({{"pluginName", kModuleName},

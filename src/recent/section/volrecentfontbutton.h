@@ -14,7 +14,6 @@ public:
     explicit VOlRecentFontButton(VGalleryAbstractModel *model);
 
     // The link.
-    QString secondText() const { return m_secondText; }
     void setSecondText(const QString &text);
     // Whether the text changes its colour under the pointer, as it does by default.
     void setHoverHighlight(bool highlight) { m_hoverHighlight = highlight; }

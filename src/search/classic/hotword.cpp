@@ -7,8 +7,8 @@
 #include "foundation/host/vplumebase/ivplumenetwork.h"
 #include "foundation/host/vrt/vrt.h"
 #include "foundation/hostservices.h"
+#include "foundation/network/urls.h"
 #include "foundation/settings.h"
-#include "foundation/urls.h"
 
 #include <QDateTime>
 #include <QJsonArray>

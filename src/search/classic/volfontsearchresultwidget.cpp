@@ -1,7 +1,7 @@
 #include "search/classic/volfontsearchresultwidget.h"
 
+#include "foundation/network/webpages.h"
 #include "foundation/usage/popupposition.h"
-#include "foundation/webpages.h"
 #include "search/classic/volfontsearchwebwidget.h"
 #include "search/classic/volfontsearchwidget.h"
 

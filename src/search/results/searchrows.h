@@ -27,6 +27,7 @@ QRect indented(const QRect &rect);
 
 } // namespace searchrow
 
+// The title of a section.
 class VOlfSearchTitleModelItem : public VGalleryModelAbstractItem
 {
     Q_OBJECT
@@ -66,6 +67,7 @@ private:
     QRect m_subIconRect;
 };
 
+// Says, under a picture, that nothing was found.
 class VOlfNoSearchResultItem : public VGalleryModelAbstractItem
 {
     Q_OBJECT
@@ -80,6 +82,7 @@ private:
     QPixmap m_picture;
 };
 
+// The line between two sections.
 class VOlfSearchSpliterModelItem : public VGalleryModelAbstractItem
 {
     Q_OBJECT

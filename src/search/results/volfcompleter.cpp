@@ -84,7 +84,7 @@ void Popup::onEditTextChanged(const QString &text)
     m_searchPage->search(text.trimmed());
 }
 
-void Popup::onTypeIconChanged(VOlfGalleryModelItem::TypeIcon type)
+void Popup::onTypeIconChanged(TypeIcon type)
 {
     VOlfConfigRequester::applyTypeIconToItems(this, type);
 }

@@ -30,7 +30,7 @@ protected:
 private:
     void initUi();
     void onEditTextChanged(const QString &text);
-    void onTypeIconChanged(VOlfGalleryModelItem::TypeIcon type);
+    void onTypeIconChanged(TypeIcon type);
     void updateHeight();
     int roomBelowComboBox() const;
     void tellHostOfPopup(bool shown);

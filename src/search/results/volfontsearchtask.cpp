@@ -3,7 +3,7 @@
 #include "foundation/account.h"
 #include "foundation/async/vcontextbinder.h"
 #include "foundation/fonts/fontlists.h"
-#include "recent/apirequest.h"
+#include "foundation/network/apirequest.h"
 
 #include <QJsonDocument>
 

@@ -2,7 +2,6 @@
 
 #include "controller/fontuseevent.h"
 #include "controller/volfontcontroller.h"
-#include "foundation/addoninfo.h"
 #include "foundation/files.h"
 #include "foundation/host/vrt/vrt.h"
 #include "foundation/host/vshell/vxapplication.h"
@@ -10,9 +9,9 @@
 #include "foundation/host/vshell/vxtaskpanecontainer.h"
 #include "foundation/hostobjects.h"
 #include "foundation/identifiers.h"
+#include "foundation/network/urls.h"
+#include "foundation/network/webpages.h"
 #include "foundation/taskpanes.h"
-#include "foundation/urls.h"
-#include "foundation/webpages.h"
 #include "webapi/pageanswer.h"
 
 #include <QFileDialog>

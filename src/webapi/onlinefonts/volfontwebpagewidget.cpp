@@ -8,7 +8,7 @@
 #include "foundation/hostobjects.h"
 #include "foundation/hostservices.h"
 #include "foundation/log.h"
-#include "foundation/webpages.h"
+#include "foundation/network/webpages.h"
 #include "foundation/widgethelpers.h"
 #include "webapi/errorpage.h"
 #include "webapi/onlinefonts/volfontwebpageapi.h"

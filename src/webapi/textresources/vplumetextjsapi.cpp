@@ -12,8 +12,8 @@
 #include "foundation/hostobjects.h"
 #include "foundation/hostservices.h"
 #include "foundation/identifiers.h"
+#include "foundation/network/webpages.h"
 #include "foundation/shapes.h"
-#include "foundation/webpages.h"
 #include "webapi/pageanswer.h"
 
 #include <QFile>

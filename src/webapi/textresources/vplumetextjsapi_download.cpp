@@ -7,7 +7,7 @@
 #include "controller/fontapply.h"
 #include "controller/volfontcontroller.h"
 #include "foundation/addoninfo.h"
-#include "foundation/resourcedownload.h"
+#include "foundation/network/resourcedownload.h"
 #include "webapi/pageanswer.h"
 
 namespace {

@@ -2,9 +2,9 @@
 
 #include "host/documents/documentcontent.h"
 #include "host/documents/textarea.h"
+#include "host/vrt/files.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QFile>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTextBlock>
@@ -62,8 +62,7 @@ HRESULT applyToSelection(const DocumentContent *content, const QByteArray &pictu
 
 QByteArray bullets::readPicture(const QString &path)
 {
-    QFile file(path);
-    const QByteArray picture = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    const QByteArray picture = standin::readFile(path);
     return picture.contains("<svg") && QSvgRenderer(picture).isValid() ? picture : QByteArray();
 }
 

@@ -44,6 +44,7 @@ private:
     QByteArray m_picture;
 };
 
+// Gives the paragraphs that are selected on a slide their bullet.
 class SlideParagraphFormat final : public IVParagraphFormat
 {
 public:

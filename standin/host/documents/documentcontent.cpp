@@ -208,6 +208,14 @@ void DocumentContent::setReadOnly(bool readOnly)
         area->setTextInteractionFlags(readOnly ? Qt::TextSelectableByMouse : Qt::TextEditorInteraction);
 }
 
+void DocumentContent::markSaved()
+{
+    // Or Qt would add what is typed next to the step before, and the history would stay clean.
+    for (const TextArea *area : qAsConst(m_areas))
+        area->document()->setModified(false);
+    m_undoStack.setClean();
+}
+
 QStringList DocumentContent::usedFonts() const
 {
     if (!m_usedFonts) {

@@ -49,6 +49,8 @@ public:
     bool isReadOnly() const { return m_readOnly; }
     void setReadOnly(bool readOnly);
     QUndoStack *undoStack() { return &m_undoStack; }
+    // The history counts as clean until the next edit.
+    void markSaved();
 
     QFont defaultFont() const { return m_defaultFont; }
     // In the order of their first use.

@@ -18,7 +18,9 @@ QRegularExpression elementPattern(const char *tag)
 
 QString attribute(const QString &attributes, const char *name)
 {
-    return QRegularExpression(QString("(?:^|\\s)%1=\"([^\"]*)\"").arg(name)).match(attributes).captured(1);
+    const QRegularExpression pattern(QString("(?:^|\\s)%1=\"([^\"]*)\"").arg(name));
+    QString value = pattern.match(attributes).captured(1);
+    return value.replace("&quot;", "\"").replace("&lt;", "<").replace("&gt;", ">").replace("&amp;", "&");
 }
 
 QRectF parseRect(const QString &text)

@@ -43,6 +43,12 @@ QTextCursor selectionOf(QTextDocument *text, int start, int length)
     return cursor;
 }
 
+bool isClipboardKey(const QKeyEvent *event)
+{
+    return event->matches(QKeySequence::Cut) || event->matches(QKeySequence::Copy)
+           || event->matches(QKeySequence::Paste);
+}
+
 // HTML gives headings a relative size as well, which would win over any size in points.
 void dropRelativeSizes(QTextDocument *text)
 {
@@ -327,6 +333,10 @@ void TextArea::paint(QPainter *painter, const QStyleOptionGraphicsItem *option, 
 
 bool TextArea::sceneEvent(QEvent *event)
 {
+    // These keys are left to the window's actions: Qt's own would copy a protected text in the clear.
+    if (event->type() == QEvent::ShortcutOverride && isClipboardKey(static_cast<QKeyEvent *>(event)))
+        return false;
+
     const int anchor = textCursor().anchor();
     const int position = textCursor().position();
     const bool handled = QGraphicsTextItem::sceneEvent(event);

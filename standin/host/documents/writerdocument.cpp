@@ -33,11 +33,7 @@ public:
 
     HRESULT QueryInterface(const IID &iid, void **object) override
     {
-        *object = iid == IID_IUnknown ? this : nullptr;
-        if (!*object)
-            return E_NOINTERFACE;
-        AddRef();
-        return S_OK;
+        return answerQuery(this, iid, {}, object);
     }
 
     int start() const override { return m_start; }

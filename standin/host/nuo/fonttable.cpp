@@ -5,7 +5,7 @@
 #include "foundation/host/vplumejsapi/volfontapplyhelper.h"
 #include "foundation/host/vplumejsapi/volfontpath.h"
 #include "host/nuo/fontfile.h"
-#include "host/vrt/jsonfile.h"
+#include "host/vrt/files.h"
 #include "host/vrt/profile.h"
 
 #include <QDir>
@@ -38,12 +38,6 @@ QString locate(const QString &name, const QString &fileName)
 {
     const QString path = VOlFontPath::getPrivateFontPath() + fileName;
     return QFileInfo(path).isFile() ? path : VOlFontPath::getOnlineFontPath(name);
-}
-
-QByteArray readFile(const QString &path)
-{
-    QFile file(path);
-    return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // A download in the private folder's cache is never changed in place, so it need not be written twice.

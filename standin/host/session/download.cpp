@@ -1,7 +1,7 @@
 #include "host/session/download.h"
 
 #include "host/nuo/fontfile.h"
-#include "host/vrt/jsonfile.h"
+#include "host/vrt/files.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>

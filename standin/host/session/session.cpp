@@ -3,7 +3,7 @@
 #include "fontservice/accounts.h"
 #include "host/session/httpcall.h"
 #include "host/session/signindialog.h"
-#include "host/vrt/jsonfile.h"
+#include "host/vrt/files.h"
 #include "host/vrt/profile.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "host/vrt/hostconfig.h"
 
 #include "foundation/host/vrt/vsettings.h"
-#include "host/vrt/jsonfile.h"
+#include "host/vrt/files.h"
 #include "host/vrt/profile.h"
 
 #include <QJsonArray>

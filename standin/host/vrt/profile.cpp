@@ -1,7 +1,7 @@
 #include "host/vrt/profile.h"
 
 #include "foundation/host/vrt/vdirs.h"
-#include "host/vrt/jsonfile.h"
+#include "host/vrt/files.h"
 
 #include <QDir>
 #include <QStandardPaths>

@@ -9,13 +9,7 @@ class Counted : public RefCounted<Interface>
 public:
     HRESULT QueryInterface(const IID &iid, void **object) override
     {
-        if (!object)
-            return E_POINTER;
-        *object = iid == IID_IUnknown ? static_cast<IUnknown *>(this) : nullptr;
-        if (!*object)
-            return E_NOINTERFACE;
-        this->AddRef();
-        return S_OK;
+        return answerQuery(this, iid, {}, object);
     }
 };
 

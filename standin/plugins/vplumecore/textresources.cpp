@@ -5,9 +5,8 @@
 #include "host/documents/document.h"
 #include "host/documents/documentcontent.h"
 #include "host/documents/textarea.h"
+#include "host/vrt/files.h"
 
-#include <QFile>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 namespace {
@@ -16,8 +15,7 @@ using Code = IVPlumeResApply::Code;
 
 QJsonObject readStyle(const QVariantMap &parameters)
 {
-    QFile file(parameters["resourcePath"].toString());
-    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
+    return standin::readJsonFile(parameters["resourcePath"].toString());
 }
 
 QTextCursor wholeText(const TextArea *area)

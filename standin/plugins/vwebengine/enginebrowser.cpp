@@ -1,5 +1,7 @@
 #include "host/nuolite/web/webbrowser.h"
 
+#include "host/vrt/files.h"
+
 #include <QWebChannel>
 #include <QWebEngineProfile>
 #include <QWebEngineScriptCollection>
@@ -9,12 +11,6 @@
 using standin::WebBrowser;
 
 namespace {
-
-QString readResource(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
-}
 
 // All that a page can reach through the channel.
 class Port : public QObject
@@ -170,7 +166,7 @@ private:
         channel->registerObject("port", m_port);
         m_page->setWebChannel(channel);
         static const QString bridge =
-            readResource(":/qtwebchannel/qwebchannel.js") + readResource(":/vwebengine/bridge.js");
+            standin::readFile(":/qtwebchannel/qwebchannel.js") + standin::readFile(":/vwebengine/bridge.js");
         m_page->addScript(bridge);
     }
 

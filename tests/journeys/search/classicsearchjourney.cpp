@@ -160,7 +160,8 @@ private slots:
         const QString word = document()->plainText().section(' ', 0, 0);
         const auto pasteBothWays = [&] {
             document()->selectText(word);
-            document()->copy();
+            window()->focusDocument();
+            user::press("Ctrl+C");
             openFontBox();
             searchBox()->clear();
             user::click(searchBox()->lineEdit());

@@ -298,7 +298,7 @@ void MenuListDataTest::iconStylesAreCheckedAndRemembered()
         return service().requests(kActivitiesPath).size() == 1;
     };
     QVERIFY(eventually([&] { return hasStoppedAsking(givesUp); }));
-    QCOMPARE(givesUp.basePanelIconType(), VOlfGalleryModelItem::TypeIconStyle3);
+    QCOMPARE(givesUp.basePanelIconType(), TypeIconStyle3);
 
     Requester requester;
     QSignalSpy baseChanged(&requester, &Requester::sigBasePanelIconTypeChanged);
@@ -307,7 +307,7 @@ void MenuListDataTest::iconStylesAreCheckedAndRemembered()
     requester.requestPanelIconConfig();
     QVERIFY(baseChanged.wait(kPatienceMs) && setsChanged.isEmpty());
     QVERIFY(hasStoppedAsking(requester));
-    QCOMPARE(Requester().basePanelIconType(), VOlfGalleryModelItem::FreeTagTypeIcon);
+    QCOMPARE(Requester().basePanelIconType(), FreeTagTypeIcon);
 }
 
 void MenuListDataTest::guideBubbleAppearsOnce()

@@ -3,7 +3,7 @@
 #include "foundation/host/nuolite/vxwebviewcontainer.h"
 #include "foundation/host/vshell/vxview.h"
 #include "foundation/hostobjects.h"
-#include "foundation/webpages.h"
+#include "foundation/network/webpages.h"
 #include "host/nuolite/web/scriptengine.h"
 #include "host/nuolite/web/scriptsession.h"
 #include "missingfonts/panes/vxmissfontmodalwidget.h"

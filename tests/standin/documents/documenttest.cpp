@@ -31,6 +31,7 @@ class DocumentTest : public QObject
 private slots:
     void samplesOpenAndSurviveSaving_data();
     void samplesOpenAndSurviveSaving();
+    void savingKeepsNamesAndNoticesLaterTyping();
     void refusesWhatIsNoDocument();
     void drawingFollowsTheFontTable();
     void previewLeavesNoTrace();
@@ -74,6 +75,21 @@ void DocumentTest::samplesOpenAndSurviveSaving()
         QTEST(document->currentFontFamily(), "fontAtCaret");
         QCOMPARE(document->undoStack()->count(), 0);
     }
+}
+
+void DocumentTest::savingKeepsNamesAndNoticesLaterTyping()
+{
+    const QString path = TestProfile::current().path("typed.html");
+    Document *document = writer("");
+    document->setThemeFonts({{"Salt & \"Pepper\"", {}, {}}, {}});
+    document->insertText("a");
+    QVERIFY(document->save(path));
+    QVERIFY(document->undoStack()->isClean());
+    QCOMPARE(Document::open(DocumentKind::Writer, path)->theme()->fontScheme()->major.latin,
+             "Salt & \"Pepper\"");
+
+    document->insertText("b");
+    QVERIFY(!document->undoStack()->isClean());
 }
 
 void DocumentTest::refusesWhatIsNoDocument()

@@ -19,7 +19,6 @@ namespace {
 
 // An event that the window manager keeps, or that goes to no window of ours, never arrives.
 constexpr int kDeliveryTimeoutMs = 3000;
-constexpr int kDoubleClickIntervalMs = 5000;
 constexpr int kDragSteps = 4;
 constexpr int kLastAscii = 0x7e;
 
@@ -71,9 +70,9 @@ void moveTo(const QPoint &point)
 }
 
 // The release follows at once, so that a press which blocks in a nested event loop still gets it.
-void clickButton(Desktop::Button button, int times, int doubleClickIntervalMs = 0)
+void clickButton(Desktop::Button button, int times)
 {
-    QApplication::setDoubleClickInterval(doubleClickIntervalMs);
+    QApplication::setDoubleClickInterval(0);
     Arrivals releases(XCB_BUTTON_RELEASE);
     for (int i = 0; i < times; ++i) {
         Desktop::current().setButton(button, true);
@@ -136,13 +135,6 @@ void click(const Spot &spot)
 {
     hover(spot);
     clickButton(Desktop::LeftButton, 1);
-}
-
-void doubleClick(const Spot &spot)
-{
-    hover(spot);
-    clickButton(Desktop::LeftButton, 1);
-    clickButton(Desktop::LeftButton, 1, kDoubleClickIntervalMs);
 }
 
 void rightClick(const Spot &spot)

@@ -24,7 +24,6 @@ struct Spot
 void hover(const Spot &spot);
 // Two clicks never add up to a double click.
 void click(const Spot &spot);
-void doubleClick(const Spot &spot);
 void rightClick(const Spot &spot);
 void drag(const Spot &from, const Spot &to);
 // Turns the wheel; positive notches scroll down.

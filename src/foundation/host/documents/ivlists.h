@@ -8,6 +8,7 @@
 
 // Bullets and lists. The writer has list templates; a presentation keeps the bullet in the paragraph format.
 
+// One level of a list template.
 class IVListLevel
 {
 public:
@@ -18,6 +19,7 @@ protected:
     ~IVListLevel() = default;
 };
 
+// How a list looks on each of its levels.
 class IVListTemplate
 {
 public:

@@ -16,6 +16,7 @@ protected:
     virtual ~ICanvas() = default;
 };
 
+// One slide of a presentation.
 class IVSlide
 {
 public:

@@ -33,6 +33,7 @@ bool DecryptMimeData(const QByteArray &key, const QByteArray &encrypted, QByteAr
 // An empty stream in memory, with one reference for the caller.
 HRESULT _XCreateFastStreamSpecial(IStream **stream);
 
+// The system's clipboard, with protected data still encrypted.
 class IVClipBoard
 {
 public:
@@ -57,6 +58,7 @@ protected:
     ~IVNimbarExporter() = default;
 };
 
+// Makes the exporters.
 class IVNimbarFactory
 {
 public:

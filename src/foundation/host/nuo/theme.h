@@ -29,6 +29,7 @@ struct ThemeFontScheme
     const FontCollection &minorFont() const { return minor; }
 };
 
+// A document's theme, of which only the fonts are asked.
 class Theme
 {
 public:

@@ -79,6 +79,7 @@ public:
 // What an add-on's GetExtensionJsApiObjCreateFn returns. It hands both values on to the registry's install.
 using VJSObjectCreator = HRESULT (*)(VJSVariant *result, void *engineData);
 
+// Installs native objects and keeps the tables of their members.
 class IVJSRegistry
 {
 public:
@@ -96,6 +97,7 @@ protected:
     virtual ~IVJSRegistry() = default;
 };
 
+// The way back into a page.
 class IVJSCallService
 {
 public:
@@ -107,6 +109,7 @@ protected:
     virtual ~IVJSCallService() = default;
 };
 
+// Lets the host watch the calls of an object's members, or offer others.
 class IVJSHook
 {
 public:
@@ -119,6 +122,7 @@ protected:
     virtual ~IVJSHook() = default;
 };
 
+// The browser that a call came from.
 class IVJSBrowser
 {
 public:

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+// The fonts of the widget kit.
 class VFontHelper
 {
 public:

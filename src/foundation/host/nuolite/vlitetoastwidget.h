@@ -20,7 +20,6 @@ public:
     void setText(const QString &text);
     QString text() const;
     void setMessageType(MessageType type);
-    MessageType messageType() const;
     void setIconVisible(bool visible);
 
     // Closes the toast three seconds from now (ten if it shows buttons), whether or not it is visible then.

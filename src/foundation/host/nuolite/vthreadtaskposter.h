@@ -20,6 +20,7 @@ struct VThreadTaskLocation
 
 #define V_TASK_LOCATION (VThreadTaskLocation{Q_FUNC_INFO, __FILE__, __LINE__})
 
+// The flag that a posted task is given.
 class VThreadTaskCanceller
 {
 public:

@@ -13,6 +13,7 @@
 // out-parameter holds one reference for the caller. A started query or download keeps itself alive and
 // answers exactly once, never from inside start().
 
+// Lists fonts, a page at a time.
 class IVPlumeFontQuery : public IUnknown
 {
 public:

@@ -4,6 +4,7 @@
 
 #include <QVariantMap>
 
+// Hears the messages of the names that it is registered under.
 class IVPlumeIpcMessageReceiver
 {
 public:

@@ -11,6 +11,7 @@ class QWidget;
 
 // The host owns the objects of this file. GUI thread only.
 
+// Who is logged in.
 class IVPlumeAccount
 {
 public:
@@ -51,6 +52,7 @@ struct ActivityData
 
 } // namespace plume
 
+// Fetches the store's activities: its bubbles and banners.
 class IVPlumeActivityService
 {
 public:
@@ -64,6 +66,7 @@ protected:
     ~IVPlumeActivityService() = default;
 };
 
+// The store's light services: configuration, account, activities and dialogs.
 class IVPlumeCoreLite
 {
 public:

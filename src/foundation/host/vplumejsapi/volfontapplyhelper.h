@@ -2,6 +2,7 @@
 
 #include <QString>
 
+// The host's help with downloaded font files.
 class VOlFontApplyHelper
 {
 public:

@@ -25,7 +25,6 @@ struct VOlFontFontData
 
     // Records are equal when they name the same font: the same name and id.
     bool operator==(const VOlFontFontData &other) const;
-    bool operator!=(const VOlFontFontData &other) const;
 
     QString m_fontName;
     qint64 m_fontID = -1;

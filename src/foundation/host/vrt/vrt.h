@@ -29,6 +29,7 @@ QStringList uiLanguages(bool withFallback);
 
 namespace vsafe {
 
+// The host's checks on what leaves the process.
 class VProcess
 {
 public:

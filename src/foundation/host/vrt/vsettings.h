@@ -32,6 +32,7 @@ protected:
 } // namespace vcc
 } // namespace vrt
 
+// The common-component settings of the plug-ins.
 class VCCPluginsSettings : public vrt::vcc::VCCBaseSettings
 {
 public:

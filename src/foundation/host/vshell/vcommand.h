@@ -41,8 +41,6 @@ public:
 
     // The content of the command's task pane, drop-down or floating panel; null by default.
     virtual QWidget *createExtendedWidget(QWidget *parent);
-    // The second panel beside the command's task pane; null when it has none.
-    QWidget *subPanelContainer() const;
 
     // What the host flags on a command that wraps one of its legacy commands.
     bool isImmediate() const;

@@ -28,7 +28,6 @@ public:
     static void registerCommand(VCommandFactoryItemBase *item);
     static void unregisterCommand(VCommandFactoryItemBase *item);
 
-    static bool isRegistered(const QString &id);
     // Null for an unknown id or an unfit host.
     static VCommand *createCommand(const QString &id, QObject *host, QObject *parent);
 };

@@ -43,6 +43,7 @@ public:
     QIcon recolorIcon(const QIcon &icon, const QString &colorKey) const;
 };
 
+// The skin as the application has it, with its icons.
 class VAppSkin : public VSkin
 {
     Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+// The host's own knowledge of which fonts are usable.
 class VxOnlineFontController
 {
 public:

@@ -37,6 +37,7 @@ private:
     WorkerThread m_worker;
 };
 
+// The sending end of the messages between the suite's processes.
 class VTaskSchduler
 {
 public:

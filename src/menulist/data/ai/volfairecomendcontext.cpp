@@ -10,10 +10,10 @@
 #include "foundation/host/vrt/vcmc.h"
 #include "foundation/host/vrt/vrt.h"
 #include "foundation/hostservices.h"
+#include "foundation/network/apirequest.h"
 #include "foundation/settings.h"
 #include "foundation/usage/usageevents.h"
 #include "menulist/shell/menulistconfig.h"
-#include "recent/apirequest.h"
 
 #include <QJsonArray>
 #include <QUuid>

@@ -11,6 +11,7 @@
 inline constexpr IID IID_IVPlumeDocumentClassify = {
     0x6d1c52a4, 0x83f0, 0x4b7e, {0x9a, 0x35, 0x1e, 0xc8, 0x70, 0x4d, 0xb2, 0x69}};
 
+// Tells which scene a document belongs to.
 class IVPlumeDocumentClassify : public IUnknown
 {
 public:

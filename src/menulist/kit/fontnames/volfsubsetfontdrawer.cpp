@@ -7,7 +7,7 @@
 #include "foundation/host/vshell/vskin.h"
 #include "foundation/host/vshell/vxapplication.h"
 #include "foundation/identifiers.h"
-#include "foundation/resourcedownload.h"
+#include "foundation/network/resourcedownload.h"
 #include "menulist/kit/fontnames/perapplication.h"
 #include "menulist/kit/fontnames/textpixmaps.h"
 

@@ -4,6 +4,7 @@
 #include "foundation/host/vplumebase/plumefont.h"
 #include "foundation/host/vshell/vgallerymodelabstractitem.h"
 #include "foundation/usage/usageevents.h"
+#include "menulist/data/typeicon.h"
 
 #include <QPointer>
 
@@ -30,9 +31,6 @@ public:
     enum InstallState { NotInstalled = 0, Downloading = 1, JustInstalled = 2, Failed = 3, Installed = 4 };
     // Neither of the first two has a pin button. The controller leaves a row that is NeverPinnable alone.
     enum PinState { NeverPinnable = 0, NoPinButton = 1, Pinned = 2, Unpinned = 3 };
-    // The badge style, which the server chooses. Only the last one draws anything.
-    enum TypeIcon { NoTypeIcon = 1, TypeIconStyle2 = 2, TypeIconStyle3 = 3, FreeTagTypeIcon = 4 };
-    Q_ENUM(TypeIcon)
 
     VOlfGalleryModelItem(VGalleryAbstractModel *model, const PlumeFont &font);
 

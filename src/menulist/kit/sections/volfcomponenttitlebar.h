@@ -16,7 +16,6 @@ public:
     void setTitle(const QString &title);
     void setSubTitle(const QString &subTitle);
 
-    bool isExpandable() const { return m_expandable; }
     void setExpandable(bool expandable);
     bool isExpanded() const { return m_expanded; }
     // Does nothing on a bar that is not expandable.

@@ -1,17 +1,13 @@
 #include "menulist/kit/tooltips/vmouseforpopupoutwidgethook.h"
 
 #include "foundation/host/vshell/vpopupwidget.h"
+#include "foundation/widgethelpers.h"
 
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QWindow>
 
 namespace {
-
-bool containsGlobal(const QWidget *widget, const QPoint &globalPos)
-{
-    return widget->rect().contains(widget->mapFromGlobal(globalPos));
-}
 
 VPopupWidget *asOpenPopup(QWidget *widget)
 {
@@ -100,7 +96,7 @@ void VMouseForPopupOutWidgetHook::stopWatching()
 bool VMouseForPopupOutWidgetHook::deliver(const QMouseEvent &event)
 {
     const QPoint globalPos = event.globalPos();
-    if (!containsGlobal(m_widget, globalPos)) {
+    if (!globalRectOf(m_widget).contains(globalPos)) {
         clearHoveredChild();
         return false;
     }

@@ -122,7 +122,7 @@ void Panel::proposeFontsSet(const QString &title)
     showBubble(bubble, batchButton);
 }
 
-void Panel::onTypeIconChanged(VOlfGalleryModelItem::TypeIcon type)
+void Panel::onTypeIconChanged(TypeIcon type)
 {
     VOlfConfigRequester::applyTypeIconToItems(this, type);
 }

@@ -37,7 +37,7 @@ private:
     bool isViewShown() const;
     void runWhenViewShown(PendingActions::Action action);
     void proposeFontsSet(const QString &title);
-    void onTypeIconChanged(VOlfGalleryModelItem::TypeIcon type);
+    void onTypeIconChanged(TypeIcon type);
 
     QStackedWidget *m_pages;
     VOlfLoadingStatusWidget *m_statusPage;

@@ -3,34 +3,18 @@
 #include "foundation/host/nuolite/jsonhelper.h"
 #include "foundation/host/nuolite/vdcinfoc.h"
 #include "foundation/host/vappesstoolbox/sremonitor.h"
-#include "foundation/host/vrt/vdirs.h"
-#include "foundation/host/vrt/vrt.h"
 #include "foundation/host/vshell/vxmainwindow.h"
 #include "foundation/hostobjects.h"
+#include "foundation/hostservices.h"
 #include "foundation/widgethelpers.h"
 #include "menulist/shell/menulistconfig.h"
 
-#include <QDir>
 #include <QGuiApplication>
-#include <QLibrary>
 #include <QScreen>
 
 namespace {
 
-constexpr char kMonitorPlugin[] = "vappesstoolbox";
 constexpr qreal kPlainDpi = 96;
-
-SREMonitorPostFn resolveMonitorPost()
-{
-    const QDir folder(vrt::pluginconfig::getPluginPath(kMonitorPlugin));
-    QLibrary library(folder.absoluteFilePath(vrt::getLibFileName(kMonitorPlugin)));
-    return reinterpret_cast<SREMonitorPostFn>(library.resolve("SREMonitorPost"));
-}
-
-QRect globalRectOf(const QWidget *widget)
-{
-    return widget ? QRect(widget->mapToGlobal({0, 0}), widget->size()) : QRect();
-}
 
 QString rectText(const QRect &rect)
 {

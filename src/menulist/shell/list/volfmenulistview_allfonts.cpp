@@ -93,7 +93,7 @@ void View::rebuildAllFonts()
         if (!canStay(model->itemAt(index), installed))
             removeFontRow(m_allFontsSection, index);
     }
-    const Row::TypeIcon typeIcon = m_controller->basePanelIconType();
+    const TypeIcon typeIcon = m_controller->basePanelIconType();
     for (int index = 0; index < fonts.size(); ++index) {
         const Row *row = model->itemAt(index);
         if (!row || row->fontName() != fonts.at(index).name)

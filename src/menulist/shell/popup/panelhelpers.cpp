@@ -49,8 +49,8 @@ void setBareContent(VOlfScrollArea *area, QWidget *content)
     content->setAutoFillBackground(false);
 }
 
-VOlfGalleryModelItem *addFontRow(VOlfComponentView *section, const PlumeFont &font,
-                                 VOlfGalleryModelItem::TypeIcon typeIcon, int index)
+VOlfGalleryModelItem *addFontRow(VOlfComponentView *section, const PlumeFont &font, TypeIcon typeIcon,
+                                 int index)
 {
     VOlfGalleryModel *model = section->galleryModel();
     VOlfGalleryModelItem *row = VOlfMenuListController::instance()->createGalleryModelItem(model, font);

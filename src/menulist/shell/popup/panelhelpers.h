@@ -46,8 +46,8 @@ VOlfScrollArea *createBareScrollArea(QWidget *parent, const char *spyName);
 void setBareContent(VOlfScrollArea *area, QWidget *content);
 
 // A row of the application's controller, which must exist. By default it goes to the end of the section.
-VOlfGalleryModelItem *addFontRow(VOlfComponentView *section, const PlumeFont &font,
-                                 VOlfGalleryModelItem::TypeIcon typeIcon, int index = INT_MAX);
+VOlfGalleryModelItem *addFontRow(VOlfComponentView *section, const PlumeFont &font, TypeIcon typeIcon,
+                                 int index = INT_MAX);
 // A row that is downloading leaves the section too, but lives on until it has applied its font.
 void removeFontRow(VOlfComponentView *section, int index);
 void removeFontRows(VOlfComponentView *section);

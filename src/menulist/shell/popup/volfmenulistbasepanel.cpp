@@ -178,7 +178,7 @@ void Panel::onTryFocusTextEdit()
     m_searchBox->setFocus();
 }
 
-void Panel::onTypeIconChanged(VOlfGalleryModelItem::TypeIcon type)
+void Panel::onTypeIconChanged(TypeIcon type)
 {
     VOlfConfigRequester::applyTypeIconToItems(this, type);
 }

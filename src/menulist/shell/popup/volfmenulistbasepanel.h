@@ -46,7 +46,7 @@ private:
     void onSearchTextChanged(const QString &text);
     void onTimeOut();
     void onTryFocusTextEdit();
-    void onTypeIconChanged(VOlfGalleryModelItem::TypeIcon type);
+    void onTypeIconChanged(TypeIcon type);
 
     void requestGuideBubble();
     void showGuideBubble(const BubbleConfig &config);

@@ -1,14 +1,13 @@
 #include "webapi/textresources/bullets/vonlinebulletjsapi.h"
 
-#include "foundation/host/vshell/vxapplication.h"
 #include "foundation/host/vshell/vxmainwindow.h"
+#include "foundation/hostobjects.h"
 #include "foundation/identifiers.h"
 #include "webapi/textresources/bullets/picturebullet.h"
 
 QWidget *VOnlineBulletJsApi::widgetParent()
 {
-    const VxApplication *application = VxApplication::instance();
-    return application ? application->currentMainWindow() : nullptr;
+    return currentMainWindow();
 }
 
 QString VOnlineBulletJsApi::getModuleName() const

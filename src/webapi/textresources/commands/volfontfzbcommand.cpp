@@ -1,7 +1,7 @@
 #include "webapi/textresources/commands/volfontfzbcommand.h"
 
 #include "foundation/host/documents/ivapplication.h"
-#include "foundation/webpages.h"
+#include "foundation/network/webpages.h"
 #include "foundation/widgethelpers.h"
 #include "webapi/textresources/commands/clonecommand.h"
 #include "webapi/textresources/panes/vxplumetexttaskpane.h"

@@ -26,6 +26,7 @@ private:
 
 // Each application's markup names a class of its own.
 
+// The presentation application's form of it.
 class VxSldOlFontFzbCommand : public VOlFontFzbCommand
 {
     Q_OBJECT
@@ -33,6 +34,7 @@ public:
     using VOlFontFzbCommand::VOlFontFzbCommand;
 };
 
+// The writer's form of it.
 class VxOrbOlFontFzbCommand : public VOlFontFzbCommand
 {
     Q_OBJECT
@@ -40,6 +42,7 @@ public:
     using VOlFontFzbCommand::VOlFontFzbCommand;
 };
 
+// The spreadsheet's form of it.
 class VxTblOlFontFzbCommand : public VOlFontFzbCommand
 {
     Q_OBJECT

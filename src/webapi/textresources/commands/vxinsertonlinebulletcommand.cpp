@@ -2,7 +2,7 @@
 
 #include "foundation/host/vshell/vxonlinewidget.h"
 #include "foundation/identifiers.h"
-#include "foundation/webpages.h"
+#include "foundation/network/webpages.h"
 #include "foundation/widgethelpers.h"
 #include "webapi/textresources/bullets/vonlinebulletmenuwidget.h"
 #include "webapi/textresources/commands/clonecommand.h"

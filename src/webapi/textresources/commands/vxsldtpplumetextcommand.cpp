@@ -1,6 +1,6 @@
 #include "webapi/textresources/commands/vxsldtpplumetextcommand.h"
 
-#include "foundation/urls.h"
+#include "foundation/network/urls.h"
 #include "webapi/textresources/panes/aitextplugin.h"
 #include "webapi/textresources/panes/vxsldplumesupertextboxtaskpane.h"
 

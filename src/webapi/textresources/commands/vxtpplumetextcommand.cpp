@@ -1,7 +1,7 @@
 #include "webapi/textresources/commands/vxtpplumetextcommand.h"
 
 #include "foundation/host/nuolite/jsonhelper.h"
-#include "foundation/webpages.h"
+#include "foundation/network/webpages.h"
 #include "webapi/textresources/commands/clonecommand.h"
 #include "webapi/textresources/panes/vxplumetexttaskpane.h"
 

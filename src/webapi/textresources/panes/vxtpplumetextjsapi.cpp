@@ -3,7 +3,7 @@
 #include "foundation/host/vplumecore/ivplumecore.h"
 #include "foundation/host/vplumeresapply/ivplumeresapply.h"
 #include "foundation/hostservices.h"
-#include "foundation/webpages.h"
+#include "foundation/network/webpages.h"
 #include "webapi/pageanswer.h"
 #include "webapi/textresources/panes/applyrequest.h"
 

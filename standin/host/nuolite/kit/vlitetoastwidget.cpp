@@ -107,11 +107,6 @@ void VLiteToastWidget::setMessageType(MessageType type)
     d->updateIcon();
 }
 
-VLiteToastWidget::MessageType VLiteToastWidget::messageType() const
-{
-    return d->type;
-}
-
 void VLiteToastWidget::setIconVisible(bool visible)
 {
     d->iconVisible = visible;

@@ -52,8 +52,3 @@ bool VOlFontFontData::operator==(const VOlFontFontData &other) const
 {
     return m_fontID == other.m_fontID && m_fontName == other.m_fontName;
 }
-
-bool VOlFontFontData::operator!=(const VOlFontFontData &other) const
-{
-    return !(*this == other);
-}

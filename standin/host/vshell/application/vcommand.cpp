@@ -109,11 +109,6 @@ QWidget *VCommand::createExtendedWidget(QWidget *)
     return nullptr;
 }
 
-QWidget *VCommand::subPanelContainer() const
-{
-    return nullptr;
-}
-
 bool VCommand::isImmediate() const
 {
     return d->immediate;

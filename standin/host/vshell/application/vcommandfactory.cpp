@@ -24,11 +24,6 @@ void VCommandFactory::unregisterCommand(VCommandFactoryItemBase *item)
         items().remove(item->id());
 }
 
-bool VCommandFactory::isRegistered(const QString &id)
-{
-    return items().contains(id);
-}
-
 VCommand *VCommandFactory::createCommand(const QString &id, QObject *host, QObject *parent)
 {
     const VCommandFactoryItemBase *item = items().value(id);

@@ -1,6 +1,7 @@
 #include "foundation/host/vshell/vfilehistory.h"
 
 #include "foundation/host/vrt/vrt.h"
+#include "host/vrt/files.h"
 #include "host/vrt/profile.h"
 
 #include <QDateTime>
@@ -9,7 +10,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLockFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -23,8 +23,7 @@ QString historyPath()
 
 QJsonArray readHistory()
 {
-    QFile file(historyPath());
-    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).array() : QJsonArray();
+    return QJsonDocument::fromJson(standin::readFile(historyPath())).array();
 }
 
 } // namespace
@@ -70,9 +69,5 @@ void VFileHistory::add(const QString &path)
         if (entry["path"] != absolutePath && history.size() < kMostEntries)
             history.append(entry);
     }
-    QSaveFile file(historyPath());
-    if (file.open(QIODevice::WriteOnly)) {
-        file.write(QJsonDocument(history).toJson());
-        file.commit();
-    }
+    standin::replaceFile(historyPath(), QJsonDocument(history).toJson());
 }

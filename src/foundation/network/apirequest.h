@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/host/vplumebase/ivplumenetwork.h"
-#include "foundation/urls.h"
+#include "foundation/network/urls.h"
 
 #include <QJsonObject>
 #include <QVariantMap>

@@ -1,17 +1,24 @@
 #pragma once
 
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSaveFile>
 
 namespace standin {
 
+// Empty for what is no regular file or cannot be read.
+inline QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 // Empty when the file is missing or holds no JSON object.
 inline QJsonObject readJsonFile(const QString &path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(file.readAll()).object() : QJsonObject();
+    return QJsonDocument::fromJson(readFile(path)).object();
 }
 
 // Replaces the file in one step or not at all. Only its owner may read it.

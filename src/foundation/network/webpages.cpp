@@ -1,12 +1,12 @@
-#include "foundation/webpages.h"
+#include "foundation/network/webpages.h"
 
 #include "foundation/addoninfo.h"
 #include "foundation/host/nuolite/vjslocalurlconfigmgr.h"
 #include "foundation/host/nuolite/vpluginmanager.h"
 #include "foundation/host/vrt/vdirs.h"
 #include "foundation/host/vshell/vxapplication.h"
+#include "foundation/network/urls.h"
 #include "foundation/settings.h"
-#include "foundation/urls.h"
 
 #include <QDir>
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "foundation/resourcedownload.h"
+#include "foundation/network/resourcedownload.h"
 
 #include "foundation/host/nuolite/jsonhelper.h"
 #include "foundation/hostservices.h"

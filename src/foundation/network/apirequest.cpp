@@ -1,4 +1,4 @@
-#include "recent/apirequest.h"
+#include "foundation/network/apirequest.h"
 
 #include "foundation/addoninfo.h"
 #include "foundation/host/nuolite/jsonhelper.h"

@@ -1,4 +1,4 @@
-#include "foundation/urls.h"
+#include "foundation/network/urls.h"
 
 #include "foundation/addoninfo.h"
 #include "foundation/host/nuolite/vdcinfoc.h"
