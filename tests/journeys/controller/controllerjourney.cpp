@@ -6,6 +6,7 @@
 #include "workbench/addon.h"
 
 #include <QCryptographicHash>
+#include <QStatusBar>
 
 namespace {
 
@@ -70,6 +71,23 @@ private slots:
         QVERIFY(digestOfPrivateFile(kChangingFont) != digest);
         start("orb");
         EVENTUALLY_EQUAL(digestOfPrivateFile(kChangingFont), digest);
+    }
+
+    void simulatedCallsReachTheAddon()
+    {
+        setRemote("70356", "IsEnableMenuListV2", false);
+        start("orb");
+        signIn();
+        ui::waitUntil([this] { return fontBox()->onlineFonts(); }, "the online section");
+        const auto call = [](const QString &entry) {
+            user::chooseMenu({"Simulate", "Calls of the Suite", entry});
+        };
+        call("Check Access to Online Fonts");
+        EVENTUALLY_EQUAL(window()->statusBar()->currentMessage(), "Online fonts may be used.");
+
+        writeFile(VOlFontPath::getOnlineFontPath("Copied"), testfonts::renamed("Copied"));
+        call("Refresh the Classic Drop-Downs");
+        EVENTUALLY(standin::FontTable::instance()->contains("Copied"));
     }
 
 private:
