@@ -178,6 +178,14 @@ void SectionTest::collapsesByMouseAndKey()
     QCOMPARE(reported("47112", "element_name"), {"all_uppackup_btn"});
     const QString uuids = fonts[0].id + "1;" + fonts[1].id + "1";
     QCOMPARE(reported("15836", "resource_uuid"), QStringList({uuids, uuids}));
+
+    // The same name under another id is another resource.
+    PlumeFont reissued = fonts[1];
+    reissued.id += '0';
+    section->galleryModel()->itemAt(1)->setFont(reissued);
+    section->setExpandable(true);
+    section->setExpanded(true, true);
+    QCOMPARE(reported("15836", "resource_id").last(), fonts[0].id + ';' + reissued.id);
 }
 
 void SectionTest::tagsFilterRows()

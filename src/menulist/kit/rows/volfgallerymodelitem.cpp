@@ -49,6 +49,8 @@ void VOlfGalleryModelItem::setFont(const PlumeFont &font)
         m_font = font;
     }
     setText(m_font.name);
+    // Also for a new record of the same name, which the section's reports must not miss.
+    notifySizeChanged();
     attachInstaller();
 
     if (m_font.type == PlumeFont::Local)

@@ -2,6 +2,7 @@
 
 #include "foundation/host/nuolite/vlitewidget.h"
 #include "menulist/kit/rows/fontrowsurroundings.h"
+#include "menulist/kit/sections/shownrows.h"
 
 #include <QHash>
 
@@ -114,4 +115,5 @@ private:
     QHash<QString, TagPredicate> m_tagPredicates;
     LoadStatus m_loadStatus = Loaded;
     QString m_name;
+    mutable ShownRows m_shownRows;
 };

@@ -1,13 +1,10 @@
 // The usage events of a section.
 
 #include "foundation/usage/fontevents.h"
-#include "menulist/kit/rows/volfgallerymodel.h"
 #include "menulist/kit/rows/volfgallerymodelitem.h"
 #include "menulist/kit/sections/volfcomponentview.h"
 
 namespace {
-
-using Row = VOlfGalleryModelItem;
 
 constexpr char kOwnFontSetsKey[] = "FontSetsView";
 
@@ -48,64 +45,6 @@ void reportToggle(const VOlfComponentView *section, bool expanded)
     }
     reportFontClick(fields, section);
 }
-
-// One value of each row, with semicolons between.
-class Column
-{
-public:
-    void add(const QString &value, QLatin1String suffix = {})
-    {
-        if (!std::exchange(m_isFirst, false))
-            m_text += QLatin1Char(';');
-        if (!value.isEmpty())
-            m_text += value;
-        for (const char character : suffix)
-            m_text += QLatin1Char(character);
-    }
-
-    const QString &text() const { return m_text; }
-
-private:
-    QString m_text;
-    bool m_isFirst = true;
-};
-
-// What an event says of a section's visible rows. Every opening reports them all, so each is visited once.
-struct ShownRows
-{
-    explicit ShownRows(const VOlfGalleryModel &model)
-    {
-        for (int index = 0, count = model.count(); index < count; ++index) {
-            if (const Row *row = model.itemAt(index); row && row->isVisible())
-                add(row);
-        }
-    }
-
-    void add(const Row *row)
-    {
-        if (!first)
-            first = row;
-        const PlumeFont &font = *row->fontData();
-        rids.add(font.rid);
-        ids.add(font.id);
-        names.add(font.name);
-        uuids.add(font.id, QLatin1String("1"));
-        // Asking for a property by name is slow, and the thousands of local rows have none.
-        if (row->dynamicPropertyNames().isEmpty())
-            return recallScores.add({});
-        recallScores.add(row->property("recall_score").toString());
-        for (const auto &[text, name] : {std::pair(&scene, "scene"), std::pair(&documentId, "document_id"),
-                                         std::pair(&keyword, "keyword")}) {
-            if (text->isEmpty())
-                *text = row->property(name).toString();
-        }
-    }
-
-    const Row *first = nullptr;
-    Column rids, ids, names, uuids, recallScores;
-    // The first that is not empty.
-    QString scene, documentId, keyword;
-};
 
 EventFields resourceFields(const ShownRows &rows)
 {
@@ -169,12 +108,12 @@ void VOlfComponentView::reportResourcesDisplay() const
     const FontRowHandle *handle = isVisible() ? fontRowHandleOf(this) : nullptr;
     if (!handle || !(isFontSet() || isExpanded()))
         return;
-    const ShownRows rows(*m_galleryModel);
-    if (!rows.first)
+    m_shownRows.follow(*m_galleryModel);
+    if (!m_shownRows.first)
         return;
 
-    EventFields fields = resourceFields(rows);
-    fields.insert(isFontSet() ? fontSetFields(this) : listFields(this, *handle, rows));
+    EventFields fields = resourceFields(m_shownRows);
+    fields.insert(isFontSet() ? fontSetFields(this) : listFields(this, *handle, m_shownRows));
     handle->addFontsSetSortFields(fields, title());
     reportFontDisplay(fields, this);
 }

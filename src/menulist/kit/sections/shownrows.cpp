@@ -1,0 +1,49 @@
+#include "menulist/kit/sections/shownrows.h"
+
+#include "menulist/kit/rows/volfgallerymodel.h"
+#include "menulist/kit/rows/volfgallerymodelitem.h"
+
+#include <QVariant>
+
+#include <utility>
+
+void ShownRows::Column::add(const QString &value, QLatin1String suffix)
+{
+    if (!std::exchange(m_isEmpty, false))
+        m_text += QLatin1Char(';');
+    m_text += value;
+    m_text += suffix;
+}
+
+void ShownRows::follow(const VOlfGalleryModel &model)
+{
+    if (m_revision == model.layoutRevision())
+        return;
+    *this = {};
+    m_revision = model.layoutRevision();
+    for (int index = 0, count = model.count(); index < count; ++index) {
+        if (const VOlfGalleryModelItem *row = model.itemAt(index); row && row->isVisible())
+            add(row);
+    }
+}
+
+void ShownRows::add(const VOlfGalleryModelItem *row)
+{
+    if (!first)
+        first = row;
+    const PlumeFont &font = *row->fontData();
+    rids.add(font.rid);
+    ids.add(font.id);
+    names.add(font.name);
+    uuids.add(font.id, QLatin1String("1"));
+
+    // Asking for a property by name is slow, and the thousands of local rows have none.
+    if (row->dynamicPropertyNames().isEmpty())
+        return recallScores.add({});
+    recallScores.add(row->property("recall_score").toString());
+    for (const auto &[text, name] : {std::pair(&scene, "scene"), std::pair(&documentId, "document_id"),
+                                     std::pair(&keyword, "keyword")}) {
+        if (text->isEmpty())
+            *text = row->property(name).toString();
+    }
+}
