@@ -2,6 +2,7 @@
 
 #include "foundation/host/vrt/vrt.h"
 #include "host/session/session.h"
+#include "host/vrt/hostconfig.h"
 #include "host/vrt/profile.h"
 
 #include <QCoreApplication>
@@ -32,6 +33,14 @@ QNetworkAccessManager *managerOf(HttpCall::Lane lane)
         qAddPostRoutine(deleteManagers);
     }
     return managers[lane];
+}
+
+int timeoutOf(const HttpCall::Request &request)
+{
+    const int wanted = request.timeoutMs > 0 ? request.timeoutMs : kDefaultTimeoutMs;
+    if (request.lane != HttpCall::Fonts)
+        return wanted;
+    return qMin(wanted, remoteconfig::value(remoteconfig::kHost, "FontTimeoutMs", wanted).toInt());
 }
 
 bool isFontService(const QUrl &url)
@@ -123,7 +132,7 @@ void HttpCall::send(const Request &request)
         if (total > 0 && status / 100 == 2)
             emit progressed(int(100 * received / total));
     });
-    QTimer::singleShot(request.timeoutMs > 0 ? request.timeoutMs : kDefaultTimeoutMs, this,
+    QTimer::singleShot(timeoutOf(request), this,
                        [this] { fail(DownloadFailInfo::Timeout, "the request timed out"); });
 }
 

@@ -23,7 +23,9 @@ namespace remoteconfig {
 
 inline constexpr char kFeatures[] = "features";    // vrt::vcmc::support
 inline constexpr char kHiddenEntries[] = "hidden"; // vrt::ventrycontrol::isEntryNeedHide
-inline constexpr char kHost[] = "host";            // "ConfigReady", "Trace", "KnownUser", "LeakDetector"
+// "ConfigReady", "Trace", "KnownUser", "LeakDetector", "PreloadMissingFonts", and "FontTimeoutMs", which
+// shortens the time that a font's transfer is given.
+inline constexpr char kHost[] = "host";
 // "Certified", "ProtocolAccepted" and "ParagraphIcons": what the AI plug-ins grant. All are on by default.
 inline constexpr char kAssistant[] = "assistant";
 

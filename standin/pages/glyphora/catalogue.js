@@ -30,8 +30,8 @@ export async function catalogueView(keep) {
             recentIds = recent?.split(',') ?? [];
             cards = fontCards(fonts, keep);
             show();
-        } catch (error) {
-            fill(list, emptyState(t('The catalogue could not be loaded.'), error.message, button(t('Try again'), load)));
+        } catch {
+            fill(list, emptyState(t('The catalogue could not be loaded.'), null, button(t('Try again'), load)));
         }
     }
 

@@ -9,7 +9,7 @@ import {showDownload, states} from './fontcard.js';
 function missingFontCard(name, catalogue) {
     const options = names => names.map(value => el('option', {value}, value));
     const installed = [...states.downloaded.map(font => font.name), ...states.local];
-    const online = catalogue.filter(font => !states.isInstalled(font.name));
+    const online = (catalogue ?? []).filter(font => !states.isInstalled(font.name));
     const isOffered = online.some(font => font.name === name);
     const choice = el('select.grow', {onchange: update, style: 'flex-basis: 140px'},
         el('optgroup', {label: t('Installed fonts')}, options(installed)),
@@ -33,7 +33,8 @@ function missingFontCard(name, catalogue) {
     }
 
     const card = el('.card', {data: {font: name}},
-        el('.row', el('h2.clip', name), el('span.muted', t(isOffered ? 'In the catalogue' : 'Not in the catalogue'))),
+        el('.row', el('h2.clip', name),
+            catalogue && el('span.muted', t(isOffered ? 'In the catalogue' : 'Not in the catalogue'))),
         el('.row.wrap', choice, actions));
     return {card, update};
 }
@@ -50,7 +51,14 @@ export async function missingView(keep) {
     const results = el('.results.center');
     const cards = new Map();
     // Fonts can be replaced with installed ones while the service is away.
-    const catalogue = await fetchCatalogue().catch(() => []);
+    const tryCatalogue = () => fetchCatalogue().catch(() => null);
+    let catalogue = await tryCatalogue();
+
+    async function retry() {
+        catalogue = await tryCatalogue();
+        cards.clear();
+        await show();
+    }
 
     async function show() {
         const [answer, documentName] = await Promise.all([call('getNoExitFontList'), call('getDocName')]);
@@ -62,7 +70,9 @@ export async function missingView(keep) {
         }
         fill(heading, el('span.muted.clip', documentName || t('No document is open.')),
             answer?.classifyResult === 'official' && el('span.badge', t('Official document')));
-        fill(list, names.length ? names.map(name => cards.get(name).card)
+        const failure = !catalogue
+            && el('.row', el('p.error.grow', t('The catalogue could not be loaded.')), button(t('Try again'), retry));
+        fill(list, names.length ? [failure, names.map(name => cards.get(name).card)]
             : emptyState(t('No fonts are missing'), t('This computer has every font that the document uses.')));
     }
 

@@ -1,16 +1,16 @@
 // The catalogue of text resources, and the two ways of putting one into the document.
 
-import {orderOf, isVip} from '../shared/fonts.js';
+import {isFont, isVip, orderOf} from '../shared/fonts.js';
 import {call, on} from '../shared/page.js';
+import {fetchList} from '../shared/service.js';
 import {t} from '../shared/texts.js';
 
 const nothingSelected = 17;
 
-export async function fetchResources(type) {
-    const reply = await fetch(`/textresources?type=${type}`);
-    if (!reply.ok)
-        throw new Error(`HTTP ${reply.status}`);
-    return (await reply.json()).data;
+export function fetchResources(type) {
+    const isSound = ({resType, id, title, drawing, style, fonts}) => resType === type && (type === 'bullet' ? drawing : style)
+        && typeof id === 'string' && typeof title === 'string' && Array.isArray(fonts) && fonts.every(isFont);
+    return fetchList(`/textresources?type=${type}`, isSound);
 }
 
 function argumentsOf({resType, id, name, url, md5, fonts, description = id}, vlmInfo) {

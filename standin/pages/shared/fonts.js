@@ -2,13 +2,12 @@
 
 import {el} from './dom.js';
 import {call, on} from './page.js';
+import {fetchList} from './service.js';
 
-export async function fetchCatalogue(query = {}) {
-    const reply = await fetch(`/catalogue?${new URLSearchParams(query)}`);
-    if (!reply.ok)
-        throw new Error(`HTTP ${reply.status}`);
-    return (await reply.json()).data.items;
-}
+export const isFont = font => Number.isInteger(font?.id) && typeof font.name === 'string' && Boolean(font.cloud_font_data);
+
+export const fetchCatalogue = (query = {}) =>
+    fetchList(`/catalogue?${new URLSearchParams(query)}`, isFont, data => data.items);
 
 export const isVip = font => font.moban_type === 3;
 export const isBusiness = font => font.cloud_font_data.commercial_type === 1;

@@ -75,9 +75,10 @@ void RemoteQuery::fetch(int offset, int limit, PageCallback done)
     });
     QObject::connect(call, &HttpCall::succeeded, call, [done](const QByteArray &reply) {
         const QJsonValue data = HttpCall::dataOf(reply);
-        if (!data.isObject())
-            return done({kUnusableReply, 0, {}}, 0);
         const QJsonArray items = data["items"].toArray();
-        done({0, data["total"].toInt(items.size()), FontShelf::instance().read(items)}, items.size());
+        const QList<PlumeFont> fonts = FontShelf::instance().read(items);
+        if (!data["items"].isArray() || (fonts.isEmpty() && !items.isEmpty()))
+            return done({kUnusableReply, 0, {}}, 0);
+        done({0, data["total"].toInt(items.size()), fonts}, items.size());
     });
 }

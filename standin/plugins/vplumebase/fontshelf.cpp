@@ -176,8 +176,13 @@ bool FontShelf::install(const QString &id, const QString &path)
 {
     QJsonObject item = itemFor(id, path);
     const QString name = item["name"].toString();
-    if (id.toLongLong() <= 0 || VOlFontPath::getOnlineFontPath(name).isEmpty())
+    if (id.toLongLong() <= 0)
         return false;
+    if (VOlFontPath::getOnlineFontPath(name).isEmpty()) {
+        // Only an uninstall would clear the cache of it.
+        VOlFontApplyHelper::tryRemoveFontFile(downloadPath(id));
+        return false;
+    }
     if (FontTable::instance()->contains(name)) {
         notify(&IVPlumeFontNotifier::onFontInstalled, toFont(item));
         return true;

@@ -1,20 +1,14 @@
 #include "roads.h"
 
-#include "foundation/host/vplumejsapi/volfontpath.h"
-#include "foundation/host/vrt/vcc.h"
+#include "faultjourney.h"
 #include "foundation/host/vrt/vsettings.h"
 #include "workbench/addon.h"
 
 #include <QComboBox>
-#include <QDirIterator>
 #include <QLabel>
 #include <QScrollArea>
 
 namespace {
-
-constexpr char kWord[] = "Hamburgefonstiv";
-// This account has no recent fonts from another machine.
-constexpr char kAccount[] = "1003";
 
 QWidget *section(const QString &name)
 {
@@ -98,6 +92,7 @@ public:
     }
 
     bool showsFailure() const override { return button() && button()->property("text") == "Retry Download"; }
+    bool appliesFont() const override { return false; }
 
 private:
     static constexpr char kPanel[] = "VOlfMenuListFontsSetPanel";
@@ -160,13 +155,7 @@ public:
         return ui::evaluate(script.arg(card())) == "Download failed";
     }
 
-    void close() override
-    {
-        if (QWidget *button = ui::all("webCloseButton").value(0))
-            user::click(button);
-        ui::waitUntil([] { return !ui::isShown("VOlFontWebpageWidget"); }, "the store to close");
-    }
-
+    void close() override { closeStore(); }
     bool isModal() const override { return true; }
 
 private:
@@ -231,6 +220,19 @@ private:
 
 } // namespace
 
+std::unique_ptr<Road> Road::make(const QString &name, FaultJourney &journey)
+{
+    if (name == "classic")
+        return std::make_unique<ClassicRoad>(journey);
+    if (name == "batch")
+        return std::make_unique<BatchRoad>(journey);
+    if (name == "page")
+        return std::make_unique<PageRoad>(journey);
+    if (name == "dialog")
+        return std::make_unique<FontDialogRoad>(journey);
+    return std::make_unique<MenuListRoad>(journey);
+}
+
 void Road::download(const std::function<void()> &meanwhile)
 {
     ask();
@@ -248,78 +250,6 @@ int Road::installedCount() const
     return int(std::count_if(m_fonts.begin(), m_fonts.end(), FaultJourney::isInstalled));
 }
 
-void FaultJourney::addRoads(const QStringList &names)
-{
-    QTest::addColumn<QString>("roadName");
-    for (const QString &name : names)
-        QTest::newRow(qPrintable(name)) << name;
-}
-
-void FaultJourney::startOnWord(bool classic)
-{
-    m_classic = classic;
-    setRemote("70356", "IsEnableMenuListV2", !classic);
-    writeFile(profile().path("word.html"), QByteArray("<p>") + kWord + "</p>");
-    start("orb", profile().path("word.html"));
-    for (const QString bubble : {"guidebubble", "downloadbubble"})
-        vrt::vcc::flushWrite("zedadedor/plugins/glyphora/v2/" + bubble, false);
-    document()->selectText(kWord);
-    signIn(kAccount);
-}
-
-std::unique_ptr<Road> FaultJourney::startFor(const QString &roadName)
-{
-    startOnWord(roadName == "classic");
-    applyLocalFont();
-    return makeRoad(roadName);
-}
-
-std::unique_ptr<Road> FaultJourney::makeRoad(const QString &roadName)
-{
-    if (roadName == "classic")
-        return std::make_unique<ClassicRoad>(*this);
-    if (roadName == "batch")
-        return std::make_unique<BatchRoad>(*this);
-    if (roadName == "page")
-        return std::make_unique<PageRoad>(*this);
-    if (roadName == "dialog")
-        return std::make_unique<FontDialogRoad>(*this);
-    return std::make_unique<MenuListRoad>(*this);
-}
-
-void FaultJourney::applyLocalFont()
-{
-    // By the keyboard, since rows move under the pointer while replies arrive.
-    user::click(fontBox());
-    user::press("Ctrl+A");
-    user::type(kLocalFont);
-    user::press("Return");
-    ui::waitUntil([this] { return document()->currentFontFamily() == kLocalFont; }, "the local font");
-}
-
-QStringList FaultJourney::keptFonts()
-{
-    const QWidget *popup = openFontBox();
-    // The classic list has no pins, and shows a recent font a second time.
-    const QStringList kept = m_classic ? ui::rowTexts(popup).filter(QRegExp(QString(kLocalFont) + '$'))
-                                       : rowsOf("ViewPin") + rowsOf("ViewRecent");
-    closeFontBox();
-    return kept;
-}
-
-QString FaultJourney::belongings(const Document *document)
-{
-    QStringList found = standin::FontTable::instance()->privateFamilies();
-    QDirIterator files(VOlFontPath::getPrivateFontPath(), {"*.ttf*", "~*"}, QDir::Files,
-                       QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        // Previews come and go.
-        if (const QString file = files.next(); !file.contains("subset"))
-            found << file;
-    }
-    return (found << document->plainText() << document->usedFonts()).join(", ");
-}
-
 QStringList rowsOf(const QString &section)
 {
     const QWidget *shown = ui::all("VOlfComponentView_" + section).value(0);
@@ -335,7 +265,9 @@ void openStore()
     ui::findElement("a.current[href='#/']");
 }
 
-void waitForRequest(const QString &pathPrefix)
+void closeStore()
 {
-    ui::waitUntil([&] { return !service().requests(pathPrefix).isEmpty(); }, "a request for " + pathPrefix);
+    if (QWidget *button = ui::all("webCloseButton").value(0))
+        user::click(button);
+    ui::waitUntil([] { return !ui::isShown("VOlFontWebpageWidget"); }, "the store to close");
 }
