@@ -4,7 +4,7 @@
 #include "foundation/host/vrt/vrt.h"
 #include "host/nuo/fonttable.h"
 #include "host/nuolite/web/scriptengine.h"
-#include "host/vshell/gallery/addoncalls.h"
+#include "host/vshell/application/addoncalls.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host/vshell/gallery/addoncalls.h"
+#include "host/vshell/application/addoncalls.h"
 
 #include <QObject>
 #include <QVariantMap>

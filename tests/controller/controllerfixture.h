@@ -15,12 +15,12 @@
 #include "host/session/session.h"
 #include "support/testfonts.h"
 #include "support/testprofile.h"
+#include "support/patience.h"
 
 #include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTest>
 
-constexpr int kPatienceMs = 30000;
 constexpr char kRecommendPath[] = "/deliver/meta/v1/rec";
 
 inline VOlFontController &controller()
@@ -44,12 +44,6 @@ template <typename... Arguments>
 bool callBridge(const char *method, Arguments... arguments)
 {
     return QMetaObject::invokeMethod(bridge(), method, arguments...);
-}
-
-template <typename Condition>
-bool eventually(Condition condition)
-{
-    return QTest::qWaitFor(condition, kPatienceMs);
 }
 
 [[nodiscard]] inline bool allRepliesArrive()

@@ -12,6 +12,7 @@
 #include "foundation/settings.h"
 #include "menulist/kit/rows/volfplumefontinstaller.h"
 #include "support/testprofile.h"
+#include "support/patience.h"
 
 #include <QRawFont>
 #include <QtTest>
@@ -19,8 +20,6 @@
 #include <optional>
 
 namespace {
-
-constexpr int kPatienceMs = 30000;
 
 QString addonFolder(const QString &name)
 {
@@ -49,7 +48,7 @@ std::optional<PreviewAnswer> askForPreviews(const QStringList &ids)
             *answer = {ok, fonts};
         },
         kPatienceMs);
-    return QTest::qWaitFor([&] { return answer->has_value(); }, 2 * kPatienceMs) ? *answer : std::nullopt;
+    return QTest::qWaitFor([&] { return answer->has_value(); }, kPatienceMs) ? *answer : std::nullopt;
 }
 
 } // namespace

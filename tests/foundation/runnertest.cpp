@@ -2,6 +2,7 @@
 #include "foundation/legacy/thread/vthreadrunnerregistry.h"
 #include "foundation/platform/messageendpoint.h"
 #include "support/testprofile.h"
+#include "support/patience.h"
 
 #include <QtTest>
 
@@ -13,7 +14,6 @@ using namespace plume::base;
 
 namespace {
 
-constexpr int kPatienceMs = 60000;
 // Far more than a socket takes without the other side reading.
 constexpr int kLargePayload = 2'000'000;
 

@@ -5,19 +5,10 @@
 #include "menulist/kit/rows/fontrowsurroundings.h"
 #include "menulist/kit/rows/volfplumefontinstaller.h"
 #include "support/testprofile.h"
+#include "support/patience.h"
 
 #include <QTest>
 #include <QWidget>
-
-// What the tests of the menu list's rows and sections share.
-
-inline constexpr int kPatienceMs = 30000;
-
-template <typename Condition>
-bool eventually(Condition condition)
-{
-    return QTest::qWaitFor(condition, kPatienceMs);
-}
 
 // The controller and the handle of everything inside this widget.
 class FakeMenuList : public QWidget, public FontRowHandle, public FontRowController

@@ -1,5 +1,5 @@
-#include "../controller/controllerfixture.h"
-#include "../webapi/fakepage.h"
+#include "controller/controllerfixture.h"
+#include "webapi/fakepage.h"
 
 #include "foundation/host/vshell/vpopupwidget.h"
 #include "foundation/settings.h"

@@ -11,13 +11,13 @@
 #include "host/look/look.h"
 #include "host/session/session.h"
 #include "support/testprofile.h"
+#include "support/patience.h"
 
 #include <QtTest>
 #include <QtWidgets>
 
 namespace {
 
-constexpr int kPatienceMs = 30000;
 const QSize kFailureSize(100, 100);
 
 QImage pictureOf(const VPlumeCommonPreviewDlg *card)

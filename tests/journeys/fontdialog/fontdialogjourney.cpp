@@ -1,7 +1,6 @@
 #include "foundation/host/vplumejsapi/volfontpath.h"
 #include "foundation/host/vrt/vsettings.h"
 #include "host/look/look.h"
-#include "host/nuo/fonttable.h"
 #include "support/journey/journey.h"
 
 #include <QAbstractItemView>
@@ -94,11 +93,6 @@ QStringList previewedFamilies()
 QString labelText(const QString &name)
 {
     return ui::find<QLabel>(name)->text();
-}
-
-bool isInstalled(const QString &name)
-{
-    return standin::FontTable::instance()->contains(name);
 }
 
 QStringList privateFiles()

@@ -92,8 +92,6 @@ protected:
         return values;
     }
 
-    static bool isInstalled(const QString &name) { return standin::FontTable::instance()->contains(name); }
-
     // As if the account had downloaded the fonts on another machine.
     static void giveFonts(const QString &accountId, const QStringList &names)
     {

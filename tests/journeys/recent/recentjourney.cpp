@@ -8,7 +8,6 @@
 #include "foundation/host/vshell/vpopupwidget.h"
 #include "foundation/host/vshell/vscrollgalleryview.h"
 #include "foundation/host/vshell/vxrecentfontmanager.h"
-#include "host/nuo/fonttable.h"
 #include "host/session/session.h"
 
 #include <QElapsedTimer>
@@ -54,11 +53,6 @@ QList<QJsonObject> uploads()
             bodies << request.json();
     }
     return bodies;
-}
-
-bool isInstalled(const QString &font)
-{
-    return standin::FontTable::instance()->contains(font);
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "../kitfixture.h"
+#include "menulist/kitfixture.h"
 #include "controller/volfontcontroller.h"
 #include "foundation/fonts/fontcache.h"
 #include "foundation/host/vplumecorelite/ivplumeopbtnconfig.h"

@@ -1,4 +1,4 @@
-#include "../kitfixture.h"
+#include "menulist/kitfixture.h"
 #include "foundation/addoninfo.h"
 #include "foundation/extendresource.h"
 #include "foundation/host/nuo/vft.h"

@@ -1,4 +1,4 @@
-#include "../kitfixture.h"
+#include "menulist/kitfixture.h"
 #include "foundation/extendresource.h"
 #include "foundation/host/nuolite/vliteclickablelabel.h"
 #include "foundation/host/vshell/vpopupwidget.h"

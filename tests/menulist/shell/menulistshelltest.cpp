@@ -1,4 +1,4 @@
-#include "../../controller/controllerfixture.h"
+#include "menulist/data/datafixture.h"
 
 #include "foundation/fonts/fontlists.h"
 #include "foundation/host/nuo/theme.h"
@@ -27,14 +27,6 @@ namespace {
 VOlfMenuListController &menuList()
 {
     return *VOlfMenuListController::instance();
-}
-
-QStringList namesOf(const QList<PlumeFont> &fonts)
-{
-    QStringList names;
-    for (const PlumeFont &font : fonts)
-        names << font.name;
-    return names;
 }
 
 VOlfGalleryModel *rowsOf(const QWidget &view, const QString &sectionName)

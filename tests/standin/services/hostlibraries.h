@@ -4,6 +4,7 @@
 #include "foundation/host/vplumebase/ivplumeipcmessagebroadcast.h"
 #include "foundation/host/vrt/vdirs.h"
 #include "host/session/session.h"
+#include "support/patience.h"
 
 #include <QLibrary>
 #include <QTest>
@@ -31,8 +32,7 @@ inline ComPtr<IVPlumeFontService> hostFontService()
 template <typename Condition>
 void waitUntil(Condition condition)
 {
-    constexpr int kPatienceMs = 60000;
-    if (!QTest::qWaitFor(condition, kPatienceMs))
+    if (!eventually(condition))
         qFatal("the host did not answer");
 }
 

@@ -7,6 +7,7 @@
 #include "host/nuolite/web/webbrowser.h"
 #include "support/testprofile.h"
 #include "webapi/script/vjcextendjsobj.h"
+#include "support/patience.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>
@@ -15,8 +16,6 @@
 #include <optional>
 
 namespace {
-
-constexpr int kPatienceMs = 60000;
 
 // Answers "/go?ADDRESS" with a redirect, and everything else with a page.
 class Site : public QTcpServer

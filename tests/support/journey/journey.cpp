@@ -8,6 +8,7 @@
 #include "host/vrt/hostconfig.h"
 #include "support/journey/desktop.h"
 #include "workbench/samples.h"
+#include "host/nuo/fonttable.h"
 
 #include <QDir>
 #include <QGraphicsTextItem>
@@ -206,6 +207,11 @@ Document *Journey::document() const
 VxGalleryFontComboBox *Journey::fontBox() const
 {
     return ui::find<VxGalleryFontComboBox>("VxGalleryFontComboBox", window()->headerBar());
+}
+
+bool Journey::isInstalled(const QString &name)
+{
+    return standin::FontTable::instance()->contains(name);
 }
 
 QStringList Journey::glyphFamilies() const

@@ -54,6 +54,8 @@ protected:
     workbench::DocumentWindow *window() const;
     Document *document() const;
     VxGalleryFontComboBox *fontBox() const;
+    // Whether the host has the font.
+    static bool isInstalled(const QString &name);
     // The families whose glyphs the active document really shows, whatever its font table says.
     QStringList glyphFamilies() const;
     // Clicks the arrow of a font box, by default fontBox(), and gives its open popup.

@@ -207,8 +207,12 @@ void VxWebViewContainer::Private::receive(const QString &text)
     if (kind == "hello") {
         listening = false;
         openCalls.clear();
-        session =
-            std::make_shared<standin::ScriptSession>(q, name, [this](const auto &reply) { send(reply); });
+        // A native call that runs an event loop keeps the session alive, and the view may go meanwhile.
+        const auto sendIfAlive = [view = QPointer(q)](const QJsonObject &reply) {
+            if (view && view->d)
+                view->d->send(reply);
+        };
+        session = std::make_shared<standin::ScriptSession>(q, name, sendIfAlive);
     } else if (!session) {
         return;
     } else if (kind == "listen") {

@@ -7,7 +7,7 @@
 #include "foundation/host/vshell/vxapplication.h"
 #include "foundation/host/vshell/vxgallerymodelfontitem.h"
 #include "host/nuo/fonttable.h"
-#include "host/vshell/gallery/addoncalls.h"
+#include "host/vshell/application/addoncalls.h"
 #include "host/vshell/gallery/gallerylook.h"
 
 using standin::FontTable;

@@ -3,7 +3,7 @@
 #include "foundation/host/vshell/vgalleryabstractmodel.h"
 #include "foundation/host/vshell/vxgallerymodelfontitem.h"
 #include "host/nuo/fonttable.h"
-#include "host/vshell/gallery/addoncalls.h"
+#include "host/vshell/application/addoncalls.h"
 #include "host/vshell/gallery/fontcommand.h"
 
 #include <QLineEdit>

@@ -6,7 +6,7 @@
 #include "foundation/host/vshell/vxgallerymodelfontitem.h"
 #include "foundation/host/vshell/vxrecentfontmanager.h"
 #include "host/nuo/fonttable.h"
-#include "host/vshell/gallery/addoncalls.h"
+#include "host/vshell/application/addoncalls.h"
 #include "host/vshell/gallery/classicfontlist.h"
 #include "host/vshell/gallery/gallerylook.h"
 

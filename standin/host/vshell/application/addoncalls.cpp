@@ -1,4 +1,4 @@
-#include "host/vshell/gallery/addoncalls.h"
+#include "host/vshell/application/addoncalls.h"
 
 #include "foundation/host/nuolite/vpluginmanager.h"
 
