@@ -13,9 +13,9 @@
 #include "host/documents/document.h"
 #include "host/session/httpcall.h"
 #include "host/session/session.h"
+#include "support/patience.h"
 #include "support/testfonts.h"
 #include "support/testprofile.h"
-#include "support/patience.h"
 
 #include <QNetworkReply>
 #include <QSignalSpy>

@@ -11,8 +11,8 @@
 #include "foundation/network/urls.h"
 #include "foundation/settings.h"
 #include "menulist/kit/rows/volfplumefontinstaller.h"
-#include "support/testprofile.h"
 #include "support/patience.h"
+#include "support/testprofile.h"
 
 #include <QRawFont>
 #include <QtTest>

@@ -1,8 +1,8 @@
 #include "foundation/legacy/thread/vthreadrunnerformessage.h"
 #include "foundation/legacy/thread/vthreadrunnerregistry.h"
 #include "foundation/platform/messageendpoint.h"
-#include "support/testprofile.h"
 #include "support/patience.h"
+#include "support/testprofile.h"
 
 #include <QtTest>
 

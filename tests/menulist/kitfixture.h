@@ -4,8 +4,8 @@
 #include "foundation/widgethelpers.h"
 #include "menulist/kit/rows/fontrowsurroundings.h"
 #include "menulist/kit/rows/volfplumefontinstaller.h"
-#include "support/testprofile.h"
 #include "support/patience.h"
+#include "support/testprofile.h"
 
 #include <QTest>
 #include <QWidget>

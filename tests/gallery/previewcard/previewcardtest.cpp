@@ -10,8 +10,8 @@
 #include "gallery/previewcard/vplumecommonjsapipreviewhost.h"
 #include "host/look/look.h"
 #include "host/session/session.h"
-#include "support/testprofile.h"
 #include "support/patience.h"
+#include "support/testprofile.h"
 
 #include <QtTest>
 #include <QtWidgets>

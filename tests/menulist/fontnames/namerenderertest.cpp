@@ -1,4 +1,3 @@
-#include "menulist/kitfixture.h"
 #include "controller/volfontcontroller.h"
 #include "foundation/fonts/fontcache.h"
 #include "foundation/host/vplumecorelite/ivplumeopbtnconfig.h"
@@ -9,6 +8,7 @@
 #include "menulist/kit/fontnames/volfontsubsetfontdrawhelper.h"
 #include "menulist/kit/fontnames/volfsubsetfontdrawer.h"
 #include "menulist/kit/rows/volfgallerymodel.h"
+#include "menulist/kitfixture.h"
 #include "support/testfonts.h"
 
 #include <QSignalSpy>
@@ -137,7 +137,11 @@ void NameRendererTest::helperFallsBackFromSubsetToPictureToFamily()
             ->fontNamePixmap({kHeight, id, kPixelSize, false, true, font.name, text, Qt::black})
             .toImage();
     };
-    QCOMPARE(draw(font.name), inFont(readableFont(font.name, kPixelSize), font.name));
+    // The family of that name if the host has one, else the font of the user interface.
+    QCOMPARE(draw(font.name), inFont(uiFont(kPixelSize), font.name));
+    const FontNameDrawParams present{kHeight, 0, kPixelSize, false, true, "Own Face", "Text", Qt::black};
+    QCOMPARE(Helper::instance()->fontNamePixmap(present).toImage(),
+             inFont(readableFont("Own Face", kPixelSize), "Text"));
 
     QImage picture(600, 60, QImage::Format_ARGB32);
     picture.fill(Qt::red);

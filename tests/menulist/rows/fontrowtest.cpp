@@ -1,4 +1,3 @@
-#include "menulist/kitfixture.h"
 #include "foundation/addoninfo.h"
 #include "foundation/extendresource.h"
 #include "foundation/host/nuo/vft.h"
@@ -15,6 +14,7 @@
 #include "menulist/kit/rows/volfgallerymodelitem.h"
 #include "menulist/kit/rows/volfgalleryview.h"
 #include "menulist/kit/rows/volfplumefontinstaller.h"
+#include "menulist/kitfixture.h"
 #include "support/testprofile.h"
 
 #include <QMessageBox>

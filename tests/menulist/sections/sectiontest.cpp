@@ -1,4 +1,3 @@
-#include "menulist/kitfixture.h"
 #include "foundation/extendresource.h"
 #include "foundation/host/nuolite/vliteclickablelabel.h"
 #include "foundation/host/vshell/vpopupwidget.h"
@@ -17,6 +16,7 @@
 #include "menulist/kit/widgets/volfbannerwidget.h"
 #include "menulist/kit/widgets/volfscrollarea.h"
 #include "menulist/kit/widgets/volfverticalscrollbar.h"
+#include "menulist/kitfixture.h"
 
 #include <QSignalSpy>
 #include <QVBoxLayout>

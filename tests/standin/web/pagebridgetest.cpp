@@ -5,9 +5,9 @@
 #include "foundation/host/vplumejsapi/vplumewebwidget.h"
 #include "host/nuolite/web/scriptengine.h"
 #include "host/nuolite/web/webbrowser.h"
+#include "support/patience.h"
 #include "support/testprofile.h"
 #include "webapi/script/vjcextendjsobj.h"
-#include "support/patience.h"
 
 #include <QSignalSpy>
 #include <QTcpServer>

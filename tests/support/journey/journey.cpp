@@ -4,11 +4,11 @@
 #include "foundation/host/vshell/vpopupwidget.h"
 #include "foundation/host/vshell/vxview.h"
 #include "host/documents/coreapplication.h"
+#include "host/nuo/fonttable.h"
 #include "host/session/session.h"
 #include "host/vrt/hostconfig.h"
 #include "support/journey/desktop.h"
 #include "workbench/samples.h"
-#include "host/nuo/fonttable.h"
 
 #include <QDir>
 #include <QGraphicsTextItem>
