@@ -5,6 +5,8 @@
 #include "foundation/host/vshell/vxapplication.h"
 #include "foundation/theme.h"
 
+#include <QPainter>
+
 namespace {
 
 constexpr int kSmallIconSize = 16;
@@ -54,4 +56,15 @@ QIcon stateIcon(const QString &name)
         icon.addPixmap(iconPixmap16(QString(pattern).arg(kSmallIconFolder, name, skinSuffix)), mode,
                        QIcon::Off);
     return icon;
+}
+
+void paintTrailingArrow(QPainter *painter, const QIcon &arrow, const QRect &cell)
+{
+    painter->save();
+    if (painter->layoutDirection() == Qt::RightToLeft) {
+        painter->translate(2 * cell.left() + cell.width(), 0);
+        painter->scale(-1, 1);
+    }
+    arrow.paint(painter, cell);
+    painter->restore();
 }

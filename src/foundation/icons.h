@@ -18,3 +18,6 @@ QPixmap iconPixmap16(const QString &path);
 
 // A 16-pixel icon for the current skin: Normal at rest, Active when hovered, Selected when pressed.
 QIcon stateIcon(const QString &name);
+
+// Paints an arrow that points right, or left if the painter runs right to left.
+void paintTrailingArrow(QPainter *painter, const QIcon &arrow, const QRect &cell);

@@ -406,6 +406,10 @@
         <source>Forbid Pasting Protected Text</source>
         <translation>禁止粘贴受保护的文字</translation>
     </message>
+    <message>
+        <source>Told to the add-on: %1</source>
+        <translation>已通知加载项：%1</translation>
+    </message>
 </context>
 <context>
     <name>VxTaskPaneContainer</name>

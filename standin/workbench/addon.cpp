@@ -107,6 +107,11 @@ bool removePrivateFont(const QString &name)
     return removed;
 }
 
+void prepareFontDialog()
+{
+    registerFontDialog(nullptr, {});
+}
+
 void registerFontDialog(VxShellDialog *dialog, const QVariantMap &options)
 {
     ::addon::call(bridge(), "registerFontDlg", dialog, options);

@@ -39,6 +39,9 @@ bool isFontAccessible(const QString &name);
 // Removes a downloaded font, through the add-on when it is there.
 bool removePrivateFont(const QString &name);
 
+// Has the add-on fetch its recommendations ahead, without which the first Font dialog offers no online fonts.
+void prepareFontDialog();
+
 // What a Font dialog tells and asks the add-on. Without it no name is blocked and all fonts may be applied.
 void registerFontDialog(VxShellDialog *dialog, const QVariantMap &options);
 bool isFontNameBlocked(VxShellDialog *dialog, VComboBoxEx *combo, const QString &name);

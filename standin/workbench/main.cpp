@@ -1,3 +1,4 @@
+#include "workbench/addon.h"
 #include "workbench/screendpi.h"
 #include "workbench/workbench.h"
 
@@ -43,5 +44,8 @@ int main(int argc, char **argv)
     Workbench application(argc, argv);
     qInstallMessageHandler(nullptr);
 
-    return application.start(*options, &error) ? Workbench::exec() : fail(error);
+    if (!application.start(*options, &error))
+        return fail(error);
+    workbench::addon::prepareFontDialog();
+    return Workbench::exec();
 }

@@ -52,6 +52,7 @@ private:
     static void chooseFile(DocumentWindow *window);
     static void addLanguageMenu(QMenu *view, DocumentWindow *window);
     static void addModeToggles(QMenu *view, DocumentWindow *window);
+    static void confirm(QAction *action, DocumentWindow *window);
     static void addHostCalls(QMenu *simulate, DocumentWindow *window);
 };
 
@@ -220,6 +221,14 @@ void MenuBuilder::addAccountMenu(DocumentWindow *window)
     addAccountActions(window->menuBar()->addMenu(tr("&Account")), window);
 }
 
+// For an entry that would seem dead, because nothing on the screen need change.
+void MenuBuilder::confirm(QAction *action, DocumentWindow *window)
+{
+    QObject::connect(action, &QAction::triggered, window, [=] {
+        window->showStatus(tr("Told to the add-on: %1").arg(action->text()));
+    });
+}
+
 // What a full suite calls from features that the workbench does not have.
 void MenuBuilder::addHostCalls(QMenu *simulate, DocumentWindow *window)
 {
@@ -230,7 +239,8 @@ void MenuBuilder::addHostCalls(QMenu *simulate, DocumentWindow *window)
     QObject::connect(menu, &QMenu::aboutToShow, announce, [announce] {
         announce->setEnabled(!standin::FontTable::instance()->privateFamilies().contains(kAnnouncedFont));
     });
-    menu->addAction(tr("Refresh the Classic Drop-Downs"), window, addon::refreshFontLists);
+    confirm(announce, window);
+    confirm(menu->addAction(tr("Refresh the Classic Drop-Downs"), window, addon::refreshFontLists), window);
     menu->addAction(tr("Check Access to Online Fonts"), window, [window] {
         window->showStatus(addon::isFontAccessible(kAnnouncedFont) ? tr("Online fonts may be used.")
                                                                    : tr("Online fonts need a sign-in."));
@@ -241,8 +251,11 @@ void MenuBuilder::addSimulateMenu(DocumentWindow *window)
 {
     auto *menu = new FaultMenu(window);
     menu->addSeparator();
-    menu->addAction(tr("Online Fonts Withdrawn"), window->fontCommand(), &FontCommand::dropOnlineFonts);
-    menu->addAction(tr("Low Memory"), VxApplication::instance(), &VxApplication::signalReduceMemory);
+    confirm(
+        menu->addAction(tr("Online Fonts Withdrawn"), window->fontCommand(), &FontCommand::dropOnlineFonts),
+        window);
+    confirm(menu->addAction(tr("Low Memory"), VxApplication::instance(), &VxApplication::signalReduceMemory),
+            window);
     addHostCalls(menu, window);
     addFontDialogVariants(menu, window);
     if (window->getApplication()->getAppType() == VShellAppsMgr::Presentation) {

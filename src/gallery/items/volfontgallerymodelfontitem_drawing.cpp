@@ -81,8 +81,8 @@ void VOlFontGalleryModelFontItem::drawItem(QPainter *painter, const QRect &rect,
     drawFontName(painter, content);
 
     if (isFamilyRow()) {
-        paintIcon(painter, QIcon(iconPath("arrow_right", false, isDarkSkin())),
-                  vuiopt::calcSubRect(iconCell, VORBStyle::dpiScaledSize(kArrowSize, kArrowSize)));
+        paintTrailingArrow(painter, QIcon(iconPath("arrow_right", false, isDarkSkin())),
+                           vuiopt::calcSubRect(iconCell, VORBStyle::dpiScaledSize(kArrowSize, kArrowSize)));
     } else if (isDownloading()) {
         paintIcon(painter, QIcon(QStringLiteral(":/icons/16x16/loading%1.svg").arg(m_loadingFrame)),
                   iconCell);

@@ -3,6 +3,7 @@
 #include "controller/volfontcontroller.h"
 #include "foundation/host/nuolite/vlitestyle.h"
 #include "foundation/host/vshell/vdrawhelper.h"
+#include "foundation/icons.h"
 #include "foundation/theme.h"
 #include "foundation/widgethelpers.h"
 
@@ -40,6 +41,6 @@ void VOlFontMoreFontTipItem::drawItem(QPainter *painter, const QRect &rect, VGal
     VDrawHelpFunc::drawColorText(painter, text(),
                                  commonPaletteColor(isHovered() ? "theme-orb-02" : "theme-orb-01"), rest);
     vuiopt::cutRectLeft(rest, QFontMetrics(font).horizontalAdvance(text()), direction);
-    icon().paint(painter, vuiopt::cutRectLeft(rest, scaled(16), direction), Qt::AlignLeft | Qt::AlignVCenter);
+    paintTrailingArrow(painter, icon(), vuiopt::cutRectLeft(rest, scaled(16), direction));
     painter->restore();
 }

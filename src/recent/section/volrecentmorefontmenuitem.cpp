@@ -1,6 +1,7 @@
 #include "recent/section/volrecentmorefontmenuitem.h"
 
 #include "foundation/host/vshell/vdrawhelper.h"
+#include "foundation/icons.h"
 #include "foundation/theme.h"
 #include "foundation/widgethelpers.h"
 #include "gallery/section/volfont.h"
@@ -37,7 +38,7 @@ void VOlRecentMoreFontMenuItem::drawItem(QPainter *painter, const QRect &rect, V
     const Qt::LayoutDirection direction = painter->layoutDirection();
     QRect rest = vuiopt::calcSubRect(rect, {rect.width(), scaled(kArrowSize)});
     vuiopt::cutRectRight(rest, scaled(kEndMargin), direction);
-    icon().paint(painter, vuiopt::cutRectRight(rest, scaled(kArrowSize), direction));
+    paintTrailingArrow(painter, icon(), vuiopt::cutRectRight(rest, scaled(kArrowSize), direction));
     vuiopt::cutRectLeft(rest, getDrawTextOffset(), direction);
     VDrawHelper::drawColorText(painter, text(), commonPaletteColor("text-03"), rest,
                                Qt::AlignVCenter | Qt::TextDontClip);

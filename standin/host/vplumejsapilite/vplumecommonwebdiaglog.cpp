@@ -4,6 +4,23 @@
 #include "host/look/theme.h"
 #include "host/nuolite/web/webhelpers.h"
 
+#include <QWindow>
+
+namespace {
+
+// Of a window that is moved while it is being shown, Qt may believe ever after that it lies at the screen's
+// corner, where the window manager held it for a moment. Its lists and dialogs would then open far from it.
+void confirmPositionOnceActive(QWidget *window)
+{
+    auto *once = new QObject(window);
+    QObject::connect(window->windowHandle(), &QWindow::activeChanged, once, [=, position = window->pos()] {
+        window->move(position);
+        once->deleteLater();
+    });
+}
+
+} // namespace
+
 VPlumeCommonDragableWidget::VPlumeCommonDragableWidget(QWidget *parent, const QString &name, WidgetType type)
     : VPlumeCommonWebWidget(parent, name, type)
 {}
@@ -31,6 +48,8 @@ void VPlumeCommonWebDiaglog::setOutlined(bool outlined)
 void VPlumeCommonWebDiaglog::showEvent(QShowEvent *event)
 {
     VPlumeCommonDragableWidget::showEvent(event);
+    if (testAttribute(Qt::WA_Moved))
+        confirmPositionOnceActive(this);
     activateWindow();
 }
 

@@ -3,7 +3,7 @@ import {addTexts} from '../shared/texts.js';
 addTexts({
     'Missing fonts': '缺失字体',
     'Larger view…': '放大查看…',
-    'Font shop…': '字体商店…',
+    'Font store…': '字体商店…',
     'Close': '关闭',
 
     'No document is open': '没有打开的文档',

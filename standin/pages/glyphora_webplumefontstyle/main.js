@@ -8,7 +8,7 @@ import {missingFontsView} from './view.js';
 const modalRoute = '#/online-fonts/missing-fonts/modal';
 
 const openShop = () => ask('openPlumeResourceShop', 'missing_fonts', 'font', hostEnvironment.application);
-const shopLink = () => button(t('Font shop…'), openShop, '.flat');
+const shopLink = () => button(t('Font store…'), openShop, '.flat');
 
 async function pane() {
     const {summary, fonts, pictures} = await missingFontsView({canHide: true});

@@ -12,6 +12,14 @@ using standin::WebBrowser;
 
 namespace {
 
+// The open list of a <select> is a popup of the engine's. It holds the keyboard, and would crash on the first
+// key if it outlived its page. Returns whether there was one.
+bool closeOptionList()
+{
+    QWidget *popup = QApplication::activePopupWidget();
+    return popup && popup->inherits("QQuickWidget") && popup->close();
+}
+
 // All that a page can reach through the channel.
 class Port : public QObject
 {
@@ -129,6 +137,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *) override { fitView(); }
+    void hideEvent(QHideEvent *) override { closeOptionList(); }
 
 private:
     // At a fractional screen scale the view may leave its last row and column unpainted, and they then show
@@ -145,6 +154,8 @@ private:
         auto *escape = new QShortcut(Qt::Key_Escape, this);
         escape->setContext(Qt::WidgetWithChildrenShortcut);
         connect(escape, &QShortcut::activated, this, [this, escape] {
+            if (closeOptionList())
+                return;
             const QPointer<QShortcut> alive = escape;
             QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
             // Or the key that is sent would trigger the shortcut again.

@@ -288,7 +288,7 @@ private slots:
         user::press("Escape");
         EVENTUALLY(!ui::isShown(kModal));
 
-        press("Font shop");
+        press("Font store");
         ui::find(kStore);
     }
 

@@ -231,6 +231,27 @@ private slots:
         ui::findElement(".account", "Signed in as");
     }
 
+    void anOpenListTakesEscapeAndGoesWithItsPage()
+    {
+        start();
+        QWidget *dialog = openStore();
+        const auto openList = [] {
+            press("select", {});
+            ui::waitUntil([] { return QApplication::activePopupWidget(); }, "the list");
+        };
+        openList();
+        QVERIFY(dialog->geometry().intersects(QApplication::activePopupWidget()->geometry()));
+        user::press("Escape");
+        EVENTUALLY(!QApplication::activePopupWidget());
+        QVERIFY(ui::isShown(kDialog));
+
+        openList();
+        const QPointer<QWidget> list = QApplication::activePopupWidget();
+        dialog->close();
+        QVERIFY(!QApplication::activePopupWidget());
+        EVENTUALLY(!list);
+    }
+
     void showsTheErrorPage()
     {
         start();

@@ -32,7 +32,7 @@ VPluginLoadWidget::VPluginLoadWidget(QWidget *parent, double progress)
     connect(m_turn, &QVariantAnimation::valueChanged, this,
             [this] { update(ringRect().adjusted(-3, -3, 3, 3)); });
     if (parent) {
-        resize(parent->size());
+        setGeometry(parent->contentsRect());
         parent->installEventFilter(this);
     }
 }
@@ -67,6 +67,6 @@ void VPluginLoadWidget::hideEvent(QHideEvent *)
 bool VPluginLoadWidget::eventFilter(QObject *, QEvent *event)
 {
     if (event->type() == QEvent::Resize)
-        resize(static_cast<QResizeEvent *>(event)->size());
+        setGeometry(parentWidget()->contentsRect());
     return false;
 }

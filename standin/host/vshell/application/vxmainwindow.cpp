@@ -62,6 +62,12 @@ void announceActivation(const VxView *view, nuoNotify::Kind kind)
         emit application->documentActivated(shell::documentId(view->document()));
 }
 
+// Qt mirrors everything in a window but its docks.
+Qt::DockWidgetArea trailingDockArea(const QWidget *window)
+{
+    return window->isRightToLeft() ? Qt::LeftDockWidgetArea : Qt::RightDockWidgetArea;
+}
+
 } // namespace
 
 const QList<VMainWindow *> &shell::mainWindows()
@@ -182,7 +188,7 @@ VxMainWindow::VxMainWindow(QWidget *parent)
     , d(new Private{this, new VxMdiArea(this), new VxTaskPaneContainer(this)})
 {
     setCentralWidget(d->area);
-    addDockWidget(Qt::RightDockWidgetArea, d->panes);
+    addDockWidget(trailingDockArea(this), d->panes);
     connect(d->area, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow *frame) {
         auto *view = frame ? qobject_cast<VxView *>(frame->widget()) : nullptr;
         if (d->views.contains(view))
@@ -314,6 +320,8 @@ bool VxMainWindow::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate)
         d->becomeCurrent();
+    if (event->type() == QEvent::LayoutDirectionChange)
+        addDockWidget(trailingDockArea(this), d->panes);
     if (event->type() == QEvent::Close) {
         const QList<VxView *> open = d->views;
         if (!std::all_of(open.begin(), open.end(), [this](VxView *view) { return mayCloseView(view); })) {

@@ -4,14 +4,19 @@
 #include "host/look/theme.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QStyle>
 
 namespace {
 
+// An icon that points somewhere has a twin for right to left.
 QString findIconFile(const QString &name)
 {
     for (const QString &folder : qAsConst(look::iconFolders())) {
+        const QString mirrored = folder + '/' + name + "_rtl.svg";
+        if (QGuiApplication::isRightToLeft() && QFileInfo::exists(mirrored))
+            return mirrored;
         const QString file = folder + '/' + name + ".svg";
         if (QFileInfo::exists(file))
             return file;
