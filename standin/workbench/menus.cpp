@@ -224,9 +224,8 @@ void MenuBuilder::addAccountMenu(DocumentWindow *window)
 // For an entry that would seem dead, because nothing on the screen need change.
 void MenuBuilder::confirm(QAction *action, DocumentWindow *window)
 {
-    QObject::connect(action, &QAction::triggered, window, [=] {
-        window->showStatus(tr("Told to the add-on: %1").arg(action->text()));
-    });
+    QObject::connect(action, &QAction::triggered, window,
+                     [=] { window->showStatus(tr("Told to the add-on: %1").arg(action->text())); });
 }
 
 // What a full suite calls from features that the workbench does not have.
