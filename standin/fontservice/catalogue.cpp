@@ -120,7 +120,8 @@ const Font *findFont(std::initializer_list<const QVector<Font> *> lists, Test te
 
 QByteArray Font::bytes() const
 {
-    return isPlaceholder ? renamedFont(readFile(path), name) : readFile(path);
+    const QByteArray file = readFile(path);
+    return isPlaceholder && !file.isEmpty() ? renamedFont(file, name) : file;
 }
 
 Catalogue::Catalogue(const QString &folder) : m_folder(folder) {}

@@ -2,6 +2,7 @@
 #include "fontservice/routes/routes.h"
 
 #include <QBuffer>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 
@@ -105,7 +106,9 @@ void addFileRoutes(Service &service)
         service.route("GET", file.first, Access::Anyone,
                       [&service, make = file.second](const Request &request) {
                           const Font *font = service.catalogue().byId(request.captures[0].toLongLong());
-                          return font ? make(*font, request) : Reply::error(404, "no such font");
+                          // A file may have left the folder since it was scanned.
+                          const bool isThere = font && QFileInfo(font->path).isReadable();
+                          return isThere ? make(*font, request) : Reply::error(404, "no such font");
                       });
     }
 }

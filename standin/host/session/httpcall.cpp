@@ -69,6 +69,15 @@ QNetworkRequest toNetworkRequest(const HttpCall::Request &request)
 
 } // namespace
 
+void abortReply(QNetworkReply *reply)
+{
+    if (reply->isFinished())
+        return;
+    reply->abort();
+    // An error that the network thread has posted already would be the reply's second, which Qt warns of.
+    QCoreApplication::removePostedEvents(reply, QEvent::MetaCall);
+}
+
 HttpCall::HttpCall(const Request &request, QObject *parent) : QObject(parent)
 {
     m_failure.url = request.url.toString();
@@ -182,8 +191,7 @@ void HttpCall::dropReply()
     if (!m_reply)
         return;
     m_reply->disconnect(this);
-    if (!m_reply->isFinished())
-        m_reply->abort();
+    abortReply(m_reply);
     m_reply->deleteLater();
     m_reply = nullptr;
 }

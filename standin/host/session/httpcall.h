@@ -11,6 +11,9 @@ class QNetworkReply;
 
 namespace standin {
 
+// Aborts a reply that is still running, and drops the news that is on its way to it.
+void abortReply(QNetworkReply *reply);
+
 // One HTTP exchange, with the account's credentials when it goes to the font service. Emits either
 // succeeded() or failed(), once and never from inside the constructor, and then deletes itself. Deleting it
 // earlier abandons the exchange silently. GUI thread only.

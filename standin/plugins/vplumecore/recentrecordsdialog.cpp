@@ -47,13 +47,20 @@ RecentRecordsDialog::RecentRecordsDialog(const QString &appName, QWidget *parent
 
     auto *call = new HttpCall(recordsRequest(appName), this);
     connect(call, &HttpCall::succeeded, this, &RecentRecordsDialog::showRecords);
-    connect(call, &HttpCall::failed, this,
-            [this] { m_status->setText(tr("The records could not be loaded.")); });
+    connect(call, &HttpCall::failed, this, &RecentRecordsDialog::showFailure);
+}
+
+void RecentRecordsDialog::showFailure()
+{
+    m_status->setText(tr("The records could not be loaded."));
 }
 
 void RecentRecordsDialog::showRecords(const QByteArray &reply)
 {
-    const QJsonArray records = HttpCall::dataOf(reply).toArray();
+    const QJsonValue data = HttpCall::dataOf(reply);
+    if (!data.isArray())
+        return showFailure();
+    const QJsonArray records = data.toArray();
     for (const QJsonValue &record : records) {
         const auto used = QDateTime::fromSecsSinceEpoch(record["update_time"].toVariant().toLongLong());
         new QTreeWidgetItem(m_list,

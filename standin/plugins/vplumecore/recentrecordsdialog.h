@@ -14,6 +14,7 @@ public:
     RecentRecordsDialog(const QString &appName, QWidget *parent);
 
 private:
+    void showFailure();
     void showRecords(const QByteArray &reply);
 
     QTreeWidget *m_list;

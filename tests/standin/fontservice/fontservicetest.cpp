@@ -74,6 +74,16 @@ private slots:
         QVERIFY(picture != blank);
     }
 
+    void doesNotServeAFileThatHasGone()
+    {
+        const QString path = testfonts::write(service().fontsFolder(), "Fleeting", "Swift.ttf");
+        service().rescan();
+        const QString file = QUrl(service().font("Fleeting")["download_url"].toString()).path();
+        QCOMPARE(service().call("GET", file).status, 200);
+        QVERIFY(QFile::remove(path));
+        QCOMPARE(service().call("GET", file).status, 404);
+    }
+
     void downloadsNeedAValidToken()
     {
         const QString target = "/download/v1/cloudfont?id=19272267674";

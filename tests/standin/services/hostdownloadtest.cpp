@@ -5,6 +5,7 @@
 #include "foundation/host/vshell/vxapplication.h"
 #include "foundation/host/vshell/vxonlinefontcontroller.h"
 #include "host/documents/document.h"
+#include "host/session/httpcall.h"
 #include "standin/services/hostlibraries.h"
 #include "support/testfonts.h"
 #include "support/testprofile.h"
@@ -341,6 +342,25 @@ private slots:
         QVERIFY(glyphs.supportsCharacter(QChar('b')) && !glyphs.supportsCharacter(QChar('z')));
         QVERIFY(!answered);
         QCOMPARE(hostFontService()->createFontDownload("../1", subset.put()), E_INVALIDARG);
+    }
+
+    void callAbandonedAsItFailsWarnsOfNothing()
+    {
+        service().addFault("/catalogue", {{"status", 500}, {"delayMs", 300}});
+        service().clearRequests();
+        const QPointer call = new standin::HttpCall(standin::HttpCall::get("/catalogue"), this);
+        waitUntil([] { return !service().requests("/catalogue").isEmpty(); });
+        // Blocks the event loop until the first refusal has arrived too.
+        service().call("GET", "/catalogue");
+        service().call("GET", "/catalogue");
+
+        static QStringList warnings;
+        const QtMessageHandler former = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &text) { warnings << text; });
+        delete call;
+        QCoreApplication::processEvents();
+        qInstallMessageHandler(former);
+        QCOMPARE(warnings, QStringList());
     }
 };
 

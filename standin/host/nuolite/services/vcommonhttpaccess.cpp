@@ -1,5 +1,7 @@
 #include "foundation/host/nuolite/vcommonhttpaccess.h"
 
+#include "host/session/httpcall.h"
+
 #include <QPointer>
 #include <QTimer>
 
@@ -31,7 +33,7 @@ VCommonHttpAccess::~VCommonHttpAccess()
     if (!d->reply)
         return;
     d->reply->disconnect(this);
-    d->reply->abort();
+    standin::abortReply(d->reply);
     d->reply->deleteLater();
 }
 
@@ -52,7 +54,7 @@ void VCommonHttpAccess::go()
         } else {
             d->timedOut = true;
             d->error = QNetworkReply::TimeoutError;
-            d->reply->abort();
+            standin::abortReply(d->reply);
         }
         emit done(this);
     };
