@@ -410,6 +410,14 @@
         <source>Told to the add-on: %1</source>
         <translation>已通知加载项：%1</translation>
     </message>
+    <message>
+        <source>Font Bo&amp;x</source>
+        <translation>字体框(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Switch Between Document and &amp;Pane</source>
+        <translation>在文档和窗格间切换(&amp;P)</translation>
+    </message>
 </context>
 <context>
     <name>VxTaskPaneContainer</name>

@@ -38,6 +38,8 @@ namespace workbench {
 namespace {
 
 constexpr QSize kWindowSize(1180, 820);
+// Room for the window manager's frame, which is unknown until the window shows.
+constexpr QSize kFrameSize(8, 32);
 constexpr char kSlideShowProperty[] = "slideShow";
 constexpr int kMessageShownMs = 6000;
 // Starting the web engine takes a moment, which should not delay the document's first appearance.
@@ -61,7 +63,7 @@ bool preloadsMissingFontsPage()
 DocumentWindow::DocumentWindow() : m_fontCommand(createFontCommand(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    resize(kWindowSize.boundedTo(screen()->availableSize()));
+    resize(kWindowSize.boundedTo(screen()->availableSize() - kFrameSize));
 
     createAddonCommands(this);
     buildRibbon(this);

@@ -2,9 +2,11 @@
 
 #include "foundation/host/nuo/clipboard.h"
 #include "foundation/host/vrt/vrt.h"
+#include "foundation/host/vshell/ribbon.h"
 #include "foundation/host/vshell/vcommand.h"
 #include "foundation/host/vshell/vfilehistory.h"
 #include "foundation/host/vshell/vxapplication.h"
+#include "foundation/host/vshell/vxgalleryfontcombobox.h"
 #include "foundation/host/vshell/vxtaskpanecontainer.h"
 #include "host/documents/document.h"
 #include "host/look/look.h"
@@ -96,6 +98,24 @@ void addCommands(QMenu *menu, const QList<VCommand *> &commands)
     menu->addSeparator();
 }
 
+void openFontBox(DocumentWindow *window)
+{
+    for (VxGalleryFontComboBox *box : window->headerBar()->findChildren<VxGalleryFontComboBox *>()) {
+        if (box->isVisible() && box->isEnabled())
+            return box->showPopup();
+    }
+}
+
+// Tab cannot do this: the document takes it as text.
+void switchFocus(DocumentWindow *window)
+{
+    QWidget *pane = window->taskpaneContainer()->currentPane();
+    if (pane && pane->isVisible() && !pane->isAncestorOf(window->focusWidget()))
+        pane->setFocus(Qt::TabFocusReason);
+    else
+        window->focusDocument();
+}
+
 void MenuBuilder::addFileMenu(DocumentWindow *window)
 {
     QMenu *menu = window->menuBar()->addMenu(tr("&File"));
@@ -149,6 +169,8 @@ void MenuBuilder::addFormatMenu(DocumentWindow *window)
     QMenu *menu = window->menuBar()->addMenu(tr("F&ormat"));
     menu->addActions({edit->bold, edit->italic, edit->underline});
     menu->addSeparator();
+    menu->addAction(
+        tr("Font Bo&x"), window, [window] { openFontBox(window); }, QKeySequence("Ctrl+Shift+F"));
     addFontActions(menu, window);
 }
 
@@ -166,6 +188,8 @@ void MenuBuilder::addViewMenu(DocumentWindow *window)
     addLanguageMenu(menu, window);
     menu->addSeparator();
     menu->addAction(window->taskpaneContainer()->toggleViewAction());
+    menu->addAction(
+        tr("Switch Between Document and &Pane"), window, [window] { switchFocus(window); }, Qt::Key_F6);
     addModeToggles(menu, window);
 }
 

@@ -1,6 +1,7 @@
 #include "workbench/missingfontsbar.h"
 
 #include "foundation/host/vshell/vcommand.h"
+#include "foundation/host/vshell/vxapplication.h"
 #include "host/documents/document.h"
 #include "workbench/addon.h"
 #include "workbench/documentwindow.h"
@@ -14,6 +15,7 @@
 namespace workbench {
 namespace {
 
+constexpr int kWidthForAllButtons = 480;
 constexpr char kDismissedProperty[] = "missingFontsBarDismissed";
 // The caller for which the font pane opens on its missing-fonts view.
 constexpr char kMissingFontsCaller[] = "tabrec2";
@@ -42,6 +44,8 @@ MissingFontsBar::MissingFontsBar(DocumentWindow *window)
     , m_message(new ElidedLabel(this))
 {
     setObjectName("MissingFontsBar");
+    // Or a task pane would push a narrow window off the screen.
+    setMinimumWidth(1);
     m_message->setTextFormat(Qt::PlainText);
     m_message->setMinimumWidth(1);
     auto *row = new QHBoxLayout(this);
@@ -56,8 +60,9 @@ MissingFontsBar::MissingFontsBar(DocumentWindow *window)
         row->addWidget(button);
         return button;
     };
-    // Without the add-on there is no pane and no store.
-    if (VCommand *pane = window->commands()->command("TpOnlineFont")) {
+    // Without the add-on there is no pane and no store, and the pane lists nothing for a spreadsheet.
+    VCommand *pane = window->commands()->command("TpOnlineFont");
+    if (pane && window->getApplication()->getAppType() != VShellAppsMgr::Spreadsheet) {
         connect(addButton("ShowMissingFonts", tr("Get the Fonts")), &QToolButton::clicked, pane, [pane] {
             pane->setProperty("_Caller_", kMissingFontsCaller);
             pane->trigger();
@@ -69,9 +74,16 @@ MissingFontsBar::MissingFontsBar(DocumentWindow *window)
     }
     connect(addButton("ReplaceMissingFonts", tr("Replace…")), &QToolButton::clicked, window,
             [window] { window->coreApplication()->executeCommand(IVApplication::MissFontDialogCommand); });
+    m_furtherButtons = findChildren<QToolButton *>().mid(1);
     connect(addButton("CloseMissingFontsBar", QChar(0x00D7)), &QToolButton::clicked, this,
             &MissingFontsBar::dismiss);
     connect(window, &DocumentWindow::documentStateChanged, this, &MissingFontsBar::follow);
+}
+
+void MissingFontsBar::resizeEvent(QResizeEvent *)
+{
+    for (QToolButton *button : qAsConst(m_furtherButtons))
+        button->setVisible(width() >= kWidthForAllButtons);
 }
 
 void MissingFontsBar::follow()

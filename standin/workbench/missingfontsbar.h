@@ -3,6 +3,7 @@
 #include <QFrame>
 
 class QLabel;
+class QToolButton;
 
 namespace workbench {
 
@@ -16,12 +17,17 @@ class MissingFontsBar : public QFrame
 public:
     explicit MissingFontsBar(DocumentWindow *window);
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void follow();
     void dismiss();
 
     DocumentWindow *m_window;
     QLabel *m_message;
+    // A narrow bar offers only its first way to the fonts.
+    QList<QToolButton *> m_furtherButtons;
 };
 
 } // namespace workbench

@@ -250,6 +250,23 @@ private slots:
         EVENTUALLY(!popup && !ui::isShown("TaskPane"));
     }
 
+    void theKeyboardReachesTheFontBoxAndThePane()
+    {
+        startOnLine();
+        user::press("Ctrl+Shift+F");
+        ui::findRow(kLocalFont);
+        user::press("Escape");
+        EVENTUALLY(window()->getActiveView()->hasFocus());
+
+        user::chooseMenu({"Fonts", "Online Bullets"});
+        ui::findElement("button.tile");
+        user::click(window()->getActiveView());
+        user::press("F6");
+        EVENTUALLY(ui::find("TaskPane")->isAncestorOf(QApplication::focusWidget()));
+        user::press("F6");
+        EVENTUALLY(window()->getActiveView()->hasFocus());
+    }
+
     void playsASlideShow()
     {
         start("sld");
