@@ -252,6 +252,15 @@ void RecentJourney::secondPopupHoldsTheRest()
     EVENTUALLY(!fontBox()->popupWidget()->isVisible());
     ui::screenshot(dark ? "records-dark" : "records-light");
     EVENTUALLY_EQUAL(reportedClicks().mid(1), (QStringList{"recent/font", "recent/check_all_records"}));
+
+    user::press("Escape");
+    EVENTUALLY(!ui::isShown("RecentRecordsDialog"));
+    openDropDown();
+    user::hover(ui::findRow(kMoreRow));
+    const ui::Row allRecords = ui::findRow("View all recent font records");
+    service().addFault("/user/cloud_lateuse/v1/font_cloud_lateuse", {{"body", "<html>"}});
+    user::click(allRecords);
+    ui::findText("The records could not be loaded.");
 }
 
 void RecentJourney::eleventhFontIsUploaded()

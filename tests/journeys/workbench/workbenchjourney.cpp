@@ -12,6 +12,7 @@
 #include <QLibrary>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QTabBar>
 
 namespace {
 
@@ -289,6 +290,8 @@ private slots:
         EVENTUALLY_EQUAL(fontBox()->palette().base(), QApplication::palette().base());
         ui::screenshot("workbench-dark");
         user::chooseMenu({"View", "Right to Left"});
+        const auto *tabs = ui::find<QTabBar>("DocumentTabs");
+        EVENTUALLY(tabs->tabRect(0).contains(tabs->tabButton(0, QTabBar::RightSide)->geometry().center()));
         user::chooseMenu({"View", "Language", "简体中文"});
         quit();
         QVERIFY(runPhase("phaseStartsInTheChosenLook"));

@@ -320,8 +320,12 @@ bool VxMainWindow::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate)
         d->becomeCurrent();
-    if (event->type() == QEvent::LayoutDirectionChange)
+    if (event->type() == QEvent::LayoutDirectionChange) {
         addDockWidget(trailingDockArea(this), d->panes);
+        // A tab bar mirrors its tabs, but moves their close buttons only when it is laid out anew.
+        auto *tabs = d->area->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly);
+        tabs->setElideMode(tabs->elideMode());
+    }
     if (event->type() == QEvent::Close) {
         const QList<VxView *> open = d->views;
         if (!std::all_of(open.begin(), open.end(), [this](VxView *view) { return mayCloseView(view); })) {
