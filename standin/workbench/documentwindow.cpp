@@ -168,8 +168,11 @@ bool DocumentWindow::saveAs(Document *document)
         return false;
     const QString suggestion =
         QDir::home().filePath(QFileInfo(document->title()).completeBaseName() + ".html");
-    const QString path = QFileDialog::getSaveFileName(this, tr("Save As"), suggestion, "*.html");
-    return !path.isEmpty() && write(document, path);
+    QFileDialog dialog(this, tr("Save As"), suggestion, "*.html");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // Open would not list a file without it.
+    dialog.setDefaultSuffix("html");
+    return dialog.exec() == QDialog::Accepted && write(document, dialog.selectedFiles().value(0));
 }
 
 bool DocumentWindow::write(Document *document, const QString &path)

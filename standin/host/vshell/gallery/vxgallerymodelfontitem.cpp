@@ -27,7 +27,7 @@ QFont faceFor(const QString &name, const QFont &fallback)
     QFont font = fallback;
     font.setPixelSize(scaled(kNamePixelSize));
     if (!standin::FontTable::instance()->contains(name)
-        || QFontDatabase().writingSystems(name) == QList{QFontDatabase::Symbol})
+        || QFontDatabase().writingSystems(name).contains(QFontDatabase::Symbol))
         return font;
     QFont face(name);
     face.setPixelSize(font.pixelSize());
