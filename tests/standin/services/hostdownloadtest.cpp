@@ -5,18 +5,26 @@
 #include "foundation/host/vshell/vxapplication.h"
 #include "foundation/host/vshell/vxonlinefontcontroller.h"
 #include "host/documents/document.h"
+#include "host/nuo/fonttable.h"
 #include "host/session/httpcall.h"
 #include "standin/services/hostlibraries.h"
 #include "support/testfonts.h"
 #include "support/testprofile.h"
 
 #include <QBuffer>
+#include <QFontDatabase>
+#include <QLibrary>
 #include <QRawFont>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTcpSocket>
 
+#include <fontconfig/fontconfig.h>
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
+
+#include <atomic>
+#include <thread>
 
 namespace {
 
@@ -173,6 +181,40 @@ private slots:
         QVERIFY(QFile::rename(path, VOlFontPath::getOnlineFontPath("Listed Name")));
         QCOMPARE(QRawFont::fromFont(QFont("Listed Name")).familyName().toLower(), "inner name");
         QVERIFY(QFile::exists(VFT_GetPrivateFontFilePath("Listed Name")));
+    }
+
+    // As the web engine does for a page that is being drawn.
+    void fontsComeAndGoWhileAnotherThreadSearchesThem()
+    {
+        QLibrary fontconfig("fontconfig", 1);
+        const auto parse = reinterpret_cast<decltype(&FcNameParse)>(fontconfig.resolve("FcNameParse"));
+        const auto dropSet =
+            reinterpret_cast<decltype(&FcFontSetDestroy)>(fontconfig.resolve("FcFontSetDestroy"));
+        const auto dropPattern =
+            reinterpret_cast<decltype(&FcPatternDestroy)>(fontconfig.resolve("FcPatternDestroy"));
+        std::atomic_bool isOver = false;
+        std::thread searcher([&] {
+            FcPattern *pattern = parse(reinterpret_cast<const FcChar8 *>("serif:lang=zh"));
+            for (FcResult result; !isOver; std::this_thread::yield())
+                dropSet(FcFontSort(nullptr, pattern, FcFalse, nullptr, &result));
+            dropPattern(pattern);
+        });
+        const auto stop = qScopeGuard([&] {
+            isOver = true;
+            searcher.join();
+        });
+
+        standin::FontTable *table = standin::FontTable::instance();
+        QStringList names;
+        for (int number = 0; number < 30; ++number) {
+            names << QString("Passing %1").arg(number);
+            QVERIFY(table->install(names.last(),
+                                   testfonts::write(TestProfile::current().path("passing"), names.last())));
+        }
+        for (const QString &name : qAsConst(names)) {
+            QVERIFY(table->remove(name));
+            QVERIFY(!QFontDatabase().hasFamily(name));
+        }
     }
 
     void refusesToInstall_data()
