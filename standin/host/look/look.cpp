@@ -1,5 +1,6 @@
 #include "host/look/look.h"
 
+#include "foundation/host/vrt/vrt.h"
 #include "foundation/host/vshell/vskin.h"
 #include "host/look/flatstyle.h"
 #include "host/look/theme.h"
@@ -52,7 +53,8 @@ void install()
 {
     QApplication::setStyle(new FlatStyle);
     QFont font = QApplication::font();
-    font.setFamily(QStringLiteral("Liberation Sans"));
+    // Left to Qt's fallback, Chinese menus and labels would change to a Chinese font that the user downloads.
+    font.setFamily(vrt::i18n::language() == "zh_CN" ? "WenQuanYi Micro Hei" : "Liberation Sans");
     font.setPixelSize(px(kFontPixelSize));
     QApplication::setFont(font);
     applyPalette();

@@ -5,14 +5,17 @@
 #include "foundation/host/vshell/vcommandfactory.h"
 #include "foundation/host/vshell/vxview.h"
 #include "host/look/look.h"
+#include "host/nuo/fonttable.h"
 #include "host/session/session.h"
 #include "support/journey/journey.h"
+#include "support/testfonts.h"
 #include "workbench/addon.h"
 
 #include <QLibrary>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTabBar>
+#include <QTextLayout>
 
 namespace {
 
@@ -305,6 +308,22 @@ private slots:
         QVERIFY(window()->isRightToLeft());
         user::chooseTab("文本工具");
         ui::screenshot("workbench-chinese-right-to-left");
+
+        const auto familyOfChineseText = [] {
+            QTextLayout layout("文件", QApplication::font());
+            layout.beginLayout();
+            layout.createLine();
+            layout.endLayout();
+            return layout.glyphRuns().value(0).rawFont().familyName();
+        };
+        const QString before = familyOfChineseText();
+        standin::FontTable *fonts = standin::FontTable::instance();
+        QVERIFY(fonts->install("AR PL KaitiM GB", testfonts::catalogueFolder() + "/gkai00mp.ttf"));
+        QCOMPARE(familyOfChineseText(), before);
+        // A removal makes Qt choose all its fallbacks anew.
+        QVERIFY(fonts->install("Swift", testfonts::catalogueFolder() + "/Swift.ttf")
+                && fonts->remove("Swift"));
+        QCOMPARE(familyOfChineseText(), before);
     }
 };
 
