@@ -12,10 +12,33 @@ die() { echo "${0##*/}: $*" >&2; exit 1; }
 has_apt() { command -v apt-get >/dev/null && command -v dpkg-query >/dev/null; }
 as_root() { if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi; }
 
+# A package counts as present once it is configured, even while its triggers wait for another run of dpkg.
+is_present() {
+    case "$(dpkg-query -W -f '${db:Status-Status}' "$1" 2>/dev/null)" in
+    installed | triggers-pending | triggers-awaited) return 0 ;;
+    *) return 1 ;;
+    esac
+}
+
+# Runs apt-get as root. While another package manager holds its lock, waits for it rather than fail.
+apt_get() {
+    local output waiting=
+    until output=$(as_root env LC_ALL=C DEBIAN_FRONTEND=noninteractive apt-get "$@" 2>&1); do
+        if [[ $output != *"Could not get lock"* ]]; then
+            echo "$output" >&2
+            return 1
+        fi
+        [ -n "$waiting" ] || say "Waiting for another package manager to finish"
+        waiting=1
+        sleep 5
+    done
+    [ -z "$output" ] || echo "$output"
+}
+
 install_packages() {
     local package missing=()
     for package in $(grep -v '^#' packages.txt); do
-        [ "$(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null)" = installed ] || missing+=("$package")
+        is_present "$package" || missing+=("$package")
     done
     [ ${#missing[@]} = 0 ] && return
     if ! has_apt; then
@@ -23,8 +46,7 @@ install_packages() {
         return
     fi
     say "Installing ${missing[*]}"
-    as_root apt-get update -qq &&
-        as_root env DEBIAN_FRONTEND=noninteractive apt-get install -qq -y --no-install-recommends "${missing[@]}" ||
+    apt_get update -qq && apt_get install -qq -y --no-install-recommends "${missing[@]}" ||
         die "could not install: ${missing[*]}"
 }
 
@@ -34,7 +56,7 @@ unpack_catalogue() {
         say "Unpacking the catalogue's fonts into build/fonts"
         local package work=build/fonts.partial
         rm -rf $work && mkdir -p $work/fonts
-        download_catalogue $work 2>/dev/null || { as_root apt-get update -qq && download_catalogue $work; } ||
+        download_catalogue $work 2>/dev/null || { apt_get update -qq && download_catalogue $work; } ||
             die "could not download: ${catalogue_packages[*]}"
         for package in $work/*.deb; do dpkg -x "$package" $work/unpacked; done
         find $work/unpacked -type f \( -name '*.ttf' -o -name '*.otf' \) -exec mv -t $work/fonts {} +
