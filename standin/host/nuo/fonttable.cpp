@@ -15,8 +15,9 @@
 #include <QPointer>
 #include <QSettings>
 
-#include <deque>
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 namespace standin {
 namespace {
@@ -24,6 +25,12 @@ namespace {
 QString keyOf(const QString &name)
 {
     return name.toCaseFolded();
+}
+
+// As the font box sorts its fonts.
+bool sortsBefore(const QString &first, const QString &second)
+{
+    return QString::localeAwareCompare(first, second) < 0;
 }
 
 // Maps the names of the installed fonts to their files. A file in the private folder that it does not list
@@ -85,25 +92,41 @@ struct FontTable::Private
     Entry *find(const QString &name)
     {
         const int index = indexes.value(keyOf(name), -1);
-        return index < 0 ? nullptr : &entries[index];
+        return index < 0 ? nullptr : entries[index].get();
     }
 
-    Entry &append(const QString &name)
+    // The table is one list, sorted by name: the system's fonts and the private ones mixed.
+    Entry &insert(const QString &name)
     {
-        indexes.insert(keyOf(name), int(entries.size()));
-        Entry &entry = entries.emplace_back();
+        const auto position = std::upper_bound(
+            entries.begin(), entries.end(), name,
+            [](const QString &value, const auto &entry) { return sortsBefore(value, entry->info.faceName); });
+        const int index = int(position - entries.begin());
+        Entry &entry = **entries.insert(position, std::make_unique<Entry>());
         entry.info.faceName = name;
+        reindexFrom(index);
         return entry;
+    }
+
+    void reindexFrom(int index)
+    {
+        for (int i = index; i < int(entries.size()); ++i)
+            indexes.insert(keyOf(entries[i]->info.faceName), i);
     }
 
     void readSystemFonts()
     {
+        QHash<QString, bool> seen;
         for (const QString &family : QFontDatabase().families()) {
             // Qt lists a family once for each foundry, as "Name [foundry]".
             const QString name = family.endsWith(']') ? family.left(family.lastIndexOf(" [")) : family;
-            if (!find(name))
-                systemNames << append(name).info.faceName;
+            if (!std::exchange(seen[keyOf(name)], true))
+                systemNames << name;
         }
+        std::sort(systemNames.begin(), systemNames.end(), sortsBefore);
+        for (const QString &name : qAsConst(systemNames))
+            entries.emplace_back(std::make_unique<Entry>())->info.faceName = name;
+        reindexFrom(0);
     }
 
     bool load(const QString &name, const QByteArray &font, const QString &fileName)
@@ -117,7 +140,7 @@ struct FontTable::Private
         // Qt remembers which font stood in for a name that it lacked, and would go on drawing with that one.
         QFont::cleanup();
 
-        Entry &entry = append(name);
+        Entry &entry = insert(name);
         entry.info.isPrivate = true;
         entry.qtFontId = id;
         entry.fileName = fileName;
@@ -129,14 +152,14 @@ struct FontTable::Private
     {
         const int index = indexes.take(keyOf(name));
         QFont::removeSubstitutions(name);
-        QFontDatabase::removeApplicationFont(entries[index].qtFontId);
-        privateNames.removeAt(index - systemNames.size());
+        QFontDatabase::removeApplicationFont(entries[index]->qtFontId);
+        privateNames.removeOne(entries[index]->info.faceName);
         entries.erase(entries.begin() + index);
-        for (int i = index; i < int(entries.size()); ++i)
-            indexes.insert(keyOf(entries[i].info.faceName), i);
+        reindexFrom(index);
     }
 
-    std::deque<Entry> entries;
+    // Each entry keeps its place in memory, so that the records handed out stay valid.
+    std::vector<std::unique_ptr<Entry>> entries;
     QHash<QString, int> indexes;
     QStringList systemNames;
     QStringList privateNames;
@@ -167,7 +190,11 @@ FontTable::~FontTable() = default;
 
 QStringList FontTable::families() const
 {
-    return d->systemNames + d->privateNames;
+    QStringList names;
+    names.reserve(count());
+    for (const auto &entry : d->entries)
+        names << entry->info.faceName;
+    return names;
 }
 
 QStringList FontTable::systemFamilies() const
@@ -192,7 +219,7 @@ int FontTable::indexOf(const QString &name) const
 
 QString FontTable::nameAt(int index) const
 {
-    return index >= 0 && index < count() ? d->entries[index].info.faceName : QString();
+    return index >= 0 && index < count() ? d->entries[index]->info.faceName : QString();
 }
 
 bool FontTable::contains(const QString &name) const
@@ -202,7 +229,8 @@ bool FontTable::contains(const QString &name) const
 
 bool FontTable::isPrivate(const QString &name) const
 {
-    return indexOf(name) >= d->systemNames.size();
+    const Private::Entry *entry = d->find(name);
+    return entry && entry->info.isPrivate;
 }
 
 QString FontTable::privateFontFile(const QString &name) const
@@ -217,7 +245,7 @@ VFontFamilyInfo *FontTable::record(int index)
 {
     if (index < 0 || index >= count())
         return nullptr;
-    Private::Entry &entry = d->entries[index];
+    Private::Entry &entry = *d->entries[index];
     if (!std::exchange(entry.described, true))
         describe(entry.info);
     return &entry.info;

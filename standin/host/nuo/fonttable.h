@@ -20,7 +20,8 @@ public:
     static FontTable *instance();
     ~FontTable() override;
 
-    // The system's fonts, then the private ones.
+    // All the fonts, system and private mixed, sorted by name as the font box sorts them. Indexes follow
+    // this order, and change when a private font comes or goes.
     QStringList families() const;
     QStringList systemFamilies() const;
     QStringList privateFamilies() const;

@@ -217,6 +217,45 @@ private slots:
         }
     }
 
+    // The host's font table, and with it the Font dialog, is one list: downloaded fonts stand among the
+    // others.
+    void fontTableIsOneSortedList()
+    {
+        standin::FontTable *table = standin::FontTable::instance();
+        const QStringList added{"Aaa First Added", "Mmm Middle Added", "zzz last added"};
+        for (const QString &name : added)
+            QVERIFY(table->install(name, testfonts::write(TestProfile::current().path("sorted"), name)));
+        const auto removeAll = qScopeGuard([&] {
+            for (const QString &name : added)
+                table->remove(name);
+        });
+        const auto verifyOrder = [&] {
+            QStringList sorted = table->families();
+            std::sort(sorted.begin(), sorted.end(), [](const QString &a, const QString &b) {
+                return QString::localeAwareCompare(a, b) < 0;
+            });
+            QCOMPARE(table->families(), sorted);
+            QCOMPARE(VFT_GetFamilyCount(), sorted.size());
+            for (int index = 0; index < sorted.size(); ++index) {
+                const QString &name = sorted[index];
+                const bool isPrivate = table->privateFamilies().contains(name);
+                QCOMPARE(VFT_GetFamily(index), name);
+                QCOMPARE(VxOnlineFontController::indexOfFont(name.toUpper()), index);
+                QCOMPARE(_nuo_VFT_Is_PrivateFont(name), isPrivate);
+                QCOMPARE(VFT_CreateLibrary()->family(index)->isPrivate, isPrivate);
+                QCOMPARE(!VFT_GetSysFamily(name), isPrivate);
+            }
+        };
+        QVERIFY(!VFT_GetSystemFontNames().isEmpty());
+        QCOMPARE(table->privateFamilies().filter(" added", Qt::CaseInsensitive), added);
+        verifyOrder();
+        if (QTest::currentTestFailed())
+            return;
+        QVERIFY(table->remove(added[1]));
+        QCOMPARE(VxOnlineFontController::indexOfFont(added[1]), -1);
+        verifyOrder();
+    }
+
     void refusesToInstall_data()
     {
         QTest::addColumn<QString>("name");
