@@ -219,7 +219,9 @@ QStringList Document::missingFonts()
 
 QString Document::drawnFamily(const QString &family)
 {
-    return usedFonts().contains(family) ? content()->fontTable().drawnFamily(family) : family;
+    return usedFonts().contains(DocumentFontTable::storedName(family))
+               ? content()->fontTable().drawnFamily(family)
+               : family;
 }
 
 void Document::setOfficial(bool official)

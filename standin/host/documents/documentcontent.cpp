@@ -222,7 +222,7 @@ QStringList DocumentContent::usedFonts() const
         m_usedFonts.emplace();
         for (const TextArea *area : m_areas) {
             for (const TextArea::Run &run : area->runs())
-                *m_usedFonts << run.family;
+                *m_usedFonts << DocumentFontTable::storedName(run.family);
         }
         m_usedFonts->removeDuplicates();
     }

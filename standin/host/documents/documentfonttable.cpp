@@ -25,12 +25,12 @@ bool looksEastAsian(const QString &family)
     return std::any_of(family.begin(), family.end(), [](QChar c) { return c.script() == QChar::Script_Han; });
 }
 
-QString storedName(const QString &family)
+} // namespace
+
+QString DocumentFontTable::storedName(const QString &family)
 {
     return family.left(FontTableEntry::kNameCapacity - 1);
 }
-
-} // namespace
 
 QString DocumentFontTable::defaultFamily()
 {

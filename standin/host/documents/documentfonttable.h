@@ -14,6 +14,9 @@ public:
     // The installed fonts that new text is set in, and that stand in for missing ones.
     static QString defaultFamily();
     static QString defaultEastAsianFamily();
+    // A font's name as an entry holds it. Whatever the document tells of its fonts uses these names, so that
+    // its answers match the table's.
+    static QString storedName(const QString &family);
 
     // These three add an entry for a new name, and leave an old entry as it is.
     int indexOf(const QString &family);

@@ -165,9 +165,9 @@ void TextArea::replaceFamilies(const QHash<QString, QString> &newByOld)
     QTextCursor step(document());
     step.beginEditBlock();
     for (const Run &run : runs()) {
-        if (newByOld.contains(run.family))
-            selectionOf(document(), run.start, run.length)
-                .mergeCharFormat(familyFormat(newByOld[run.family]));
+        const auto replacement = newByOld.constFind(DocumentFontTable::storedName(run.family));
+        if (replacement != newByOld.constEnd())
+            selectionOf(document(), run.start, run.length).mergeCharFormat(familyFormat(*replacement));
     }
     step.endEditBlock();
 }

@@ -111,6 +111,8 @@ private slots:
     void replaces_data() { addBothKinds(); }
     void replaces();
     void replaceRefusals();
+    void longNamesAreMappedAndReplaced_data() { addBothKinds(); }
+    void longNamesAreMappedAndReplaced();
     void refreshDrawsAnInstalledFont_data() { addBothKinds(); }
     void refreshDrawsAnInstalledFont();
     void displayFontsLastForOneExport_data() { addBothKinds(); }
@@ -292,6 +294,25 @@ void MissingFontsTest::replaceRefusals()
     deck->close();
     QVERIFY(!replaceDocumentFontWithNotify("Gone", kInstalled, deck));
     QVERIFY(!replaceDocumentFont("Gone", kInstalled, deck));
+}
+
+// A font table entry holds fewer characters than a document may give a font's name.
+void MissingFontsTest::longNamesAreMappedAndReplaced()
+{
+    const QString longName = QString("Long ").repeated(60) + QTest::currentDataTag();
+    Document *document = documentOfRow(span(longName, "a") + span("Gone", "b"));
+    const auto manager = createMissFontInfoManager(document);
+    const QStringList missing = manager->missFonts(document);
+    QCOMPARE(missing.size(), 2);
+    FontMap mapping;
+    QStringList mapped;
+    manager->missFontMapping(document, mapping, mapped);
+    for (const QString &name : missing)
+        QVERIFY2(mapping.contains(name), qPrintable(name));
+    QVERIFY(longName.startsWith(missing.first()));
+
+    QVERIFY(replaceDocumentFontWithNotify(missing.first(), kInstalled, document));
+    QCOMPARE(manager->missFonts(document), QStringList{"Gone"});
 }
 
 void MissingFontsTest::refreshDrawsAnInstalledFont()
