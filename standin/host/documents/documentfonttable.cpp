@@ -6,9 +6,10 @@
 
 namespace {
 
+// Family names match as in CSS and fontconfig: in any letter case, and without the blanks that CSS drops.
 bool isInstalled(const QString &family)
 {
-    return standin::FontTable::instance()->contains(family);
+    return standin::FontTable::instance()->contains(family.simplified());
 }
 
 QString firstInstalled(std::initializer_list<const char *> families)

@@ -1,7 +1,7 @@
 // The fonts that the active document lacks, and the ways to put each right.
 
 import {button, el, emptyState, fill} from '../shared/dom.js';
-import {fetchCatalogue} from '../shared/fonts.js';
+import {fetchCatalogue, fontKey} from '../shared/fonts.js';
 import {call, on} from '../shared/page.js';
 import {t} from '../shared/texts.js';
 import {showDownload, states} from './fontcard.js';
@@ -10,19 +10,19 @@ function missingFontCard(name, catalogue) {
     const options = names => names.map(value => el('option', {value}, value));
     const installed = [...states.downloaded.map(font => font.name), ...states.local];
     const online = (catalogue ?? []).filter(font => !states.isInstalled(font.name));
-    const isOffered = online.some(font => font.name === name);
+    const offered = online.find(font => fontKey(font.name) === fontKey(name));
     const choice = el('select.grow', {onchange: update, style: 'flex-basis: 140px'},
         el('optgroup', {label: t('Installed fonts')}, options(installed)),
         el('optgroup', {label: t('Online fonts')}, options(online.map(font => font.name))));
-    if (isOffered)
-        choice.value = name;
+    if (offered)
+        choice.value = offered.name;
     const actions = el('.row');
 
     function action(font) {
         if (!font)
             return button(t('Replace'), () => call('replaceFont', {replaceFont: name, displayInfo: choice.value}));
         // The missing font itself is ordered as a replacement too, which leaves the selection alone.
-        const text = font.name === name ? 'Download' : 'Download and replace';
+        const text = fontKey(font.name) === fontKey(name) ? 'Download' : 'Download and replace';
         return button(t(text), () => states.download(font, name), '.tinted');
     }
 
@@ -34,7 +34,7 @@ function missingFontCard(name, catalogue) {
 
     const card = el('.card', {data: {font: name}},
         el('.row', el('h2.clip', name),
-            catalogue && el('span.muted', t(isOffered ? 'In the catalogue' : 'Not in the catalogue'))),
+            catalogue && el('span.muted', t(offered ? 'In the catalogue' : 'Not in the catalogue'))),
         el('.row.wrap', choice, actions));
     return {card, update};
 }
@@ -80,7 +80,7 @@ export async function missingView(keep) {
     keep(states.watch(id => id ? cards.forEach(({update}) => update()) : show()));
     keep(on('activeTabChange', show));
     keep(on('executeResult', outcome => {
-        if (outcome.func !== 'replaceFont' || outcome.replaceFont === outcome.fontName)
+        if (outcome.func !== 'replaceFont' || fontKey(outcome.replaceFont) === fontKey(outcome.fontName))
             return;
         results.append(resultLine(outcome));
         show();

@@ -10,15 +10,18 @@ export class Batch {
     hasFailed = false;
     /** The document that the batch was started for. */
     docId;
-    /** By id: {font, percent, isInstalled, hasFailed}. */
+    /** By id: {font, names, percent, isInstalled, hasFailed}. */
     entries = new Map();
     #downloader = native().then(functions => functions.Downloader());
     #isExactMatch = false;
     #hasToast = false;
     #onChange;
+    #namesOf;
 
-    constructor(onChange) {
+    /** `namesOf(font)` gives the names under which the document asks for the font. */
+    constructor(onChange, namesOf) {
         this.#onChange = onChange;
+        this.#namesOf = namesOf;
         on('missFontDownloadRetry', () => this.#hasToast && this.retry());
         document.addEventListener('visibilitychange', () => document.hidden && this.showToast());
     }
@@ -27,7 +30,7 @@ export class Batch {
     async start(docId, fonts, isExactMatch) {
         if (this.isRunning)
             return;
-        const entries = new Map(fonts.map(font => [String(font.id), {font, percent: 0}]));
+        const entries = new Map(fonts.map(font => [String(font.id), {font, names: this.#namesOf(font), percent: 0}]));
         const installs = [];
         Object.assign(this, {docId, entries, isRunning: true, hasFailed: false});
         this.#isExactMatch = isExactMatch;
@@ -79,7 +82,7 @@ export class Batch {
                 throw new Error(error);
             await ask('installFont', docId, String(entry.font.id), downloadPath, true);
             Object.assign(entry, {isInstalled: true, percent: 100});
-            await ask('refreshFontView', docId, [entry.font.name]);
+            await ask('refreshFontView', docId, [...new Set([entry.font.name, ...entry.names])]);
         } catch {
             // The document may have been closed meanwhile, which is no fault of the font.
             entry.hasFailed = !entry.isInstalled;

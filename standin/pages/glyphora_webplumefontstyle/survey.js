@@ -1,12 +1,13 @@
 // What is known of the active document's fonts, kept up to date.
 
-import {fetchCatalogue} from '../shared/fonts.js';
+import {fetchCatalogue, fontKey} from '../shared/fonts.js';
 import {on} from '../shared/page.js';
 import {ask} from './natives.js';
 
 /**
  * A survey has `docId` (none without a document), `isSupported`, `missing` as {name, substitute, offer}, `pages`,
  * `downloaded` (the catalogue fonts in use), `usable` (font names) and `isOffline`. An offer is a catalogue font.
+ * Names are the document's; they meet the catalogue's and the machine's as CSS matches family names.
  */
 export function followDocument(listener) {
     let catalogue;
@@ -24,17 +25,21 @@ export function followDocument(listener) {
             return {docId, isSupported: false, missing: [], pages: [], downloaded: [], usable: []};
         const [{usingFonts}, {localFontList}, {pageIndexs}] = await Promise.all(
             ['getUsingFonts', 'getLocalFontList', 'getMissFontPageIndexsList'].map(name => ask(name)));
-        catalogue ??= await fetchCatalogue().then(fonts => new Map(fonts.map(font => [font.name, font])), () => null);
-        const downloaded = [...new Set(usingFonts)]
-            .filter(name => !missFonts.includes(name) && !localFontList.includes(name) && catalogue?.has(name));
+        catalogue ??= await fetchCatalogue()
+            .then(fonts => new Map(fonts.map(font => [fontKey(font.name), font])), () => null);
+        const offerOf = name => catalogue?.get(fontKey(name));
+        const local = new Set(localFontList.map(fontKey));
+        const downloaded = [...new Set(usingFonts
+            .filter(name => !missFonts.includes(name) && !local.has(fontKey(name)) && offerOf(name))
+            .map(offerOf))];
         return {
             docId,
             isSupported: true,
             isOffline: !catalogue,
-            missing: [...new Set(missFonts)].map(name => ({name, substitute: mapping[name], offer: catalogue?.get(name)})),
+            missing: [...new Set(missFonts)].map(name => ({name, substitute: mapping[name], offer: offerOf(name)})),
             pages: [...new Set(pageIndexs)].sort((a, b) => a - b),
-            downloaded: downloaded.map(name => catalogue.get(name)),
-            usable: [...downloaded, ...new Set(localFontList)],
+            downloaded,
+            usable: [...downloaded.map(font => font.name), ...new Set(localFontList)],
         };
     }
 

@@ -21,7 +21,9 @@ export async function missingFontsView({canHide}) {
     let survey;
     let shownPhase;
 
-    const batch = new Batch(showBatch);
+    // A downloaded font is drawn for the names that the document gives it.
+    const namesOf = font => survey.missing.filter(({offer}) => offer?.id === font.id).map(({name}) => name);
+    const batch = new Batch(showBatch, namesOf);
     const refresh = followDocument(fresh => {
         if (fresh.docId !== survey?.docId)
             choices.clear();
@@ -113,7 +115,7 @@ export async function missingFontsView({canHide}) {
             showPictures();
         };
         return el('.card', {data: {font: name}},
-            el('.row', el('.grow', offer ? fontSample(offer) : el('span.sample', name)),
+            el('.row', el('.grow', offer ? fontSample({...offer, name}) : el('span.sample', name)),
                 offer && isVip(offer) && el('span.badge.vip', 'VIP'), offer && offerControl(offer),
                 !offer && !survey.isOffline && el('span.badge', t('Not in the catalogue'))),
             note,

@@ -9,6 +9,9 @@ export const isFont = font => Number.isInteger(font?.id) && typeof font.name ===
 export const fetchCatalogue = (query = {}) =>
     fetchList(`/catalogue?${new URLSearchParams(query)}`, isFont, data => data.items);
 
+/** A family name as CSS and fontconfig match it: in any letter case, without the blanks that CSS drops. */
+export const fontKey = name => name.trim().replace(/\s+/g, ' ').toLowerCase();
+
 export const isVip = font => font.moban_type === 3;
 export const isBusiness = font => font.cloud_font_data.commercial_type === 1;
 
@@ -80,12 +83,12 @@ export class FontStates {
         const [downloaded, local] = await Promise.all([call('getFontList'), call('getLocalFontList')]);
         this.downloaded = JSON.parse(downloaded);
         this.local = local.split('|').filter(Boolean);
-        this.#installed = new Set([...this.local, ...this.downloaded.map(font => font.name)]);
+        this.#installed = new Set([...this.local, ...this.downloaded.map(font => font.name)].map(fontKey));
         this.#listeners.forEach(listener => listener());
     }
 
     isInstalled(name) {
-        return this.#installed.has(name);
+        return this.#installed.has(fontKey(name));
     }
 
     /** {percent} while it runs, {failed, code} after a failure, else undefined. */

@@ -5,6 +5,8 @@
 #include "host/nuo/fonttable.h"
 #include "support/journey/journey.h"
 
+#include <QFontInfo>
+
 namespace {
 
 constexpr char kPane[] = "VxMissFontWebWidget";
@@ -183,6 +185,42 @@ private slots:
         const QString offered = document()->missingFonts().first();
         press("Download", ".summary");
         EVENTUALLY_EQUAL(document()->drawnFamily(offered), offered);
+    }
+
+    // A document's font name meets the catalogue's as CSS matches family names, and stays as the document has
+    // it.
+    void offersAFontUnderAnotherSpelling_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::newRow("pane") << kPane;
+        QTest::newRow("store") << kStore;
+        QTest::newRow("classic pane") << kClassicPane;
+    }
+
+    void offersAFontUnderAnotherSpelling()
+    {
+        QFETCH(QString, place);
+        const QString name = " lobster TWO ";
+        writeFile(profile().path("spelling.html"),
+                  QString("<p style=\"font-family: '%1'\">Set in Lobster</p>").arg(name).toUtf8());
+        if (place == kClassicPane) {
+            startClassicPane("orb", profile().path("spelling.html"));
+        } else {
+            start("orb", profile().path("spelling.html"));
+            user::click(ui::find(place == kPane ? "ShowMissingFonts" : "GetMissingFonts"));
+        }
+        const QObject *within = ui::find(place);
+        ui::findElement(card(name), name.trimmed(), within);
+        QVERIFY(!ui::pageText(within).contains("Not in the catalogue"));
+        ui::screenshot(QString("missing-spelling-") + QTest::currentDataTag());
+
+        press("Download", card(name), within);
+        EVENTUALLY_EQUAL(document()->missingFonts(), QStringList());
+        const QString used = document()->usedFonts().value(0);
+        QCOMPARE(document()->drawnFamily(used), used);
+        QCOMPARE(QFontInfo(QFont(used)).family(), "Lobster Two");
+        QVERIFY(!ui::pageText(within).contains("could not be replaced"));
+        QVERIFY(!ui::pageText(within).contains("was replaced"));
     }
 
     void listsNothingForASpreadsheet()
