@@ -258,6 +258,26 @@ private slots:
         QCOMPARE(shownAim, aim);
     }
 
+    void fontListedAgainUnderANewNameIsAppliedByTheInstalledOne()
+    {
+        VxMainWindow window;
+        Document *document = openDocument(window, {"Old 1"});
+        const PlumeFont installed = addCloudFont("Good New Font");
+        QVERIFY(install(installed));
+        PlumeFont renamed = installed;
+        renamed.name = "Good New Font Renamed";
+        auto *holder = new QWidget(&window);
+        auto *gallery = new VOlfGalleryView(new VOlfGalleryModel(holder), holder);
+        VOlfGalleryModel *rows = gallery->galleryModel();
+        VOlfGalleryModelItem *row = menuList().createGalleryModelItem(rows, renamed);
+        rows->addElement(row);
+        row->setHovered(true);
+        QVERIFY(row->isInstalled());
+
+        emit row->sigApply();
+        QCOMPARE(document->currentFontFamily(), installed.name);
+    }
+
     void walkSkipsEmptyGalleriesAndEndsWhenAllAre()
     {
         QWidget panel;
