@@ -100,17 +100,29 @@ private slots:
         QVERIFY(eventually([&] { return batch.isFinished(); }));
     }
 
-    void cachedFileIsNotFetchedAgain()
+    void cachedFileIsFetchedAgainOnlyWhenDamaged()
     {
         const QString id = takeIds(1).first();
-        writeFile(cachePath(id), testfonts::renamed("Cached"));
-        service().clearRequests();
-        VOlfBatchDownloader batch(nullptr, {id}, false);
-        const Watcher watcher(batch);
-        batch.start();
-        QVERIFY(eventually([&] { return batch.isFinished(); }));
-        QCOMPARE(watcher.results->first().path, cachePath(id));
+        const auto runBatch = [&id] {
+            service().clearRequests();
+            VOlfBatchDownloader batch(nullptr, {id}, false);
+            const Watcher watcher(batch);
+            batch.start();
+            return eventually([&] { return batch.isFinished(); })
+                   && watcher.results->first().path == cachePath(id);
+        };
+        QVERIFY(runBatch());
+        const QByteArray whole = readFile(cachePath(id));
+        QVERIFY(!service().requests("/files/fonts").isEmpty());
+
+        QVERIFY(runBatch());
         QVERIFY(service().requests("/files/fonts").isEmpty());
+
+        // The cache holds the installed font's own file, so cutting one cuts both.
+        QVERIFY(QFile::resize(cachePath(id), whole.size() / 2));
+        QVERIFY(runBatch());
+        QVERIFY(!service().requests("/files/fonts").isEmpty());
+        QCOMPARE(readFile(cachePath(id)), whole);
     }
 
     void cancelledBatchIgnoresALookUpThatCannotBeStopped()

@@ -26,6 +26,7 @@
 #include "support/testprofile.h"
 
 #include <QScreen>
+#include <QTranslator>
 #include <QtTest>
 
 class HelpersTest : public QObject
@@ -53,6 +54,8 @@ private slots:
     void followsDocumentsToTheirWindows();
     void keepsValuesInTheSelectedShape();
     void popupsShrinkToTheScreen();
+    void englishTextsAreWritten_data();
+    void englishTextsAreWritten();
 };
 
 void HelpersTest::initMain()
@@ -297,4 +300,43 @@ void HelpersTest::popupsShrinkToTheScreen()
 }
 
 GLYPHORA_TEST_MAIN(HelpersTest, VxApplication)
+// Texts that the code holds as keys or in lower case, as the English interface shows them.
+void HelpersTest::englishTextsAreWritten_data()
+{
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("english");
+    const QList<std::array<const char *, 3>> rows = {
+        {"VOlFontDownloadDlg", "downloading, please wait...", "Downloading, please wait..."},
+        {"VOlFontDownloadDlg", "failed", "failed"},
+        {"VOlFontController", "select image", "Select Image"},
+        {"VOlFontController", "image (*.jpg *.png)", "Images (*.jpg *.png)"},
+        {"VOlFontWebpageApi", "select image", "Select Image"},
+        {"VOlFontWebpageApi", "image (*.jpg *.png)", "Images (*.jpg *.png)"},
+        {"VOlfSearchFontGalleryModel", "match result", "Match Result"},
+        {"VOlFontPreviewWidget", "go to login", "Go to login"},
+        {"VOlfLoadingStatusWidget", "loading...", "Loading..."},
+        {"VOlfLoadingStatusWidget", "retry", "Retry"},
+        {"VOlfBatchDownloadButton", "Downloading, please wait. click to pause.",
+         "Downloading, please wait. Click to pause."},
+        {"VOlfMenuListBasePanel", "open fonts set panel.", "Open the font set panel."},
+        {"VOlfMenuListBasePanel", "close fonts set panel.", "Close the font set panel."},
+        {"VOlfMenuListView", "see details.", "See details."},
+    };
+    for (const auto &[context, source, english] : rows)
+        QTest::newRow(qPrintable(QString("%1: %2").arg(context, source))) << context << source << english;
+}
+
+void HelpersTest::englishTextsAreWritten()
+{
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(QString, english);
+    QTranslator catalogue;
+    const QString folder = vrt::dirs::pluginMuiPath(kModuleName, addonAddress()).value(0);
+    QVERIFY(catalogue.load(kModuleName, QDir(folder).filePath("en_US")));
+    // Empty for a text without an entry, even where the English would repeat the source.
+    QCOMPARE(catalogue.translate(qPrintable(context), qPrintable(source)), english);
+}
+
 #include "helperstest.moc"

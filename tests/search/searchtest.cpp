@@ -10,6 +10,7 @@
 #include "search/results/volfontsearchtask.h"
 #include "search/results/volfretryablemodelitem.h"
 #include "search/results/volfsearchfontgallerymodel.h"
+#include "search/results/volfsearchfontgalleryview.h"
 
 using Model = VOlfSearchFontGalleryModel;
 
@@ -83,6 +84,26 @@ private slots:
         QCOMPARE(listedNames(model), listed);
         clickLink(model, 0);
         QVERIFY(model.element(10)->isVisible() && !model.element(11)->isVisible());
+    }
+
+    void viewIsAsHighAsItsShownRows()
+    {
+        auto *model = new Model(nullptr);
+        VOlfSearchFontGalleryView view(model, nullptr);
+        model->setParent(&view);
+        QVERIFY(searchToTheEnd(*model, "quill"));
+        int rowsHeight = 0;
+        bool spaced = false;
+        for (int index = 0; index < model->count(); ++index) {
+            const VGalleryModelAbstractItem *row = model->element(index);
+            if (row->isVisible()) {
+                rowsHeight += row->sizeHint().height();
+                spaced = spaced || row->vSpace() > 0;
+            }
+        }
+        // Some rows have spacing, which the height leaves out.
+        QVERIFY(spaced);
+        QCOMPARE(view.sizeHint().height(), 25 + rowsHeight);
     }
 
     void aliasMatchesFollowEvenWhenTheyRepeat()

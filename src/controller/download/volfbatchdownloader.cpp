@@ -3,6 +3,7 @@
 #include "foundation/fonts/fontlists.h"
 #include "foundation/fonts/fontname.h"
 #include "foundation/host/vrt/vdirs.h"
+#include "foundation/identifiers.h"
 
 #include <QDir>
 #include <QPointer>
@@ -20,6 +21,14 @@ QString cachedFile(const QString &id)
     QDir().mkpath(folder);
     const QString path = folder + QStringLiteral("/cache/download/%1.ttf").arg(id);
     return isDecimalFontId(id) && QFile::exists(path) ? path : QString();
+}
+
+// The cached file is the installed font's own, so a font that was damaged there is downloaded again.
+bool isIntact(const QString &path, const PlumeFont &font)
+{
+    QString digest;
+    return fileMd5Hex(path, digest) && !digest.isEmpty()
+           && digest.compare(font.md5, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -78,7 +87,8 @@ private:
         if (path.isEmpty() || FAILED(service.createIdQuery({m_id}, query.put())) || !query)
             return false;
         query->start(whileWanted([this, path](const IVPlumeFontQuery::Result &found) {
-            if (found.code == 0 && found.total > 0 && !found.fonts.isEmpty())
+            if (found.code == 0 && found.total > 0 && !found.fonts.isEmpty()
+                && isIntact(path, found.fonts.first()))
                 m_batch->onSingleResult(m_id, {0, found.fonts.first(), path});
             else
                 m_download->start();

@@ -124,6 +124,26 @@ VOlfGalleryModelThemeItem *Controller::createThemeItem(VGalleryAbstractModel *mo
     return row;
 }
 
+namespace {
+
+// The row's font by the name under which the host has it. A catalogue may list a font that is installed
+// again under another name; its installer, which all rows of the id share, keeps the name that was
+// installed. Nothing when the host has neither name, for a name it lacks would be applied as missing.
+std::optional<PlumeFont> installedFontOf(const Row &row)
+{
+    PlumeFont font = *row.fontData();
+    if (font.type == PlumeFont::Local || isFontInstalledInService(font.name))
+        return font;
+    const VOlfPlumeFontInstaller *installer = row.installer();
+    const QString installedName = installer ? installer->font().name : QString();
+    if (installedName.isEmpty() || !isFontInstalledInService(installedName))
+        return std::nullopt;
+    font.name = installedName;
+    return font;
+}
+
+} // namespace
+
 Row *Controller::senderRow() const
 {
     return qobject_cast<Row *>(sender());
@@ -135,9 +155,11 @@ void Controller::onItemUsed()
     VOlfMenuListHandle *handle = VOlfMenuListHandle::findHandle(row);
     if (!handle)
         return;
-    const PlumeFont font = *row->fontData();
-    handle->insertUsedFontIntoOldList(font);
-    emit sigFontUsed(font);
+    const std::optional<PlumeFont> font = installedFontOf(*row);
+    if (!font)
+        return;
+    handle->insertUsedFontIntoOldList(*font);
+    emit sigFontUsed(*font);
     addToRecentUnlessFixedSection(row);
 }
 
@@ -155,11 +177,12 @@ void Controller::onThemeItemClicked()
 void Controller::onItemApply()
 {
     Row *row = senderRow();
-    if (!row)
+    const std::optional<PlumeFont> font = row ? installedFontOf(*row) : std::nullopt;
+    if (!font)
         return;
     VOlFontApplyParams params;
     params.applyAction = VOlFontApplyParams::ApplyToSelection;
-    params.fontName = row->fontName();
+    params.fontName = font->name;
     applyResourceWithoutResult(fontApplyCommon(row), params.toVariantMap());
     addToRecentUnlessFixedSection(row);
     if (VxApplication *application = VxApplication::instance())

@@ -30,6 +30,12 @@ constexpr qreal kCardGap = 10;
 constexpr int kToolTipOffset = 8;
 constexpr char kCardFontIdProperty[] = "FontID";
 
+// Halves are rounded up, so that a tip points at the true middle of an even-sized row.
+QPoint middleOf(const QPoint &from, const QPoint &to)
+{
+    return ((QPointF(from) + QPointF(to)) / 2.0).toPoint();
+}
+
 VPlumePreviewData cardRecord()
 {
     VPlumePreviewData data;
@@ -174,7 +180,10 @@ void Controller::onItemShowTooltip(const QString &text, VLitePopupWidget::PopupD
     m_toolTip = new VOlfToolTip;
     m_toolTip->setPopupDirection(!below && mirrored ? VLitePopupWidget::PopupRight : direction);
     m_toolTip->setAnchorOffset(below ? QPoint(mirrored ? offset : -offset, 0) : QPoint(0, offset));
-    m_toolTip->showText(text, row->galleryView(), VOlfToolTip::anchorPoint(globalRect, direction));
+    // Whichever side the host shows the bubble on, it points at the edge that the row asked for.
+    const QPoint anchor = below ? middleOf(globalRect.bottomRight(), globalRect.bottomLeft())
+                                : middleOf(globalRect.topLeft(), globalRect.bottomLeft());
+    m_toolTip->showText(text, row->galleryView(), anchor);
 }
 
 void Controller::onItemHideTooltip()

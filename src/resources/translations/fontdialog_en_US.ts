@@ -30,5 +30,13 @@
         <source>font-separator</source>
         <translation>, </translation>
     </message>
+    <message>
+        <source>failed</source>
+        <translation>failed</translation>
+    </message>
+    <message>
+        <source>downloading, please wait...</source>
+        <translation>Downloading, please wait...</translation>
+    </message>
 </context>
 </TS>

@@ -7,5 +7,9 @@
         <source>FZFS_GB2312</source>
         <translation>FZFS_GB2312</translation>
     </message>
+    <message>
+        <source>go to login</source>
+        <translation>Go to login</translation>
+    </message>
 </context>
 </TS>

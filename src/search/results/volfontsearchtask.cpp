@@ -26,7 +26,7 @@ ComPtr<IVPlumeFontQuery> queryForAllLocalMatches(IVPlumeFontService *service, co
     return query;
 }
 
-// The service may answer on any thread; going through a future leaves the choice of thread to the caller.
+// The service answers later on the GUI thread; as a future, its answer can wait for another and be joined.
 vs_future<Result> nextPageOf(const ComPtr<IVPlumeFontQuery> &query)
 {
     if (!query)

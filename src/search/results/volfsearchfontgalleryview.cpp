@@ -48,11 +48,12 @@ QSize View::sizeHint() const
     const QSize base = VOlfCustomKeyEventScrollView::sizeHint();
     if (!model())
         return base;
+    // The completer popup is sized by this: the rows' own heights and a fixed margin, without their spacing.
     int height = scaled(kExtraHeight);
     for (int index = 0; index < model()->count(); ++index) {
         const VGalleryModelAbstractItem *row = model()->element(index);
         if (row->isVisible())
-            height += row->sizeHint().height() + row->vSpace();
+            height += row->sizeHint().height();
     }
     return {base.width(), height};
 }

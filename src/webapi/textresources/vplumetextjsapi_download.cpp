@@ -69,18 +69,24 @@ private:
                     if (id == m_order.fontId)
                         m_context->setProgress(percent);
                 });
-        connect(m_manager, &VOlFontDownloaderMgr::downloadFontFinishedDetail, this,
-                [this](qint64 id, bool ok, const DownloadFailInfo &failure) {
-                    if (id == m_order.fontId)
-                        end(ok, failure);
-                });
+        // Queued, so that the group hears of the end after the manager has retired the downloader, and never
+        // inside the manager's own signal.
+        connect(
+            m_manager, &VOlFontDownloaderMgr::downloadFontFinishedDetail, this,
+            [this](qint64 id, bool ok, const DownloadFailInfo &failure) {
+                if (id == m_order.fontId)
+                    end(ok, failure);
+            },
+            Qt::QueuedConnection);
     }
 
-    // A downloader that is removed says nothing; it just goes.
+    // A downloader that is removed says nothing; it just goes. Its deletion is heard queued, as its end is,
+    // or the deletion of one that finished could overtake the news of its end.
     void followDownloader(qint64 id)
     {
         if (VOlFontDownloader *downloader = id == m_order.fontId ? m_manager->downloader(id) : nullptr)
-            connect(downloader, &QObject::destroyed, this, &FontSubTask::abandon, Qt::UniqueConnection);
+            connect(downloader, &QObject::destroyed, this, &FontSubTask::abandon,
+                    Qt::ConnectionType(Qt::QueuedConnection | Qt::UniqueConnection));
     }
 
     void abandon()

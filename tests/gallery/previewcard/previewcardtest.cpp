@@ -278,7 +278,7 @@ private slots:
                 });
         f.show(QString(200, 'W'));
         auto *button = f.card->findChild<QPushButton *>();
-        QCOMPARE(button->text(), "go to login");
+        QCOMPARE(button->text(), "Go to login");
         QLabel *title = f.card->titleLabel();
         QVERIFY(title->fontMetrics().horizontalAdvance(title->text()) <= title->width());
         QVERIFY(!title->geometry().intersects(button->parentWidget()->geometry()));

@@ -76,7 +76,7 @@ private slots:
         } else {
             user::click(ui::find("FontSetButton"));
             QWidget *panel = ui::find("VOlfMenuListFontsSetPanel");
-            QWidget *retry = ui::findText("retry", panel);
+            QWidget *retry = ui::findText("Retry", panel);
             service().clearFaults();
             user::click(retry);
             EVENTUALLY(!ui::rowTexts(panel).isEmpty());

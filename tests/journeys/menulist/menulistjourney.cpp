@@ -253,7 +253,7 @@ private slots:
         const ui::Row row = ui::findRow(waitForRecommendations().first(), section("ViewOnline"));
         if (onCard) {
             user::hover(row);
-            user::click(ui::findText("go to login", ui::find(kCard)));
+            user::click(ui::findText("Go to login", ui::find(kCard)));
         } else {
             user::click(row);
         }
@@ -429,7 +429,7 @@ private slots:
         user::click(ui::findText("Check Now", guide));
         QWidget *panel = ui::find(kSidePanel);
         QCOMPARE(listWidth(), kWide);
-        QWidget *retry = ui::findText("retry", panel);
+        QWidget *retry = ui::findText("Retry", panel);
         ui::screenshot("sets-failed");
         service().clearFaults();
         user::click(retry);
@@ -537,7 +537,7 @@ private slots:
         QVERIFY(!ui::isShown("VOlfBannerWidget"));
         closeList();
         QWidget *popup = openFontBox();
-        user::click(ui::findText("see details."));
+        user::click(ui::findText("See details."));
         EVENTUALLY(!popup->isVisible());
         EVENTUALLY(ui::pageText().contains("Dancing Script"));
         ui::screenshot("details");

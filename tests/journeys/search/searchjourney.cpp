@@ -145,7 +145,7 @@ private slots:
         ui::screenshot("search-failed-dark");
         service().start();
         user::click(retry);
-        EVENTUALLY_EQUAL(rowsWith("("), QStringList({"match result (0)", "Recommend Font (8)"}));
+        EVENTUALLY_EQUAL(rowsWith("("), QStringList({"Match Result (0)", "Recommend Font (8)"}));
         ui::screenshot("search-nothing-dark");
     }
 
@@ -191,6 +191,22 @@ private slots:
         QCOMPARE(stay["close_method"], "select_font");
         for (const char *id : {"47065", "47121", "47123", "47124", "47125", "47127"})
             QCOMPARE(eventsOf(id).last().value("search_id"), stay["search_id"]);
+    }
+
+    void nextSearchReplacesTheLastOne()
+    {
+        startWithManyMatches();
+        searchInDropDown("quill home 07");
+        ui::findRow("Quill Home 07", ui::find(kPage));
+        user::press("Escape");
+        ui::waitUntil([] { return !ui::isShown("VOlfMenuListWidget"); }, "the list to close");
+
+        auto *edit = ui::find<QLineEdit>("QLineEdit", ui::find("SearchLineEdit", openFontBox()));
+        ui::waitUntil([edit] { return edit->hasFocus(); }, "the caret in the search box");
+        QCOMPARE(edit->text(), "quill home 07");
+        user::type("quill home 03");
+        QCOMPARE(edit->text(), "quill home 03");
+        ui::findRow("Quill Home 03", ui::find(kPage));
     }
 
     void fontBoxSearchesAsOneTypes()
@@ -266,7 +282,7 @@ private slots:
         signOut();
         typeIntoFontBox("sky 2");
         user::hover(ui::findRow("Quill Sky 21", ui::find(kPage)));
-        user::click(ui::findText("go to login"));
+        user::click(ui::findText("Go to login"));
         ui::find("signInDialog");
     }
 };

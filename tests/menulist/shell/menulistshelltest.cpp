@@ -12,6 +12,7 @@
 #include "menulist/kit/rows/volfgalleryview.h"
 #include "menulist/kit/rows/volfplumefontinstaller.h"
 #include "menulist/kit/sections/volfcomponentview.h"
+#include "menulist/kit/tooltips/volftooltip.h"
 #include "menulist/kit/widgets/volfbutton.h"
 #include "menulist/shell/list/fontorder.h"
 #include "menulist/shell/list/volfmenulistview.h"
@@ -68,6 +69,25 @@ bool install(const PlumeFont &font)
 {
     menuList().fontInstaller(font)->install([](bool) {});
     return eventually([&] { return menuList().fontInstaller(font)->isInstalled(); });
+}
+
+QWidget *shownToolTip()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<VOlfToolTip *>(widget) && widget->isVisible())
+            return widget;
+    }
+    return nullptr;
+}
+
+// The point that a shown bubble aims at, found back from the side it opened on and its offset.
+QPoint aimOf(const QWidget &bubble, VLitePopupWidget::PopupDir shownSide, const QPoint &offset)
+{
+    const QRect place = bubble.geometry();
+    const QPoint edge = shownSide == VLitePopupWidget::PopupBelow
+                            ? QPoint(place.center().x(), place.top())
+                            : QPoint(place.right() + 1, place.center().y());
+    return edge - offset;
 }
 
 } // namespace
@@ -193,6 +213,69 @@ private slots:
         QVERIFY(SUCCEEDED(hostFontService()->uninstallFont(second.id, second.name)));
         QTRY_VERIFY(!namesOf(rows).contains(second.name));
         QCOMPARE(rows->element(namesOf(rows).indexOf("Old 3")), kept);
+    }
+
+    void rowTipPointsAtTheEdgeItNames_data()
+    {
+        QTest::addColumn<VLitePopupWidget::PopupDir>("direction");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::addColumn<QPoint>("offset");
+        QTest::addColumn<QPoint>("aim");
+        using Dir = VLitePopupWidget::PopupDir;
+        // A row of 20 by 20 at (300, 200): its edges' middles lie on whole pixels only when rounded up.
+        QTest::newRow("below") << Dir::PopupBelow << false << QPoint(-8, 0) << QPoint(310, 219);
+        QTest::newRow("below, right to left") << Dir::PopupBelow << true << QPoint(8, 0) << QPoint(310, 219);
+        QTest::newRow("left") << Dir::PopupLeft << false << QPoint(0, 8) << QPoint(300, 210);
+        QTest::newRow("left, right to left") << Dir::PopupLeft << true << QPoint(0, 8) << QPoint(300, 210);
+    }
+
+    void rowTipPointsAtTheEdgeItNames()
+    {
+        QFETCH(VLitePopupWidget::PopupDir, direction);
+        QFETCH(bool, rightToLeft);
+        QFETCH(QPoint, offset);
+        QFETCH(QPoint, aim);
+        QApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        auto restore = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
+        QWidget holder;
+        auto *gallery = new VOlfGalleryView(new VOlfGalleryModel(&holder), &holder);
+        VOlfGalleryModel *rows = gallery->galleryModel();
+        VOlfGalleryModelItem *row = menuList().createGalleryModelItem(rows, {});
+        rows->addElement(row);
+        holder.show();
+        // Hovering wires the row to the controller.
+        row->setHovered(true);
+
+        emit row->sigShowTooltip("Tip", direction, QRect(300, 200, 20, 20));
+        QWidget *tip = nullptr;
+        QTRY_VERIFY((tip = shownToolTip()));
+        // In a right-to-left layout the host shows a tip of the left side on the left still.
+        const auto shownSide = direction == VLitePopupWidget::PopupBelow ? VLitePopupWidget::PopupBelow
+                                                                         : VLitePopupWidget::PopupLeft;
+        const QPoint shownAim = aimOf(*tip, shownSide, offset);
+        emit row->sigHideTooltip();
+        QTRY_VERIFY(!shownToolTip());
+        QCOMPARE(shownAim, aim);
+    }
+
+    void fontListedAgainUnderANewNameIsAppliedByTheInstalledOne()
+    {
+        VxMainWindow window;
+        Document *document = openDocument(window, {"Old 1"});
+        const PlumeFont installed = addCloudFont("Good New Font");
+        QVERIFY(install(installed));
+        PlumeFont renamed = installed;
+        renamed.name = "Good New Font Renamed";
+        auto *holder = new QWidget(&window);
+        auto *gallery = new VOlfGalleryView(new VOlfGalleryModel(holder), holder);
+        VOlfGalleryModel *rows = gallery->galleryModel();
+        VOlfGalleryModelItem *row = menuList().createGalleryModelItem(rows, renamed);
+        rows->addElement(row);
+        row->setHovered(true);
+        QVERIFY(row->isInstalled());
+
+        emit row->sigApply();
+        QCOMPARE(document->currentFontFamily(), installed.name);
     }
 
     void walkSkipsEmptyGalleriesAndEndsWhenAllAre()

@@ -176,6 +176,9 @@ void Panel::onTryFocusTextEdit()
 {
     m_keyControl->installItemFilters();
     m_searchBox->setFocus();
+    // The last search stays in sight when the list opens again, but what is typed next replaces it.
+    if (QLineEdit *edit = m_searchBox->lineEdit())
+        edit->selectAll();
 }
 
 void Panel::onTypeIconChanged(TypeIcon type)
