@@ -1,5 +1,7 @@
 #include "controller/documentfontstates.h"
 
+#include "foundation/fonts/fontname.h"
+
 #include <QJsonArray>
 
 #include <algorithm>
@@ -10,6 +12,16 @@ void removeRecords(RecommendFontList &records, const QString &name)
 {
     const auto hasName = [&name](const VOlFontRecommendFont *font) { return font->m_fontName == name; };
     records.erase(std::remove_if(records.begin(), records.end(), hasName), records.end());
+}
+
+// A document may spell the family otherwise than the catalogue whose font was installed.
+int removeFamily(QStringList &names, const QString &name)
+{
+    const auto kept = std::remove_if(names.begin(), names.end(),
+                                     [&name](const QString &missing) { return isSameFamily(missing, name); });
+    const int removed = int(std::distance(kept, names.end()));
+    names.erase(kept, names.end());
+    return removed;
 }
 
 void removeReplyItems(QJsonObject &reply, const QString &name)
@@ -36,7 +48,7 @@ void DocumentFontStates::removeFont(IVDocument *document, const QString &name)
         return;
     removeRecords(state->missingRecords, name);
     if (state->missingNames)
-        state->missingNames->removeAll(name);
+        removeFamily(*state->missingNames, name);
 }
 
 QList<IVDocument *> DocumentFontStates::removeFontEverywhere(const QString &name)
@@ -45,7 +57,8 @@ QList<IVDocument *> DocumentFontStates::removeFontEverywhere(const QString &name
     for (auto state = m_states.begin(); state != m_states.end(); ++state) {
         removeRecords(state->missingRecords, name);
         removeReplyItems(state->reply, name);
-        if (state->missingNames && state->missingNames->removeAll(name) > 0 && state->missingNames->isEmpty())
+        if (state->missingNames && removeFamily(*state->missingNames, name) > 0
+            && state->missingNames->isEmpty())
             completed.append(state.key());
     }
     return completed;

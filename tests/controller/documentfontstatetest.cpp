@@ -42,6 +42,21 @@ private slots:
         QVERIFY(!controller().docClassifyResult(document).contains("\"fontname\":\"Lato Black\""));
     }
 
+    void aFamilyMatchesInAnyCaseAndSpacing()
+    {
+        const QString spelling = " lobster  TWO";
+        VxMainWindow window;
+        Document *document = openDocument(window, {spelling});
+        controller().setDocMissFonts(document, {spelling});
+        QVERIFY(lookUp(document));
+        QCOMPARE(namesOf(controller().otherDocMissFonts(document)), QStringList{"Lobster Two"});
+
+        QVERIFY(signIn());
+        QCOMPARE(download(orderFor(service().font("Lobster Two"))), 0);
+        QVERIFY(controller().isDocMissFontsEmpty(document));
+        QVERIFY(controller().otherDocMissFonts(document).isEmpty());
+    }
+
     void documentRecordsOutliveThePoolThatShowsThem()
     {
         VxMainWindow window;

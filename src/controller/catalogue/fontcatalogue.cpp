@@ -5,6 +5,7 @@
 #include "controller/fontapply.h"
 #include "foundation/account.h"
 #include "foundation/files.h"
+#include "foundation/fonts/fontname.h"
 #include "foundation/host/nuolite/jsonhelper.h"
 #include "foundation/host/nuolite/vdcinfoc.h"
 #include "foundation/host/vplumejsapi/volfontpath.h"
@@ -49,8 +50,9 @@ RecommendFontList recordsNamed(const RecommendFontList &records, const QStringLi
 {
     RecommendFontList matches;
     for (const QString &name : names) {
-        const auto match = std::find_if(records.begin(), records.end(),
-                                        [&name](const auto *font) { return font->m_fontName == name; });
+        const auto match = std::find_if(records.begin(), records.end(), [&name](const auto *font) {
+            return isSameFamily(font->m_fontName, name);
+        });
         if (match != records.end())
             matches.append(*match);
     }

@@ -22,6 +22,11 @@ bool isFixedFontId(const QString &id)
     return id == QLatin1String("19272267674");
 }
 
+bool isSameFamily(const QString &a, const QString &b)
+{
+    return a == b || a.simplified().compare(b.simplified(), Qt::CaseInsensitive) == 0;
+}
+
 QString fontNameOfFile(const QString &path)
 {
     return VOlFontApplyHelper::getFontNameByPath(path);

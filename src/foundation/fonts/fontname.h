@@ -12,6 +12,10 @@ bool isDecimalFontId(const QString &id);
 // The one font that rows and preview cards treat in a way of its own.
 bool isFixedFontId(const QString &id);
 
+// Whether a document's font name and a catalogue's name the same family. Family names match as in CSS and
+// fontconfig: in any letter case, and without the blanks at their ends or the doubled ones inside.
+bool isSameFamily(const QString &a, const QString &b);
+
 // The family name stored in a font file.
 QString fontNameOfFile(const QString &path);
 

@@ -59,8 +59,10 @@ QVector<Font> fontsNamed(const Catalogue &catalogue, const QStringList &names)
 QVector<Font> fontsMentioned(const Catalogue &catalogue, const QString &names)
 {
     QVector<Font> fonts;
+    // Family names match in any letter case, as in CSS.
+    const QString mentioned = ' ' + names.simplified() + ' ';
     for (const Font &font : catalogue.fonts()) {
-        if ((' ' + names + ' ').contains(' ' + font.name + ' '))
+        if (mentioned.contains(' ' + font.name + ' ', Qt::CaseInsensitive))
             fonts << font;
     }
     return fonts;
