@@ -59,6 +59,8 @@ Font describe(const QString &path, const QByteArray &bytes, const FontFace &face
     font.md5 = md5(bytes).toHex();
     font.size = bytes.size();
     font.isChinese = face.covers("永字");
+    // No subset of the name can be cut from a font that lacks its letters.
+    font.hasNameSubset = face.covers(font.name);
     return font;
 }
 
@@ -91,7 +93,7 @@ void assignTraits(Font &font, const QJsonObject &given)
     font.isVip = given["vip"].toBool(hash % 3 == 0);
     font.isBusiness = given["business"].toBool(hash % 4 == 0);
     font.authorId = given["authorId"].toString(QString::number(1000 + hash % 7));
-    font.hasNameSubset = given["subset"].toBool(true);
+    font.hasNameSubset = font.hasNameSubset && given["subset"].toBool(true);
 }
 
 void spreadFamilies(QVector<Font> &fonts)

@@ -18,6 +18,8 @@ void Faults::add(const QJsonObject &order)
     fault.status = order["status"].toInt();
     if (order.contains("body"))
         fault.body = order["body"].toString().toUtf8();
+    if (order.contains("base64Body"))
+        fault.body = QByteArray::fromBase64(order["base64Body"].toString().toLatin1());
     fault.cutShort = order["cutShort"].toBool();
     fault.wrongDigest = order["wrongDigest"].toBool();
     m_rules.prepend(

@@ -1,6 +1,9 @@
 #include "fontservice/fontface.h"
 
+#include <QDataStream>
+#include <QMap>
 #include <QTransform>
+#include <QtEndian>
 
 #include <hb-ot.h>
 #include <hb-subset.h>
@@ -69,6 +72,137 @@ hb_draw_funcs_t *createPen()
     return pen;
 }
 
+bool isLetter(hb_unicode_general_category_t category)
+{
+    switch (category) {
+    case HB_UNICODE_GENERAL_CATEGORY_LOWERCASE_LETTER:
+    case HB_UNICODE_GENERAL_CATEGORY_OTHER_LETTER:
+    case HB_UNICODE_GENERAL_CATEGORY_TITLECASE_LETTER:
+    case HB_UNICODE_GENERAL_CATEGORY_UPPERCASE_LETTER:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Neither a mark, which needs a letter to sit on, nor a blank, a control or a private character.
+bool isSign(hb_unicode_general_category_t category)
+{
+    switch (category) {
+    case HB_UNICODE_GENERAL_CATEGORY_DECIMAL_NUMBER:
+    case HB_UNICODE_GENERAL_CATEGORY_LETTER_NUMBER:
+    case HB_UNICODE_GENERAL_CATEGORY_OTHER_NUMBER:
+    case HB_UNICODE_GENERAL_CATEGORY_OTHER_PUNCTUATION:
+    case HB_UNICODE_GENERAL_CATEGORY_CURRENCY_SYMBOL:
+    case HB_UNICODE_GENERAL_CATEGORY_OTHER_SYMBOL:
+        return true;
+    default:
+        return isLetter(category);
+    }
+}
+
+bool hasScriptOfItsOwn(hb_script_t script)
+{
+    return script != HB_SCRIPT_COMMON && script != HB_SCRIPT_INHERITED && script != HB_SCRIPT_UNKNOWN;
+}
+
+QByteArray bytesOf(hb_face_t *face)
+{
+    const auto blob = owned(hb_face_reference_blob(face), hb_blob_destroy);
+    unsigned size = 0;
+    const char *data = hb_blob_get_data(blob.get(), &size);
+    return QByteArray(data, int(size));
+}
+
+bool mapsAnyOf(hb_face_t *face, const QString &text)
+{
+    const auto font = owned(hb_font_create(face), hb_font_destroy);
+    const QVector<uint> characters = text.toUcs4();
+    return std::any_of(characters.begin(), characters.end(), [&font](uint character) {
+        hb_codepoint_t glyph = 0;
+        return !QChar::isSpace(character) && hb_font_get_nominal_glyph(font.get(), character, &glyph);
+    });
+}
+
+// A font of symbols maps its characters only in a (3,0) subtable, which the subsetter leaves out.
+bool hasOnlySymbolCmap(hb_face_t *face)
+{
+    const auto table = owned(hb_face_reference_table(face, HB_TAG('c', 'm', 'a', 'p')), hb_blob_destroy);
+    unsigned size = 0;
+    const auto *data = reinterpret_cast<const uchar *>(hb_blob_get_data(table.get(), &size));
+    if (size < 4)
+        return false;
+    bool hasSymbols = false;
+    const unsigned count = qFromBigEndian<quint16>(data + 2);
+    for (unsigned i = 0; i < count && 4 + 8 * (i + 1) <= size; ++i) {
+        const quint16 platform = qFromBigEndian<quint16>(data + 4 + 8 * i);
+        const quint16 encoding = qFromBigEndian<quint16>(data + 6 + 8 * i);
+        if (platform == 0 || (platform == 3 && (encoding == 1 || encoding == 10)))
+            return false;
+        hasSymbols = hasSymbols || (platform == 3 && encoding == 0);
+    }
+    return hasSymbols;
+}
+
+// A cmap of one (3,0) subtable of format 4, with a segment for each character.
+QByteArray symbolCmap(const QMap<quint16, quint16> &glyphs)
+{
+    QVector<quint16> codes = glyphs.keys().toVector(), deltas;
+    for (auto glyph = glyphs.begin(); glyph != glyphs.end(); ++glyph)
+        deltas << quint16(glyph.value() - glyph.key());
+    codes << 0xffff;
+    deltas << 1;
+    const quint16 segments = quint16(codes.size());
+    quint16 power = 1, selector = 0;
+    for (; power * 2 <= segments; power *= 2)
+        ++selector;
+
+    QByteArray table;
+    QDataStream out(&table, QIODevice::WriteOnly);
+    out << quint16(0) << quint16(1) << quint16(3) << quint16(0) << quint32(12);
+    out << quint16(4) << quint16(16 + 8 * segments) << quint16(0) << quint16(2 * segments)
+        << quint16(2 * power) << selector << quint16(2 * segments - 2 * power);
+    for (quint16 code : codes)
+        out << code;
+    out << quint16(0);
+    for (quint16 code : codes)
+        out << code;
+    for (quint16 delta : deltas)
+        out << delta;
+    for (int i = 0; i < segments; ++i)
+        out << quint16(0);
+    return table;
+}
+
+// The subset keeps the glyph numbers of the whole font, so its cmap is the font's own for the text.
+QByteArray withSymbolCmap(const QByteArray &subset, hb_face_t *whole, const QVector<uint> &characters)
+{
+    const auto font = owned(hb_font_create(whole), hb_font_destroy);
+    QMap<quint16, quint16> glyphs;
+    for (uint character : characters) {
+        hb_codepoint_t glyph = 0;
+        const uint code = character < 0x100 ? 0xf000 + character : character;
+        if (code <= 0xffff && hb_font_get_nominal_glyph(font.get(), character, &glyph))
+            glyphs.insert(quint16(code), quint16(glyph));
+    }
+    const QByteArray cmap = symbolCmap(glyphs);
+
+    const auto cut = owned(createFace(subset), hb_face_destroy);
+    const auto builder = owned(hb_face_builder_create(), hb_face_destroy);
+    hb_tag_t tags[64];
+    unsigned count = std::size(tags);
+    hb_face_get_table_tags(cut.get(), 0, &count, tags);
+    for (unsigned i = 0; i < count; ++i) {
+        const auto table = owned(hb_face_reference_table(cut.get(), tags[i]), hb_blob_destroy);
+        hb_face_builder_add_table(builder.get(), tags[i], table.get());
+    }
+    const auto table =
+        owned(hb_blob_create(cmap.constData(), cmap.size(), HB_MEMORY_MODE_DUPLICATE, nullptr, nullptr),
+              hb_blob_destroy);
+    hb_face_builder_add_table(builder.get(), HB_TAG('c', 'm', 'a', 'p'), table.get());
+    return bytesOf(builder.get());
+}
+
 } // namespace
 
 FontFace::FontFace(const QByteArray &bytes) : m_bytes(bytes), m_face(createFace(m_bytes), hb_face_destroy) {}
@@ -115,23 +249,51 @@ bool FontFace::covers(const QString &text) const
     });
 }
 
+QString FontFace::letters(int count) const
+{
+    const auto unicodes = owned(hb_set_create(), hb_set_destroy);
+    hb_face_collect_unicodes(m_face.get(), unicodes.get());
+    hb_unicode_funcs_t *properties = hb_unicode_funcs_get_default();
+    QMap<hb_script_t, QVector<uint>> lettersByScript, signsByScript;
+    for (hb_codepoint_t character = HB_SET_VALUE_INVALID; hb_set_next(unicodes.get(), &character);) {
+        const hb_script_t script = hb_unicode_script(properties, character);
+        const hb_unicode_general_category_t category = hb_unicode_general_category(properties, character);
+        if (!hasScriptOfItsOwn(script))
+            continue;
+        if (isLetter(category))
+            lettersByScript[script] << character;
+        else if (isSign(category))
+            signsByScript[script] << character;
+    }
+    QVector<uint> most;
+    for (const QVector<uint> &found : lettersByScript.isEmpty() ? signsByScript : lettersByScript) {
+        if (found.size() > most.size())
+            most = found;
+    }
+    return QString::fromUcs4(most.constData(), std::min(count, most.size()));
+}
+
 QByteArray FontFace::subset(const QString &text) const
 {
     const auto input = owned(hb_subset_input_create_or_fail(), hb_subset_input_destroy);
     if (!input)
         return {};
-    for (uint character : text.toUcs4())
-        hb_set_add(hb_subset_input_unicode_set(input.get()), character);
+    QVector<uint> characters = text.toUcs4();
     // Where a font states absurd side bearings, Qt measures a few glyphs instead and warns if it finds none.
-    hb_set_add(hb_subset_input_unicode_set(input.get()), 'X');
+    characters << 'X';
+    for (uint character : qAsConst(characters))
+        hb_set_add(hb_subset_input_unicode_set(input.get()), character);
+    const bool ofSymbols = hasOnlySymbolCmap(m_face.get());
+    if (ofSymbols)
+        hb_subset_input_set_flags(input.get(), HB_SUBSET_FLAGS_RETAIN_GIDS);
 
     const auto cut = owned(hb_subset_or_fail(m_face.get(), input.get()), hb_face_destroy);
     if (!cut)
         return {};
-    const auto blob = owned(hb_face_reference_blob(cut.get()), hb_blob_destroy);
-    unsigned size = 0;
-    const char *data = hb_blob_get_data(blob.get(), &size);
-    return QByteArray(data, int(size));
+    const QByteArray bytes =
+        ofSymbols ? withSymbolCmap(bytesOf(cut.get()), m_face.get(), characters) : bytesOf(cut.get());
+    const auto result = owned(createFace(bytes), hb_face_destroy);
+    return mapsAnyOf(result.get(), text) ? bytes : QByteArray();
 }
 
 QPainterPath FontFace::outline(const QString &text, qreal pixelSize) const

@@ -25,8 +25,12 @@ public:
     QString weight() const;
     bool isRegular() const;
     bool covers(const QString &text) const;
+    // Up to `count` letters of the script that the font has most letters of, in the order of their code
+    // points; in a font without letters, its other signs of a script. Empty for a font of private symbols.
+    QString letters(int count) const;
 
-    // A font with the glyphs of the text and of 'X' only; empty when it cannot be cut.
+    // A font with the glyphs of the text and of 'X' only; empty when it cannot be cut or would map none of
+    // the text's characters but blanks.
     QByteArray subset(const QString &text) const;
     // The shaped text, starting at the origin on its baseline.
     QPainterPath outline(const QString &text, qreal pixelSize) const;

@@ -45,7 +45,9 @@ std::unique_ptr<VOlFontRecommendFont> parseOnlineFontData(const QJsonObject &fon
 
     const QString id = QString::number(record->m_fontID);
     fetchIfMissing(downloadMenuListImage, menuListImagePath(id), record->menuListImageUrl);
-    fetchIfMissing(downloadSubsetFont, subsetFontPath(id), record->subsetPreviewUrl);
+    const QString subsetPath = subsetFontPath(id);
+    if (!record->subsetPreviewUrl.isEmpty() && !subsetPath.isEmpty() && !QFile::exists(subsetPath))
+        downloadSubsetFont(subsetPath, ensureHttpScheme(record->subsetPreviewUrl), record->m_fontName);
     return record;
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/network/resourcedownload.h"
 
 #include <QDir>
+#include <QFile>
 #include <QSet>
 #include <QUrl>
 
@@ -20,7 +21,8 @@ QString cacheFile(const QString &folder, const QString &fontId, const char *suff
     return isDecimalFontId(fontId) ? folder + fontId + suffix : QString();
 }
 
-void downloadIntoCache(const QString &savePath, const QString &address)
+void downloadIntoCache(
+    const QString &savePath, const QString &address, const std::function<void()> &onStored = [] {})
 {
     static QSet<QString> onTheirWay;
     if (savePath.isEmpty() || onTheirWay.contains(savePath))
@@ -31,8 +33,12 @@ void downloadIntoCache(const QString &savePath, const QString &address)
     request.resourceArgs.urls = QStringList{QUrl(address).toString()};
     request.saveArgs.saveFilePath = savePath;
     const auto onEnded = [savePath](const QString &, const auto &) { onTheirWay.remove(savePath); };
+    const auto onSuccess = [onEnded, onStored](const QString &id, const DownloadSuccessInfo &info) {
+        onStored();
+        onEnded(id, info);
+    };
     dispatchResourceRequest(
-        request, onEnded, [](const QString &, int) {}, onEnded);
+        request, onSuccess, [](const QString &, int) {}, onEnded);
 }
 
 } // namespace
@@ -69,7 +75,24 @@ void downloadMenuListImage(const QString &savePath, const QString &address)
     downloadIntoCache(savePath, address);
 }
 
-void downloadSubsetFont(const QString &savePath, const QString &address)
+void downloadSubsetFont(const QString &savePath, const QString &address, const QString &text)
 {
-    downloadIntoCache(savePath, address);
+    downloadIntoCache(savePath, address, [savePath, text] { keepIfUsableSubset(savePath, text); });
+}
+
+bool isUsableSubset(const QRawFont &subset, const QString &text)
+{
+    const QVector<uint> characters = text.toUcs4();
+    return subset.isValid() && std::any_of(characters.begin(), characters.end(), [&subset](uint character) {
+               return !QChar::isSpace(character) && subset.supportsCharacter(character);
+           });
+}
+
+bool keepIfUsableSubset(const QString &path, const QString &text)
+{
+    constexpr int kAnyPixelSize = 12;
+    if (isUsableSubset(QRawFont(path, kAnyPixelSize), text))
+        return true;
+    QFile::remove(path);
+    return false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QRawFont>
 #include <QString>
 
 // The cached files by which a cloud font is shown before it is installed. All are named by the font's id in
@@ -15,4 +16,10 @@ QString customSubsetDir();
 // not.
 void downloadPreviewImage(const QString &savePath, const QString &address);
 void downloadMenuListImage(const QString &savePath, const QString &address);
-void downloadSubsetFont(const QString &savePath, const QString &address);
+// A subset that arrives is kept only when it is usable for the text.
+void downloadSubsetFont(const QString &savePath, const QString &address, const QString &text);
+
+// Whether Qt can load the subset and it maps at least one of the characters, blanks aside.
+bool isUsableSubset(const QRawFont &subset, const QString &text);
+// Removes a subset file that is not usable for the text, so that it is fetched again; true when it stays.
+bool keepIfUsableSubset(const QString &path, const QString &text);

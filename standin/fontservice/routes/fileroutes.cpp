@@ -1,4 +1,5 @@
 #include "fontservice/fontface.h"
+#include "fontservice/interfaceface.h"
 #include "fontservice/routes/routes.h"
 
 #include <QBuffer>
@@ -37,26 +38,68 @@ Reply png(const QImage &image)
     return {buffer.data(), "image/png"};
 }
 
+// Three lines of what the font can write: its own script where it has no Latin letters.
+QStringList sampleLines(const Font &font, const FontFace &face)
+{
+    constexpr int kLettersPerLine = 12;
+    constexpr int kLettersPerWord = 6;
+    const QString alphabet = "ABCDEFG abcdefg 0123456789";
+    if (font.isChinese)
+        return {"天朗气清，惠风和畅", "The quick brown fox", alphabet};
+    const QStringList pangram{"The quick brown fox jumps", "over the lazy dog", alphabet};
+    if (face.covers(pangram.join(' ')))
+        return pangram;
+
+    const QString letters = face.letters(3 * kLettersPerLine);
+    QStringList lines;
+    for (int start = 0; start < letters.size(); start += kLettersPerLine) {
+        QString line = letters.mid(start, kLettersPerLine);
+        for (int gap = kLettersPerWord; face.covers(" ") && gap < line.size(); gap += kLettersPerWord + 1)
+            line.insert(gap, ' ');
+        lines << line;
+    }
+    return lines;
+}
+
+// The name in the font's face, or in the interface font where the font lacks its letters; then, in the
+// second case, a few letters of the font's own.
+QPainterPath nameLine(const Font &font, const FontFace &face, qreal pixelSize, bool withLetters)
+{
+    if (face.covers(font.name))
+        return face.outline(font.name, pixelSize);
+    const std::shared_ptr<const FontFace> readable = interfaceFaceFor(font.name);
+    QPainterPath line = readable ? readable->outline(font.name, pixelSize) : QPainterPath();
+    const QString letters = withLetters ? face.letters(6) : QString();
+    if (!letters.isEmpty()) {
+        const qreal gap = line.isEmpty() ? 0 : line.boundingRect().right() + pixelSize / 2;
+        line.addPath(face.outline(letters, pixelSize).translated(gap, 0));
+    }
+    return line;
+}
+
 Reply previewPicture(const Font &font, const Request &)
 {
     const struct
     {
-        QString text;
         int pixelSize;
         int baseline;
         QColor color;
-    } lines[] = {
-        {font.isChinese ? "永和九年 岁在癸丑" : font.name, 84, 140, kInk},
-        {font.isChinese ? "天朗气清，惠风和畅" : "The quick brown fox jumps", 48, 240, kInk},
-        {font.isChinese ? "The quick brown fox" : "over the lazy dog", 48, 304, kInk},
-        {"ABCDEFG abcdefg 0123456789", 34, 386, kLightInk},
-    };
+    } lines[] = {{48, 240, kInk}, {48, 304, kInk}, {34, 386, kLightInk}};
     const FontFace face(font.bytes());
     QImage image(kPreviewSize, QImage::Format_RGB32);
     image.fill(kPaper);
-    for (const auto &line : lines) {
-        drawLine(image, face.outline(line.text, line.pixelSize), QPointF(kPreviewMargin, line.baseline),
-                 image.width() - 2 * kPreviewMargin, line.color);
+    const qreal width = image.width() - 2 * kPreviewMargin;
+    const QString heading = font.isChinese ? "永和九年 岁在癸丑" : QString();
+    drawLine(image,
+             face.covers(heading) && !heading.isEmpty() ? face.outline(heading, 84)
+                                                        : nameLine(font, face, 84, false),
+             QPointF(kPreviewMargin, 140), width, kInk);
+    const QStringList texts = sampleLines(font, face);
+    for (int i = 0; i < texts.size() && i < int(std::size(lines)); ++i) {
+        // A character that the font lacks would be drawn as a box.
+        if (face.covers(texts[i]))
+            drawLine(image, face.outline(texts[i], lines[i].pixelSize),
+                     QPointF(kPreviewMargin, lines[i].baseline), width, lines[i].color);
     }
     return png(image);
 }
@@ -65,7 +108,8 @@ Reply menuListPicture(const Font &font, const Request &)
 {
     QImage image(kMenuListSize, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    drawLine(image, FontFace(font.bytes()).outline(font.name, 36), QPointF(2, 40), image.width() - 4, kInk);
+    drawLine(image, nameLine(font, FontFace(font.bytes()), 36, true), QPointF(2, 40), image.width() - 4,
+             kInk);
     return png(image);
 }
 

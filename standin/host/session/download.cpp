@@ -3,7 +3,6 @@
 #include "host/nuo/fontfile.h"
 #include "host/vrt/files.h"
 
-#include <QBuffer>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QTemporaryDir>
@@ -19,12 +18,37 @@ namespace standin {
 namespace {
 
 constexpr qint64 kMaxUnpackedBytes = 256 << 20;
+// The archive of a font may weigh a little more than the font that was promised.
+constexpr qint64 kArchiveAllowance = 64 << 10;
 
 using Files = QMap<QString, QByteArray>;
 
 QString md5Of(const QByteArray &bytes)
 {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex();
+}
+
+QString md5Of(QIODevice &file)
+{
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    return file.seek(0) && hash.addData(&file) ? hash.result().toHex() : QString();
+}
+
+// Nothing when the file cannot be read.
+std::optional<bool> isLoadableFontFile(QFile &file)
+{
+    uchar *data = file.map(0, file.size());
+    if (!data)
+        return std::nullopt;
+    const bool loadable =
+        isLoadableFont(QByteArray::fromRawData(reinterpret_cast<char *>(data), int(file.size())));
+    file.unmap(data);
+    return loadable;
+}
+
+qint64 boundOf(qint64 promised)
+{
+    return promised > 0 ? promised + promised / 64 + kArchiveAllowance : 0;
 }
 
 bool staysInFolder(QString name)
@@ -34,10 +58,9 @@ bool staysInFolder(QString name)
 }
 
 // Nothing for an archive that is broken or too large, or that has an entry outside its folder.
-std::optional<Files> unpack(QByteArray archive)
+std::optional<Files> unpack(QIODevice *archive)
 {
-    QBuffer buffer(&archive);
-    QuaZip zip(&buffer);
+    QuaZip zip(archive);
     if (!zip.open(QuaZip::mdUnzip))
         return std::nullopt;
 
@@ -119,6 +142,9 @@ Download::Download(const Order &order, QObject *parent) : QObject(parent), m_ord
 void Download::cancel()
 {
     m_cancelled = true;
+    // The call writes into the file until it is gone.
+    qDeleteAll(findChildren<HttpCall *>(QString(), Qt::FindDirectChildrenOnly));
+    m_transferred.reset();
     disconnect();
     deleteLater();
 }
@@ -135,6 +161,7 @@ void Download::requestGrant()
         m_result.extra = font.toVariantMap();
         m_order.urls = QStringList{font["download_url"].toString()};
         m_order.md5 = font["md5"].toString();
+        m_order.size = font["file_size"].toVariant().toLongLong();
         fetchNextAddress();
     });
 }
@@ -142,11 +169,22 @@ void Download::requestGrant()
 void Download::fetchNextAddress()
 {
     m_result.url = m_order.urls.takeFirst();
+    // Beside its place, so that it gets there in one step.
+    const QFileInfo place(QDir::cleanPath(m_order.path));
+    QDir().mkpath(place.path());
+    m_transferred = std::make_unique<QTemporaryFile>(place.path() + "/." + place.fileName() + ".XXXXXX.part");
+    if (!m_transferred->open()) {
+        QTimer::singleShot(0, this, [this] { reject("the file cannot be written"); });
+        return;
+    }
+
     HttpCall::Request request;
     request.url = QUrl(m_result.url);
     request.headers = m_order.headers;
     request.timeoutMs = m_order.timeoutMs;
     request.lane = m_order.isFont ? HttpCall::Fonts : HttpCall::Pictures;
+    request.maxBytes = boundOf(m_order.size);
+    request.sink = m_transferred.get();
 
     auto *call = new HttpCall(request, this);
     connect(call, &HttpCall::progressed, this, &Download::progressed);
@@ -159,30 +197,54 @@ void Download::fetchNextAddress()
     });
 }
 
-void Download::store(const QByteArray &bytes)
+void Download::store()
 {
     if (m_cancelled)
         return;
-    const bool isPlainFont = m_order.isFont && !bytes.startsWith("PK");
+    QTemporaryFile &file = *m_transferred;
+    const QString md5 = md5Of(file);
+    const bool isPlainFont = m_order.isFont && file.seek(0) && !file.read(2).startsWith("PK");
+    if (md5.isEmpty())
+        return reject("the file cannot be read");
     if (!m_order.unzip || isPlainFont)
-        return storeFile(bytes, bytes);
+        return storeTransferred(md5);
 
-    const std::optional<Files> files = unpack(bytes);
+    const std::optional<Files> files = unpack(&file);
     if (!files)
         return reject("the archive cannot be unpacked", &DownloadFailInfo::bUnzipErr);
     if (!m_order.isFont)
-        return storeFolder(*files, bytes);
+        return storeFolder(*files, md5);
 
     const auto font = std::find_if(files->begin(), files->end(), isLoadableFont);
     if (font == files->end())
         return reject("the archive holds no font", &DownloadFailInfo::bUnzipErr);
-    storeFile(*font, bytes);
+    storeFile(*font, md5);
 }
 
-void Download::storeFile(const QByteArray &bytes, const QByteArray &transferred)
+void Download::storeTransferred(const QString &md5)
+{
+    QTemporaryFile &file = *m_transferred;
+    if (!digestMatches(md5))
+        return reject("the file's digest is wrong", &DownloadFailInfo::bMd5Err);
+    const std::optional<bool> isFont = m_order.isFont ? isLoadableFontFile(file) : true;
+    if (!isFont)
+        return reject("the file cannot be read");
+    if (!*isFont)
+        return reject("the file is no font");
+    file.close();
+    if (!moveFile(file.fileName(), m_order.path))
+        return reject("the file cannot be written");
+    file.setAutoRemove(false);
+    m_result.files << m_order.path;
+    m_result.md5 = md5;
+    m_result.size = QFileInfo(m_order.path).size();
+    succeed();
+}
+
+void Download::storeFile(const QByteArray &bytes, const QString &transferredMd5)
 {
     const QString md5 = md5Of(bytes);
-    if (!digestMatches(md5) && !digestMatches(md5Of(transferred)))
+    if (!digestMatches(md5) && !digestMatches(transferredMd5))
         return reject("the file's digest is wrong", &DownloadFailInfo::bMd5Err);
     if (m_order.isFont && !isLoadableFont(bytes))
         return reject("the file is no font");
@@ -194,9 +256,8 @@ void Download::storeFile(const QByteArray &bytes, const QByteArray &transferred)
     succeed();
 }
 
-void Download::storeFolder(const Files &files, const QByteArray &archive)
+void Download::storeFolder(const Files &files, const QString &md5)
 {
-    const QString md5 = md5Of(archive);
     if (!digestMatches(md5))
         return reject("the file's digest is wrong", &DownloadFailInfo::bMd5Err);
     if (!writeFolder(m_order.path, files))
@@ -204,7 +265,7 @@ void Download::storeFolder(const Files &files, const QByteArray &archive)
     for (const QString &name : files.keys())
         m_result.files << m_order.path + '/' + name;
     m_result.md5 = md5;
-    m_result.size = archive.size();
+    m_result.size = m_transferred->size();
     succeed();
 }
 
@@ -217,6 +278,7 @@ void Download::succeed()
 {
     m_result.savedPath = m_order.path;
     m_result.resourceId = m_order.fontId;
+    m_transferred.reset();
     // A listener may run an event loop of its own, so the deletion is asked for afterwards.
     emit succeeded(m_result);
     deleteLater();
@@ -235,6 +297,8 @@ void Download::reject(const QString &reason, bool DownloadFailInfo::*flag)
 
 void Download::fail(const DownloadFailInfo &info)
 {
+    // What has arrived goes before anybody hears of the failure.
+    m_transferred.reset();
     emit failed(info);
     deleteLater();
 }

@@ -3,11 +3,15 @@
 #include "host/session/httpcall.h"
 
 #include <QJsonObject>
+#include <QTemporaryFile>
+
+#include <memory>
 
 namespace standin {
 
-// Fetches one file, checks it and only then puts it in place. Emits progress and then either succeeded() or
-// failed(), once and never from inside the constructor, and deletes itself. GUI thread only.
+// Fetches one file into a temporary one beside its place, checks it and only then puts it in place. Emits
+// progress and then either succeeded() or failed(), once and never from inside the constructor, and deletes
+// itself. GUI thread only.
 class Download : public QObject
 {
     Q_OBJECT
@@ -20,6 +24,8 @@ public:
         bool asGuest = false; // Only free fonts are granted, but without an account.
         QVariantMap headers;
         int timeoutMs = 0;
+        // What the delivered file is promised to weigh; 0 when nobody said. A grant's promise counts instead.
+        qint64 size = 0;
 
         QString path;
         QString md5; // Of the delivered file or of its archive; empty for no check.
@@ -44,15 +50,18 @@ signals:
 private:
     void requestGrant();
     void fetchNextAddress();
-    void store(const QByteArray &bytes);
-    void storeFile(const QByteArray &bytes, const QByteArray &transferred);
-    void storeFolder(const QMap<QString, QByteArray> &files, const QByteArray &archive);
+    void store();
+    void storeTransferred(const QString &md5);
+    void storeFile(const QByteArray &bytes, const QString &transferredMd5);
+    void storeFolder(const QMap<QString, QByteArray> &files, const QString &archiveMd5);
     bool digestMatches(const QString &md5) const;
     void succeed();
     void reject(const QString &reason, bool DownloadFailInfo::*flag = nullptr);
     void fail(const DownloadFailInfo &info);
 
     Order m_order;
+    // What has arrived so far.
+    std::unique_ptr<QTemporaryFile> m_transferred;
     DownloadSuccessInfo m_result;
     bool m_cancelled = false;
 };

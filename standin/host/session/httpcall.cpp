@@ -16,6 +16,10 @@ namespace standin {
 namespace {
 
 constexpr int kDefaultTimeoutMs = 30000;
+// Far more than any answer or font of the service, and little enough that the host survives it.
+constexpr qint64 kMaxKeptBytes = 64 << 20;
+constexpr qint64 kMaxFileBytes = 512 << 20;
+constexpr qint64 kReadBufferBytes = 4 << 20;
 
 // A manager's thread crashes when it delivers an event after the application object has signed off, which is
 // before that object deletes its children. A post routine runs early enough.
@@ -78,7 +82,12 @@ void abortReply(QNetworkReply *reply)
     QCoreApplication::removePostedEvents(reply, QEvent::MetaCall);
 }
 
-HttpCall::HttpCall(const Request &request, QObject *parent) : QObject(parent)
+HttpCall::HttpCall(const Request &request, QObject *parent)
+    : QObject(parent)
+    , m_sink(request.sink)
+    , m_maxBytes(request.maxBytes > 0 ? request.maxBytes
+                 : request.sink       ? kMaxFileBytes
+                                      : kMaxKeptBytes)
 {
     m_failure.url = request.url.toString();
     if (request.url.scheme() == "http" || request.url.scheme() == "https") {
@@ -134,6 +143,8 @@ void HttpCall::send(const Request &request)
     m_reply = request.verb == "GET" ? manager->get(networkRequest)
                                     : manager->sendCustomRequest(networkRequest, request.verb, request.body);
 
+    // Without a bound the reply would gather all that the network brings faster than it is taken.
+    m_reply->setReadBufferSize(kReadBufferBytes);
     connect(m_reply, &QNetworkReply::readyRead, this, &HttpCall::takeArrivedBytes);
     connect(m_reply, &QNetworkReply::finished, this, &HttpCall::onFinished);
     connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
@@ -145,20 +156,34 @@ void HttpCall::send(const Request &request)
                        [this] { fail(DownloadFailInfo::Timeout, "the request timed out"); });
 }
 
-// A font of megabytes is gathered while it travels, and not afterwards.
+// A font of megabytes is gathered while it travels, and not afterwards. A reply that passes its bound is
+// stopped before it can fill the memory or the disk.
 void HttpCall::takeArrivedBytes()
 {
-    constexpr qint64 kMaxReserved = 64 << 20;
+    if (!m_reply->isOpen())
+        return;
+    const qint64 announced = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
+    const QByteArray bytes = m_reply->readAll();
+    m_received += bytes.size();
+    if (announced > m_maxBytes || m_received > m_maxBytes)
+        return fail(DownloadFailInfo::BadFile, QString("the reply is larger than %1 bytes").arg(m_maxBytes));
+
+    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (m_sink && status / 100 == 2) {
+        if (m_sink->write(bytes) != bytes.size())
+            fail(DownloadFailInfo::BadFile, "the file cannot be written");
+        return;
+    }
     if (m_body.isEmpty())
-        m_body.reserve(int(qBound<qint64>(
-            0, m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(), kMaxReserved)));
-    if (m_reply->isOpen())
-        m_body += m_reply->readAll();
+        m_body.reserve(int(qBound<qint64>(0, announced, m_maxBytes)));
+    m_body += bytes;
 }
 
 void HttpCall::onFinished()
 {
     takeArrivedBytes();
+    if (m_answered)
+        return;
     const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QByteArray body = std::exchange(m_body, {});
     if (m_reply->error() != QNetworkReply::NoError || status / 100 != 2) {

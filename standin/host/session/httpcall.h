@@ -32,6 +32,12 @@ public:
         QByteArray body;
         int timeoutMs = 0; // Up to 0 means the default.
         Lane lane = Questions;
+        // A reply that announces or brings more bytes fails. Up to 0 means a bound for what is kept in
+        // memory, or with a sink for a file.
+        qint64 maxBytes = 0;
+        // Where the body of a successful reply goes as it arrives, so that succeeded() carries nothing. The
+        // caller owns it, and it must outlive the call.
+        QIODevice *sink = nullptr;
     };
 
     HttpCall(const Request &request, QObject *parent);
@@ -59,6 +65,9 @@ private:
     QPointer<QNetworkReply> m_reply;
     DownloadFailInfo m_failure;
     QByteArray m_body;
+    QIODevice *m_sink = nullptr;
+    qint64 m_maxBytes = 0;
+    qint64 m_received = 0;
     bool m_answered = false;
 };
 

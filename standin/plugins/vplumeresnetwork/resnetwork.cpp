@@ -17,6 +17,7 @@ Download::Order orderFor(const ResDownloadRequest &request)
     order.fontId = order.isFont ? request.resourceArgs.id : QString();
     order.headers = request.commonArgs.headers;
     order.timeoutMs = request.commonArgs.timeout;
+    order.size = request.resourceArgs.resSize;
     order.path = save.installFilePath.isEmpty() ? save.saveFilePath : save.installFilePath;
     order.md5 = save.bCheckMd5 ? request.resourceArgs.md5 : QString();
     order.unzip = save.bUnzip;

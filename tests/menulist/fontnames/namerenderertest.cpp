@@ -4,6 +4,7 @@
 #include "foundation/host/vplumejsapi/volfontfontdata.h"
 #include "foundation/host/vshell/vxapplication.h"
 #include "host/look/look.h"
+#include "host/session/download.h"
 #include "menulist/kit/fontnames/textpixmaps.h"
 #include "menulist/kit/fontnames/volfontsubsetfontdrawhelper.h"
 #include "menulist/kit/fontnames/volfsubsetfontdrawer.h"
@@ -55,6 +56,7 @@ private slots:
     void piecesOfANameShareOneSubset_data();
     void piecesOfANameShareOneSubset();
     void otherTextGetsASubsetOfItsOwn();
+    void brokenSubsetLeavesTheUiFont_data();
     void brokenSubsetLeavesTheUiFont();
     void installedFontDrawsItselfUnlessUnreadable();
 
@@ -111,11 +113,34 @@ void NameRendererTest::otherTextGetsASubsetOfItsOwn()
     QVERIFY(!QFile::exists(Drawer::subsetFilePath(font.id, font.name)));
 }
 
+void NameRendererTest::brokenSubsetLeavesTheUiFont_data()
+{
+    QTest::addColumn<bool>("isFont");
+    QTest::newRow("no font") << false;
+    QTest::newRow("a font of other letters") << true;
+}
+
+// Neither one left by an earlier run nor one that arrives is kept, so that it is fetched again.
 void NameRendererTest::brokenSubsetLeavesTheUiFont()
 {
+    QFETCH(bool, isFont);
     const PlumeFont font = cloudFont({}, kFace);
-    writeFile(Drawer::subsetFilePath(font.id, font.name), "no font");
+    const QString path = Drawer::subsetFilePath(font.id, font.name);
+    const QByteArray broken =
+        isFont ? service().call("GET", QString("%1/%2.subset?text=Z").arg(kSubsets, font.id)).body
+               : "no font";
+    writeFile(path, broken);
     QCOMPARE(drawn(font, font.name), inFont(uiFont(kPixelSize), font.name));
+    QVERIFY(!QFile::exists(path));
+
+    const PlumeFont other = cloudFont({}, kFace);
+    service().addFault(kSubsets, {{"base64Body", QString(broken.toBase64())}, {"times", 1}});
+    QCOMPARE(drawn(other, other.name), inFont(QFont(), other.name));
+    QTRY_VERIFY(!service().requests(kSubsets).isEmpty());
+    // The answer has been dealt with once its download has gone.
+    QTRY_VERIFY(qApp->findChildren<standin::Download *>(QString(), Qt::FindDirectChildrenOnly).isEmpty());
+    QVERIFY(!QFile::exists(Drawer::subsetFilePath(other.id, other.name)));
+    QCOMPARE(drawn(other, other.name), inFont(QFont(), other.name));
 }
 
 void NameRendererTest::installedFontDrawsItselfUnlessUnreadable()

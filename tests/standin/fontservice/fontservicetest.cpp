@@ -1,3 +1,4 @@
+#include "fontservice/renamedfont.h"
 #include "support/testfonts.h"
 #include "support/testprofile.h"
 
@@ -7,6 +8,8 @@
 #include <QImage>
 #include <QProcess>
 #include <QRawFont>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 
 namespace {
 
@@ -18,6 +21,33 @@ QByteArray fetch(const QJsonValue &address)
 QString md5(const QByteArray &bytes)
 {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex();
+}
+
+// What a reader sees of the name in a preview picture.
+QImage headingOf(const QJsonObject &font)
+{
+    return QImage::fromData(fetch(font["cloud_font_data"]["font_big_preview"])).copy(0, 40, 708, 130);
+}
+
+bool mapsAnyOf(const QRawFont &font, const QString &text)
+{
+    const QVector<uint> characters = text.toUcs4();
+    return std::any_of(characters.begin(), characters.end(), [&font](uint character) {
+        return !QChar::isSpace(character) && font.supportsCharacter(character);
+    });
+}
+
+// Empty when the file passes, or when Debian's opentype-sanitizer is not installed.
+QString sanitizerComplaint(const QByteArray &font)
+{
+    const QString sanitizer = QStandardPaths::findExecutable("ots-sanitize");
+    QTemporaryFile file;
+    if (sanitizer.isEmpty() || !file.open() || file.write(font) != font.size() || !file.flush())
+        return {};
+    QProcess check;
+    check.start(sanitizer, {file.fileName()});
+    check.waitForFinished();
+    return check.exitCode() == 0 ? QString() : check.readAllStandardError() + check.readAllStandardOutput();
 }
 
 } // namespace
@@ -72,6 +102,70 @@ private slots:
         QImage blank = picture;
         blank.fill(picture.pixelColor(0, 0));
         QVERIFY(picture != blank);
+    }
+
+    void cutsAndDrawsFontsOfOtherScripts_data()
+    {
+        QTest::addColumn<QString>("package");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("letters");
+        QTest::addColumn<bool>("hasLatin");
+        QTest::newRow("Tamil") << "fonts-noto-core"
+                               << "NotoSansTamil-Regular.ttf"
+                               << "தமிழ்" << false;
+        QTest::newRow("slanted Tamil") << "fonts-noto-core"
+                                       << "NotoSerifTamilSlanted-Regular.ttf"
+                                       << "தமிழ்" << false;
+        QTest::newRow("Tamil signs") << "fonts-noto-core"
+                                     << "NotoSansTamilSupplement-Regular.ttf"
+                                     << QString::fromUcs4(U"\U00011FC0\U00011FD5") << false;
+        QTest::newRow("Arabic") << "fonts-noto-core"
+                                << "NotoSansArabic-Regular.ttf"
+                                << "عربي" << false;
+        QTest::newRow("Devanagari") << "fonts-noto-core"
+                                    << "NotoSansDevanagari-Regular.ttf"
+                                    << "हिन्दी" << false;
+        QTest::newRow("symbols") << "fonts-aenigma"
+                                 << "unrespon.ttf"
+                                 << "BRK" << true;
+    }
+
+    void cutsAndDrawsFontsOfOtherScripts()
+    {
+        QFETCH(QString, package);
+        QFETCH(QString, file);
+        QFETCH(QString, letters);
+        QFETCH(bool, hasLatin);
+        const QString folder = testfonts::debianPackageFolder(package);
+        if (folder.isEmpty())
+            QSKIP("apt-get cannot fetch the package");
+        const QString name = "Other Script";
+        const QString path = service().fontsFolder() + "/other.ttf";
+        writeFile(path, fontservice::renamedFont(readFile(folder + '/' + file), name));
+        service().rescan();
+        const QJsonObject font = service().font(name);
+
+        // A subset that is sent is a sound font with glyphs for the text.
+        const QString subsets = "/files/subsets/" + QString::number(font["id"].toVariant().toLongLong());
+        for (const QString &text : {name, letters}) {
+            const auto reply =
+                service().call("GET", subsets + ".subset?text=" + QUrl::toPercentEncoding(text));
+            QCOMPARE(reply.status == 200, text == letters || hasLatin);
+            if (reply.status != 200)
+                continue;
+            QVERIFY2(mapsAnyOf(QRawFont(reply.body, 16), text), qPrintable(text));
+            QCOMPARE(sanitizerComplaint(reply.body), QString());
+        }
+
+        // A font without Latin letters has its name written in the interface font.
+        const QImage heading = headingOf(font);
+        writeFile(path, fontservice::renamedFont(readFile("/usr/share/fonts/truetype/liberation/"
+                                                          "LiberationSans-Regular.ttf"),
+                                                 name));
+        service().rescan();
+        QCOMPARE(heading == headingOf(service().font(name)), !hasLatin);
+        QFile::remove(path);
+        service().rescan();
     }
 
     void doesNotServeAFileThatHasGone()

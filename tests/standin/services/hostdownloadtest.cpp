@@ -97,20 +97,26 @@ QByteArray zipOf(const QStringList &entryNames, const QByteArray &content)
     return buffer.data();
 }
 
-// Somebody else's server, which answers every request with the same bytes.
+// Somebody else's server, which answers every request with the same bytes. Without announcing their
+// length, it closes the connection after them.
 class OtherServer : public QTcpServer
 {
 public:
-    explicit OtherServer(const QByteArray &body)
+    explicit OtherServer(const QByteArray &body, bool announcesLength = true)
     {
         listen(QHostAddress::LocalHost);
-        connect(this, &QTcpServer::newConnection, this, [this, body] {
+        connect(this, &QTcpServer::newConnection, this, [this, body, announcesLength] {
             QTcpSocket *socket = nextPendingConnection();
-            connect(socket, &QIODevice::readyRead, this, [this, socket, body] {
+            connect(socket, &QIODevice::readyRead, this, [this, socket, body, announcesLength] {
                 received += socket->readAll();
-                if (received.endsWith("\r\n\r\n"))
-                    socket->write("HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(body.size())
-                                  + "\r\n\r\n" + body);
+                if (!received.endsWith("\r\n\r\n"))
+                    return;
+                const QByteArray length = announcesLength
+                                              ? "Content-Length: " + QByteArray::number(body.size())
+                                              : QByteArray("Connection: close");
+                socket->write("HTTP/1.1 200 OK\r\n" + length + "\r\n\r\n" + body);
+                if (!announcesLength)
+                    socket->disconnectFromHost();
             });
         });
     }
@@ -337,6 +343,44 @@ private slots:
         QTEST(failure.bMd5Err, "digestError");
         QCOMPARE(readFile(path), "old");
         QCOMPARE(QFileInfo(path).dir().entryList(QDir::Files | QDir::Hidden), QStringList{"old.ttf"});
+    }
+
+    void stopsATransferThatPassesItsPromise_data()
+    {
+        QTest::addColumn<bool>("announcesLength");
+        QTest::addColumn<int>("overPromise");
+        QTest::addColumn<bool>("granted");
+        QTest::newRow("announced") << true << 200000 << false;
+        QTest::newRow("unannounced") << false << 200000 << false;
+        QTest::newRow("as promised") << false << 0 << false;
+        QTest::newRow("granted") << true << 0 << true;
+    }
+
+    // Whatever its digest: the transfer stops before the whole has arrived.
+    void stopsATransferThatPassesItsPromise()
+    {
+        QFETCH(bool, announcesLength);
+        QFETCH(int, overPromise);
+        QFETCH(bool, granted);
+        const QByteArray font = testfonts::renamed("Heavy", "Lato-Regular.ttf");
+        const OtherServer server(font, announcesLength);
+        const QString path = TestProfile::current().path("promised/heavy.ttf");
+        ResDownloadRequest request = fontRequest(server.url(), path);
+        request.resourceArgs.resSize = font.size() - overPromise;
+        if (granted) {
+            request.resourceArgs.urls.clear();
+            request.resourceArgs.id = idOf(service().font("Swift"));
+            service().addFault("/files/fonts", {{"base64Body", QString(font.toBase64())}, {"times", 1}});
+        }
+
+        const Outcome outcome = download(request);
+        const bool fails = overPromise || granted;
+        QCOMPARE(outcome.success.has_value(), !fails);
+        QCOMPARE(outcome.failure.value_or(Failure()).errorCode, fails ? int(Failure::BadFile) : -1);
+        QVERIFY(!outcome.failure.value_or(Failure()).bMd5Err);
+        QCOMPARE(QFileInfo(path).dir().entryList(QDir::Files | QDir::Hidden),
+                 fails ? QStringList() : QStringList{"heavy.ttf"});
+        QFile::remove(path);
     }
 
     void archivesStayInTheirFolder_data()

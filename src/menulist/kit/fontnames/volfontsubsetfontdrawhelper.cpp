@@ -197,15 +197,20 @@ QPixmap VOlFontSubsetFontDrawHelper::subsetTextPixmap(const FontNameDrawParams &
     return drawWithRawFont(subset, params.text, params.color, params.height);
 }
 
-// A file that is missing or broken is looked for again the next time.
+// A file that is missing or broken is looked for again the next time; a broken one is removed, so that the
+// catalogue fetches it anew.
 QRawFont VOlFontSubsetFontDrawHelper::rawFontFor(const QString &fontId, int pixelSize)
 {
     const QString key = QStringLiteral("%1_%2").arg(fontId).arg(pixelSize);
     if (m_rawFonts.contains(key))
         return m_rawFonts.value(key);
     const QString path = subsetFontPath(fontId);
-    const QRawFont subset = QFile::exists(path) ? QRawFont(path, pixelSize) : QRawFont();
+    if (!QFile::exists(path))
+        return {};
+    const QRawFont subset(path, pixelSize);
     if (subset.isValid())
         m_rawFonts.insert(key, subset);
+    else
+        QFile::remove(path);
     return subset;
 }

@@ -1,6 +1,7 @@
 #include "menulist/kit/fontnames/volfsubsetfontdrawer.h"
 
 #include "foundation/async/vcontextbinder.h"
+#include "foundation/fonts/fontcache.h"
 #include "foundation/fonts/fontlists.h"
 #include "foundation/host/vplumejsapi/volfontpath.h"
 #include "foundation/host/vrt/vcmc.h"
@@ -103,14 +104,17 @@ QPixmap VOlfSubsetFontDrawer::drawFromSubset(const PlumeFont &font, const FontNa
     const QString keyText = font.name.contains(info.text) ? font.name : info.text;
     const SubsetRequestCapture piece{subsetFilePath(font.id, keyText), info, pixmapKey, key};
     if (QFile::exists(piece.path))
-        return loadSubsetAndDraw(piece);
+        return loadSubsetAndDraw(piece, keyText);
     waitForSubset(font, keyText, piece);
     return drawWithFont(QFont(), info.text, info.color, info.height);
 }
 
-QPixmap VOlfSubsetFontDrawer::loadSubsetAndDraw(const SubsetRequestCapture &piece)
+QPixmap VOlfSubsetFontDrawer::loadSubsetAndDraw(const SubsetRequestCapture &piece, const QString &keyText)
 {
     const QRawFont subset(piece.path, piece.info.pixelSize);
+    // A file that a former run kept although it is of no use would never be fetched again.
+    if (!isUsableSubset(subset, keyText))
+        QFile::remove(piece.path);
     m_rawFonts.insert(piece.rawFontKey, subset);
     return drawWithSubset(subset, piece.info);
 }
@@ -124,19 +128,22 @@ void VOlfSubsetFontDrawer::waitForSubset(const PlumeFont &font, const QString &k
     if (askedBefore)
         return;
     if (keyText == font.name && !font.urlFontNameSubset.isEmpty())
-        downloadSubsetFromUrl(font.urlFontNameSubset, piece.path);
+        downloadSubsetFromUrl(font.urlFontNameSubset, piece.path, keyText);
     else
         requestSubsetFromFontService(font.id, keyText, piece);
 }
 
-void VOlfSubsetFontDrawer::downloadSubsetFromUrl(const QString &address, const QString &path)
+void VOlfSubsetFontDrawer::downloadSubsetFromUrl(const QString &address, const QString &path,
+                                                 const QString &text)
 {
     ResDownloadRequest request;
     request.resourceArgs.urls = QStringList{QUrl(address).toString()};
     request.saveArgs.saveFilePath = path;
     request.commonArgs.timeout = kDownloadTimeoutMs;
-    const auto onSuccess = [this, path](const QString &, const DownloadSuccessInfo &) {
-        onUrlSubsetDownloaded(path);
+    // A subset that is of no use counts as a failed download.
+    const auto onSuccess = [this, path, text](const QString &, const DownloadSuccessInfo &) {
+        if (keepIfUsableSubset(path, text))
+            onUrlSubsetDownloaded(path);
     };
     dispatchResourceRequest(request, VContextBinder(this, onSuccess), {}, {});
 }
@@ -158,18 +165,21 @@ void VOlfSubsetFontDrawer::requestSubsetFromFontService(const QString &fontId, c
         return;
 
     download->setFinishedCallback(
-        VContextBinder(this, [this, piece](const IVPlumeFontDownload::Result &result) {
-            // Another application of the suite may have been faster.
-            if (result.code == 0 && (QFile::rename(result.path, piece.path) || QFile::exists(piece.path)))
-                onServiceSubsetDownloaded(piece);
+        VContextBinder(this, [this, piece, text](const IVPlumeFontDownload::Result &result) {
+            // A subset that is of no use counts as a failed download. Another application of the suite may
+            // have been faster.
+            if (result.code == 0 && keepIfUsableSubset(result.path, text)
+                && (QFile::rename(result.path, piece.path) || QFile::exists(piece.path)))
+                onServiceSubsetDownloaded(piece, text);
         }));
     download->start();
 }
 
-void VOlfSubsetFontDrawer::onServiceSubsetDownloaded(const SubsetRequestCapture &piece)
+void VOlfSubsetFontDrawer::onServiceSubsetDownloaded(const SubsetRequestCapture &piece,
+                                                     const QString &keyText)
 {
     dropPlaceholders(piece.path);
-    m_pixmaps.insert(piece.pixmapKey, loadSubsetAndDraw(piece));
+    m_pixmaps.insert(piece.pixmapKey, loadSubsetAndDraw(piece, keyText));
     emit sigUpdated();
 }
 

@@ -46,13 +46,14 @@ private:
     struct SubsetRequestCapture;
 
     QPixmap drawFromSubset(const PlumeFont &font, const FontNameDrawInfo &info, const QString &pixmapKey);
-    QPixmap loadSubsetAndDraw(const SubsetRequestCapture &piece);
+    // The key text is what the file was cut for.
+    QPixmap loadSubsetAndDraw(const SubsetRequestCapture &piece, const QString &keyText);
     void waitForSubset(const PlumeFont &font, const QString &keyText, const SubsetRequestCapture &piece);
-    void downloadSubsetFromUrl(const QString &address, const QString &path);
+    void downloadSubsetFromUrl(const QString &address, const QString &path, const QString &text);
     void onUrlSubsetDownloaded(const QString &path);
     void requestSubsetFromFontService(const QString &fontId, const QString &text,
                                       const SubsetRequestCapture &piece);
-    void onServiceSubsetDownloaded(const SubsetRequestCapture &piece);
+    void onServiceSubsetDownloaded(const SubsetRequestCapture &piece, const QString &keyText);
     void dropPlaceholders(const QString &path);
 
     QHash<QString, QRawFont> m_rawFonts;
