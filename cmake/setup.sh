@@ -50,22 +50,40 @@ install_packages() {
         die "could not install: ${missing[*]}"
 }
 
+# unpack_fonts FOLDER PACKAGE...: the font files of Debian packages, unpacked into FOLDER but never installed.
+unpack_fonts() {
+    local folder=$1 package work=$1.partial
+    shift
+    rm -rf "$work" && mkdir -p "$work/fonts"
+    download_packages "$work" "$@" 2>/dev/null || { apt_get update -qq && download_packages "$work" "$@"; } ||
+        die "could not download: $*"
+    for package in "$work"/*.deb; do dpkg -x "$package" "$work/unpacked"; done
+    find "$work/unpacked" -type f \( -name '*.ttf' -o -name '*.otf' \) -exec mv -t "$work/fonts" {} +
+    mv "$work/fonts" "$folder" && rm -rf "$work"
+}
+
+download_packages() {
+    local folder=$1
+    shift
+    (cd "$folder" && apt-get download -qq "$@")
+}
+
 unpack_catalogue() {
     if [ ! -d build/fonts ]; then
         has_apt || die "put some .ttf or .otf files into build/fonts, or use --fonts DIR"
         say "Unpacking the catalogue's fonts into build/fonts"
-        local package work=build/fonts.partial
-        rm -rf $work && mkdir -p $work/fonts
-        download_catalogue $work 2>/dev/null || { apt_get update -qq && download_catalogue $work; } ||
-            die "could not download: ${catalogue_packages[*]}"
-        for package in $work/*.deb; do dpkg -x "$package" $work/unpacked; done
-        find $work/unpacked -type f \( -name '*.ttf' -o -name '*.otf' \) -exec mv -t $work/fonts {} +
-        mv $work/fonts build/fonts && rm -rf $work
+        unpack_fonts build/fonts "${catalogue_packages[@]}"
     fi
     cp -u standin/fontservice/catalogue.json build/fonts/
 }
 
-download_catalogue() { (cd "$1" && apt-get download -qq "${catalogue_packages[@]}"); }
+# Fonts of other scripts, and one with only a symbol map, for the font service's tests.
+unpack_test_fonts() {
+    [ -d build/other-fonts ] || ! has_apt || {
+        say "Unpacking fonts of other scripts into build/other-fonts"
+        unpack_fonts build/other-fonts fonts-noto-core fonts-aenigma
+    }
+}
 
 # build FOLDER TARGET [CMAKE-OPTION...]
 build() {
@@ -74,6 +92,9 @@ build() {
     say "Building in $folder/"
     [ -f "$folder/build.ninja" ] || cmake -S . -B "$folder" -G Ninja --log-level=WARNING "$@" >/dev/null ||
         die "could not configure the build"
-    [ -e "$folder/fonts" ] || [ "$folder" = build ] || ln -s ../fonts "$folder/fonts"
+    local fonts
+    for fonts in fonts other-fonts; do
+        [ "$folder" = build ] || [ -L "$folder/$fonts" ] || ln -s ../$fonts "$folder/$fonts"
+    done
     cmake --build "$folder" --target "$target" || die "the build failed"
 }

@@ -17,8 +17,7 @@ QByteArray renamed(const QString &family, const QString &sourceFile = QStringLit
 QString write(const QString &folder, const QString &family,
               const QString &sourceFile = QStringLiteral("Swift.ttf"));
 
-// The font files of a Debian package such as "fonts-noto-core", fetched and unpacked into the build folder
-// on first use; empty when the package cannot be fetched.
-QString debianPackageFolder(const QString &package);
+// The folder of the fonts of other scripts that ./check unpacks from fonts-noto-core and fonts-aenigma.
+QString otherScriptsFolder();
 
 } // namespace testfonts

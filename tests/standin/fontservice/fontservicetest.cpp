@@ -106,42 +106,33 @@ private slots:
 
     void cutsAndDrawsFontsOfOtherScripts_data()
     {
-        QTest::addColumn<QString>("package");
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("letters");
         QTest::addColumn<bool>("hasLatin");
-        QTest::newRow("Tamil") << "fonts-noto-core"
-                               << "NotoSansTamil-Regular.ttf"
+        QTest::newRow("Tamil") << "NotoSansTamil-Regular.ttf"
                                << "தமிழ்" << false;
-        QTest::newRow("slanted Tamil") << "fonts-noto-core"
-                                       << "NotoSerifTamilSlanted-Regular.ttf"
+        QTest::newRow("slanted Tamil") << "NotoSerifTamilSlanted-Regular.ttf"
                                        << "தமிழ்" << false;
-        QTest::newRow("Tamil signs") << "fonts-noto-core"
-                                     << "NotoSansTamilSupplement-Regular.ttf"
+        QTest::newRow("Tamil signs") << "NotoSansTamilSupplement-Regular.ttf"
                                      << QString::fromUcs4(U"\U00011FC0\U00011FD5") << false;
-        QTest::newRow("Arabic") << "fonts-noto-core"
-                                << "NotoSansArabic-Regular.ttf"
+        QTest::newRow("Arabic") << "NotoSansArabic-Regular.ttf"
                                 << "عربي" << false;
-        QTest::newRow("Devanagari") << "fonts-noto-core"
-                                    << "NotoSansDevanagari-Regular.ttf"
+        QTest::newRow("Devanagari") << "NotoSansDevanagari-Regular.ttf"
                                     << "हिन्दी" << false;
-        QTest::newRow("symbols") << "fonts-aenigma"
-                                 << "unrespon.ttf"
+        QTest::newRow("symbols") << "unrespon.ttf"
                                  << "BRK" << true;
     }
 
     void cutsAndDrawsFontsOfOtherScripts()
     {
-        QFETCH(QString, package);
         QFETCH(QString, file);
         QFETCH(QString, letters);
         QFETCH(bool, hasLatin);
-        const QString folder = testfonts::debianPackageFolder(package);
-        if (folder.isEmpty())
-            QSKIP("apt-get cannot fetch the package");
+        const QString source = testfonts::otherScriptsFolder() + '/' + file;
+        QVERIFY2(QFile::exists(source), "./check unpacks fonts-noto-core and fonts-aenigma for this test");
         const QString name = "Other Script";
         const QString path = service().fontsFolder() + "/other.ttf";
-        writeFile(path, fontservice::renamedFont(readFile(folder + '/' + file), name));
+        writeFile(path, fontservice::renamedFont(readFile(source), name));
         service().rescan();
         const QJsonObject font = service().font(name);
 
