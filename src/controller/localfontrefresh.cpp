@@ -10,7 +10,7 @@
 #include "foundation/host/vplumejsapi/volfontpath.h"
 #include "foundation/identifiers.h"
 #include "foundation/network/resourcedownload.h"
-#include "menulist/shell/menulistconfig.h"
+#include "foundation/remoteswitches.h"
 
 #include <QCryptographicHash>
 #include <QFile>

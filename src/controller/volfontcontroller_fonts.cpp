@@ -7,7 +7,7 @@
 #include "foundation/host/vplumebase/ivplumefontservice.h"
 #include "foundation/host/vplumejsapi/volfontfontdatamgr.h"
 #include "foundation/host/vshell/vxrecentfontmanager.h"
-#include "menulist/shell/menulistconfig.h"
+#include "foundation/remoteswitches.h"
 
 #include <QFile>
 #include <QUuid>

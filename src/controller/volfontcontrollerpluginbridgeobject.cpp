@@ -5,9 +5,9 @@
 #include "foundation/extendresource.h"
 #include "foundation/host/nuolite/vpluginmanager.h"
 #include "foundation/host/vrt/vcmc.h"
+#include "foundation/remoteswitches.h"
 #include "menulist/data/volfonlinefontmgr.h"
 #include "menulist/kit/rows/hostgalleryitems.h"
-#include "menulist/shell/menulistconfig.h"
 #include "menulist/shell/volfmenulistcontroller.h"
 #include "menulist/shell/volfmenulisthandle.h"
 

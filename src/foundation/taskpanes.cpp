@@ -4,15 +4,9 @@
 #include "foundation/host/vshell/vxmainwindow.h"
 #include "foundation/host/vshell/vxtaskpanecontainer.h"
 #include "foundation/hostobjects.h"
-#include "foundation/settings.h"
+#include "foundation/remoteswitches.h"
 
 #include <QPointer>
-
-namespace {
-
-constexpr int kFontConfigGroup = 57502;
-
-} // namespace
 
 bool showOnlineFontTaskPane(const QStringList &callers, bool reload, bool missFont, QObject *related)
 {
@@ -46,9 +40,7 @@ bool showOnlineFontTaskPane(const QStringList &callers, bool reload, bool missFo
 
 bool openMissFontTaskPaneIfForced(const QStringList &callers, QObject *related)
 {
-    static const bool forced =
-        remoteConfigValue(kFontConfigGroup, QStringLiteral("MissFontForceDlgToTpSwitchOpen"), false).toBool();
-    if (!forced)
+    if (!remoteSwitchOn(RemoteSwitch::MissFontForceDlgToTpSwitchOpen))
         return false;
     const VxMainWindow *window = relatedMainWindow(related);
     const VxTaskPaneContainer *panes = window ? window->taskpaneContainer() : nullptr;

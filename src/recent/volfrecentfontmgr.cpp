@@ -3,9 +3,9 @@
 #include "foundation/account.h"
 #include "foundation/fonts/fontlists.h"
 #include "foundation/host/vrt/vrt.h"
+#include "foundation/remoteswitches.h"
 #include "foundation/settings.h"
 #include "menulist/data/volfpinfontmgr.h"
-#include "menulist/shell/menulistconfig.h"
 
 #include <QDateTime>
 

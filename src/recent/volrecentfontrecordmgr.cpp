@@ -7,6 +7,7 @@
 #include "foundation/host/vshell/vxrecentfontmanager.h"
 #include "foundation/hostobjects.h"
 #include "foundation/legacy/thread/vthreadrunner.h"
+#include "foundation/remoteswitches.h"
 #include "foundation/settings.h"
 #include "recent/volrecentfontsynclogicserver.h"
 
@@ -19,8 +20,6 @@
 #include <tuple>
 
 namespace {
-
-constexpr int kConfigGroup = 57502;
 
 template <typename Predicate>
 RecentFontRecordList recordsWhere(const RecentFontRecordList &records, Predicate predicate)
@@ -79,14 +78,12 @@ VOlRecentFontRecordMgr::VOlRecentFontRecordMgr(QObject *parent)
 
 int VOlRecentFontRecordMgr::firstPopupNum()
 {
-    static const int count = remoteConfigValue(kConfigGroup, "RecentFontSyncFirstPopupNum", 5).toInt();
-    return count;
+    return remoteSwitchNumber(RemoteSwitch::RecentFontSyncFirstPopupNum);
 }
 
 int VOlRecentFontRecordMgr::popupTotalNum()
 {
-    static const int count = remoteConfigValue(kConfigGroup, "RecentFontSyncPopupTotalNum", 15).toInt();
-    return count;
+    return remoteSwitchNumber(RemoteSwitch::RecentFontSyncPopupTotalNum);
 }
 
 bool VOlRecentFontRecordMgr::isRecordSupported()

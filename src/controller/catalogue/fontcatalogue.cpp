@@ -11,6 +11,7 @@
 #include "foundation/host/vplumejsapi/volfontpath.h"
 #include "foundation/host/vrt/vrt.h"
 #include "foundation/log.h"
+#include "foundation/remoteswitches.h"
 #include "foundation/settings.h"
 
 #include <QFile>
@@ -39,9 +40,9 @@ QString digestFilePath()
 
 int maxShowUserDownloadedNum()
 {
-    constexpr int kGroup = 57502;
+    // A negative count means the built-in one.
     constexpr int kDefault = 10;
-    const int configured = remoteConfigValue(kGroup, "MaxShowUserDownloadedNum", kDefault).toInt();
+    const int configured = remoteSwitchNumber(RemoteSwitch::MaxShowUserDownloadedNum);
     return configured < 0 ? kDefault : configured;
 }
 

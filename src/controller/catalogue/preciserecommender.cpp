@@ -12,6 +12,7 @@
 #include "foundation/hostobjects.h"
 #include "foundation/hostservices.h"
 #include "foundation/log.h"
+#include "foundation/remoteswitches.h"
 #include "foundation/settings.h"
 #include "recent/volrecentfontrecordmgr.h"
 
@@ -21,20 +22,18 @@
 
 namespace {
 
-constexpr int kConfigGroup = 53433;
 constexpr int kRecentDays = 7;
 constexpr int kRecentNameCount = 10;
 
 bool updatesEveryTime()
 {
-    static const bool on = remoteConfigValue(kConfigGroup, "updateEverytime", false).toBool();
+    static const bool on = remoteSwitchOn(RemoteSwitch::PreciseRecommendUpdateEverytime);
     return on;
 }
 
 qint64 timeoutThresholdMs()
 {
-    static const qint64 threshold = remoteConfigValue(kConfigGroup, "timeoutThreshold", 500).toLongLong();
-    return threshold;
+    return remoteSwitch(RemoteSwitch::PreciseRecommendTimeoutThreshold).toLongLong();
 }
 
 QString currentDocumentId()
@@ -119,8 +118,7 @@ bool isPreciseRecommendOn()
 {
     if (isPdfApp())
         return false;
-    static const bool on = remoteConfigValue(kConfigGroup, "preciseRecommend", false).toBool();
-    return on;
+    return remoteSwitchOn(RemoteSwitch::PreciseRecommend);
 }
 
 QString preciseRecommendPosition()

@@ -7,8 +7,8 @@
 #include "foundation/host/vrt/vrt.h"
 #include "foundation/host/vshell/vxapplication.h"
 #include "foundation/hostobjects.h"
+#include "foundation/remoteswitches.h"
 #include "menulist/data/volffontsdataspliter.h"
-#include "menulist/shell/menulistconfig.h"
 
 #include <QJsonArray>
 #include <QSet>

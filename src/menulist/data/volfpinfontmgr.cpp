@@ -4,8 +4,8 @@
 #include "foundation/fonts/fontlists.h"
 #include "foundation/host/vrt/vcc.h"
 #include "foundation/host/vrt/vrt.h"
+#include "foundation/remoteswitches.h"
 #include "foundation/settings.h"
-#include "menulist/shell/menulistconfig.h"
 
 #include <QJsonArray>
 

@@ -6,23 +6,13 @@
 #include "foundation/host/vshell/vxmainwindow.h"
 #include "foundation/hostservices.h"
 #include "foundation/network/webpages.h"
+#include "foundation/remoteswitches.h"
 #include "foundation/usage/usageevents.h"
 #include "missingfonts/panes/vxmissfontwebwidget.h"
 
 namespace {
 
-constexpr int kPaneConfigGroup = 69862;
 constexpr char kCallerProperty[] = "_Caller_";
-
-bool isNewMissFontWebWidgetEnabled()
-{
-    static const bool enabled = [] {
-        IVPlumeCoreLite *coreLite = getPlumeCoreLite();
-        return !coreLite || !coreLite->isReady()
-               || coreLite->configGroup(kPaneConfigGroup).value("loadNewMissFontWebWidget").toBool(true);
-    }();
-    return enabled;
-}
 
 QStringList callersOf(const VCommand &command)
 {
@@ -56,7 +46,8 @@ VxTpOnlineFontCommand::VxTpOnlineFontCommand(VxMainWindow *host, QObject *parent
 
 QWidget *VxTpOnlineFontCommand::createExtendedWidget(QWidget *parent)
 {
-    QWidget *widget = isNewMissFontWebWidgetEnabled() ? missFontWidget(parent) : nullptr;
+    QWidget *widget =
+        remoteSwitchOn(RemoteSwitch::LoadNewMissFontWebWidget) ? missFontWidget(parent) : nullptr;
     return widget ? widget : onlinePane(parent);
 }
 

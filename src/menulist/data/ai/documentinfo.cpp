@@ -11,7 +11,7 @@
 #include "foundation/hostservices.h"
 #include "foundation/identifiers.h"
 #include "foundation/log.h"
-#include "menulist/shell/menulistconfig.h"
+#include "foundation/remoteswitches.h"
 
 #include <QDateTime>
 #include <QFileInfo>

@@ -11,9 +11,9 @@
 #include "foundation/host/vrt/vrt.h"
 #include "foundation/hostservices.h"
 #include "foundation/network/apirequest.h"
+#include "foundation/remoteswitches.h"
 #include "foundation/settings.h"
 #include "foundation/usage/usageevents.h"
-#include "menulist/shell/menulistconfig.h"
 
 #include <QJsonArray>
 #include <QUuid>

@@ -4,8 +4,8 @@
 #include "foundation/host/vshell/vxapplication.h"
 #include "foundation/host/vshell/vxmainwindow.h"
 #include "foundation/hostobjects.h"
+#include "foundation/remoteswitches.h"
 #include "menulist/data/ai/volfairecomendcontext.h"
-#include "menulist/shell/menulistconfig.h"
 
 namespace {
 

@@ -1,22 +1,15 @@
 #include "menulist/data/classify/vplumedocumentclassify.h"
 
-#include "foundation/host/vplumecorelite/ivplumecorelite.h"
-#include "foundation/hostservices.h"
+#include "foundation/remoteswitches.h"
 #include "menulist/data/classify/vplumeclassifyscene.h"
 
 #include <QHash>
 
 namespace {
 
-constexpr int kConfigGroup = 72714;
-
-const QJsonObject &configuration()
+QJsonObject configuration()
 {
-    static const QJsonObject group = [] {
-        IVPlumeCoreLite *core = getPlumeCoreLite();
-        return core ? core->configGroup(kConfigGroup) : QJsonObject();
-    }();
-    return group;
+    return remoteSwitch(RemoteSwitch::DocumentClassifyRules).toJsonObject();
 }
 
 QHash<IVDocument *, PlumeDocumentClassifyType> &classifySceneCache()

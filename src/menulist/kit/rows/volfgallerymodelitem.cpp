@@ -11,12 +11,12 @@
 #include "foundation/hostobjects.h"
 #include "foundation/hostservices.h"
 #include "foundation/identifiers.h"
+#include "foundation/remoteswitches.h"
 #include "foundation/widgethelpers.h"
 #include "menulist/kit/rows/fontrowsurroundings.h"
 #include "menulist/kit/rows/fontslicensedlg.h"
 #include "menulist/kit/rows/volfgallerymodel.h"
 #include "menulist/kit/rows/volfplumefontinstaller.h"
-#include "menulist/shell/menulistconfig.h"
 
 #include <QMouseEvent>
 #include <QTimer>

@@ -6,8 +6,8 @@
 #include "foundation/host/vshell/vxmainwindow.h"
 #include "foundation/hostobjects.h"
 #include "foundation/hostservices.h"
+#include "foundation/remoteswitches.h"
 #include "foundation/widgethelpers.h"
-#include "menulist/shell/menulistconfig.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -2,6 +2,7 @@
 
 #include "foundation/appkind.h"
 #include "foundation/log.h"
+#include "foundation/remoteswitches.h"
 #include "foundation/widgethelpers.h"
 #include "menulist/data/volfpinfontmgr.h"
 #include "menulist/kit/rows/volfgallerymodel.h"
@@ -12,7 +13,6 @@
 #include "menulist/kit/widgets/volfscrollarea.h"
 #include "menulist/kit/widgets/volfverticalscrollbar.h"
 #include "menulist/shell/list/heightmonitor.h"
-#include "menulist/shell/menulistconfig.h"
 #include "menulist/shell/popup/panelhelpers.h"
 #include "menulist/shell/sectionnames.h"
 #include "menulist/shell/volfmenulistcontroller.h"

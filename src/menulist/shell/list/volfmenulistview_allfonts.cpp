@@ -1,10 +1,10 @@
 #include "menulist/shell/list/volfmenulistview.h"
 
+#include "foundation/remoteswitches.h"
 #include "menulist/data/volfonlinefontmgr.h"
 #include "menulist/kit/rows/volfgallerymodel.h"
 #include "menulist/kit/sections/volfcomponentview.h"
 #include "menulist/shell/list/fontorder.h"
-#include "menulist/shell/menulistconfig.h"
 #include "menulist/shell/popup/panelhelpers.h"
 #include "menulist/shell/sectionnames.h"
 #include "menulist/shell/volfmenulistcontroller.h"

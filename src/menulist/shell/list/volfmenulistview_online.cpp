@@ -2,6 +2,7 @@
 
 #include "foundation/async/vcontextbinder.h"
 #include "foundation/icons.h"
+#include "foundation/remoteswitches.h"
 #include "foundation/widgethelpers.h"
 #include "menulist/data/ai/volfairecommendonlinefontmgr.h"
 #include "menulist/data/volfonlinefontmgr.h"
@@ -11,7 +12,6 @@
 #include "menulist/kit/sections/volfcomponentview.h"
 #include "menulist/kit/tooltips/volftooltiphook.h"
 #include "menulist/kit/widgets/volfbutton.h"
-#include "menulist/shell/menulistconfig.h"
 #include "menulist/shell/popup/panelhelpers.h"
 #include "menulist/shell/sectionnames.h"
 #include "menulist/shell/volfmenulistcontroller.h"
