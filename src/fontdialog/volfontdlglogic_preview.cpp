@@ -30,7 +30,7 @@ constexpr char kLoginLink[] = "fontdlg-login-link";
 
 QUrl subsetUrl(qint64 fontId, const QString &text)
 {
-    return apiUrl("/proxy/preview-font/subset/pc", {{"fid", QString::number(fontId)}, {"word", text}});
+    return apiUrl(endpoints::kPreviewSubset, {{"fid", QString::number(fontId)}, {"word", text}});
 }
 
 } // namespace

@@ -3,32 +3,27 @@
 #include "foundation/account.h"
 #include "foundation/async/vcontextbinder.h"
 #include "foundation/host/nuolite/jsonhelper.h"
+#include "foundation/network/endpoints.h"
 
 #include <QJsonArray>
 
 namespace recentsync {
 
-namespace {
-
-constexpr char kSwitchPath[] = "/user/cloud_lateuse/v1/font_cloud_switch";
-constexpr char kListPath[] = "/user/cloud_lateuse/v1/font_cloud_lateuse";
-constexpr char kCloudRecordsPath[] = "/user/cloud_lateuse/v1/font_is_cloud_sync";
-
-} // namespace
+namespace {} // namespace
 
 ApiRequest readSwitch()
 {
-    return ApiRequest::get(kSwitchPath);
+    return ApiRequest::get(endpoints::kRecentSyncSwitch);
 }
 
 ApiRequest writeSwitch(bool on)
 {
-    return ApiRequest::put(kSwitchPath, {{"state", on ? 1 : 0}});
+    return ApiRequest::put(endpoints::kRecentSyncSwitch, {{"state", on ? 1 : 0}});
 }
 
 ApiRequest readList(int appCode)
 {
-    return ApiRequest::get(kListPath)
+    return ApiRequest::get(endpoints::kRecentSyncList)
         .addQueryItem("app", QString::number(appCode))
         .addQueryItem("position", "second_menu");
 }
@@ -38,12 +33,13 @@ ApiRequest upload(int appCode, const QString &origin, const QList<FontUse> &uses
     QJsonArray list;
     for (const FontUse &use : uses)
         list.append(QJsonObject{{"count", use.count}, {"font_name", use.name}, {"font_id", use.fontId}});
-    return ApiRequest::post(kListPath, {{"app", appCode}, {"origin", origin}, {"list", list}});
+    return ApiRequest::post(endpoints::kRecentSyncList,
+                            {{"app", appCode}, {"origin", origin}, {"list", list}});
 }
 
 ApiRequest askForCloudRecords(int appCode, const QString &origin)
 {
-    return ApiRequest::get(kCloudRecordsPath)
+    return ApiRequest::get(endpoints::kRecentSyncCloudRecords)
         .addQueryItem("app", QString::number(appCode))
         .addQueryItem("origin", origin);
 }

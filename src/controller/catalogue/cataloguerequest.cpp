@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr char kRecommendPath[] = "/deliver/meta/v1/rec";
 constexpr int kApiTimeoutMs = 15000;
 constexpr int kFilterListTimeoutMs = 5000;
 
@@ -19,7 +18,7 @@ constexpr int kFilterListTimeoutMs = 5000;
 
 QUrl buildRecommendUrl()
 {
-    return apiUrl(kRecommendPath);
+    return apiUrl(endpoints::kRecommend);
 }
 
 QJsonObject buildRecommendRequestBody(const QString &positionPrefix)
@@ -39,7 +38,7 @@ CatalogueRequest::CatalogueRequest(const QUrl &url, const QVariantMap &options, 
 
 CatalogueRequest CatalogueRequest::getRecommend(const Query &query)
 {
-    return {apiUrl(kRecommendPath, query), {{"plgName", kModuleName}}, kApiTimeoutMs};
+    return {apiUrl(endpoints::kRecommend, query), {{"plgName", kModuleName}}, kApiTimeoutMs};
 }
 
 CatalogueRequest CatalogueRequest::postRecommend(const QJsonObject &body)
@@ -52,12 +51,12 @@ CatalogueRequest CatalogueRequest::postRecommend(const QJsonObject &body)
 
 CatalogueRequest CatalogueRequest::getRecentCloudFonts(const Query &query)
 {
-    return {apiUrl("/user/lateuse/v1/cloudfont", query), {{"plgName", kModuleName}}, kApiTimeoutMs};
+    return {apiUrl(endpoints::kRecentCloudFonts, query), {{"plgName", kModuleName}}, kApiTimeoutMs};
 }
 
 CatalogueRequest CatalogueRequest::getFilterList()
 {
-    return {QUrl(domainUrl(kFilesDomain) + "/fonts/static/font/filter_fonts.json"),
+    return {QUrl(endpointAddress(endpoints::kFilterFonts)),
             {{"header", QVariantMap{{"Apiversion", "V3"}}}},
             kFilterListTimeoutMs};
 }

@@ -37,7 +37,7 @@ QNetworkRequest addressRequest()
         {"X-Client-Version", VDcInfoCDetail::getVersion()},
         {"X-Client-Plugin-Version", VDcInfoCDetail::getVersion()},
     };
-    QNetworkRequest request(QUrl(domainUrl(kApiDomain) + "/download/v2/adapter/cloudfont/2"));
+    QNetworkRequest request(QUrl(endpointAddress(endpoints::kDownloadAddresses)));
     for (const auto &[name, value] : headers)
         request.setRawHeader(name, value.toUtf8());
     return request;

@@ -127,7 +127,7 @@ void VOlFontDownloadDlg::updateTexts()
     m_namesLabel->setText(tr("download") + tr("failed"));
     m_tipsLabel->setText(
         QStringLiteral("<a style='color:%1;' href='%2/'>%3</a>")
-            .arg(commonPaletteRgba("theme-orb-01"), domainUrl("plumeclientweb"), tr("retry")));
+            .arg(commonPaletteRgba("theme-orb-01"), domainUrl(kClientWebDomain), tr("retry")));
 }
 
 QString VOlFontDownloadDlg::downloadingText() const

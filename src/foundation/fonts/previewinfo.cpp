@@ -17,7 +17,7 @@ using FontList = QList<std::shared_ptr<VOlFontRecommendFont>>;
 
 QUrl previewInfosUrl(const QStringList &ids)
 {
-    return apiUrl("/deliver/preview/v1/infos",
+    return apiUrl(endpoints::kPreviewInfos,
                   {{"position", "PC_ORB_19_CLOUDFONT_INFOS"}, {"resource_key", "3"}, {"ids", ids.join(':')}});
 }
 

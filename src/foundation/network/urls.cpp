@@ -14,8 +14,13 @@ QString domainUrl(const QString &serviceKey)
     if (!domains)
         return {};
     if (serviceKey == QLatin1String("client-mall"))
-        return domains->getDomainUrl(kApiDomain) + "/proxy/client-mall";
+        return domains->getDomainUrl(endpoints::kClientMall.serviceKey) + endpoints::kClientMall.path;
     return domains->getDomainUrl(serviceKey);
+}
+
+QString endpointAddress(const Endpoint &endpoint)
+{
+    return domainUrl(endpoint.serviceKey) + endpoint.path;
 }
 
 QString makeRmsp(const QString &moduleName)

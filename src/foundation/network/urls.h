@@ -1,13 +1,11 @@
 #pragma once
 
+#include "foundation/network/endpoints.h"
+
 #include <QList>
 #include <QPair>
 #include <QString>
 #include <QUrl>
-
-// Service keys: the font server's API and its static files.
-inline constexpr char kApiDomain[] = "plumeapiorb";
-inline constexpr char kFilesDomain[] = "plumefilesorbcdn";
 
 // The base address of a service; empty when the host has none.
 QString domainUrl(const QString &serviceKey);

@@ -186,7 +186,7 @@ void VOlFontPreviewWidget::createExtraLines()
                    "VOlFontPreviewWidget_SourceDesc", 11);
     m_sourceLine->setFixedWidth(scaled(kExtraLineWidth));
     connect(m_sourceLine, &VLiteClickableLabel::labelClicked, this, [this] {
-        openUrlInBackground(domainUrl("padlink") + "/l/font-source");
+        openUrlInBackground(endpointAddress(endpoints::kFontSource));
         startDelayTimer();
     });
 
@@ -205,7 +205,7 @@ QString VOlFontPreviewWidget::agreementLinkText()
 {
     QString address = vrt::vcmc::value("MonotypeFontAgreement", "url");
     if (address.isEmpty())
-        address = domainUrl("privacy") + "/policies/eula/plumemall_preview_monotype_font";
+        address = endpointAddress(endpoints::kMonotypePreviewAgreement);
     const QString style = QStringLiteral("style=\"color: %1; text-decoration: none; cursor: pointer;\"")
                               .arg(colorToRgba(themePaletteColor("vd-color-text-public")));
     const QString link =

@@ -52,7 +52,7 @@ ApiRequest floorRequest(const QString &position)
                            {"with_total", "true"}};
     const QString clientType =
         QCoreApplication::instance() ? "pc" + QCoreApplication::applicationName() : QString();
-    return ApiRequest::post("/deliver/page/v1/floor", body)
+    return ApiRequest::post(endpoints::kPageFloor, body)
         .addHeader("X-Plume-Version", "3.0")
         .addHeader("X-Client-Type", clientType)
         .addHeader("X-Client-Version", VDcInfoCDetail::getVersion())

@@ -93,7 +93,7 @@ void requestHotWord(QObject *context, std::function<void(const HotWord &)> onHot
             writeHotWordCache(channel->code, body);
         }
     };
-    network->request(QUrl(domainUrl("trelis") + "/dce/exec/api/market/activity"), requestOptions(*channel),
+    network->request(QUrl(endpointAddress(endpoints::kHotWords)), requestOptions(*channel),
                      IVPlumeNetWork::Post, VContextBinder(context, onReply), {}, kTimeoutMs);
 }
 

@@ -13,7 +13,6 @@ using Result = VOlFontSearchTask::Result;
 
 namespace {
 
-constexpr char kRecommendPath[] = "/proxy/cloudfont/pc/v1/search_no_result_recommend";
 constexpr int kRequestFailed = 1;
 constexpr int kUnreadableFonts = -1;
 
@@ -110,7 +109,7 @@ bool VOlFontSearchTask::fetchMoreCloud(bool force)
 vs_future<Result> VOlFontSearchTask::requestNoResultRecommend()
 {
     const vs_promise<Result> promise;
-    ApiRequest::get(kRecommendPath)
+    ApiRequest::get(endpoints::kSearchNoResultRecommend)
         .addHeader("Content-Type", "application/json")
         .addHeader("Cookie", getLoginCookie())
         .send([promise](const QByteArray &body) { promise.resolve(parseRecommendReply(body)); },

@@ -21,7 +21,7 @@ namespace {
 QString recognitionUrl(const QString &picturePath)
 {
     const QString name = QFileInfo(picturePath).completeBaseName();
-    return apiUrl("/proxy/cloudfont/pc/v1/ttf_recognize", {{"filename", name}}).toString(QUrl::FullyEncoded);
+    return apiUrl(endpoints::kRecognizeFontFile, {{"filename", name}}).toString(QUrl::FullyEncoded);
 }
 
 bool areTaskPanesOffered(QObject *related)

@@ -72,7 +72,7 @@ VOlfAiRecomendContext::VOlfAiRecomendContext(const QString &docInfo)
 
 void VOlfAiRecomendContext::request()
 {
-    ApiRequest::post("/deliver/distribution/v1/resources", requestBody())
+    ApiRequest::post(endpoints::kRecommendResources, requestBody())
         .send(VContextBinder(this, [this](const QByteArray &body) { onReply(body); }),
               VContextBinder(this, [this](const DownloadFailInfo &failure) { onFailure(failure); }));
 }

@@ -18,10 +18,8 @@ QString superTextBoxUrl(SuperPane::TextKind kind)
         route = "textbox-v2";
     else if (kind == SuperPane::ParagraphIcon && hasParagraphIcons)
         route = "paragraph-icon";
-    return domainUrl("plumeclientweb")
-           + QString(
-                 "/plume-change-theme/v6/smartgraphic/home/taskpanel/%1?plumetextVisible=1&superTextbox=true")
-                 .arg(route)
+    const Endpoint &pane = endpoints::kSmartGraphicPane;
+    return domainUrl(pane.serviceKey) + QString(pane.path).arg(route)
            + (hasParagraphIcons ? "&paragraphIcon=true" : "");
 }
 
