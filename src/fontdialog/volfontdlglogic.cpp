@@ -4,7 +4,7 @@
 #include "controller/fontapply.h"
 #include "controller/volfontcontroller.h"
 #include "fontdialog/download/volfontdownloaddlg.h"
-#include "fontdialog/fontdlgevents.h"
+#include "fontdialog/fontdlgusage.h"
 #include "fontdialog/list/listmetrics.h"
 #include "fontdialog/list/volfontlistmodel.h"
 #include "fontdialog/list/volfontlistview.h"

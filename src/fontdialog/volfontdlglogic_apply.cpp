@@ -5,7 +5,7 @@
 #include "controller/fontapply.h"
 #include "controller/volfontcontroller.h"
 #include "fontdialog/download/volfontdownloaddlg.h"
-#include "fontdialog/fontdlgevents.h"
+#include "fontdialog/fontdlgusage.h"
 #include "fontdialog/list/volfontlistmodel.h"
 #include "foundation/account.h"
 #include "foundation/appkind.h"

@@ -2,7 +2,7 @@
 
 #include "fontdialog/volfontdlglogic.h"
 
-#include "fontdialog/fontdlgevents.h"
+#include "fontdialog/fontdlgusage.h"
 #include "fontdialog/fontrows.h"
 #include "fontdialog/list/volfontlistmodel.h"
 #include "foundation/account.h"

@@ -2,7 +2,7 @@
 
 #include "fontdialog/volfontdlglogic.h"
 
-#include "fontdialog/fontdlgevents.h"
+#include "fontdialog/fontdlgusage.h"
 #include "fontdialog/list/volfontlistmodel.h"
 #include "fontdialog/list/volfontlistview.h"
 #include "fontdialog/volrecommentfontrefreshlogic.h"

@@ -4,7 +4,7 @@
 #include "controller/fontapply.h"
 #include "controller/volfontcontroller.h"
 #include "fontdialog/download/volfontprogressbar.h"
-#include "fontdialog/fontdlgevents.h"
+#include "fontdialog/fontdlgusage.h"
 #include "foundation/async/vcontextbinder.h"
 #include "foundation/host/vshell/vtoolbutton.h"
 #include "webapi/textresources/vplumetextjsapi.h"

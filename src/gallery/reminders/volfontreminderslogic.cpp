@@ -7,7 +7,7 @@
 #include "gallery/reminders/volfontmissfontreminder.h"
 #include "gallery/section/foldstate.h"
 #include "gallery/section/onlineblock.h"
-#include "gallery/section/sectionevents.h"
+#include "gallery/section/sectionusage.h"
 #include "gallery/section/volfont.h"
 #include "gallery/section/vxgalleryfontitemslocator.h"
 
@@ -31,7 +31,7 @@ VOlFontPlaceHolderItem *insertAnchorBefore(VGalleryAbstractModel *model, int beg
 
 } // namespace
 
-Logic::VOlFontRemindersLogic(VOlFont &section, SectionEvents &events)
+Logic::VOlFontRemindersLogic(VOlFont &section, SectionUsage &events)
     : QObject(&section)
     , m_section(section)
     , m_events(events)

@@ -5,7 +5,7 @@
 
 #include <QPointer>
 
-class SectionEvents;
+class SectionUsage;
 class VOlFont;
 
 // Decides which bar shows above a section's recommendations, the one about missing fonts or the login one,
@@ -14,7 +14,7 @@ class VOlFontRemindersLogic : public QObject
 {
     Q_OBJECT
 public:
-    VOlFontRemindersLogic(VOlFont &section, SectionEvents &events);
+    VOlFontRemindersLogic(VOlFont &section, SectionUsage &events);
 
     // Makes the bars and their anchor rows, once the list has its fonts.
     void setUp();
@@ -36,7 +36,7 @@ private:
     void placeDownloadReminder(VOlFontReminder *reminder);
 
     VOlFont &m_section;
-    SectionEvents &m_events;
+    SectionUsage &m_events;
     QPointer<VOlFontPlaceHolderItem> m_topAnchor;
     QPointer<VOlFontPlaceHolderItem> m_bottomAnchor;
     QPointer<VOlFontReminder> m_missFontBar;

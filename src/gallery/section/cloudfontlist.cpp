@@ -10,7 +10,7 @@
 #include "foundation/host/vshell/vxgalleryfontcombobox.h"
 #include "foundation/settings.h"
 #include "gallery/items/sectionitems.h"
-#include "gallery/section/sectionevents.h"
+#include "gallery/section/sectionusage.h"
 #include "gallery/section/volfont.h"
 #include "gallery/section/vxgalleryfontitemslocator.h"
 
@@ -51,7 +51,7 @@ bool adoptRow(VxGalleryModelFontItem *row, const QString &name)
 
 } // namespace
 
-CloudFontList::CloudFontList(VOlFont &section, SectionEvents &events, RecommendRows &recommendations)
+CloudFontList::CloudFontList(VOlFont &section, SectionUsage &events, RecommendRows &recommendations)
     : m_section(section)
     , m_events(events)
     , m_recommendations(recommendations)

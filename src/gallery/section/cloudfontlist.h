@@ -10,7 +10,7 @@ class CloudFontList : public QObject
 {
     Q_OBJECT
 public:
-    CloudFontList(VOlFont &section, SectionEvents &events, RecommendRows &recommendations);
+    CloudFontList(VOlFont &section, SectionUsage &events, RecommendRows &recommendations);
     // Stores the order, if the user has chosen one here.
     ~CloudFontList() override;
 
@@ -52,7 +52,7 @@ private:
     void addInstalledFonts(const QSet<QString> &names);
 
     VOlFont &m_section;
-    SectionEvents &m_events;
+    SectionUsage &m_events;
     RecommendRows &m_recommendations;
     QPointer<VGalleryModelButtonItem> m_sortButton;
     bool m_shuffle = false;

@@ -9,7 +9,7 @@
 #include "foundation/usage/popupposition.h"
 #include "gallery/items/sectionitems.h"
 #include "gallery/section/foldstate.h"
-#include "gallery/section/sectionevents.h"
+#include "gallery/section/sectionusage.h"
 #include "gallery/section/volfont.h"
 #include "gallery/section/vxgalleryfontitemslocator.h"
 #include "gallery/tips/volfontmorefonttipitem.h"
@@ -24,7 +24,7 @@ void openMissingFontsPage(QObject *related, const QString &entry)
         controller->showOnlineFontDialog(related, entrance, kUninstallRoute);
 }
 
-OnlineBlock::OnlineBlock(VOlFont &section, SectionEvents &events, RecommendRows &recommendations)
+OnlineBlock::OnlineBlock(VOlFont &section, SectionUsage &events, RecommendRows &recommendations)
     : m_section(section)
     , m_events(events)
     , m_recommendations(recommendations)

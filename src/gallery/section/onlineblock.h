@@ -5,7 +5,7 @@
 #include <QPointer>
 
 class RecommendRows;
-class SectionEvents;
+class SectionUsage;
 class VOlFont;
 
 // The rows around the recommendations: the heading with its two buttons above them, and the empty tip and the
@@ -14,7 +14,7 @@ class OnlineBlock : public QObject
 {
     Q_OBJECT
 public:
-    OnlineBlock(VOlFont &section, SectionEvents &events, RecommendRows &recommendations);
+    OnlineBlock(VOlFont &section, SectionUsage &events, RecommendRows &recommendations);
 
     // Inserts the block with the recommendation rows in it, all hidden, above the heading of all fonts.
     void initOnlineTitleSection(VGalleryModelTitleItem *anchorTitle);
@@ -41,7 +41,7 @@ private:
     bool isBuilt() const { return m_split; }
 
     VOlFont &m_section;
-    SectionEvents &m_events;
+    SectionUsage &m_events;
     RecommendRows &m_recommendations;
     // The rows are fixed, so they all live as long as the first.
     QPointer<VGalleryModelAbstractItem> m_split;

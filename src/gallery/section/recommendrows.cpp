@@ -7,7 +7,7 @@
 #include "foundation/hostobjects.h"
 #include "gallery/items/sectionitems.h"
 #include "gallery/section/foldstate.h"
-#include "gallery/section/sectionevents.h"
+#include "gallery/section/sectionusage.h"
 #include "gallery/section/volfont.h"
 
 #include <algorithm>
@@ -53,8 +53,7 @@ void updateItemFontData(Item *item, const VOlFontRecommendFont *font)
         item->clearFont();
 }
 
-RecommendRows::RecommendRows(VOlFont &section, SectionEvents &events) : m_section(section), m_events(events)
-{}
+RecommendRows::RecommendRows(VOlFont &section, SectionUsage &events) : m_section(section), m_events(events) {}
 
 int RecommendRows::insertRows(int position)
 {

@@ -5,7 +5,7 @@
 #include <QList>
 #include <QPointer>
 
-class SectionEvents;
+class SectionUsage;
 class VOlFont;
 
 using OnlineRows = QList<QPointer<VOlFontGalleryModelFontItem>>;
@@ -21,7 +21,7 @@ class RecommendRows : public QObject
 public:
     static constexpr int kRowCount = 6;
 
-    RecommendRows(VOlFont &section, SectionEvents &events);
+    RecommendRows(VOlFont &section, SectionUsage &events);
 
     // Inserts the rows, empty and hidden. Returns the index after them.
     int insertRows(int position);
@@ -62,6 +62,6 @@ private:
     RecommendFontList orderRecommendFonts(RecommendFontList fonts) const;
 
     VOlFont &m_section;
-    SectionEvents &m_events;
+    SectionUsage &m_events;
     OnlineRows m_rows;
 };

@@ -8,7 +8,7 @@
 #include "foundation/hostobjects.h"
 #include "foundation/identifiers.h"
 #include "foundation/network/urls.h"
-#include "gallery/section/sectionevents.h"
+#include "gallery/section/sectionusage.h"
 #include "gallery/section/volfont.h"
 #include "recent/section/volgallerymodelrecentfontitem.h"
 
@@ -29,7 +29,7 @@ VPlumePreviewData cardLayout()
 
 } // namespace
 
-SectionPreview::SectionPreview(VOlFont &section, SectionEvents &events) : m_section(section), m_events(events)
+SectionPreview::SectionPreview(VOlFont &section, SectionUsage &events) : m_section(section), m_events(events)
 {}
 
 void SectionPreview::attach()

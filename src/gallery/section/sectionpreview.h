@@ -4,7 +4,7 @@
 
 #include <QPointer>
 
-class SectionEvents;
+class SectionUsage;
 class VOlFont;
 class VOlFontGalleryModelFontItem;
 class VxGalleryModelFontItem;
@@ -15,7 +15,7 @@ class SectionPreview : public QObject
 {
     Q_OBJECT
 public:
-    SectionPreview(VOlFont &section, SectionEvents &events);
+    SectionPreview(VOlFont &section, SectionUsage &events);
 
     void attach();
     // Null without a pane.
@@ -33,6 +33,6 @@ private:
     void showRecentFont(qint64 id);
 
     VOlFont &m_section;
-    SectionEvents &m_events;
+    SectionUsage &m_events;
     QPointer<VOlFontPreviewWidget> m_card;
 };

@@ -19,8 +19,8 @@
 #include "gallery/section/documentfontcheck.h"
 #include "gallery/section/foldstate.h"
 #include "gallery/section/onlineblock.h"
-#include "gallery/section/sectionevents.h"
 #include "gallery/section/sectionpreview.h"
+#include "gallery/section/sectionusage.h"
 #include "gallery/section/vxgalleryfontitemreporter.h"
 #include "gallery/section/vxgalleryfontitemslocator.h"
 #include "gallery/tips/volfontgallerytipmgr.h"
@@ -43,7 +43,7 @@ QString themeFoldButtonName(bool folded)
 VOlFont::VOlFont(VxGalleryFontComboBox *combo)
     : QObject(combo)
     , m_combo(combo)
-    , m_events(std::make_unique<SectionEvents>(popupPositionName(this)))
+    , m_events(std::make_unique<SectionUsage>(popupPositionName(this)))
     , m_recommendRows(std::make_unique<RecommendRows>(*this, *m_events))
     , m_block(std::make_unique<OnlineBlock>(*this, *m_events, *m_recommendRows))
     , m_fontList(std::make_unique<CloudFontList>(*this, *m_events, *m_recommendRows))

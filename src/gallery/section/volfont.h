@@ -16,7 +16,7 @@ class DocumentFontCheck;
 class OnlineBlock;
 class RecommendRows;
 class SecondPopups;
-class SectionEvents;
+class SectionUsage;
 class SectionPreview;
 class VGalleryView;
 class VOfficialOlFontHoverMenu;
@@ -155,7 +155,7 @@ private:
     QPointer<QWidget> m_searchPage;
     QPointer<VOlFontDownloadReminder> m_downloadReminder;
 
-    std::unique_ptr<SectionEvents> m_events;
+    std::unique_ptr<SectionUsage> m_events;
     std::unique_ptr<VOlFontGalleryTipMgr> m_tips;
     std::unique_ptr<RecommendRows> m_recommendRows;
     std::unique_ptr<OnlineBlock> m_block;

@@ -8,7 +8,7 @@
 #include "foundation/host/vshell/vxgalleryfontcombobox.h"
 #include "foundation/host/vshell/vxmainwindow.h"
 #include "gallery/section/documentfontcheck.h"
-#include "gallery/section/sectionevents.h"
+#include "gallery/section/sectionusage.h"
 #include "gallery/section/vxmenuwidgetcontainer.h"
 #include "menulist/kit/fontnames/volfontsubsetfontdrawhelper.h"
 #include "search/classic/volfontsearchwidget.h"

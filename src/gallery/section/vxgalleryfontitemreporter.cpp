@@ -7,10 +7,10 @@
 #include "foundation/hostservices.h"
 #include "foundation/usage/popupposition.h"
 #include "foundation/usage/usageevents.h"
-#include "gallery/section/sectionevents.h"
+#include "gallery/section/sectionusage.h"
 #include "gallery/section/volfont.h"
 #include "gallery/section/vxgalleryfontitemslocator.h"
-#include "recent/section/recentfontevents.h"
+#include "recent/section/recentfontusage.h"
 #include "recent/section/volgallerymodelrecentfontitem.h"
 
 namespace {
@@ -22,7 +22,7 @@ QString yesOrNo(bool value)
 
 } // namespace
 
-VxGalleryFontItemReporter::VxGalleryFontItemReporter(VOlFont &section, SectionEvents &events)
+VxGalleryFontItemReporter::VxGalleryFontItemReporter(VOlFont &section, SectionUsage &events)
     : QObject(&section)
     , m_section(section)
     , m_events(events)

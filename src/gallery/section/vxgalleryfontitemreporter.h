@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-class SectionEvents;
+class SectionUsage;
 class VOlFont;
 class VOlFontGalleryModelFontItem;
 class VxGalleryModelFontItem;
@@ -12,7 +12,7 @@ class VxGalleryFontItemReporter : public QObject
 {
     Q_OBJECT
 public:
-    VxGalleryFontItemReporter(VOlFont &section, SectionEvents &events);
+    VxGalleryFontItemReporter(VOlFont &section, SectionUsage &events);
 
 private:
     void onIndexClicked(int index);
@@ -22,5 +22,5 @@ private:
     QString divisionOf(int index) const;
 
     VOlFont &m_section;
-    SectionEvents &m_events;
+    SectionUsage &m_events;
 };

@@ -84,7 +84,7 @@ void VOlFMissFontDownloadToast::onProgressChanged(int finished, int total)
 
 void VOlFMissFontDownloadToast::onSettingClicked()
 {
-    m_events.post(ToastEvents::SettingClicked);
+    m_events.post(ToastUsage::SettingClicked);
     IVPlumeCore *core = getPlumeCore();
     if (!core)
         return;
@@ -108,17 +108,17 @@ void VOlFMissFontDownloadToast::onProgressSuccess(const QString &fontId, int)
 
 void VOlFMissFontDownloadToast::onSettingShow()
 {
-    m_events.post(ToastEvents::SettingShown);
+    m_events.post(ToastUsage::SettingShown);
 }
 
 void VOlFMissFontDownloadToast::onCancelShow()
 {
-    m_events.post(ToastEvents::CancelShown);
+    m_events.post(ToastUsage::CancelShown);
 }
 
 void VOlFMissFontDownloadToast::onCancelClicked()
 {
-    m_events.post(ToastEvents::CancelClicked);
+    m_events.post(ToastUsage::CancelClicked);
     onDownloadCancel();
 }
 
@@ -139,13 +139,13 @@ void VOlFMissFontDownloadToast::enterEvent(QEvent *)
 
 void VOlFMissFontDownloadToast::showEvent(QShowEvent *event)
 {
-    m_events.post(ToastEvents::Shown);
+    m_events.post(ToastUsage::Shown);
     VOlFDownloadToastWidget::showEvent(event);
 }
 
 void VOlFMissFontDownloadToast::hideEvent(QHideEvent *event)
 {
-    m_events.post(ToastEvents::Hidden);
+    m_events.post(ToastUsage::Hidden);
     VOlFDownloadToastWidget::hideEvent(event);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "missingfonts/toast/toastevents.h"
+#include "missingfonts/toast/toastusage.h"
 #include "missingfonts/toast/volfdownloadtoastwidget.h"
 
 class VOlFMissFontToastButton;
@@ -43,7 +43,7 @@ private:
     VOlFMissFontToastButton *createButton(const QString &text, const QString &name);
 
     const bool m_isExactMatch;
-    ToastEvents m_events;
+    ToastUsage m_events;
 };
 
 // The toast on the active view of the main window that the widget belongs to, or null.

@@ -9,7 +9,7 @@
 #include "foundation/host/vshell/vdrawhelper.h"
 #include "foundation/theme.h"
 #include "foundation/widgethelpers.h"
-#include "recent/section/recentfontevents.h"
+#include "recent/section/recentfontusage.h"
 
 #include <QFile>
 #include <QPainter>

@@ -10,7 +10,7 @@
 #include "gallery/section/volfont.h"
 #include "gallery/section/vxgalleryfontitemslocator.h"
 #include "gallery/tips/volfontmorefonttipitem.h"
-#include "recent/section/recentfontevents.h"
+#include "recent/section/recentfontusage.h"
 #include "recent/section/syncguide.h"
 #include "recent/section/volgallerymodelrecentfontitem.h"
 #include "recent/section/volrecentfontbutton.h"

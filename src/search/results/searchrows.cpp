@@ -5,7 +5,7 @@
 #include "foundation/icons.h"
 #include "foundation/theme.h"
 #include "foundation/widgethelpers.h"
-#include "search/results/searchreports.h"
+#include "search/results/searchusage.h"
 
 #include <QPainter>
 

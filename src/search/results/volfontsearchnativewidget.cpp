@@ -3,7 +3,7 @@
 #include "foundation/identifiers.h"
 #include "foundation/widgethelpers.h"
 #include "menulist/kit/widgets/volfloadingstatuswidget.h"
-#include "search/results/searchreports.h"
+#include "search/results/searchusage.h"
 #include "search/results/volfsearchfontgallerymodel.h"
 #include "search/results/volfsearchfontgalleryview.h"
 

@@ -10,7 +10,7 @@
 #include "menulist/kit/sections/volfcomponentview.h"
 #include "menulist/kit/widgets/volfcomponentseperator.h"
 #include "menulist/kit/widgets/volfloadingstatuswidget.h"
-#include "menulist/shell/fontsets/fontsetreports.h"
+#include "menulist/shell/fontsets/fontsetusage.h"
 #include "menulist/shell/fontsets/volfmenulistfontssetview.h"
 #include "menulist/shell/volfmenulistcontroller.h"
 
@@ -70,15 +70,15 @@ void Panel::onLoaded(const QList<FontsSetData> &sets)
 {
     m_view->setFontsSets(sets);
     m_pages->setCurrentWidget(m_view);
-    fontsetreports::panelDisplay(this);
-    fontsetreports::panelLoad(this, m_sinceLoadStarted.elapsed());
+    fontsetusage::panelDisplay(this);
+    fontsetusage::panelLoad(this, m_sinceLoadStarted.elapsed());
     m_pendingActions.runAll();
 }
 
 void Panel::onLoadFailed()
 {
     m_statusPage->showFailed();
-    fontsetreports::panelLoad(this, m_sinceLoadStarted.elapsed());
+    fontsetusage::panelLoad(this, m_sinceLoadStarted.elapsed());
 }
 
 bool Panel::isViewShown() const
@@ -132,13 +132,13 @@ void Panel::showEvent(QShowEvent *event)
     m_sinceShown.start();
     VLiteWidget::showEvent(event);
     if (isViewShown())
-        fontsetreports::panelDisplay(this);
+        fontsetusage::panelDisplay(this);
 }
 
 void Panel::hideEvent(QHideEvent *event)
 {
     VLiteWidget::hideEvent(event);
     if (m_sinceShown.isValid())
-        fontsetreports::panelStay(this, m_sinceShown.elapsed());
+        fontsetusage::panelStay(this, m_sinceShown.elapsed());
     m_sinceShown.invalidate();
 }

@@ -17,7 +17,7 @@
 #include "menulist/kit/widgets/volfcomponentseperator.h"
 #include "menulist/kit/widgets/volfscrollarea.h"
 #include "menulist/kit/widgets/volfverticalscrollbar.h"
-#include "menulist/shell/fontsets/fontsetreports.h"
+#include "menulist/shell/fontsets/fontsetusage.h"
 #include "menulist/shell/fontsets/volfslidernavigation.h"
 #include "menulist/shell/volfmenulistcontroller.h"
 
@@ -48,7 +48,7 @@ View::VOlfMenuListFontsSetView(QWidget *parent)
     connect(m_sectionsArea->verticalScrollBar(), &QScrollBar::valueChanged, this, &View::onViewsScrolled);
     connect(m_tabs, &VOlfSliderNavigation::sigNatiItemClick, this, &View::onTabClicked);
     connect(m_tabs, &VOlfSliderNavigation::sigNatiItemShow, this,
-            [this] { fontsetreports::tabDisplay(this, m_currentTag); });
+            [this] { fontsetusage::tabDisplay(this, m_currentTag); });
     createMoreButton();
     connect(this, &View::sigSetupViewsFinished, this, &View::addMoreRecommendRow);
 
@@ -93,7 +93,7 @@ VOlfArrowButton *View::createArrow(QWidget *tabBar, bool forward)
     arrow->setFocusPolicy(Qt::NoFocus);
     connect(arrow, &VLiteButton::clicked, this, [this, forward] {
         scrollToTab(m_firstVisibleTab + (forward ? 1 : -1));
-        fontsetreports::arrowClick(this, forward);
+        fontsetusage::arrowClick(this, forward);
     });
     return arrow;
 }
@@ -171,7 +171,7 @@ VLiteButton *View::createAddToLeftButton(VOlfComponentView *section, const Fonts
             });
     connect(button, &VLiteButton::clicked, manager, [this, manager, set] {
         manager->addLocalFontsSet(set);
-        fontsetreports::addClick(this, set.title);
+        fontsetusage::addClick(this, set.title);
     });
     return button;
 }
@@ -196,7 +196,7 @@ void View::onMoreRecommendClicked()
 {
     if (VOlFontController *controller = VOlFontController::instance())
         controller->showOnlineFontDialog(relatedMainWindow(this), {}, {});
-    fontsetreports::moreClick(this);
+    fontsetusage::moreClick(this);
 }
 
 void View::updateContentSize()
@@ -233,7 +233,7 @@ void View::onTabClicked(const QString &tag)
     m_currentTag = tag;
     scrollViewsToTitle(tag);
     ensureCurrentTabVisible();
-    fontsetreports::tabClick(this, tag);
+    fontsetusage::tabClick(this, tag);
 }
 
 void View::scrollViewsToTitle(const QString &title)
@@ -257,7 +257,7 @@ void View::onViewsScrolled(int value)
     m_currentTag = section->title();
     m_tabs->selectItemByText(m_currentTag);
     ensureCurrentTabVisible();
-    fontsetreports::tabChangeByScrolling(this, ++m_scrollCount);
+    fontsetusage::tabChangeByScrolling(this, ++m_scrollCount);
 }
 
 void View::ensureCurrentTabVisible()
@@ -300,7 +300,7 @@ void View::showEvent(QShowEvent *event)
     requestBubble(this, BubbleType::Download, [this](const BubbleConfig &config) {
         runWhenLayoutSettled([this, config] { offerDownloadBubble(config); });
     });
-    fontsetreports::arrowsDisplay(this);
+    fontsetusage::arrowsDisplay(this);
 }
 
 void View::offerDownloadBubble(const BubbleConfig &config)

@@ -105,7 +105,7 @@ private:
     bool isMergedOnlineFont(const PlumeFont &font) const;
     void onFontInstallChanged(const PlumeFont &font);
 
-    // --- volfmenulistview_reports.cpp: usage events
+    // --- volfmenulistview_usage.cpp: usage events
     void reportOnlineFontsExposure() const;
     void reportBannerDisplay() const;
     void reportBannerClick(bool close) const;

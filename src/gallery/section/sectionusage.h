@@ -9,10 +9,10 @@ inline constexpr char kUndownloadedList[] = "undownload_font_list";
 inline constexpr char kDownloadedList[] = "download_font_list";
 
 // The usage events of one online section, and the identity and view path that they carry.
-class SectionEvents
+class SectionUsage
 {
 public:
-    explicit SectionEvents(const QString &popupPosition);
+    explicit SectionUsage(const QString &popupPosition);
 
     QString entryId() const { return m_entryId; }
     QString firstEntry() const { return m_firstEntry; }

@@ -1,4 +1,4 @@
-#include "fontdialog/fontdlgevents.h"
+#include "fontdialog/fontdlgusage.h"
 
 #include "controller/fontuseevent.h"
 #include "controller/volfontcontroller.h"

@@ -5,7 +5,7 @@
 class QWidget;
 
 // The usage events of the side panel. Each is given the panel or its view.
-namespace fontsetreports {
+namespace fontsetusage {
 
 // These three post nothing outside a font box.
 void panelDisplay(const QWidget *source);
@@ -20,4 +20,4 @@ void tabChangeByScrolling(const QWidget *source, int count);
 void arrowClick(const QWidget *source, bool right);
 void arrowsDisplay(const QWidget *source);
 
-} // namespace fontsetreports
+} // namespace fontsetusage

@@ -1,4 +1,4 @@
-#include "menulist/shell/fontsets/fontsetreports.h"
+#include "menulist/shell/fontsets/fontsetusage.h"
 
 #include "foundation/hostobjects.h"
 #include "foundation/usage/fontevents.h"
@@ -40,7 +40,7 @@ EventFields arrowFields(const char *eventId, bool right)
 
 } // namespace
 
-namespace fontsetreports {
+namespace fontsetusage {
 
 void panelDisplay(const QWidget *source)
 {
@@ -104,4 +104,4 @@ void arrowsDisplay(const QWidget *source)
         reportFontDisplay(arrowFields("49487", right), source);
 }
 
-} // namespace fontsetreports
+} // namespace fontsetusage

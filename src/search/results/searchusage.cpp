@@ -1,4 +1,4 @@
-#include "search/results/searchreports.h"
+#include "search/results/searchusage.h"
 
 #include "foundation/appkind.h"
 #include "foundation/documentfonts.h"

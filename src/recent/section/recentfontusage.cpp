@@ -1,4 +1,4 @@
-#include "recent/section/recentfontevents.h"
+#include "recent/section/recentfontusage.h"
 
 #include "foundation/usage/usageevents.h"
 #include "recent/section/volgallerymodelrecentfontitem.h"

@@ -1,4 +1,4 @@
-#include "missingfonts/toast/toastevents.h"
+#include "missingfonts/toast/toastusage.h"
 
 #include "foundation/account.h"
 #include "foundation/host/nuolite/vdcinfoc.h"
@@ -18,13 +18,13 @@ struct EventRow
     bool withCurrentFonts;
 };
 
-const QMap<ToastEvents::Id, EventRow> kEvents = {
-    {ToastEvents::Shown, {"plume_font_display", nullptr, false}},
-    {ToastEvents::Hidden, {"plume_font_stay", nullptr, true}},
-    {ToastEvents::SettingShown, {"plume_font_display", "set_up", false}},
-    {ToastEvents::SettingClicked, {"plume_font_click", "set_up", true}},
-    {ToastEvents::CancelShown, {"plume_font_display", "cancel_download", false}},
-    {ToastEvents::CancelClicked, {"plume_font_click", "cancel_download", true}},
+const QMap<ToastUsage::Id, EventRow> kEvents = {
+    {ToastUsage::Shown, {"plume_font_display", nullptr, false}},
+    {ToastUsage::Hidden, {"plume_font_stay", nullptr, true}},
+    {ToastUsage::SettingShown, {"plume_font_display", "set_up", false}},
+    {ToastUsage::SettingClicked, {"plume_font_click", "set_up", true}},
+    {ToastUsage::CancelShown, {"plume_font_display", "cancel_download", false}},
+    {ToastUsage::CancelClicked, {"plume_font_click", "cancel_download", true}},
 };
 
 EventFields elementFields(const char *button)
@@ -39,9 +39,9 @@ EventFields elementFields(const char *button)
 
 } // namespace
 
-ToastEvents::ToastEvents() : m_entryId(generateUniqueId()) {}
+ToastUsage::ToastUsage() : m_entryId(generateUniqueId()) {}
 
-void ToastEvents::post(Id id)
+void ToastUsage::post(Id id)
 {
     const qint64 now = QDateTime::currentMSecsSinceEpoch();
     if (id == Shown)

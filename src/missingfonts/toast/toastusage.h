@@ -3,7 +3,7 @@
 #include <QStringList>
 
 // The usage events of one download toast, and what they say of its batch.
-class ToastEvents
+class ToastUsage
 {
 public:
     enum Id {
@@ -15,7 +15,7 @@ public:
         CancelClicked = 47596,
     };
 
-    ToastEvents();
+    ToastUsage();
 
     void setAutoFonts(const QStringList &fontIds) { m_autoFonts = fontIds; }
     // Once for every progress report, so a font counts many times.

@@ -1,4 +1,4 @@
-#include "gallery/section/sectionevents.h"
+#include "gallery/section/sectionusage.h"
 
 #include "foundation/account.h"
 #include "foundation/identifiers.h"
@@ -10,13 +10,13 @@ constexpr char kClick[] = "plume_font_click";
 
 } // namespace
 
-SectionEvents::SectionEvents(const QString &popupPosition)
+SectionUsage::SectionUsage(const QString &popupPosition)
     : m_entryId(generateUniqueId())
     , m_firstEntry(popupPosition + "_cjrec")
 {}
 
-FontReportEvent SectionEvents::makeEvent(const char *name, const QString &module, const QString &element,
-                                         const QString &type) const
+FontReportEvent SectionUsage::makeEvent(const char *name, const QString &module, const QString &element,
+                                        const QString &type) const
 {
     FontReportEvent event = newEvent();
     event.eventName = name;
@@ -26,8 +26,8 @@ FontReportEvent SectionEvents::makeEvent(const char *name, const QString &module
     return event;
 }
 
-FontReportEvent SectionEvents::rowEvent(const char *name, const VOlFontGalleryModelFontItem &row,
-                                        const QString &list) const
+FontReportEvent SectionUsage::rowEvent(const char *name, const VOlFontGalleryModelFontItem &row,
+                                       const QString &list) const
 {
     FontReportEvent event = makeEvent(name, "resource_list", "resource", "resource");
     event.belongList = list;
@@ -40,7 +40,7 @@ FontReportEvent SectionEvents::rowEvent(const char *name, const VOlFontGalleryMo
     return event;
 }
 
-void SectionEvents::reportLoad(qint64 durationMs, bool hasFonts)
+void SectionUsage::reportLoad(qint64 durationMs, bool hasFonts)
 {
     FontReportEvent event = makeEvent("plume_font_load", {}, {}, "page");
     event.duration = QString::number(durationMs);
@@ -48,35 +48,35 @@ void SectionEvents::reportLoad(qint64 durationMs, bool hasFonts)
     post(event);
 }
 
-void SectionEvents::reportStay(qint64 durationMs)
+void SectionUsage::reportStay(qint64 durationMs)
 {
     FontReportEvent event = makeEvent("plume_font_stay", {}, {}, "page");
     event.duration = QString::number(durationMs);
     post(event);
 }
 
-void SectionEvents::reportPageDisplay(const QStringList &buttons)
+void SectionUsage::reportPageDisplay(const QStringList &buttons)
 {
     post(makeEvent(kDisplay, {}, {}, "page"));
     for (const QString &button : buttons)
         post(makeEvent(kDisplay, "button", button, "button"));
 }
 
-void SectionEvents::reportButtonClick(const QString &button, const QString &number)
+void SectionUsage::reportButtonClick(const QString &button, const QString &number)
 {
     FontReportEvent event = makeEvent(kClick, "button", button, "button");
     event.number = number;
     post(event);
 }
 
-void SectionEvents::reportListDisplay(const QString &list)
+void SectionUsage::reportListDisplay(const QString &list)
 {
     FontReportEvent event = makeEvent(kDisplay, "resource_list", {}, "module");
     event.belongList = list;
     post(event);
 }
 
-void SectionEvents::reportRowsDisplay(const OnlineRows &rows, const QString &list)
+void SectionUsage::reportRowsDisplay(const OnlineRows &rows, const QString &list)
 {
     for (const VOlFontGalleryModelFontItem *row : rows) {
         if (row && row->isEnabled() && row->isVisible())
@@ -84,12 +84,12 @@ void SectionEvents::reportRowsDisplay(const OnlineRows &rows, const QString &lis
     }
 }
 
-void SectionEvents::reportRowHover(const VOlFontGalleryModelFontItem &row)
+void SectionUsage::reportRowHover(const VOlFontGalleryModelFontItem &row)
 {
     post(rowEvent("plume_font_hover", row, row.belongList()));
 }
 
-void SectionEvents::onOnlineItemClicked(const VOlFontGalleryModelFontItem &row, const QString &list)
+void SectionUsage::onOnlineItemClicked(const VOlFontGalleryModelFontItem &row, const QString &list)
 {
     FontReportEvent event = rowEvent(kClick, row, list);
     if (!isLoggedIn()) {
@@ -103,13 +103,13 @@ void SectionEvents::onOnlineItemClicked(const VOlFontGalleryModelFontItem &row, 
     post(event);
 }
 
-void SectionEvents::reportReminderDisplay(const QString &reminder) const
+void SectionUsage::reportReminderDisplay(const QString &reminder) const
 {
     QString vlm = m_preVlm;
     makeEvent(kDisplay, "bar", reminder, "button").post(vlm);
 }
 
-void SectionEvents::reportReminderClick(const QString &reminder, const QString &operation) const
+void SectionUsage::reportReminderClick(const QString &reminder, const QString &operation) const
 {
     FontReportEvent event = makeEvent(kClick, "bar", reminder, "button");
     event.operation = operation;
