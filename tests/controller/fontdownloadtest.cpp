@@ -1,5 +1,6 @@
 #include "controller/controllerfixture.h"
 
+#include "controller/download/volfontdownloader.h"
 #include "foundation/fonts/fontname.h"
 #include "foundation/host/vshell/vxrecentfontmanager.h"
 #include "recent/volfontrecentfontmanager.h"
@@ -82,9 +83,12 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QJsonObject>("fault");
         QTest::addColumn<int>("result");
-        QTest::newRow("wrong digest") << "/files/fonts" << QJsonObject{{"wrongDigest", true}} << -4;
-        QTest::newRow("cut short") << "/files/fonts" << QJsonObject{{"cutShort", true}} << -8;
-        QTest::newRow("refused") << "/download" << QJsonObject{{"status", 403}} << -8;
+        QTest::newRow("wrong digest")
+            << "/files/fonts" << QJsonObject{{"wrongDigest", true}} << int(VOlFontDownloader::DigestFailed);
+        QTest::newRow("cut short") << "/files/fonts" << QJsonObject{{"cutShort", true}}
+                                   << int(VOlFontDownloader::Failed);
+        QTest::newRow("refused") << "/download" << QJsonObject{{"status", 403}}
+                                 << int(VOlFontDownloader::Failed);
     }
 
     void failureLeavesNothing()
@@ -105,7 +109,7 @@ private slots:
         QSignalSpy detail(&downloads(), &VOlFontDownloaderMgr::downloadFontFinishedDetail);
         QVERIFY(downloads().downloadFont(nullptr, 404, false, {}, {}));
         QVERIFY(detail.wait(kPatienceMs));
-        QCOMPARE(finished.first().mid(0, 2), (QVariantList{404LL, -8}));
+        QCOMPARE(finished.first().mid(0, 2), (QVariantList{404LL, int(VOlFontDownloader::Failed)}));
         QCOMPARE(detail.first().mid(0, 2), (QVariantList{404LL, false}));
     }
 
@@ -114,7 +118,7 @@ private slots:
         VOlFontDownloadInfo order = orderFor(service().font("Swift"));
         order.fontName = "../escape";
         service().clearRequests();
-        QCOMPARE(download(order), -8);
+        QCOMPARE(download(order), int(VOlFontDownloader::Failed));
         QVERIFY(service().requests("/download").isEmpty());
 
         writeFile(VOlFontPath::getPrivateFontPath() + "../escape.ttf", testfonts::renamed("Escape"));

@@ -1,5 +1,6 @@
 #include "controller/controllerfixture.h"
 
+#include "controller/download/volfontdownloader.h"
 #include "foundation/identifiers.h"
 
 namespace {
@@ -66,7 +67,7 @@ private slots:
         service().addFault("/files/fonts", {{"wrongDigest", true}});
         QVERIFY(refresh() && eventually([] { return !service().requests("/files/fonts").isEmpty(); }));
         // A second download that fails in the same way gives the first the time to end.
-        QCOMPARE(download(orderFor(service().font("Swift"))), -4);
+        QCOMPARE(download(orderFor(service().font("Swift"))), int(VOlFontDownloader::DigestFailed));
         QCOMPARE(digestOfFile("Changing"), oldDigest);
         QVERIFY(storedDigest("Changing").isEmpty());
 

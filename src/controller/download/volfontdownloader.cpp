@@ -131,7 +131,7 @@ ResDownloadRequest VOlFontDownloader::addressRequest(const QString &installPath)
     request.saveArgs.bUnzip = isPacked;
     request.saveArgs.saveFilePath = isPacked ? temporaryPath(m_fontName) : installPath;
     request.saveArgs.installFilePath = installPath;
-    request.methodInfo.option = 5;
+    request.methodInfo.option = ResMethodInfo::kFileDownloadOption;
     return request;
 }
 

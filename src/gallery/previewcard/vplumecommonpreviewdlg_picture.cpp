@@ -41,7 +41,7 @@ ResDownloadRequest pictureRequest(const QString &address, const QString &savePat
     request.resourceArgs.urls = QStringList{address};
     request.resourceArgs.id = id;
     request.saveArgs.saveFilePath = savePath;
-    request.methodInfo.option = 5;
+    request.methodInfo.option = ResMethodInfo::kFileDownloadOption;
     request.methodInfo.priority = 2;
     request.commonArgs.headers = {
         {"Cache-Control", "max-age=900"},

@@ -15,7 +15,6 @@ namespace {
 using SubTask = QPointer<plume::VPlumeSubTaskProgressContext>;
 
 constexpr int kFileTimeoutMs = 120000;
-constexpr int kFileDownloadOption = 5;
 
 DownloadFailInfo failureOf(int errorCode, const QString &description, const QString &url)
 {
@@ -126,7 +125,7 @@ ResDownloadRequest fileRequest(const TextResourceArgs &resource, const QString &
     request.resourceArgs.md5 = resource.md5;
     request.resourceArgs.urls = QStringList{resource.url};
     request.saveArgs.saveFilePath = path;
-    request.methodInfo.option = kFileDownloadOption;
+    request.methodInfo.option = ResMethodInfo::kFileDownloadOption;
     return request;
 }
 

@@ -70,6 +70,9 @@ struct ResMethodInfo
     QVariantMap toVariantMap() const;
     static ResMethodInfo fromVariantMap(const QVariantMap &map);
 
+    // The option that asks for a plain transfer of one file to its save path.
+    static constexpr int kFileDownloadOption = 5;
+
     int option = 1;
     int priority = 2;
 };
