@@ -158,21 +158,39 @@ public:
     static bool selectImageForFontRecognition(const QVariantMap &params, QWidget *parent);
 
 signals:
+    // Every signal here comes on the GUI thread.
+
+    // The recommendation list has been rebuilt from a reply that held fonts.
     void recommendFontsBuilt();
+    // The user's downloaded cloud fonts arrived, or were cleared at a logout.
     void userDownloadedFontsBuilt();
+    // A search by names was answered; the fonts found, by name.
     void downloadedFontsByListFinish(const QMap<QString, qint64> &fontIds);
+    // From inside installFont, once the host has installed the font and before it is marked new.
     void sigFontInstalled(const QString &name);
+    // A private font has been removed; its records are still there.
     void sigBeforeFontUnstalled(const QString &name);
+    // After sigBeforeFontUnstalled, once the font's records and recent entry are gone.
     void fontUnInstalled(const QString &name);
+    // The server answered which of the document's missing fonts it has.
     void requestNoInstallFontsArried(IVDocument *document);
+    // Each time the set of newly installed fonts grows or shrinks.
     void fontHightlightChanged(int newFontCount);
+    // The filter list was built, or its request failed; the text is always empty.
     void fontFilterBuilt(const QString &text);
+    // A missing font was installed or replaced, in one document or in all of them.
     void noInstallFontRemoved(const QString &name);
+    // From inside curDocMissFontChange, once the current document's missing fonts were forgotten.
     void updateDocMissFont(IVDocument *document);
+    // From inside replaceFontInDoc, after a replacement that succeeded.
     void replaceFont(IVDocument *document, bool ok, const QString &oldName, const QString &newName);
+    // A refresh of the local font records has ended.
     void sigLocalFontDataCacheRefreshed();
+    // Declared for the host; the add-on never emits it.
     void sigCanFontsApplyContinueFinish(bool canContinue);
+    // From inside showOnlineFontDialog, just before the dialog is shown.
     void sigMoreFontDialogIsShow();
+    // A download through the downloader manager succeeded and the font records were updated.
     void downloadOffficialFontFinish();
 
 public slots:

@@ -35,9 +35,15 @@ public:
     void onIpcMessage(const QVariantMap &payload) override;
 
 signals:
+    // Every signal here comes on the GUI thread.
+
+    // At every add, and whenever the server's fonts were replaced or emptied.
     void sigFontsChanged();
+    // When a read of the switch gave a state, when a change was accepted, and with false at a logout.
     void sigSyncEnableChanged(bool on);
+    // Only when a change that the user asked for was accepted.
     void sigSyncEnableChangedByClick(bool on);
+    // At a login change: shown while somebody is logged in.
     void sigSyncBtnVisbleChanged(bool visible);
 
 public slots:

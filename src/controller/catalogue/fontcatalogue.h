@@ -42,9 +42,15 @@ public:
     bool requestDocFontList(const QStringList &names, IVDocument *document);
 
 signals:
+    // Every signal here comes on the GUI thread, when the server's reply has been read.
+
+    // The recommendation pool was rebuilt from a reply that held fonts.
     void recommendFontsBuilt();
+    // A search by names was answered; the fonts found, by name.
     void searchFinished(const QMap<QString, qint64> &fontIds);
+    // The user's downloaded cloud fonts were replaced, or cleared from inside clearUserDownloadedFonts.
     void userDownloadedFontsBuilt();
+    // The server answered which of the document's missing fonts it has.
     void docFontListArrived(IVDocument *document);
 
 private:

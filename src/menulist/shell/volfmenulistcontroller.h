@@ -107,16 +107,28 @@ public:
                                  const QString &eventName);
 
 signals:
+    // Every signal here comes on the GUI thread.
+
+    // A drop-down opened or filled its theme section, and the theme's fonts differ from the last ones seen.
     void sigThemeFontsChanged();
+    // A row's font or a theme font was applied from a drop-down.
     void sigFontUsed(const PlumeFont &font);
+    // A font's installer has installed it, after every drop-down has been told.
     void sigFontInstalled(const PlumeFont &font);
+    // A font's installer has removed it, after every drop-down has been told.
     void sigFontUnInstalled(const PlumeFont &font);
+    // The AI recommendations lost a font that has been installed.
     void sigAiRecommendFontsUpdated();
+    // The server's page configuration gave the panels another style of icons.
     void sigBasePanelIconTypeChanged(TypeIcon type);
     void sigFontSetsPanelIconTypeChanged(TypeIcon type);
+    // The user opened or closed a section, or the theme section closed itself after going unused.
     void sigViewExpandChanged(const QString &name, bool expanded);
+    // The font-set button changed its state; before that state is saved.
     void sigFontSetBtnClick(bool checked);
+    // From inside scrollToFontSetByTag.
     void sigScrollToFontSetByTag(const QString &tag);
+    // The current document was classified for the first time and fits a scene.
     void sigClassifyDocuemntSceneType(PlumeDocumentClassifyType type);
 
 private slots:
