@@ -7,6 +7,7 @@
 #include "foundation/host/vshell/vxrecentfontmanager.h"
 #include "foundation/hostobjects.h"
 #include "foundation/legacy/thread/vthreadrunner.h"
+#include "foundation/perapplication.h"
 #include "foundation/remoteswitches.h"
 #include "foundation/settings.h"
 #include "recent/volrecentfontsynclogicserver.h"
@@ -47,26 +48,15 @@ RecentFontRecordList sortedRecords(const VOlRecentFontRecords &set)
 
 VOlRecentFontRecordMgr *VOlRecentFontRecordMgr::instance()
 {
-    static QHash<QString, QPointer<VOlRecentFontRecordMgr>> managers;
-    static bool quitting = false;
-    if (quitting)
-        return nullptr;
-    const QString appName = vrt::appName();
-    if (VOlRecentFontRecordMgr *known = managers.value(appName))
-        return known;
-
-    auto *manager = new VOlRecentFontRecordMgr(QCoreApplication::instance());
-    managers.insert(appName, manager);
-    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, manager, [] { quitting = true; });
-    return manager;
+    return perApplicationInstance<VOlRecentFontRecordMgr>(
+        +[] { return new VOlRecentFontRecordMgr(QCoreApplication::instance()); });
 }
 
 VOlRecentFontRecordMgr::VOlRecentFontRecordMgr(QObject *parent)
     : QObject(parent)
     , m_syncServer(new VOlRecentFontSyncLogicServer(this))
 {
-    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
-            &VOlRecentFontRecordMgr::onAppAboutQuit);
+    perapplication::saveAtQuit(this, [this] { onAppAboutQuit(); });
     connect(VxRecentFontManager::instance(), &VxRecentFontManager::recentFontAdd, this,
             &VOlRecentFontRecordMgr::onRecentFontAdd);
     connect(&m_syncTimer, &QTimer::timeout, this, &VOlRecentFontRecordMgr::onTimeToSyncRecords);

@@ -12,6 +12,7 @@
 #include "foundation/host/vshell/vskin.h"
 #include "foundation/host/vshell/vxapplication.h"
 #include "foundation/host/vshell/vxrecentfontmanager.h"
+#include "foundation/perapplication.h"
 #include "foundation/remoteswitches.h"
 #include "foundation/settings.h"
 #include "foundation/theme.h"
@@ -27,44 +28,12 @@
 #include "recent/volfrecentfontmgr.h"
 
 #include <QJsonObject>
-#include <QMutex>
-
-#include <map>
 
 using Controller = VOlfMenuListController;
 
 namespace {
 
 constexpr char kIconFolder[] = ":/icons/16x16/v2";
-
-struct Registry
-{
-    QMutex mutex;
-    std::map<QString, Controller *> controllers;
-    QPointer<QObject> guard;
-    bool quitting = false;
-
-    Controller *current() const
-    {
-        const auto found = controllers.find(vrt::appName());
-        return found == controllers.end() ? nullptr : found->second;
-    }
-};
-
-Registry &registry()
-{
-    static Registry instance;
-    return instance;
-}
-
-void closeRegistry()
-{
-    const QMutexLocker lock(&registry().mutex);
-    registry().quitting = true;
-    for (const auto &[name, controller] : std::exchange(registry().controllers, {}))
-        delete controller;
-    delete registry().guard;
-}
 
 VAppSkin *hostSkin()
 {
@@ -85,22 +54,12 @@ QString fontSetBtnKey()
 
 Controller *Controller::instance()
 {
-    if (!registry().quitting && !registry().current())
-        createInstance();
-    return registry().current();
+    return perApplicationInstance(&createInstance);
 }
 
-void Controller::createInstance()
+Controller *Controller::createInstance()
 {
-    const QMutexLocker lock(&registry().mutex);
-    if (registry().quitting || registry().current())
-        return;
-    if (!registry().guard) {
-        registry().guard = new QObject;
-        connect(qApp, &QCoreApplication::aboutToQuit, registry().guard, closeRegistry);
-    }
-    auto *created = new Controller;
-    registry().controllers.emplace(vrt::appName(), created);
+    return new Controller;
 }
 
 Controller::VOlfMenuListController()

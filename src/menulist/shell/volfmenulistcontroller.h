@@ -150,7 +150,7 @@ private:
     };
 
     VOlfMenuListController();
-    static void createInstance();
+    static VOlfMenuListController *createInstance();
     void registerSkinResources();
     void observeAccount();
     void connectToHost();

@@ -10,9 +10,9 @@
 #include "foundation/host/vshell/vskin.h"
 #include "foundation/host/vshell/vxapplication.h"
 #include "foundation/host/vshell/vxonlinefontcontroller.h"
+#include "foundation/perapplication.h"
 #include "foundation/theme.h"
 #include "foundation/widgethelpers.h"
-#include "menulist/kit/fontnames/perapplication.h"
 #include "menulist/kit/fontnames/textpixmaps.h"
 
 #include <QFile>

@@ -9,7 +9,7 @@
 #include "foundation/host/vshell/vxapplication.h"
 #include "foundation/identifiers.h"
 #include "foundation/network/resourcedownload.h"
-#include "menulist/kit/fontnames/perapplication.h"
+#include "foundation/perapplication.h"
 #include "menulist/kit/fontnames/textpixmaps.h"
 
 #include <QFile>
