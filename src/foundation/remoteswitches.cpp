@@ -135,7 +135,8 @@ namespace menulistconfig {
 #define REMOTE_SWITCH(type, getter, which)                                                                   \
     type getter()                                                                                            \
     {                                                                                                        \
-        return remoteSwitch(RemoteSwitch::which).value<type>();                                              \
+        static const type value = remoteSwitch(RemoteSwitch::which).value<type>();                           \
+        return value;                                                                                        \
     }
 
 REMOTE_SWITCH(int, aiRecommendRequestCharCountDelta, AiRecommendRequestCharCountDelta)
