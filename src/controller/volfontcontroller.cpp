@@ -21,35 +21,17 @@
 #include "foundation/host/vrt/vsettings.h"
 #include "foundation/host/vshell/vxapplication.h"
 #include "foundation/hostservices.h"
+#include "foundation/perapplication.h"
 #include "recent/volfontrecentfontmanager.h"
 
 #include <QDir>
 
 namespace {
 
-struct Registry
+bool &controllerHasQuit()
 {
-    QHash<QString, VOlFontController *> controllers;
-    QPointer<QObject> guard;
-    bool closed = false;
-    bool controllerHasQuit = false;
-};
-
-Registry &registry()
-{
-    static Registry instance;
-    return instance;
-}
-
-// Connected before any controller exists, so that it runs first: from then on nobody is handed a controller.
-void closeRegistryOnQuit()
-{
-    registry().guard = new QObject;
-    QObject::connect(qApp, &QCoreApplication::aboutToQuit, registry().guard, [] {
-        registry().closed = true;
-        registry().controllers.clear();
-        delete registry().guard;
-    });
+    static bool quit = false;
+    return quit;
 }
 
 void enableHostMissingFontChecks()
@@ -63,29 +45,22 @@ void enableHostMissingFontChecks()
 
 VOlFontController *VOlFontController::instance()
 {
-    VOlFontController *controller = existingInstance();
-    return controller ? controller : create();
+    return perApplicationInstance(&create);
 }
 
 VOlFontController *VOlFontController::existingInstance()
 {
-    return registry().controllers.value(vrt::appName());
+    return existingPerApplicationInstance<VOlFontController>();
 }
 
 bool VOlFontController::isAppQuitting()
 {
-    return registry().controllerHasQuit;
+    return controllerHasQuit();
 }
 
 VOlFontController *VOlFontController::create()
 {
-    if (registry().closed || !QCoreApplication::instance())
-        return nullptr;
-    if (!registry().guard)
-        closeRegistryOnQuit();
-    auto *controller = new VOlFontController;
-    registry().controllers.insert(vrt::appName(), controller);
-    return controller;
+    return new VOlFontController;
 }
 
 VOlFontController::VOlFontController()
@@ -93,7 +68,7 @@ VOlFontController::VOlFontController()
     , m_documents(std::make_unique<DocumentFontStates>())
     , m_familyModels(std::make_unique<FamilyModels>())
 {
-    connect(qApp, &QCoreApplication::aboutToQuit, this, &VOlFontController::onAppAboutToQuit);
+    perapplication::saveAtQuit(this, [this] { onAppAboutToQuit(); });
     // Loaded now, so that the user's information is there by the time it is needed.
     getPlumeUserInfo();
     QDir().mkpath(VOlFontPath::getFontCachePath());
@@ -180,6 +155,6 @@ void VOlFontController::onAppAboutToQuit()
     m_catalogue->clear();
     saveNewFontNames();
     m_recentFontManager->save();
-    registry().controllerHasQuit = true;
+    controllerHasQuit() = true;
     deleteLater();
 }

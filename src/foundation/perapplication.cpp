@@ -70,9 +70,29 @@ void watchQuit(Registry &all)
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, quit);
 }
 
+// Under the registry's lock.
+void *findEntry(const Registry &all, const QString &application, const char *kind)
+{
+    if (all.quitting)
+        return nullptr;
+    for (const Entry &entry : all.entries) {
+        if (entry.application == application && qstrcmp(entry.kind, kind) == 0)
+            return entry.object;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 namespace perapplication {
+
+void *existing(const char *kind)
+{
+    Registry &all = registry();
+    const QString application = vrt::appName();
+    const QMutexLocker locker(&all.mutex);
+    return findEntry(all, application, kind);
+}
 
 void *instance(const char *kind, const Create &create, const Delete &destroy)
 {
@@ -82,10 +102,8 @@ void *instance(const char *kind, const Create &create, const Delete &destroy)
         const QMutexLocker locker(&all.mutex);
         if (all.quitting || !QCoreApplication::instance())
             return nullptr;
-        for (const Entry &entry : all.entries) {
-            if (entry.application == application && qstrcmp(entry.kind, kind) == 0)
-                return entry.object;
-        }
+        if (void *known = findEntry(all, application, kind))
+            return known;
         watchQuit(all);
     }
     // Made outside the lock: a constructor may ask for another object of the registry.

@@ -20,6 +20,9 @@ using Delete = std::function<void(void *)>;
 // the application has begun to quit.
 void *instance(const char *kind, const Create &create, const Delete &destroy);
 
+// The object of that kind for the current application, if one has been made; null once quitting has begun.
+void *existing(const char *kind);
+
 // Runs `save` at quit, before any object is deleted, unless the context has gone by then.
 void saveAtQuit(const QObject *context, std::function<void()> save);
 
@@ -35,4 +38,10 @@ T *perApplicationInstance(T *(*create)())
     return static_cast<T *>(perapplication::instance(
         typeid(T).name(), [create]() -> void * { return create(); },
         [](void *object) { delete static_cast<T *>(object); }));
+}
+
+template <typename T>
+T *existingPerApplicationInstance()
+{
+    return static_cast<T *>(perapplication::existing(typeid(T).name()));
 }
