@@ -99,10 +99,4 @@ function(glyphora_add_journey name)
     add_dependencies(${name} glyphora)
     add_test(NAME ${name} COMMAND ${name})
     set_tests_properties(${name} PROPERTIES LABELS "journeys;${arg_LABELS}" TIMEOUT 1800)
-    glyphora_test_uses_web_engine(${name})
-endfunction()
-
-# The leak checker crashes on the web engine's threads; the other checks of the sanitizers stay on.
-function(glyphora_test_uses_web_engine name)
-    set_property(TEST ${name} APPEND PROPERTY ENVIRONMENT ASAN_OPTIONS=detect_leaks=0)
 endfunction()

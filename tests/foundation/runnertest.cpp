@@ -99,6 +99,7 @@ private slots:
     void senderHearsItselfInOrder();
     void crossedBroadcastsArrive();
     void killedPeerIsSkipped();
+    void killedPeersSocketGoesWhenAnotherListens();
     void frozenPeerIsGivenUp();
     void socketsAreOutOfOtherUsersReach();
 
@@ -278,6 +279,23 @@ void RunnerTest::killedPeerIsSkipped()
         send(QByteArray::number(i));
     QTRY_VERIFY_WITH_TIMEOUT(heard(QString::number(kMessages)), kPatienceMs);
     QCOMPARE(socketFolder().entryList(QDir::System).size(), 1);
+}
+
+void RunnerTest::killedPeersSocketGoesWhenAnotherListens()
+{
+    QProcess peer;
+    startPeer(peer);
+    const QString peerId = QString::number(peer.processId());
+    peer.kill();
+    QVERIFY(peer.waitForFinished(kPatienceMs));
+    const auto peerSockets = [&] { return socketFolder().entryList({"*-" + peerId + "-*"}, QDir::System); };
+    QCOMPARE(peerSockets().size(), 1);
+
+    // Nobody broadcasts; an endpoint on a channel of its own starts listening.
+    platform::MessageEndpoint endpoint(kPatienceMs);
+    QVERIFY(endpoint.listen("another channel", [](quint32, const QByteArray &) {}));
+    QCOMPARE(peerSockets(), QStringList());
+    QCOMPARE(socketFolder().entryList(QDir::System).size(), 2);
 }
 
 void RunnerTest::frozenPeerIsGivenUp()

@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <QTimer>
 
+#include <dlfcn.h>
 #include <sys/file.h>
 
 namespace {
@@ -53,8 +54,23 @@ void quitApplication()
     QCoreApplication::exec();
 }
 
+namespace {
+
+// The software GL driver that the web engine loads keeps memory that the leak checker can only judge while
+// the driver is still mapped, so it stays loaded until the process ends.
+void keepGlDriverLoaded()
+{
+#ifdef GLYPHORA_GL_DRIVER
+    static void *const driver = ::dlopen(GLYPHORA_GL_DRIVER, RTLD_LAZY | RTLD_LOCAL | RTLD_NODELETE);
+    Q_UNUSED(driver)
+#endif
+}
+
+} // namespace
+
 TestProfile::TestProfile() : m_path(qEnvironmentVariable(kSharedProfile))
 {
+    keepGlDriverLoaded();
     currentProfile = this;
     if (m_path.isEmpty())
         create();

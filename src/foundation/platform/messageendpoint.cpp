@@ -55,21 +55,24 @@ bool ownerHasDied(const QString &socketName)
     return owner > 0 && ::kill(owner, 0) != 0 && errno == ESRCH;
 }
 
-// Also clears away the sockets that killed processes left behind.
-QStringList listenersOf(const QString &channel)
+// The sockets that match the pattern, once those that killed processes left behind are cleared away.
+QStringList livingSockets(const QString &path, const QString &pattern)
 {
-    const QString path = socketFolder();
-    if (path.isEmpty())
-        return {};
     QDir folder(path);
-    QStringList listeners;
-    for (const QString &name : folder.entryList({channelDigest(channel) + "-*"}, QDir::System)) {
+    QStringList sockets;
+    for (const QString &name : folder.entryList({pattern}, QDir::System)) {
         if (ownerHasDied(name))
             folder.remove(name);
         else
-            listeners << folder.filePath(name);
+            sockets << folder.filePath(name);
     }
-    return listeners;
+    return sockets;
+}
+
+QStringList listenersOf(const QString &channel)
+{
+    const QString path = socketFolder();
+    return path.isEmpty() ? QStringList() : livingSockets(path, channelDigest(channel) + "-*");
 }
 
 // A local socket connects at once or not at all. What the system does not take now, the event loop writes.
@@ -112,7 +115,9 @@ bool MessageEndpoint::listen(const QString &channel, Receiver receiver)
         return false;
     const QString path =
         folder + QStringLiteral("/%1-%2-%3").arg(channelDigest(channel)).arg(::getpid()).arg(++serial);
-    // An earlier process with the same id may have left it behind.
+    // Processes that were killed left their sockets behind, on every channel; one of them may even have had
+    // this process's id.
+    livingSockets(folder, QStringLiteral("*-*-*"));
     QLocalServer::removeServer(path);
     m_receiver = std::move(receiver);
     return m_server.listen(path);

@@ -141,6 +141,9 @@ public:
         m_fonts = QStringList{QString("Able %1").arg(QChar('A' + m_openings++))};
         service().addFont(m_fonts.first(), {{"vip", true}});
         openStore();
+        // The page asks for the catalogue once it shows; a fault inflicted before the card is there would
+        // fail the catalogue rather than the download.
+        ui::findElement(card() + " button.tinted");
     }
 
     void ask() override

@@ -15,6 +15,7 @@
 #include <QJsonDocument>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <csignal>
 
 namespace {
@@ -53,6 +54,13 @@ QList<QJsonObject> uploads()
             bodies << request.json();
     }
     return bodies;
+}
+
+int listFetches()
+{
+    const QList<ServiceControl::Request> requests = service().requests(kListRoute);
+    return int(std::count_if(requests.begin(), requests.end(),
+                             [](const auto &request) { return request.method == "GET"; }));
 }
 
 } // namespace
@@ -428,8 +436,11 @@ void RecentJourney::applicationsHearEachOther()
     service().clearRequests();
     announce("go");
     user::click(enable);
-    EVENTUALLY_EQUAL(status(), "Synced");
     EVENTUALLY_EQUAL(service().requests(kSwitchRoute).size(), 4);
+    // Each application hears both clicks and syncs twice, reading "Syncing" again for the second sync. Once
+    // the four lists have been asked for, no sync is left to start.
+    EVENTUALLY_EQUAL(listFetches(), 4);
+    EVENTUALLY_EQUAL(status(), "Synced");
 
     announce("die");
     QVERIFY(!finishPhase());
