@@ -10,10 +10,11 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
-#include <QSaveFile>
+#include <QTemporaryFile>
 #include <QThreadPool>
 
 #include <algorithm>
+#include <cstdio>
 
 namespace {
 
@@ -86,16 +87,18 @@ void NamePictureStore::write(const Key &key, const QPixmap &pixmap)
         image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QString path = filePath(key);
     QDir().mkpath(QFileInfo(path).path());
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Renamed over the old one, so that another process reads a whole file or none. A picture is worth no
+    // wait for the disk, so it is not synced.
+    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+    if (!file.open())
         return;
     QDataStream stream(&file);
     stream << kMagic << qint32(image.format()) << qint32(image.width()) << qint32(image.height())
            << double(image.devicePixelRatio())
            << qCompress(QByteArray::fromRawData(reinterpret_cast<const char *>(image.constBits()),
                                                 int(image.sizeInBytes())));
-    if (stream.status() == QDataStream::Ok)
-        file.commit();
+    if (stream.status() == QDataStream::Ok && file.flush())
+        std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData());
     trimOnce();
 }
 
