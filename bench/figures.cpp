@@ -42,7 +42,7 @@ std::optional<double> valueOf(const Comparison &comparison, const Medians &media
 
 void printRow(const Figure &figure, const Comparison &comparison, const Medians &medians)
 {
-    std::printf("%-18s %-36s ", qPrintable(figure.name), qPrintable(comparison.what));
+    std::printf("%-24s %-46s ", qPrintable(figure.name), qPrintable(comparison.what));
     const std::optional<double> value = valueOf(comparison, medians);
     if (!value) {
         std::puts("could not be measured");
@@ -91,7 +91,7 @@ const std::vector<Figure> &allFigures()
 
 QMap<QString, double> printFigures(const std::vector<Figure> &figures, const Medians &medians)
 {
-    std::printf("%-18s %-36s %11s %11s %7s %7s\n", "figure", "what", "measured", "reference", "value",
+    std::printf("%-24s %-46s %11s %11s %7s %7s\n", "figure", "what", "measured", "reference", "value",
                 "at most");
     QMap<QString, double> values;
     for (const Figure &figure : figures) {
