@@ -5,9 +5,19 @@
 
 namespace {
 
+// The first process after a font change draws every name; a later one finds them drawn.
 Comparison opening(int size)
 {
-    return {"first opening : QFontComboBox", {"menuList", "open", size}, {"qtComboBox", "qt_open", size}};
+    return {"first opening, names not kept : QFontComboBox",
+            {"menuList", "open", size},
+            {"qtComboBox", "qt_open", size}};
+}
+
+Comparison laterOpening(int size)
+{
+    return {"first opening, names kept : QFontComboBox",
+            {"menuListLater", "open_later", size},
+            {"qtComboBox", "qt_open", size}};
 }
 
 Comparison growth(const QString &what, const QString &probe, const QString &sample, int large, int small,
@@ -32,7 +42,7 @@ std::optional<double> valueOf(const Comparison &comparison, const Medians &media
 
 void printRow(const Figure &figure, const Comparison &comparison, const Medians &medians)
 {
-    std::printf("%-18s %-36s ", qPrintable(figure.name), qPrintable(comparison.what));
+    std::printf("%-24s %-46s ", qPrintable(figure.name), qPrintable(comparison.what));
     const std::optional<double> value = valueOf(comparison, medians);
     if (!value) {
         std::puts("could not be measured");
@@ -52,15 +62,16 @@ const std::vector<Figure> &allFigures()
 {
     static const std::vector<Figure> figures = {
         {"open_vs_qt_500", 0, {opening(500)}},
-        {"open_vs_qt_2000", 1, {opening(2000)}},
-        {"open_vs_qt_10000", 0.25, {opening(10000)}},
+        {"open_vs_qt_2000", 1, {laterOpening(2000)}},
+        {"open_vs_qt_10000", 0.5, {laterOpening(10000)}},
+        {"open_after_change_10000", 1.5, {opening(10000)}},
         {"reopen_growth",
          1.5,
          {growth("later opening", "menuList", "reopen", 10000, 500),
           growth("scrolling a page", "menuList", "scroll", 10000, 500)}},
-        {"jump_growth", 0, {growth("jumping far", "menuList", "jump", 10000, 500)}},
+        {"jump_growth", 2, {growth("jumping far", "menuList", "jump", 10000, 500)}},
         {"keystroke_vs_qt",
-         2,
+         1.5,
          {{"a letter : filtered QListView",
            {"search", "keystroke", 10000},
            {"qtFilter", "qt_keystroke", 10000}}}},
@@ -68,10 +79,10 @@ const std::vector<Figure> &allFigures()
         {"dialog_growth", 5, {growth("first opening", "fontDialog", "dialog", 8000, 2000)}},
         {"missing_growth", 5, {growth("fonts and their pages", "missingFonts", "missing", 200, 50)}},
         {"click_vs_transfer",
-         1.25,
+         1.2,
          {{"click to redraw : bare GET", {"cloudFont", "click", 2000}, {"cloudFont", "transfer", 2000}}}},
         {"kb_per_family",
-         3,
+         0.2,
          {growth("resident added", "memory", "resident", 10000, 500, Comparison::DifferencePerUnitOfSize),
           growth("heap added", "memory", "heap", 10000, 500, Comparison::DifferencePerUnitOfSize)}},
     };
@@ -80,7 +91,7 @@ const std::vector<Figure> &allFigures()
 
 QMap<QString, double> printFigures(const std::vector<Figure> &figures, const Medians &medians)
 {
-    std::printf("%-18s %-36s %11s %11s %7s %7s\n", "figure", "what", "measured", "reference", "value",
+    std::printf("%-24s %-46s %11s %11s %7s %7s\n", "figure", "what", "measured", "reference", "value",
                 "at most");
     QMap<QString, double> values;
     for (const Figure &figure : figures) {

@@ -4,6 +4,7 @@
 #include "support/journey/desktop.h"
 
 #include <QCommandLineParser>
+#include <QDir>
 #include <QJsonDocument>
 #include <QThread>
 
@@ -14,7 +15,7 @@
 namespace {
 
 constexpr char kProbeOption[] = "--probe";
-constexpr char kDefaultRuns[] = "5";
+constexpr char kDefaultRuns[] = "15";
 
 // A slot of Probes and its size.
 using Job = std::pair<QString, int>;
@@ -73,12 +74,33 @@ void runJob(const Job &job, Samples &samples)
     }
 }
 
+double loadAverage()
+{
+    double load = 0;
+    getloadavg(&load, 1);
+    return load;
+}
+
+// A probe that reads what an earlier process left first gets a process that leaves it, afresh for each run.
+void prepareKeptNames(const std::set<Job> &jobs)
+{
+    for (const Job &job : jobs) {
+        if (job.first != "menuListLater")
+            continue;
+        QDir(QString("%1/bench-names-%2").arg(TestProfile::buildFolder()).arg(job.second))
+            .removeRecursively();
+        Samples spent;
+        runJob(job, spent);
+    }
+}
+
 // The jobs take turns, so that a change in the machine's load falls on a measure and its reference alike.
 Medians measure(const std::set<Job> &jobs, int runs)
 {
+    prepareKeptNames(jobs);
     Samples samples;
     for (int run = 1; run <= runs; ++run) {
-        std::fprintf(stderr, "Round %d of %d\n", run, runs);
+        std::fprintf(stderr, "Round %d of %d, load %.1f\n", run, runs, loadAverage());
         for (const Job &job : jobs)
             runJob(job, samples);
     }
@@ -100,9 +122,8 @@ void writeJson(const QString &path, const QMap<QString, double> &values)
 
 void printConditions(int runs)
 {
-    double load = 0;
-    getloadavg(&load, 1);
-    std::printf("Medians of %d processes; load %.1f on %d cores.\n", runs, load, QThread::idealThreadCount());
+    std::printf("Medians of %d processes; load %.1f on %d cores.\n", runs, loadAverage(),
+                QThread::idealThreadCount());
 #ifndef __OPTIMIZE__
     std::puts("This build is not optimised; ./check --bench makes one that is.");
 #endif

@@ -4,6 +4,7 @@
 #include "bench/references.h"
 #include "bench/stopwatch.h"
 #include "envelope/envelope.h"
+#include "foundation/host/vplumejsapi/volfontpath.h"
 #include "foundation/host/vrt/vcc.h"
 #include "foundation/host/vshell/ribbon.h"
 #include "foundation/host/vshell/vgalleryabstractmodel.h"
@@ -19,6 +20,7 @@
 #include "workbench/fontdialog/fontdialog.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFontComboBox>
 #include <QGraphicsView>
 #include <QLineEdit>
@@ -75,6 +77,21 @@ void loadAddon()
     if (!workbench::addon::load())
         ui::giveUp("The add-on did not load");
     settle();
+}
+
+QString namesFolder()
+{
+    return VOlFontPath::getFontCachePath() + "names";
+}
+
+void copyFolder(const QString &from, const QString &to)
+{
+    QDir(to).removeRecursively();
+    for (QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        const QString target = to + it.next().mid(from.size());
+        QDir().mkpath(QFileInfo(target).path());
+        QFile::copy(it.filePath(), target);
+    }
 }
 
 double medianOf(int count, const std::function<double()> &measure)
@@ -195,6 +212,24 @@ void Probes::menuList()
                                 isAllFonts);
     };
     report("jump", jump());
+}
+
+QString Probes::keptNamesFolder() const
+{
+    return QString("%1/bench-names-%2").arg(TestProfile::buildFolder()).arg(m_size);
+}
+
+// Each process leaves what it drew for the next; the benchmark spends a process to begin with.
+void Probes::menuListLater()
+{
+    startWithoutAddon();
+    copyFolder(keptNamesFolder(), namesFolder());
+    loadAddon();
+    report("open_later", timeUntilPainted([this] { createFontBox()->showPopup(); },
+                                          [this](QWidget *widget) { return listsAllFamilies(widget); }));
+    ui::find("VOlfMenuListWidget");
+    settle();
+    copyFolder(namesFolder(), keptNamesFolder());
 }
 
 void Probes::memory()

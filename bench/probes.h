@@ -15,6 +15,8 @@ public:
 
 private slots:
     void menuList();
+    // The first opening in a process that finds the names that an earlier one drew.
+    void menuListLater();
     void memory();
     void qtComboBox();
     void search();
@@ -30,6 +32,7 @@ private:
     VxGalleryFontComboBox *createFontBox();
     void place(QWidget *box);
     bool listsAllFamilies(QWidget *widget) const;
+    QString keptNamesFolder() const;
 
     int m_size;
 };

@@ -1,5 +1,7 @@
 #include "foundation/widgethelpers.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -31,6 +33,13 @@ QSize popupSizeForScreen(const QWidget *widget, const QSize &size)
     const QSize limit = screen->availableSize() * kPopupShareOfScreen;
     const double ratio = qMin(double(limit.width()) / size.width(), double(limit.height()) / size.height());
     return ratio < 1 ? size * ratio : size;
+}
+
+void loadPixelFont(int pixelSize)
+{
+    QFont font = QApplication::font();
+    font.setPixelSize(scaled(pixelSize));
+    QFontMetrics(font).height();
 }
 
 void setPixelFont(QWidget *widget, int pixelSize)

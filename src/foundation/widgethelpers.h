@@ -33,6 +33,9 @@ QSize popupSizeForScreen(const QWidget *widget, const QSize &size);
 
 // Sets the size of the widget's font, given in design pixels.
 void setPixelFont(QWidget *widget, int pixelSize);
+// Loads the application's font at that size, so that a widget whose font setPixelFont sets to it later finds
+// it ready. Each new size searches all installed fonts.
+void loadPixelFont(int pixelSize);
 
 // The pixmap's rectangle in device-independent pixels.
 QRect scaledPixmapRect(const QPixmap &pixmap);

@@ -14,13 +14,17 @@
 #include "menulist/data/volffontssetmgr.h"
 #include "menulist/data/volfonlinefontmgr.h"
 #include "menulist/kit/rows/hostgalleryitems.h"
+#include "menulist/kit/sections/volfcomponenttagbar.h"
 #include "menulist/kit/sections/volfcomponentview.h"
+#include "menulist/kit/widgets/volfloadingstatuswidget.h"
 #include "menulist/shell/fontsets/volfmenulistfontssetview.h"
 #include "menulist/shell/list/volfmenulistview.h"
 #include "menulist/shell/popup/volfmenulistwidget.h"
 #include "menulist/shell/sectionnames.h"
 #include "menulist/shell/volfmenulistcontroller.h"
 #include "search/results/volfcompleter.h"
+
+#include <QTimer>
 
 using Handle = VOlfMenuListHandle;
 
@@ -60,8 +64,14 @@ Handle::VOlfMenuListHandle(VxGalleryFontComboBox *combo) : QObject(combo), m_com
         m_model = combo->model();
         m_popup = combo->popupWidget();
     }
-    if (m_model && m_popup && !isPdfReplacementBox(combo))
+    if (m_model && m_popup && !isPdfReplacementBox(combo)) {
         takeOverPopup();
+        // The first opening would otherwise load them, a search of all installed fonts each.
+        QTimer::singleShot(0, this, [] {
+            VOlfComponentTagBar::loadFontAhead();
+            VOlfLoadingStatusWidget::loadFontsAhead();
+        });
+    }
     if (VOlfMenuListController *controller = VOlfMenuListController::instance())
         controller->registerHandle(this);
 }

@@ -2,9 +2,11 @@
 #include "foundation/fonts/fontcache.h"
 #include "foundation/host/vplumecorelite/ivplumeopbtnconfig.h"
 #include "foundation/host/vplumejsapi/volfontfontdata.h"
+#include "foundation/host/vplumejsapi/volfontpath.h"
 #include "foundation/host/vshell/vxapplication.h"
 #include "host/look/look.h"
 #include "host/session/download.h"
+#include "menulist/kit/fontnames/namepicturestore.h"
 #include "menulist/kit/fontnames/textpixmaps.h"
 #include "menulist/kit/fontnames/volfontsubsetfontdrawhelper.h"
 #include "menulist/kit/fontnames/volfsubsetfontdrawer.h"
@@ -36,6 +38,24 @@ QImage inFont(const QFont &font, const QString &text)
     return drawWithFont(font, text, Qt::black, kHeight).toImage();
 }
 
+NamePictureStore keptNames()
+{
+    return NamePictureStore(VOlFontPath::getFontCachePath() + "names");
+}
+
+NamePictureStore::Key keptKey(const PlumeFont &font, const QString &text, const QColor &color = Qt::black)
+{
+    return {font.name, font.path, text, color, kHeight, kPixelSize};
+}
+
+// A picture that no drawing of a name makes.
+QPixmap marker()
+{
+    QPixmap pixmap = transparentPixmap(7, kHeight);
+    pixmap.fill(QColor(255, 0, 255, 128));
+    return pixmap;
+}
+
 QImage inSubset(const QString &path, const QString &text)
 {
     return drawWithRawFont(QRawFont(path, kPixelSize), text, Qt::black, kHeight).toImage();
@@ -59,6 +79,9 @@ private slots:
     void brokenSubsetLeavesTheUiFont_data();
     void brokenSubsetLeavesTheUiFont();
     void installedFontDrawsItselfUnlessUnreadable();
+    void keptNameIsTheSamePicture_data();
+    void keptNameIsTheSamePicture();
+    void keptNameIsReadBeforeTheFaceUntilTheFontChanges();
 
     void helperFallsBackFromSubsetToPictureToFamily();
     void helperKeepsSizesAndIconsApart();
@@ -149,6 +172,58 @@ void NameRendererTest::installedFontDrawsItselfUnlessUnreadable()
     QVERIFY(drawn(localFont("Own Face"), "Text") != plain);
     QCOMPARE(drawn(localFont("Tarsel UE"), "Text"), plain);
     QCOMPARE(drawn(localFont("Symbols"), "Text"), plain);
+}
+
+void NameRendererTest::keptNameIsTheSamePicture_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QColor>("color");
+    QTest::newRow("own face") << "Own Face" << QColor(Qt::black);
+    QTest::newRow("half transparent") << "Own Face" << QColor(20, 120, 230, 140);
+    QTest::newRow("in the UI font") << "Tarsel UE" << QColor(Qt::darkGray);
+}
+
+// As a later process finds it: the folder read by a store of its own.
+void NameRendererTest::keptNameIsTheSamePicture()
+{
+    QFETCH(QString, family);
+    QFETCH(QColor, color);
+    const PlumeFont font = localFont(family);
+    const QImage now =
+        Drawer::instance()->fontNamePixmap(font, {"Text", color, kHeight, kPixelSize}).toImage();
+    const QPixmap kept = keptNames().read(keptKey(font, "Text", color));
+    QVERIFY(!kept.isNull());
+    QCOMPARE(kept.devicePixelRatio(), now.devicePixelRatio());
+    QCOMPARE(kept.toImage().convertToFormat(now.format()), now);
+    QVERIFY(keptNames().read(keptKey(font, "Tex", color)).isNull());
+}
+
+// A marker stands for a picture kept by an earlier process.
+void NameRendererTest::keptNameIsReadBeforeTheFaceUntilTheFontChanges()
+{
+    PlumeFont font = cloudFont({}, kFace);
+    font.isInstalled = true;
+    font.path = testfonts::write(TestProfile::current().path("kept"), font.name, kFace);
+    const QImage kept = marker().toImage();
+    const auto drawnWithMarkerKept = [&](const std::function<void()> &change) {
+        keptNames().write(keptKey(font, font.name), marker());
+        change();
+        Drawer::instance()->clearPixmapCache();
+        return drawn(font, font.name);
+    };
+
+    QCOMPARE(drawnWithMarkerKept([] {}), kept);
+    QVERIFY(drawnWithMarkerKept([&] {
+                QFile file(font.path);
+                QVERIFY(file.open(QIODevice::ReadWrite));
+                const QDateTime time = file.fileTime(QFile::FileModificationTime);
+                QVERIFY(file.setFileTime(time.addSecs(5), QFile::FileModificationTime));
+            })
+            != kept);
+    QVERIFY(drawnWithMarkerKept([&] { QCOMPARE(hostFontService()->installFont(font.id, font.path), S_OK); })
+            != kept);
+    QVERIFY(drawnWithMarkerKept([&] { QCOMPARE(hostFontService()->uninstallFont(font.id, font.name), S_OK); })
+            != kept);
 }
 
 void NameRendererTest::helperFallsBackFromSubsetToPictureToFamily()

@@ -41,7 +41,23 @@ QPixmap drawWithSubset(const QRawFont &subset, const FontNameDrawInfo &info)
                : drawWithFont(uiFont(info.pixelSize), info.text, info.color, info.height);
 }
 
+NamePictureStore::Key storeKey(const PlumeFont &font, const FontNameDrawInfo &info)
+{
+    return {font.name, font.path, info.text, info.color, info.height, info.pixelSize};
+}
+
 } // namespace
+
+class VOlfSubsetFontDrawer::FontNotifier : public IVPlumeFontNotifier
+{
+public:
+    explicit FontNotifier(NamePictureStore *store) : m_store(store) {}
+    void onFontInstalled(const PlumeFont &font) override { m_store->dropFamily(font.name); }
+    void onFontUninstalled(const PlumeFont &font) override { m_store->dropFamily(font.name); }
+
+private:
+    NamePictureStore *m_store;
+};
 
 // A piece of text that needs a subset file, and its places in the two caches.
 struct VOlfSubsetFontDrawer::SubsetRequestCapture
@@ -55,6 +71,20 @@ struct VOlfSubsetFontDrawer::SubsetRequestCapture
 VOlfSubsetFontDrawer *VOlfSubsetFontDrawer::instance()
 {
     return perApplicationInstance(&createInstance);
+}
+
+VOlfSubsetFontDrawer::VOlfSubsetFontDrawer()
+    : m_store(VOlFontPath::getFontCachePath() + QStringLiteral("names"))
+    , m_notifier(std::make_unique<FontNotifier>(&m_store))
+{
+    if (const ComPtr<IVPlumeFontService> service = hostFontService())
+        service->addNotifier(m_notifier.get());
+}
+
+VOlfSubsetFontDrawer::~VOlfSubsetFontDrawer()
+{
+    if (const ComPtr<IVPlumeFontService> service = hostFontService())
+        service->removeNotifier(m_notifier.get());
 }
 
 VOlfSubsetFontDrawer *VOlfSubsetFontDrawer::createInstance()
@@ -77,8 +107,19 @@ QPixmap VOlfSubsetFontDrawer::fontNamePixmap(const PlumeFont &font, const FontNa
         return *cached;
 
     const QPixmap pixmap =
-        font.isInstalled ? drawInstalled(font.name, info) : drawFromSubset(font, info, key);
+        font.isInstalled ? drawInstalledOrKept(font, info) : drawFromSubset(font, info, key);
     m_pixmaps.insert(key, pixmap);
+    return pixmap;
+}
+
+// What is kept is read before the face is loaded, for loading it is what costs.
+QPixmap VOlfSubsetFontDrawer::drawInstalledOrKept(const PlumeFont &font, const FontNameDrawInfo &info)
+{
+    const NamePictureStore::Key key = storeKey(font, info);
+    if (QPixmap kept = m_store.read(key); !kept.isNull())
+        return kept;
+    const QPixmap pixmap = drawInstalled(font.name, info);
+    m_store.write(key, pixmap);
     return pixmap;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "menulist/kit/fontnames/namepicturestore.h"
+
 #include <QColor>
 #include <QHash>
 #include <QObject>
@@ -7,6 +9,9 @@
 #include <QRawFont>
 #include <QSet>
 
+#include <memory>
+
+class IVPlumeFontNotifier;
 struct PlumeFont;
 
 struct FontNameDrawInfo
@@ -21,13 +26,15 @@ struct FontNameDrawInfo
 
 // Draws the font names of the menu list in their own faces. A font that is not installed draws from a subset,
 // a small file with just the glyphs of its name, which is fetched on first need; until that has arrived the
-// text is drawn in the UI font. GUI thread only.
+// text is drawn in the UI font. The names of installed fonts are also kept on disk for later processes, and
+// forgotten there when the host's font service installs or removes the font. GUI thread only.
 class VOlfSubsetFontDrawer : public QObject
 {
     Q_OBJECT
 public:
     // The application's drawer; null once it quits.
     static VOlfSubsetFontDrawer *instance();
+    ~VOlfSubsetFontDrawer() override;
 
     // As wide as the text, on a transparent ground; null for an empty text. Never waits for a download.
     QPixmap fontNamePixmap(const PlumeFont &font, const FontNameDrawInfo &info);
@@ -40,11 +47,14 @@ signals:
     void sigUpdated();
 
 private:
-    VOlfSubsetFontDrawer() = default;
+    class FontNotifier;
+
+    VOlfSubsetFontDrawer();
     static VOlfSubsetFontDrawer *createInstance();
 
     struct SubsetRequestCapture;
 
+    QPixmap drawInstalledOrKept(const PlumeFont &font, const FontNameDrawInfo &info);
     QPixmap drawFromSubset(const PlumeFont &font, const FontNameDrawInfo &info, const QString &pixmapKey);
     // The key text is what the file was cut for.
     QPixmap loadSubsetAndDraw(const SubsetRequestCapture &piece, const QString &keyText);
@@ -60,4 +70,6 @@ private:
     QHash<QString, QPixmap> m_pixmaps;
     // For each subset file that was ever asked for, the keys of the placeholders that wait for it.
     QHash<QString, QSet<QString>> m_waiters;
+    NamePictureStore m_store;
+    std::unique_ptr<IVPlumeFontNotifier> m_notifier;
 };

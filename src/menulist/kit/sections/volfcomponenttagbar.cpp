@@ -32,6 +32,11 @@ VOlfComponentTagBar::VOlfComponentTagBar(QWidget *parent) : VLiteWidget(parent),
     layout->addStretch();
 }
 
+void VOlfComponentTagBar::loadFontAhead()
+{
+    loadPixelFont(kTagPixelSize);
+}
+
 void VOlfComponentTagBar::addTag(const QString &text)
 {
     auto *tag = new VOlfButton(this);

@@ -25,6 +25,9 @@ public:
     // Takes the widget over; the previous one is deleted later.
     void setRightWidget(QWidget *widget);
 
+    // So that the first tag does not wait for its font.
+    static void loadFontAhead();
+
 signals:
     void sigTagClicked(const QString &text);
 

@@ -52,6 +52,11 @@ VOlfLoadingStatusWidget::VOlfLoadingStatusWidget(QWidget *parent)
     layout->addWidget(m_pages);
 }
 
+void VOlfLoadingStatusWidget::loadFontsAhead()
+{
+    loadPixelFont(kFailedPixelSize);
+}
+
 void VOlfLoadingStatusWidget::showLoading()
 {
     m_pages->setCurrentWidget(loadingPage());

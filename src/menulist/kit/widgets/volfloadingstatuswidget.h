@@ -12,6 +12,8 @@ class VOlfLoadingStatusWidget : public VLiteWidget
     Q_OBJECT
 public:
     explicit VOlfLoadingStatusWidget(QWidget *parent = nullptr);
+    // So that the failed page does not wait for its font when it first shows.
+    static void loadFontsAhead();
 
     void showLoading();
     void showFailed();

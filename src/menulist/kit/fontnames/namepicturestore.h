@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QColor>
+#include <QPixmap>
+#include <QString>
+
+// Pictures of the names of installed fonts, kept on disk in the profile's font cache so that a later process
+// draws a name without loading its face, which costs a search of all installed fonts. A picture is kept under
+// its family, the font's file and that file's modification time, the text, its size, colour and the screen's
+// pixel ratio, so a changed file is never read from here. Several processes may share the folder: a file is
+// written whole or not at all. GUI thread only.
+class NamePictureStore
+{
+public:
+    struct Key
+    {
+        QString family;
+        // Empty for a font whose file the host does not tell.
+        QString filePath;
+        QString text;
+        QColor color;
+        int height = 0;
+        int pixelSize = 0;
+    };
+
+    // A store in the folder, which is made when first written to.
+    explicit NamePictureStore(const QString &folder);
+
+    // A null pixmap when none is kept or the kept one cannot be read.
+    QPixmap read(const Key &key) const;
+    void write(const Key &key, const QPixmap &pixmap);
+    // Forgets every picture of the family, as after it was installed or removed.
+    void dropFamily(const QString &family);
+
+    // Once the folder holds more than this, the pictures least recently written go first.
+    static constexpr qint64 kMaxBytes = 32 * 1024 * 1024;
+
+private:
+    QString familyFolder(const QString &family) const;
+    QString filePath(const Key &key) const;
+    void trimOnce();
+
+    QString m_folder;
+    bool m_trimmed = false;
+};
