@@ -290,6 +290,33 @@ private slots:
         QCOMPARE(eventFields("event_id").count("47594"), 1);
     }
 
+    // A failure holds through the news of the batch's own installs, and ends once the user changes what the
+    // document lacks.
+    void forgetsAFailureThatTheDocumentLeftBehind()
+    {
+        const QStringList files = startWithMissingFonts(3);
+        // The failures come after the first font has arrived.
+        for (const QString &file : files.mid(1))
+            service().addFault(file, {{"status", 500}, {"delayMs", 1500}});
+        press("Download all");
+        ui::findElement("h1", "2 fonts are missing");
+        ui::findElement(".error", "did not finish");
+        EVENTUALLY_EQUAL(document()->drawnFamily("Face A"), "Face A");
+        ui::findElement("button", "Try again");
+
+        choose("Face C", "DejaVu Sans");
+        press("Replace", card("Face C"));
+        ui::findElement("h1", "1 font is missing");
+        ui::findElement("button", "Download all");
+        QVERIFY(!ui::pageText(ui::find(kPane)).contains("did not finish"));
+
+        user::click(ui::find("UndoButton"));
+        ui::findElement("h1", "2 fonts are missing");
+        ui::findElement("button", "Download all");
+        QVERIFY(!ui::pageText(ui::find(kPane)).contains("did not finish"));
+        ui::screenshot("missing-failure-forgotten");
+    }
+
     void asksAGuestToSignInForAVipFont()
     {
         service().addFont("Harbour Antique", {{"vip", true}});
