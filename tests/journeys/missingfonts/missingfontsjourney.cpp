@@ -5,6 +5,7 @@
 #include "host/nuo/fonttable.h"
 #include "support/journey/journey.h"
 
+#include <QFile>
 #include <QFontInfo>
 
 namespace {
@@ -315,6 +316,57 @@ private slots:
         ui::findElement("button", "Download all");
         QVERIFY(!ui::pageText(ui::find(kPane)).contains("did not finish"));
         ui::screenshot("missing-failure-forgotten");
+    }
+
+    // An installed font cut in half by a bad disk is missing at the next start, and a download mends it,
+    // although the download's cached file is the same file.
+    void mendsADamagedFont_data()
+    {
+        QTest::addColumn<bool>("failsFirst");
+        QTest::newRow("download all") << false;
+        QTest::newRow("try again") << true;
+    }
+
+    void mendsADamagedFont()
+    {
+        QFETCH(bool, failsFirst);
+        const QString fontFile = startWithMissingFonts(1).first();
+        press("Download all");
+        ui::findElement("h1", "No fonts are missing");
+        const QString file = standin::FontTable::instance()->privateFontFile("Face A");
+        const QByteArray whole = readFile(file);
+        quit();
+        QVERIFY(!whole.isEmpty());
+        // The file is cut in place, and with it every link to it, such as a cached download.
+        QFile cut(file);
+        QVERIFY(cut.open(QIODevice::ReadWrite));
+        QVERIFY(cut.resize(whole.size() / 2));
+        cut.close();
+        const int requests = service().requests(fontFile).size();
+
+        QVERIFY(runPhase(QString("phaseDamaged:") + QTest::currentDataTag()));
+        QVERIFY(service().requests(fontFile).size() > requests);
+        QCOMPARE(readFile(file), whole);
+    }
+
+    void phaseDamaged_data() { mendsADamagedFont_data(); }
+
+    void phaseDamaged()
+    {
+        QFETCH(bool, failsFirst);
+        start("orb", profile().path("faces.html"));
+        togglePane();
+        ui::findElement("h1", "1 font is missing");
+        if (failsFirst) {
+            service().addFault("/files/fonts/", {{"status", 500}});
+            press("Download all");
+            ui::findElement(".error", "did not finish");
+            service().clearFaults();
+        }
+        press(failsFirst ? "Try again" : "Download all");
+        ui::findElement("h1", "No fonts are missing");
+        EVENTUALLY_EQUAL(document()->drawnFamily("Face A"), "Face A");
+        ui::screenshot(QString("missing-mended-") + QTest::currentDataTag());
     }
 
     void asksAGuestToSignInForAVipFont()
