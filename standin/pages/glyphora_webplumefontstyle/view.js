@@ -1,7 +1,7 @@
 // The parts of the missing-fonts page, which the pane and the modal dialog each arrange in their own way.
 
 import {button, el, fill} from '../shared/dom.js';
-import {fontSample, isVip} from '../shared/fonts.js';
+import {fontKey, fontSample, isVip} from '../shared/fonts.js';
 import {t} from '../shared/texts.js';
 import {Batch} from './batch.js';
 import {ask} from './natives.js';
@@ -20,6 +20,8 @@ export async function missingFontsView({canHide}) {
     const choices = new Map();
     let survey;
     let shownPhase;
+    // What the document lacked, leaving aside what the batch installed, when the batch failed.
+    let lackedAtFailure;
 
     // A downloaded font is drawn for the names that the document gives it.
     const namesOf = font => survey.missing.filter(({offer}) => offer?.id === font.id).map(({name}) => name);
@@ -28,6 +30,12 @@ export async function missingFontsView({canHide}) {
         if (fresh.docId !== survey?.docId)
             choices.clear();
         survey = fresh;
+        // A replace or an undo that changes what the document lacks ends the failure's meaning; the batch's own
+        // installs, whose news may come late, do not.
+        if (lackedAtFailure !== undefined && survey.docId === batch.docId && lacked() !== lackedAtFailure) {
+            batch.hasFailed = false;
+            lackedAtFailure = undefined;
+        }
         showLists();
         showPictures();
     });
@@ -35,6 +43,12 @@ export async function missingFontsView({canHide}) {
     const offers = () => survey.missing.map(font => font.offer).filter(Boolean);
     const download = wanted => batch.start(survey.docId, wanted, wanted.length === survey.missing.length);
     const entryOf = offer => batch.entries.get(String(offer.id));
+
+    function lacked() {
+        const installed = new Set([...batch.entries.values()].filter(entry => entry.isInstalled)
+            .flatMap(entry => [entry.font.name, ...entry.names]).map(fontKey));
+        return JSON.stringify(survey.missing.map(({name}) => fontKey(name)).filter(key => !installed.has(key)).sort());
+    }
 
     async function moveToBackground() {
         host.hide();
@@ -141,8 +155,10 @@ export async function missingFontsView({canHide}) {
         progress.text.textContent = t('Downloaded {done} of {count}', {done, count: entries.length});
         for (const bar of fonts.querySelectorAll('progress'))
             bar.value = entryOf(bar.dataset)?.percent ?? 0;
-        if (shownPhase !== batch.isRunning)
+        if (shownPhase !== batch.isRunning) {
+            lackedAtFailure = !batch.isRunning && batch.hasFailed && batch.docId === survey.docId ? lacked() : undefined;
             showLists();
+        }
         shownPhase = batch.isRunning;
     }
 

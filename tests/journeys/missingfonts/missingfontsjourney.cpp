@@ -5,6 +5,7 @@
 #include "host/nuo/fonttable.h"
 #include "support/journey/journey.h"
 
+#include <QFile>
 #include <QFontInfo>
 
 namespace {
@@ -288,6 +289,84 @@ private slots:
         for (int id = 47591; id <= 47596; ++id)
             QVERIFY(eventFields("event_id").contains(QString::number(id)));
         QCOMPARE(eventFields("event_id").count("47594"), 1);
+    }
+
+    // A failure holds through the news of the batch's own installs, and ends once the user changes what the
+    // document lacks.
+    void forgetsAFailureThatTheDocumentLeftBehind()
+    {
+        const QStringList files = startWithMissingFonts(3);
+        // The failures come after the first font has arrived.
+        for (const QString &file : files.mid(1))
+            service().addFault(file, {{"status", 500}, {"delayMs", 1500}});
+        press("Download all");
+        ui::findElement("h1", "2 fonts are missing");
+        ui::findElement(".error", "did not finish");
+        EVENTUALLY_EQUAL(document()->drawnFamily("Face A"), "Face A");
+        ui::findElement("button", "Try again");
+
+        choose("Face C", "DejaVu Sans");
+        press("Replace", card("Face C"));
+        ui::findElement("h1", "1 font is missing");
+        ui::findElement("button", "Download all");
+        QVERIFY(!ui::pageText(ui::find(kPane)).contains("did not finish"));
+
+        user::click(ui::find("UndoButton"));
+        ui::findElement("h1", "2 fonts are missing");
+        ui::findElement("button", "Download all");
+        QVERIFY(!ui::pageText(ui::find(kPane)).contains("did not finish"));
+        ui::screenshot("missing-failure-forgotten");
+    }
+
+    // An installed font cut in half by a bad disk is missing at the next start, and a download mends it,
+    // although the download's cached file is the same file.
+    void mendsADamagedFont_data()
+    {
+        QTest::addColumn<bool>("failsFirst");
+        QTest::newRow("download all") << false;
+        QTest::newRow("try again") << true;
+    }
+
+    void mendsADamagedFont()
+    {
+        QFETCH(bool, failsFirst);
+        const QString fontFile = startWithMissingFonts(1).first();
+        press("Download all");
+        ui::findElement("h1", "No fonts are missing");
+        const QString file = standin::FontTable::instance()->privateFontFile("Face A");
+        const QByteArray whole = readFile(file);
+        quit();
+        QVERIFY(!whole.isEmpty());
+        // The file is cut in place, and with it every link to it, such as a cached download.
+        QFile cut(file);
+        QVERIFY(cut.open(QIODevice::ReadWrite));
+        QVERIFY(cut.resize(whole.size() / 2));
+        cut.close();
+        const int requests = service().requests(fontFile).size();
+
+        QVERIFY(runPhase(QString("phaseDamaged:") + QTest::currentDataTag()));
+        QVERIFY(service().requests(fontFile).size() > requests);
+        QCOMPARE(readFile(file), whole);
+    }
+
+    void phaseDamaged_data() { mendsADamagedFont_data(); }
+
+    void phaseDamaged()
+    {
+        QFETCH(bool, failsFirst);
+        start("orb", profile().path("faces.html"));
+        togglePane();
+        ui::findElement("h1", "1 font is missing");
+        if (failsFirst) {
+            service().addFault("/files/fonts/", {{"status", 500}});
+            press("Download all");
+            ui::findElement(".error", "did not finish");
+            service().clearFaults();
+        }
+        press(failsFirst ? "Try again" : "Download all");
+        ui::findElement("h1", "No fonts are missing");
+        EVENTUALLY_EQUAL(document()->drawnFamily("Face A"), "Face A");
+        ui::screenshot(QString("missing-mended-") + QTest::currentDataTag());
     }
 
     void asksAGuestToSignInForAVipFont()
