@@ -5,6 +5,8 @@
 #include "workbench/addon.h"
 #include "workbench/documentwindow.h"
 
+#include <QSignalSpy>
+
 namespace {
 
 constexpr char kDialog[] = "VOlFontWebpageWidget";
@@ -119,6 +121,17 @@ private slots:
         EVENTUALLY_EQUAL(dialog->pos(), before + QPoint(30, 20));
         user::click(ui::find("webCloseButton"));
         EVENTUALLY(!dialog);
+    }
+
+    void tellsTheHostThatItOpens()
+    {
+        start();
+        openFontBox();
+        user::press("Escape");
+        ui::waitUntil([] { return !QApplication::activePopupWidget(); }, "the font box to close");
+        QSignalSpy shown(workbench::addon::bridge(), SIGNAL(sigMoreFontDialogIsShow()));
+        openStore();
+        QCOMPARE(shown.size(), 1);
     }
 
     void survivesCancelAndFailure()

@@ -54,6 +54,7 @@ struct VxGalleryFontComboBox::Private
     // By the click that is being handled.
     FontChoice applied;
     bool equipped = false;
+    bool recommendationsAsked = false;
     bool remind = false;
 };
 
@@ -259,6 +260,10 @@ void VxGalleryFontComboBox::showPopup()
     }
     setRemindState(false);
     VGalleryComboBox::showPopup();
+    // The menu list has asked for its recommendations as it opened, so asking the bridge too sends nothing
+    // more; it is what makes the bridge relay the add-on's signals, the store's among them.
+    if (!d->isClassic() && !std::exchange(d->recommendationsAsked, true))
+        addon::call(addon::bridge(), "initRecommendList");
     // For a list that marks the current font each time it opens.
     if (d->command)
         d->command->announceCurrentFont();
