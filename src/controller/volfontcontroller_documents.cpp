@@ -12,6 +12,7 @@
 #include "foundation/hostobjects.h"
 #include "foundation/hostservices.h"
 #include "foundation/network/webpages.h"
+#include "foundation/perapplication.h"
 #include "foundation/usage/usageevents.h"
 #include "missingfonts/vsimpledocumentclassifyrecorder.h"
 
@@ -71,7 +72,8 @@ void VOlFontController::setMissFontReminderClosed(IVDocument *document, bool clo
 void VOlFontController::clearDocMissFontState(IVDocument *document)
 {
     m_documents->forget(document);
-    VSimpleDocumentClassifyRecorder::instance()->forget(document);
+    if (auto *recorder = existingPerApplicationInstance<VSimpleDocumentClassifyRecorder>())
+        recorder->forget(document);
 }
 
 void VOlFontController::curDocMissFontChange()

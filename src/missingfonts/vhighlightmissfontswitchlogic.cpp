@@ -6,6 +6,7 @@
 #include "foundation/host/vshell/vxapplication.h"
 #include "foundation/host/vshell/vxmainwindow.h"
 #include "foundation/host/vshell/vxview.h"
+#include "foundation/perapplication.h"
 #include "foundation/settings.h"
 
 #include <QMdiSubWindow>
@@ -49,18 +50,23 @@ void applyMissFontHighlight(bool on, VxMainWindow *window)
 
 VHighLightMissFontSwitchConnecter::VHighLightMissFontSwitchConnecter(VxMainWindow *target) : m_target(target)
 {
-    VHighLightMissFontSwitchLogic::instance()->addListener(this);
+    if (VHighLightMissFontSwitchLogic *logic = VHighLightMissFontSwitchLogic::instance())
+        logic->addListener(this);
 }
 
 VHighLightMissFontSwitchConnecter::~VHighLightMissFontSwitchConnecter()
 {
-    VHighLightMissFontSwitchLogic::instance()->removeListener(this);
+    // At quit the logic may have gone before the windows.
+    if (VHighLightMissFontSwitchLogic *logic =
+            existingPerApplicationInstance<VHighLightMissFontSwitchLogic>())
+        logic->removeListener(this);
 }
 
 void VHighLightMissFontSwitchConnecter::setEnabled(bool enabled)
 {
-    if (std::exchange(m_enabled, enabled) != enabled)
-        VHighLightMissFontSwitchLogic::instance()->apply();
+    VHighLightMissFontSwitchLogic *logic = VHighLightMissFontSwitchLogic::instance();
+    if (std::exchange(m_enabled, enabled) != enabled && logic)
+        logic->apply();
 }
 
 VxMainWindow *VHighLightMissFontSwitchConnecter::target() const
@@ -70,8 +76,8 @@ VxMainWindow *VHighLightMissFontSwitchConnecter::target() const
 
 VHighLightMissFontSwitchLogic *VHighLightMissFontSwitchLogic::instance()
 {
-    static VHighLightMissFontSwitchLogic logic;
-    return &logic;
+    return perApplicationInstance<VHighLightMissFontSwitchLogic>(
+        +[] { return new VHighLightMissFontSwitchLogic; });
 }
 
 VHighLightMissFontSwitchLogic::VHighLightMissFontSwitchLogic()

@@ -6,6 +6,7 @@
 #include "foundation/host/documents/ivwriterdocument.h"
 #include "foundation/host/vshell/vxapplication.h"
 #include "foundation/hostobjects.h"
+#include "foundation/perapplication.h"
 
 #include <QRegExp>
 
@@ -57,8 +58,8 @@ bool documentTitleLooksOfficial(IVDocument *document)
 
 VSimpleDocumentClassifyRecorder *VSimpleDocumentClassifyRecorder::instance()
 {
-    static VSimpleDocumentClassifyRecorder recorder;
-    return &recorder;
+    return perApplicationInstance<VSimpleDocumentClassifyRecorder>(
+        +[] { return new VSimpleDocumentClassifyRecorder; });
 }
 
 VSimpleDocumentClassifyRecorder::VSimpleDocumentClassifyRecorder()

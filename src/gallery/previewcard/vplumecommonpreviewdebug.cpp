@@ -1,6 +1,7 @@
 #include "gallery/previewcard/vplumecommonpreviewdebug.h"
 
 #include "foundation/host/vrt/vcc.h"
+#include "foundation/perapplication.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -13,8 +14,7 @@ bool isPreviewDebugMode()
 
 VPlumeCommonPreviewDebug *VPlumeCommonPreviewDebug::instance()
 {
-    static VPlumeCommonPreviewDebug debug;
-    return &debug;
+    return perApplicationInstance<VPlumeCommonPreviewDebug>(+[] { return new VPlumeCommonPreviewDebug; });
 }
 
 VPlumeCommonPreviewDebug::VPlumeCommonPreviewDebug()

@@ -13,6 +13,7 @@ public:
     static VPlumeCommonPreviewDebug *instance();
 
 signals:
+    // On the GUI thread, when Escape is pressed and again when it is released, in any window.
     void escapePress();
 
 protected:

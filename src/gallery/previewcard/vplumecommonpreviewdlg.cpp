@@ -45,9 +45,9 @@ VPlumeCommonPreviewDlg::VPlumeCommonPreviewDlg(QWidget *parent,
     createShadow();
     VStylization::createGlassEffectView(this, scaled(kCardRadius), VStylization::PopoverMaterial,
                                         VStylization::BehindWindow);
-    if (isPreviewDebugMode())
-        connect(VPlumeCommonPreviewDebug::instance(), &VPlumeCommonPreviewDebug::escapePress, this,
-                &QWidget::hide);
+    VPlumeCommonPreviewDebug *debug = isPreviewDebugMode() ? VPlumeCommonPreviewDebug::instance() : nullptr;
+    if (debug)
+        connect(debug, &VPlumeCommonPreviewDebug::escapePress, this, &QWidget::hide);
 }
 
 VPlumeCommonPreviewDlg::~VPlumeCommonPreviewDlg()

@@ -29,6 +29,7 @@ public:
     bool hideUpTo(int anchorTitleIndex);
 
 signals:
+    // On the GUI thread, when the user clicks the fold button of the block's title row.
     void foldClicked();
 
 private:

@@ -42,6 +42,7 @@ public:
     void reportDisplay();
 
 signals:
+    // On the GUI thread, after a refill or a replaced font has changed how many rows are shown.
     void shownRowsChanged();
 
 private:

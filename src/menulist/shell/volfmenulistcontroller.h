@@ -177,8 +177,8 @@ private:
     void markUninstalled(PlumeFont font);
     void onHostFontInstalled(const QString &name);
     void onHostFontBeforeUninstalled(const QString &name);
-    void onInstallerInstalled();
-    void onInstallerUninstalled();
+    // The installer has put its font on the machine, or taken it off.
+    void onInstallerChanged(const VOlfPlumeFontInstaller *installer, bool installed);
     void dropFromAiRecommendations(const PlumeFont &font);
 
     void onItemHoveredEnter();

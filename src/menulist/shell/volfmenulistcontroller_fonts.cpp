@@ -211,9 +211,11 @@ VOlfPlumeFontInstaller *Controller::fontInstaller(const PlumeFont &font)
     VOlfPlumeFontInstaller *&installer = m_installers[font.id];
     if (!installer) {
         installer = new VOlfPlumeFontInstaller(this, font);
-        connect(installer, &VOlfPlumeFontInstaller::sigInstalled, this, &Controller::onInstallerInstalled);
+        const VOlfPlumeFontInstaller *changed = installer;
+        connect(installer, &VOlfPlumeFontInstaller::sigInstalled, this,
+                [this, changed] { onInstallerChanged(changed, true); });
         connect(installer, &VOlfPlumeFontInstaller::sigUninstalled, this,
-                &Controller::onInstallerUninstalled);
+                [this, changed] { onInstallerChanged(changed, false); });
     }
     return installer;
 }
@@ -229,34 +231,24 @@ VOlFontFontData Controller::hostFontData(const PlumeFont &font, VOlFontFontData 
     return data;
 }
 
-void Controller::onInstallerInstalled()
+void Controller::onInstallerChanged(const VOlfPlumeFontInstaller *installer, bool installed)
 {
-    const auto *installer = qobject_cast<VOlfPlumeFontInstaller *>(sender());
-    if (!installer)
-        return;
     const PlumeFont font = installer->font();
     for (VOlfMenuListHandle *handle : QList(m_handles)) {
-        if (handle)
+        if (handle && installed)
             handle->onFontInstalled(font);
+        else if (handle)
+            handle->onFontUninstalled(font);
+    }
+    if (!installed) {
+        emit sigFontUnInstalled(font);
+        return;
     }
     if (menulistconfig::isEnableOnlineFontView())
         m_onlineFontMgr->removeFont(font);
     emit sigFontInstalled(font);
     if (VOlFontFontDataMgr *manager = hostFontDataMgr())
         manager->addOnlineFontDatas(font.name, hostFontData(font, manager->getFontData(font.name)));
-}
-
-void Controller::onInstallerUninstalled()
-{
-    const auto *installer = qobject_cast<VOlfPlumeFontInstaller *>(sender());
-    if (!installer)
-        return;
-    const PlumeFont font = installer->font();
-    for (VOlfMenuListHandle *handle : QList(m_handles)) {
-        if (handle)
-            handle->onFontUninstalled(font);
-    }
-    emit sigFontUnInstalled(font);
 }
 
 void Controller::dropFromAiRecommendations(const PlumeFont &font)

@@ -15,7 +15,8 @@ constexpr int kPassNoticeOn = 1;
 
 QVariantMap highlightState()
 {
-    return {{"enable", isWriterApp()}, {"status", VHighLightMissFontSwitchLogic::instance()->readSwitch()}};
+    const VHighLightMissFontSwitchLogic *logic = VHighLightMissFontSwitchLogic::instance();
+    return {{"enable", isWriterApp()}, {"status", logic && logic->readSwitch()}};
 }
 
 void broadcastHighlightState()
@@ -125,7 +126,8 @@ void VOlFontTpWebpageApi::setHighLightFontMissSwitch(VxWebViewJSContext &context
     const QVariantMap args = parseContextArgs(context);
     if (!args.contains("status"))
         return answerWithStatus(context, "error", "invalid json, require status field");
-    VHighLightMissFontSwitchLogic::instance()->setSwitch(args["status"].toBool());
+    if (VHighLightMissFontSwitchLogic *logic = VHighLightMissFontSwitchLogic::instance())
+        logic->setSwitch(args["status"].toBool());
     answerWithStatus(context, "ok");
     broadcastHighlightState();
 }

@@ -10,6 +10,7 @@ public:
     using VLiteButton::VLiteButton;
 
 signals:
+    // On the GUI thread, each time the button is shown, before it is painted.
     void sigLabelShow();
 
 protected:

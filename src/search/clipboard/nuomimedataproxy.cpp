@@ -1,5 +1,7 @@
 #include "search/clipboard/nuomimedataproxy.h"
 
+#include "foundation/perapplication.h"
+
 using Proxy = NuoMimeDataProxy;
 
 namespace {
@@ -17,8 +19,7 @@ QString unwrappedName(const QString &format)
 
 Proxy *Proxy::instance()
 {
-    static Proxy proxy;
-    return &proxy;
+    return perApplicationInstance<Proxy>(+[] { return new Proxy; });
 }
 
 void Proxy::setSource(const QMimeData *source, IVDocument *decryptDocument)
@@ -151,6 +152,9 @@ const QMimeData *proxiedClipboardMimeData(IVDocument *document, bool force)
     const QMimeData *data = clipBoard ? clipBoard->mimeData(QClipboard::Clipboard) : nullptr;
     if (!IsEnableCopySecurity() || (!force && !IsNeedBeDecrypted(document, data, false)))
         return data;
-    Proxy::instance()->setSource(data, document);
-    return Proxy::instance();
+    // Once the application quits there is no proxy, and protected data is not handed out.
+    Proxy *proxy = Proxy::instance();
+    if (proxy)
+        proxy->setSource(data, document);
+    return proxy;
 }

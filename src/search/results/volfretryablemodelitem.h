@@ -29,6 +29,7 @@ public:
     void drawItem(QPainter *painter, const QRect &rect, VGalleryViewType type) override;
 
 signals:
+    // On the GUI thread, when the gallery runs the retry row's click.
     void sigRetryClicked();
 
 protected:

@@ -35,7 +35,8 @@ QVariantMap documentFontsAnswer(const QString &result, const QString &documentCl
 
 QString classOf(IVDocument *document, const QStringList &fontNames)
 {
-    return VSimpleDocumentClassifyRecorder::instance()->classify(document, fontNames);
+    VSimpleDocumentClassifyRecorder *recorder = VSimpleDocumentClassifyRecorder::instance();
+    return recorder ? recorder->classify(document, fontNames) : QString();
 }
 
 bool isWritable(IVDocument *document)
