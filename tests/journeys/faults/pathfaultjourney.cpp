@@ -95,7 +95,10 @@ private slots:
         closeStore();
         QCOMPARE(belongings(document()), before);
 
-        // From the service, as the file name of a grant.
+        // From the service, as the file name of a grant. The planted font would be refused again on the
+        // retry, and the Font dialog may well offer it first.
+        QVERIFY(QFile::remove(service().fontsFolder() + "/hostile.ttf"));
+        service().rescan();
         dialog->open();
         const QJsonObject entry{{"mb_id", service().font(dialog->fonts().first())["id"]},
                                 {"resource_name", escape + "/victim.ttf"},

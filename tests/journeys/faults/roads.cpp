@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QScrollArea>
+#include <QTimer>
 
 namespace {
 
@@ -191,9 +192,15 @@ public:
     void download(const std::function<void()> &meanwhile) override
     {
         bool done = false;
+        // The click returns only once the download dialog has ended, and no wait of ours runs meanwhile.
+        QTimer patience;
+        patience.setSingleShot(true);
+        QObject::connect(&patience, &QTimer::timeout,
+                         [] { ui::giveUp("Waited in vain for the download dialog to end"); });
         ui::whenShown("VOlFontDownloadDlg", [&](QWidget *) {
             meanwhile();
             done = true;
+            patience.start(ui::kPatienceMs);
         });
         user::click(ui::findText("OK", ui::find(kDialog)));
         ui::waitUntil([&] { return done; }, "the download dialog");
