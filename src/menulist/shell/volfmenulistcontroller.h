@@ -177,7 +177,9 @@ private:
     void markUninstalled(PlumeFont font);
     void onHostFontInstalled(const QString &name);
     void onHostFontBeforeUninstalled(const QString &name);
-    // The installer has put its font on the machine, or taken it off.
+    // The installer has put its font on the machine, or taken it off; both go through onInstallerChanged.
+    void onInstallerInstalled(const VOlfPlumeFontInstaller *installer);
+    void onInstallerUninstalled(const VOlfPlumeFontInstaller *installer);
     void onInstallerChanged(const VOlfPlumeFontInstaller *installer, bool installed);
     void dropFromAiRecommendations(const PlumeFont &font);
 

@@ -213,9 +213,9 @@ VOlfPlumeFontInstaller *Controller::fontInstaller(const PlumeFont &font)
         installer = new VOlfPlumeFontInstaller(this, font);
         const VOlfPlumeFontInstaller *changed = installer;
         connect(installer, &VOlfPlumeFontInstaller::sigInstalled, this,
-                [this, changed] { onInstallerChanged(changed, true); });
+                [this, changed] { onInstallerInstalled(changed); });
         connect(installer, &VOlfPlumeFontInstaller::sigUninstalled, this,
-                [this, changed] { onInstallerChanged(changed, false); });
+                [this, changed] { onInstallerUninstalled(changed); });
     }
     return installer;
 }
@@ -229,6 +229,16 @@ VOlFontFontData Controller::hostFontData(const PlumeFont &font, VOlFontFontData 
     data.setKindFlags(font.type);
     data.m_authorId = font.authorId;
     return data;
+}
+
+void Controller::onInstallerInstalled(const VOlfPlumeFontInstaller *installer)
+{
+    onInstallerChanged(installer, true);
+}
+
+void Controller::onInstallerUninstalled(const VOlfPlumeFontInstaller *installer)
+{
+    onInstallerChanged(installer, false);
 }
 
 void Controller::onInstallerChanged(const VOlfPlumeFontInstaller *installer, bool installed)
