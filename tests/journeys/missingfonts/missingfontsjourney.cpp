@@ -329,7 +329,7 @@ private slots:
 
     void mendsADamagedFont()
     {
-        QFETCH(bool, failsFirst);
+        // The row's name tells the second process which way to mend it.
         const QString fontFile = startWithMissingFonts(1).first();
         press("Download all");
         ui::findElement("h1", "No fonts are missing");
