@@ -38,6 +38,7 @@ public:
     QSize sizeHint() const override;
 
 signals:
+    // Each time the text changes, by typing or by a call such as setText() or clear().
     void textChanged(const QString &text);
     void returnPressed();
     // Comes after the text was cleared.
