@@ -19,8 +19,11 @@ public:
     void attachToPopup(QWidget *popup);
 
 signals:
+    // Never emitted.
     void loadFinished(bool ok);
+    // From onPopupQuit, once the widget has left the popup that is going and is hidden.
     void popupHide();
+    // When the widget with content has stayed hidden for the configured time, just before it deletes itself.
     void timeOut();
 
 public slots:

@@ -25,7 +25,8 @@ public:
     void onMainWindowClosing() { m_closeAsked = true; }
 
 signals:
-    // `rebuild` asks for other recommendations too.
+    // When the active document's missing fonts became known or the catalogue answered for them, and when a
+    // checked document is activated again. `rebuild` asks for other recommendations too.
     void rowsOutdated(bool rebuild);
 
 private:

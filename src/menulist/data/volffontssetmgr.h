@@ -30,6 +30,7 @@ public:
                                std::function<void()> onFailure);
 
 signals:
+    // From inside addLocalFontsSet or removeLocalFontsSet, when the user's sets gained or lost the set.
     void sigLocalChanged(const FontsSetData &set, bool added);
 
 private:
