@@ -5,7 +5,8 @@
 #include <QWidget>
 
 // Holds a command's content, usually a web widget, in a host popup, and outlives that popup so that the next
-// one finds the page already loaded. It deletes itself when it has been hidden for too long.
+// one finds the page already loaded. It deletes itself when it has been hidden for too long, and the command
+// that made it deletes it at the latest when the command goes.
 class VPlumeCommonIndependWidget : public QWidget
 {
     Q_OBJECT

@@ -10,7 +10,7 @@ class VOlFont;
 
 // Finds the fonts that each document lacks, once, and leaves them with the controller. For documents other
 // than writer and presentation ones it also asks the catalogue for those fonts, so that they can be
-// recommended.
+// recommended. Its section owns it.
 class DocumentFontCheck : public QObject
 {
     Q_OBJECT
