@@ -56,7 +56,9 @@ public:
     QStringList recentRecords(bool onlineFonts, int maxDays, int maxCount) const;
 
 signals:
+    // Each time syncStatus() takes another value.
     void sigSyncStatusChanged();
+    // After a login and after each good sync, once viewRecords() has been rebuilt from the stores.
     void sigRecentViewReConstructed();
 
 public slots:

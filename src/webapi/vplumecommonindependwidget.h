@@ -5,7 +5,8 @@
 #include <QWidget>
 
 // Holds a command's content, usually a web widget, in a host popup, and outlives that popup so that the next
-// one finds the page already loaded. It deletes itself when it has been hidden for too long.
+// one finds the page already loaded. It deletes itself when it has been hidden for too long, and the command
+// that made it deletes it at the latest when the command goes.
 class VPlumeCommonIndependWidget : public QWidget
 {
     Q_OBJECT
@@ -19,8 +20,11 @@ public:
     void attachToPopup(QWidget *popup);
 
 signals:
+    // Never emitted.
     void loadFinished(bool ok);
+    // From onPopupQuit, once the widget has left the popup that is going and is hidden.
     void popupHide();
+    // When the widget with content has stayed hidden for the configured time, just before it deletes itself.
     void timeOut();
 
 public slots:

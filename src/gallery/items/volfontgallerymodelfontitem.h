@@ -84,6 +84,7 @@ public slots:
     QObject *getDownloaderObject() const;
 
 signals:
+    // From inside setHighLight, on or off, before the row's copy in the family's model follows.
     void setFontHightLight(const QString &name, bool on);
 
 private:

@@ -35,6 +35,7 @@ public:
     void setMenuListHover(bool inMenuList) { m_inMenuList = inMenuList; }
 
 signals:
+    // In the menu list, each time the card would post a usage event: that event's fields and name.
     void sigV2ShowPreview(const QHash<QString, QString> &params, const QString &eventName);
     // Asks the creator to download the font. The card has no control of its own that does.
     void sigDownloadFont(int downloadKind);

@@ -25,10 +25,15 @@ public:
     void setVisible(bool visible) override;
 
 signals:
+    // Each time the bar is shown, before sigResize.
     void showed();
+    // Each time the bar hides, and when it is told to hide while out of sight already.
     void sigHided();
+    // The left button was released over the bar or its text, not over the close button.
     void textAreaClicked();
+    // The close button, or a banner's own, was clicked; the bar does not hide by itself.
     void closed();
+    // Each time the bar is shown, and each time a banner inside it changes its size.
     void sigResize(const QSize &size);
 
 protected:

@@ -24,8 +24,10 @@ public:
     void setItemData(VGalleryModelAbstractItem *listRow, VGalleryModelAbstractItem *ownerRow);
 
 signals:
-    // The indexes are the drop-down's.
+    // The indexes are the drop-down's, and only a downloaded font of the list gives one.
+    // A font of the list was clicked; the drop-down closes right after.
     void indexClicked(int index);
+    // A font of the list was hovered; the drop-down's model passes it on as its own indexHovered.
     void indexHovered(int index);
 
 private:

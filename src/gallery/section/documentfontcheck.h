@@ -10,7 +10,7 @@ class VOlFont;
 
 // Finds the fonts that each document lacks, once, and leaves them with the controller. For documents other
 // than writer and presentation ones it also asks the catalogue for those fonts, so that they can be
-// recommended.
+// recommended. Its section owns it.
 class DocumentFontCheck : public QObject
 {
     Q_OBJECT
@@ -25,7 +25,8 @@ public:
     void onMainWindowClosing() { m_closeAsked = true; }
 
 signals:
-    // `rebuild` asks for other recommendations too.
+    // When the active document's missing fonts became known or the catalogue answered for them, and when a
+    // checked document is activated again. `rebuild` asks for other recommendations too.
     void rowsOutdated(bool rebuild);
 
 private:

@@ -107,7 +107,9 @@ public slots:
     bool isOfficialHoverMenuListAllInstall(const QStringList &names);
 
 signals:
+    // Each time the drop-down's popup is shown, after the section's display was reported.
     void sigFontPopupDisplay();
+    // Each time the popup hides, after the time it stayed open was reported.
     void sigFontPopupHide();
 
 protected:

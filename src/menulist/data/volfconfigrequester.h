@@ -35,6 +35,8 @@ public:
     static void setBubbleShown(BubbleType type);
 
 signals:
+    // On the GUI thread, after requestPanelIconConfig, when a usable answer gives the panel another style;
+    // the style is stored first.
     void sigBasePanelIconTypeChanged(TypeIcon icon);
     void sigFontSetsPanelIconTypeChanged(TypeIcon icon);
 

@@ -11,7 +11,7 @@
 #include <memory>
 
 // The font sets of this application: those that the store offers, and those that the user has added to the
-// menu list. The user's sets are written when the manager is destroyed.
+// menu list. The user's sets are written when the manager is destroyed. GUI thread only.
 class VOlfFontsSetMgr : public QObject
 {
     Q_OBJECT
@@ -30,6 +30,7 @@ public:
                                std::function<void()> onFailure);
 
 signals:
+    // From inside addLocalFontsSet or removeLocalFontsSet, when the user's sets gained or lost the set.
     void sigLocalChanged(const FontsSetData &set, bool added);
 
 private:

@@ -12,7 +12,7 @@ class VOlfFontsDataSpliter;
 
 // The online fonts that the menu list recommends: a list for each document while precise recommendation
 // applies, and otherwise the application's start list. The getters speak of the current document's list, hold
-// no installed font, and are empty until that list has arrived.
+// no installed font, and are empty until that list has arrived. GUI thread only.
 class VOlfOnlineFontMgr : public QObject
 {
     Q_OBJECT

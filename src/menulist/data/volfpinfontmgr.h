@@ -22,6 +22,7 @@ public:
     void unpinFont(const PlumeFont &font);
 
 signals:
+    // From inside pinFont or unpinFont, when the list changed, before it is saved.
     void sigPinFontChanged(const PlumeFont &font, bool pinned);
 
 private:

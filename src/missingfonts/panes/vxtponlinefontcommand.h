@@ -22,6 +22,7 @@ public:
     QWidget *createExtendedWidget(QWidget *parent) override;
 
 signals:
+    // From onNavigateTaskPane, once the pane is open, and from onGoToMissFontPane; the page's full address.
     // Only the classic pane listens.
     void sigNavigateTaskPane(const QString &address);
 

@@ -24,7 +24,9 @@ public:
     void hide();
 
 signals:
+    // The sync button row was clicked.
     void syncClicked();
+    // The close button row was clicked; the guide stays until its owner hides it.
     void closeClicked();
 
 private:

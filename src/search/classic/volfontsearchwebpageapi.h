@@ -23,7 +23,9 @@ public:
     static void endLivePreview(const VOlFont *section);
 
 signals:
+    // From inside setLineEditText: the page's text for the search box.
     void sigSetLineEditText(const QString &text);
+    // From inside hideSearchPage: the page asked to be hidden.
     void sigHideSearchPage();
 
 public slots:

@@ -58,6 +58,7 @@ public:
     void drawItem(QPainter *painter, const QRect &rect, VGalleryViewType type) override;
 
 signals:
+    // From inside click() on the link, once the title has turned; before it repaints.
     void sigStateChanged(bool expanded);
 
 private:

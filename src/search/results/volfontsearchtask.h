@@ -31,10 +31,14 @@ public:
     static QString aliasFontName(const QString &keyword);
 
 signals:
+    // After searchLocal(): the installed fonts that match the keyword, and those that match its alias.
     void sigSearchLocalFinished(const IVPlumeFontQuery::Result &keywordResult,
                                 const IVPlumeFontQuery::Result &aliasResult);
+    // After searchCloud(): the first page of cloud fonts, or the failure in its code.
     void sigSearchCloudFinished(const IVPlumeFontQuery::Result &result);
+    // Emitted for the task by its owner once requestNoResultRecommend() has answered.
     void sigRecommendFontFinished(const IVPlumeFontQuery::Result &result);
+    // After fetchMoreCloud(): the next page of cloud fonts, or the failure in its code.
     void sigFetchCloudFontFinished(const IVPlumeFontQuery::Result &result);
 
 private:

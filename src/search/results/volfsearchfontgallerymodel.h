@@ -38,7 +38,9 @@ public:
 signals:
     // There is something to show. Comes once for the local section and once for what follows it.
     void sigInitSuccessed();
+    // The local search could not start, from inside startSearch(), or the recommendations failed.
     void sigInitFailed();
+    // A further page of cloud fonts has been added; not after a page that failed.
     void sigFetchMoreFinished(int addedRows);
     // The rows changed in number or visibility.
     void sigStateChanged();

@@ -16,6 +16,7 @@ public:
     QSize sizeHint() const override;
 
 signals:
+    // These pass on the model's signals of the same names.
     void sigInitSuccessed();
     void sigInitFailed();
     void sigStateChanged();

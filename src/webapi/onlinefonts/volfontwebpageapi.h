@@ -25,11 +25,14 @@ public:
     bool isPageReady() const { return m_pageReady; }
 
 signals:
-    // The page raises these two.
+    // The page raises these two, from inside raiseSignal.
+    // The page asks to be replaced by the font management page.
     void gotoManagePage();
+    // The page has loaded: the last of its life-cycle signals, after webScriptReady.
     void webLoadFinish();
     // The user is being handed over to the dialog or the task pane.
     void aboutToClose();
+    // From inside selectImageFontRecognition, with the call's arguments.
     void selectImageFont(const QVariantMap &args);
 
 public slots:

@@ -33,8 +33,12 @@ public:
     VxWebViewContainer *container() const;
 
 signals:
+    // Each time a page of the view has loaded or failed to, or its process has died; after the waiting widget
+    // has gone.
     void sigLoadFinished(bool ok);
+    // The page asked to be closed (with allowClose), or Escape was pressed (with closeOnEscape).
     void sigClose();
+    // The page asked to be hidden (with allowHide).
     void sigHide();
 
 protected:

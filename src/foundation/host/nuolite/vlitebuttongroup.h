@@ -29,6 +29,7 @@ public:
     VLiteButton *currentButton() const;
 
 signals:
+    // Each time another button becomes current, by a click, setCurrentIndex or clear(); -1 for none.
     void currentIndexChanged(int index);
 
 protected:

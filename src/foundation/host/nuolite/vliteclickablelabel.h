@@ -20,6 +20,7 @@ public:
     bool isMouseHover() const;
 
 signals:
+    // The left button was pressed and released over the active label.
     void labelClicked();
 
 protected:

@@ -38,7 +38,9 @@ public:
     QSize sizeHint() const override;
 
 signals:
+    // Each time the text changes, by typing or by a call such as setText() or clear().
     void textChanged(const QString &text);
+    // Return or Enter was pressed in the line edit.
     void returnPressed();
     // Comes after the text was cleared.
     void clearButtonClicked();

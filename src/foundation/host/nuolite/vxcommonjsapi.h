@@ -34,6 +34,7 @@ public slots:
     void openBrowser(VxWebViewJSContext &context);
 
 signals:
+    // From inside openBrowser, with the page's "url", which has not been opened.
     void openCelerBrowser(const QString &address);
 };
 

@@ -42,13 +42,18 @@ public:
     void setTitleBarRect(const QRect &rect);
 
 signals:
+    // Once, when the first load() has made the browser, before its page has loaded.
     void browserCreated();
+    // Each time a page that load() or the page itself began has loaded or failed to; a page that failed has
+    // been replaced by the error page already.
     void loadFinished(bool ok);
     // The page's process has died.
     void browserException(int code);
     // The user chose to close a view whose page has died.
     void closeExceptionWebPage();
+    // The page asked to be closed.
     void closeRequested();
+    // The page asked to be hidden.
     void hideRequested();
 
 protected:

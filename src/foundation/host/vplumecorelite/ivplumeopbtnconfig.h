@@ -51,6 +51,7 @@ public:
     virtual void release() = 0;
 
 signals:
+    // After update(), when the looks it fetched differ from the last ones; possibly from inside update().
     void sigBtnConfigChanged();
 
 protected:

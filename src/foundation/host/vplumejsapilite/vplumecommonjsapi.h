@@ -31,7 +31,10 @@ public slots:
     virtual void getHoverPreviewStatus(VxWebViewJSContext &context);
 
 signals:
+    // Both come from inside raiseSignal, once for each page that loads.
+    // The page has been built and listens for pushes.
     void webPageInitialed();
+    // The page's scripts are ready; the pages raise it right after webPageInitialed.
     void webScriptReady();
 
 protected:

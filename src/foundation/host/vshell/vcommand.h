@@ -54,6 +54,7 @@ public:
     QString GetRedoRepeatInfo() const;
 
 signals:
+    // From inside trigger(), before onTriggered.
     void triggered();
     // The text, the enabled state or the visibility changed.
     void changed();

@@ -72,6 +72,7 @@ public slots:
     void updateGalleryView();
 
 signals:
+    // From inside insertElement or addElement, once the row is listed at its index.
     void elementInserted(int index, VGalleryModelAbstractItem *item);
     // Not emitted by clear().
     void elementRemoved(int index, VGalleryModelAbstractItem *item);

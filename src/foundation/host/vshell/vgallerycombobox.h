@@ -57,6 +57,7 @@ signals:
     // The two forms are emitted together. The second argument is the row that was current before.
     void indexClicked(int index);
     void indexClicked(int index, int previousIndex);
+    // Each time the popup hides, with its aboutToHide.
     void popupHidden();
 
 protected:

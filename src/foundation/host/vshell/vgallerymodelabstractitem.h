@@ -81,6 +81,7 @@ public:
     void notifyStatusChanged();
 
 signals:
+    // From inside click(), which the model calls for a click on a clickable row.
     void clicked();
 
 protected:

@@ -37,6 +37,7 @@ public:
 signals:
     // Before the popup is sized for showing.
     void updateContentWidgetSize();
+    // From the popup's hide event, each time it hides.
     void aboutToHide();
     // From the destructor, while the children still exist.
     void aboutToDestory();

@@ -21,6 +21,7 @@ public:
     bool removeSubPackage(const QString &name);
 
 signals:
+    // When the skin turns light or dark, before the widgets get SkinChangeEvent.
     void skinChanged();
 };
 

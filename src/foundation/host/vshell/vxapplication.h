@@ -106,11 +106,16 @@ public:
 signals:
     // Comes from the window's constructor: connect it queued to see a finished window.
     void mainWindowAdded(VxMainWindow *window);
+    // Each time a window's active view changes to a view, or a window with one becomes current; after the
+    // window's activeViewChanged.
     void documentActivated(const QString &documentId);
+    // While a view is removed, once it has left its window and before it is deleted.
     void documentRemoved(const QString &documentId);
     // Asks everybody to drop widgets that are only kept for reuse.
     void signalReduceMemory();
+    // From inside refresh(), once the commands and windows are up to date.
     void refreshed();
+    // From inside openInEmbeddedBrowser, for the window that shows the page.
     void embeddedBrowserRequested(const QUrl &url);
 
 private:

@@ -108,7 +108,9 @@ public:
     void showPopup() override;
 
 signals:
+    // From inside showPopup(), before the popup is shown.
     void beforePopupShow();
+    // Each time the model reports a hovered row, -1 for none; before the pane hears of an online font.
     void indexHovered(int index);
 
 private:

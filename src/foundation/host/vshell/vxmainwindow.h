@@ -43,6 +43,7 @@ public:
     explicit VxMdiArea(QWidget *parent);
 
 signals:
+    // From inside VxMainWindow::addView, once the view's sub-window is shown and before it is activated.
     void subWindowAdded(QMdiSubWindow *subWindow);
 };
 

@@ -19,7 +19,9 @@ public:
     void removeRecentFont(const QString &name);
 
 signals:
+    // From inside addRecentFont, once the name is first in the stored list.
     void recentFontAdd(const QString &name);
+    // From inside removeRecentFont, once a name that was listed has left the list.
     void recentFontRemove(const QString &name);
 
 private:

@@ -37,6 +37,7 @@ public:
     QWidget *currentPane() const;
 
 signals:
+    // Each time a command's pane is opened, before its onOpenTpbyAction, and each time closePane() runs.
     void currentPaneChanged();
 
 private:

@@ -33,7 +33,10 @@ public:
     void pruneIntentions();
 
 signals:
+    // Either comes on the GUI thread, after request() has returned unless the host has no HTTP service.
+    // The reply held recommendations, which currentFonts() gives.
     void sigSuccess();
+    // The request failed or the reply recommended nothing; error() gives the same text.
     void sigFailed(const QString &error);
 
 private:

@@ -25,7 +25,9 @@ public:
     void showAt(QWidget *anchor);
 
 signals:
+    // From onAcceptClicked, which the accept button calls; the bubble closes right after.
     void sigAcceptClicked();
+    // From onRejectClicked, which the dismiss button calls; the bubble closes right after.
     void sigRejectClicked();
 
 public slots:

@@ -39,8 +39,9 @@ public:
     void drawItem(QPainter *painter, const QRect &rect, VGalleryViewType type) override;
 
 signals:
-    // The info is always empty.
+    // When the font's installer has installed it, by any road, or failed to. The info is always empty.
     void downloaded(int code, DownloadFailInfo info);
+    // 0 when a download of the font starts, then its progress.
     void downloadProgress(int percent);
 
 private:

@@ -97,6 +97,7 @@ public:
 signals:
     // The row itself was clicked, and not one of its buttons.
     void sigClick();
+    // The pin button was clicked, or Shift+Enter pressed, and the pin list had room; true to pin.
     void sigPinBtnClick(bool pin);
     // False for a retry.
     void sigDownloadBtnClick(bool firstAttempt);
@@ -107,7 +108,11 @@ signals:
     // The mouse rests on the name, and no longer does.
     void sigContentHoveredEnter();
     void sigContentHoveredLeave();
+    // While the row is hovered: the mouse rests on one of its buttons, Shift+Enter found the pin list full,
+    // or a moment after showShortcutTip().
     void sigShowTooltip(const QString &text, VLitePopupWidget::PopupDir direction, const QRect &globalRect);
+    // From hideToolTip(): the row was left or clicked, the mouse moved onto or off a button, or the model hid
+    // its tooltip. Also after a pin by Shift+Enter.
     void sigHideTooltip();
 
 protected:

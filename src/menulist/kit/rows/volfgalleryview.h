@@ -24,6 +24,7 @@ public:
     bool handleKeyPress(QEvent *event);
 
 signals:
+    // Passes on each indexHovered of the model: the hovered row, or -1 for none.
     void sigIndexHovered(int index);
 
 protected:

@@ -28,11 +28,17 @@ public:
     void install(Completion done);
 
 signals:
+    // Every signal here comes on the GUI thread.
+
+    // From inside install(), just before the download starts.
     void sigStart();
     // Not emitted any more once the font has arrived by another road.
     void sigProgress(int percent);
+    // The download could not start, failed, or its file could not be installed; before `done` is called.
     void sigInstallFailed();
+    // From setInstalled: the font became installed, by a download of this installer or by another road.
     void sigInstalled();
+    // From setInstalled: the font is no longer installed.
     void sigUninstalled();
     // A download has ended well, whether or not the font counted as installed before.
     void sigDownloadSucceeded();

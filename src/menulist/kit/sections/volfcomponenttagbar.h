@@ -29,6 +29,7 @@ public:
     static void loadFontAhead();
 
 signals:
+    // A tag was clicked, once it shows as selected.
     void sigTagClicked(const QString &text);
 
 private:

@@ -28,7 +28,9 @@ public:
     void setRightWidget(QWidget *widget, bool onlyWhileExpanded);
 
 signals:
+    // From inside setExpanded, which a click and Return call too, when the bar has expanded.
     void sigExpand();
+    // Likewise, when the bar has collapsed; a click or Return gives a false noReport.
     void sigCollapse(bool noReport);
 
 protected:

@@ -80,10 +80,16 @@ public:
     QString fontSetBelongList() const { return m_name.isEmpty() ? "fontset_right" : "fontset_left"; }
 
 signals:
+    // The user expanded the section; before sigSizeUpdated.
     void sigExpand();
+    // The user collapsed the section; before sigSizeUpdated.
     void sigCollapse();
+    // A tag was clicked or set by setCurrentTag, once the rows are filtered; before sigSizeUpdated.
     void sigFilterTagClicked(const QString &tag);
+    // The retry button of the failed page was clicked.
     void sigRetryLoadClick();
+    // From inside updateSize(), which the section also calls for a change of its rows, its load status, its
+    // tag or its expansion, and when it is shown.
     void sigSizeUpdated();
 
 protected:

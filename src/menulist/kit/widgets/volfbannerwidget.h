@@ -20,7 +20,9 @@ public:
     void setClickableText(const QString &text);
 
 signals:
+    // The link was clicked.
     void sigTextClicked();
+    // The close button was clicked.
     void sigCloseClicked();
 
 protected:

@@ -25,6 +25,7 @@ public:
     QWidget *noMatchPage();
 
 signals:
+    // The retry button of the failed page was clicked.
     void sigRetryBtnClicked();
 
 private:

@@ -23,6 +23,7 @@ public:
     QSize sizeHint() const override;
 
 signals:
+    // Each time the list scrolls while key scrolling is not set, so byKey is always false.
     void sigGalleryViewPortChange(bool byKey);
 
 protected:

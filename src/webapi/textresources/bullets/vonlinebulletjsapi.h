@@ -19,6 +19,7 @@ public slots:
     void getEntranceVLM(VxWebViewJSContext &context) override;
 
 signals:
+    // From inside openOnlineBullet: the page asks for the bullets task pane.
     void openOnlineBulletTaskPane();
 
 protected:

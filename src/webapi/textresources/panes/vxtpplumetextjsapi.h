@@ -20,6 +20,7 @@ public slots:
     virtual void insertOnlineResource(VxWebViewJSContext &context);
 
 signals:
+    // A resource was applied without an error, after the page has been told.
     void sigInsertResourceSuccess();
 
 protected:
