@@ -1,34 +1,26 @@
 #include "fontdialog/volfontdlglogic.h"
 
-#include "controller/catalogue/cataloguerequest.h"
 #include "controller/fontapply.h"
-#include "controller/volfontcontroller.h"
-#include "fontdialog/download/volfontdownloaddlg.h"
+#include "fontdialog/fontdlgapplygate.h"
+#include "fontdialog/fontdlgpreview.h"
+#include "fontdialog/fontdlgsections.h"
 #include "fontdialog/fontdlgusage.h"
+#include "fontdialog/fontrows.h"
 #include "fontdialog/list/listmetrics.h"
 #include "fontdialog/list/volfontlistmodel.h"
 #include "fontdialog/list/volfontlistview.h"
-#include "fontdialog/volrecommentfontrefreshlogic.h"
 #include "foundation/account.h"
-#include "foundation/addoninfo.h"
 #include "foundation/appkind.h"
 #include "foundation/host/vplumecorelite/ivplumecorelite.h"
-#include "foundation/host/vrt/vrt.h"
-#include "foundation/host/vrt/vsettings.h"
 #include "foundation/host/vshell/vcomboboxex.h"
 #include "foundation/host/vshell/vxshelldialog.h"
 #include "foundation/widgethelpers.h"
 
 #include <QCompleter>
-#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 
 namespace {
-
-constexpr char kReplyKey[] = "recommendlist";
-constexpr char kReplyTimeKey[] = "recommendupdate";
-constexpr int kRecommendTimeoutMs = 5000;
 
 int globalBottom(const QWidget *widget)
 {
@@ -39,39 +31,39 @@ int globalBottom(const QWidget *widget)
 
 VOlFontDlgLogic::VOlFontDlgLogic(QObject *parent)
     : QObject(parent)
-    , m_settings(std::make_unique<VCCPluginsSettings>())
+    , m_sections(std::make_unique<FontDlgSections>(*this))
+    , m_preview(std::make_unique<FontDlgPreview>(*this))
+    , m_apply(std::make_unique<FontDlgApplyGate>(*this))
 {
-    m_settings->beginGroup(QStringLiteral("%1/%2/fontdlg").arg(kModuleName, vrt::appName()));
     if (IVPlumeAccount *account = hostAccount())
         account->addObserver(this, SLOT(onUserInfoChanged()));
 }
 
-VOlFontDlgLogic::~VOlFontDlgLogic()
-{
-    m_settings->endGroup();
-    delete m_downloadDialog;
-}
+VOlFontDlgLogic::~VOlFontDlgLogic() = default;
 
 void VOlFontDlgLogic::registerFontDlg(VxShellDialog *dialog, const QVariantMap &options)
 {
-    initRecommendPools();
+    m_sections->initRecommendPools();
     if (!dialog || options.value("FindAndReplace").toBool())
         return;
 
     m_dialog = dialog;
     m_options = options;
-    m_previewFiles.clear();
-    m_promptIndex = QModelIndex();
+    m_preview->reset();
     QMetaObject::invokeMethod(dialog, "clonePreviewFontTable", Qt::DirectConnection);
     if (!isSupportedFontDlg())
         return;
 
-    m_asianPool->removeHostOnlineFonts();
-    m_latinPool->removeHostOnlineFonts();
+    m_sections->removeHostOnlineFonts();
     if (isCustomFontsDlg())
         setupCustomFontDlg();
     else
         setupStandardFontDlg();
+}
+
+VxShellDialog *VOlFontDlgLogic::dialog() const
+{
+    return m_dialog;
 }
 
 template <typename Widget>
@@ -126,6 +118,49 @@ QString VOlFontDlgLogic::categoryOf(Combo which)
     return isEastAsian(which) ? "chinese" : "english";
 }
 
+bool VOlFontDlgLogic::canFontDlgApplyContinue(VxShellDialog *dialog, const QVariantMap &options)
+{
+    m_options = options;
+    if (!m_dialog || dialog != m_dialog)
+        return true;
+    return m_apply->canApplyDialogFonts(options.value("ForceCheck").toBool());
+}
+
+void VOlFontDlgLogic::canFontsApplyContinue(const QVariantMap &fonts,
+                                            const std::function<void(bool)> &callback)
+{
+    m_apply->canApplyFonts(fonts, callback);
+}
+
+bool VOlFontDlgLogic::isBlockFontDlgSetFontName(VxShellDialog *, VComboBoxEx *combo,
+                                                const QString &name) const
+{
+    return m_preview->isPreviewPending(combo, name);
+}
+
+void VOlFontDlgLogic::onComboBoxCurrentIndexChanged(int row)
+{
+    if (auto *combo = qobject_cast<VComboBoxEx *>(sender()))
+        m_preview->onCurrentIndexChanged(combo, comboModelIndex(combo, row));
+}
+
+void VOlFontDlgLogic::onComboBoxCompleterHighLighted(const QModelIndex &index)
+{
+    QMetaObject::invokeMethod(
+        this, [this, index = QPersistentModelIndex(index)] { onUpdatePromptLabel(index); },
+        Qt::QueuedConnection);
+}
+
+void VOlFontDlgLogic::onUpdatePromptLabel(const QModelIndex &index)
+{
+    m_preview->updatePromptLabel(index);
+}
+
+void VOlFontDlgLogic::onUserInfoChanged()
+{
+    m_preview->onUserInfoChanged();
+}
+
 bool VOlFontDlgLogic::isCustomFontsDlg() const
 {
     return m_dialog && m_dialog->property("isCustomFontsDlg").toBool();
@@ -155,40 +190,44 @@ void VOlFontDlgLogic::setupCustomFontDlg()
 
 void VOlFontDlgLogic::setupCustomCombo(Combo which, const QList<FontData> &installed)
 {
-    VOlFontListModel *model = createModel(which);
-    addSection(model, addRecentTitle, recentFontsIn(collectRecentCloudFonts(), installed));
-    addOnlineSection(model);
-    addSection(model, addInstalledTitle, installed);
+    using Sections = FontDlgSections;
+    VOlFontListModel *model = m_sections->createModel(which);
+    Sections::addSection(model, Sections::addRecentTitle,
+                         recentFontsIn(collectRecentCloudFonts(), installed));
+    m_sections->addOnlineSection(model);
+    Sections::addSection(model, Sections::addInstalledTitle, installed);
     installFontList(which, model);
 }
 
 void VOlFontDlgLogic::setupStandardFontDlg()
 {
+    using Sections = FontDlgSections;
     QList<FontData> latin, eastAsian, all;
     collectInstalledFonts(latin, eastAsian, all);
     const QList<FontData> recent = collectRecentCloudFonts();
 
     for (const Combo which : {Asian, Latin}) {
         const bool isAsian = which == Asian;
-        VOlFontListModel *model = createModel(which);
-        const QList<FontData> theme = isAsian ? asianThemeFonts() : latinThemeFonts();
+        VOlFontListModel *model = m_sections->createModel(which);
+        const QList<FontData> theme = isAsian ? m_sections->asianThemeFonts() : m_sections->latinThemeFonts();
         if (!isAsian && !theme.isEmpty()) {
             FontData sameAsAsian;
             sameAsAsian.text = tr("(using asian font)");
             sameAsAsian.isInstalled = true;
             model->addFontRow(sameAsAsian);
         }
-        addSection(model, addThemeTitle, theme);
-        addSection(model, addRecentTitle, isAsian ? recentFontsIn(recent, eastAsian) : recent);
-        if (addOnlineSection(model))
-            addMoreButtonRow(model);
-        addSection(model, addInstalledTitle, isAsian ? eastAsian : latin);
+        Sections::addSection(model, Sections::addThemeTitle, theme);
+        Sections::addSection(model, Sections::addRecentTitle,
+                             isAsian ? recentFontsIn(recent, eastAsian) : recent);
+        if (m_sections->addOnlineSection(model))
+            m_sections->addMoreButtonRow(model);
+        Sections::addSection(model, Sections::addInstalledTitle, isAsian ? eastAsian : latin);
         installFontList(which, model);
     }
     if (complexFontCombo()) {
-        VOlFontListModel *model = createModel(Complex);
-        addSection(model, addRecentTitle, recent);
-        addSection(model, addInstalledTitle, all);
+        VOlFontListModel *model = m_sections->createModel(Complex);
+        Sections::addSection(model, Sections::addRecentTitle, recent);
+        Sections::addSection(model, Sections::addInstalledTitle, all);
         installFontList(Complex, model);
     }
     setupInitialPrompt();
@@ -199,7 +238,7 @@ void VOlFontDlgLogic::setupInitialPrompt()
     const bool available = isComboFontAvailable(asianFontCombo()) && isComboFontAvailable(latinFontCombo())
                            && isComboFontAvailable(complexFontCombo());
     promptLabel()->setText(
-        available ? trueTypePrompt()
+        available ? FontDlgPreview::trueTypePrompt()
                   : tr("This font is not install in your system, previewing with substitute font."));
 }
 
@@ -214,14 +253,6 @@ bool VOlFontDlgLogic::isComboFontAvailable(const VComboBoxEx *combo)
     return row.isFont && row.font.isInstalled;
 }
 
-VOlFontListModel *VOlFontDlgLogic::createModel(Combo which)
-{
-    auto *model = new VOlFontListModel(this);
-    if (which != Complex)
-        m_models[which] = model;
-    return model;
-}
-
 void VOlFontDlgLogic::installFontList(Combo which, VOlFontListModel *model)
 {
     VComboBoxEx *combo = fontCombo(which);
@@ -234,7 +265,7 @@ void VOlFontDlgLogic::installFontList(Combo which, VOlFontListModel *model)
     combo->setView(view);
     combo->setModel(model);
     combo->setCurrentText(text);
-    m_initialTexts[which] = text;
+    m_apply->rememberInitialText(which, text);
 
     connect(combo, qOverload<int>(&QComboBox::currentIndexChanged), this,
             &VOlFontDlgLogic::onComboBoxCurrentIndexChanged, Qt::UniqueConnection);
@@ -261,42 +292,4 @@ int VOlFontDlgLogic::popupHeight(const VComboBoxEx *combo) const
     const QWidget *field = combo->lineEdit() ? combo->lineEdit() : static_cast<const QWidget *>(combo);
     const int room = globalBottom(m_dialog) - globalBottom(field);
     return room - room % scaled(fontlist::kRowHeight);
-}
-
-void VOlFontDlgLogic::initRecommendPools()
-{
-    if (m_asianPool)
-        return;
-    m_asianPool = new Pool(this);
-    m_asianPool->loadRecommendList(m_settings->value(kReplyKey).toByteArray());
-    m_latinPool = new Pool(this);
-    m_latinPool->copyFontsOf(*m_asianPool);
-    requestRecommendListIfStale();
-}
-
-void VOlFontDlgLogic::requestRecommendListIfStale()
-{
-    const QDateTime stored = QDateTime::fromSecsSinceEpoch(m_settings->value(kReplyTimeKey).toLongLong());
-    const bool isFresh = stored.daysTo(QDateTime::currentDateTime()) < 1 && m_settings->contains(kReplyKey);
-    if (isFresh || !VOlFontController::instance())
-        return;
-
-    const auto onReply = [this](const QByteArray &reply) {
-        m_settings->setValue(kReplyKey, reply);
-        m_settings->setValue(kReplyTimeKey, QDateTime::currentSecsSinceEpoch());
-        m_asianPool->loadRecommendList(reply);
-        m_latinPool->copyFontsOf(*m_asianPool);
-    };
-    CatalogueRequest::postRecommend(buildRecommendRequestBody(kFontDlgRecommendPosition))
-        .withTimeout(kRecommendTimeoutMs)
-        .send(this, onReply);
-}
-
-VOlFontDlgLogic::Pool *VOlFontDlgLogic::recommendPoolFor(const VOlFontListModel *model) const
-{
-    for (const Combo which : {Asian, Latin, MinorAsian, MinorLatin}) {
-        if (model && m_models[which] == model)
-            return isEastAsian(which) ? m_asianPool : m_latinPool;
-    }
-    return nullptr;
 }

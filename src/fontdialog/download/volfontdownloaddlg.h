@@ -46,10 +46,12 @@ public:
     void reject() override;
 
 signals:
-    // `networkOk` tells a failure of the service from one of the network.
+    // On the GUI thread, after requestFontUrls, once every address has come (ok) or one cannot; none follows
+    // a cancel or a newer call. `networkOk` tells a failure of the service from one of the network.
     void sigFontUrlRequestFinish(bool ok, bool networkOk, qint64 fontId);
+    // On the GUI thread, after downloadLater: true once all have come, before the accept; false on a failure.
     void sigDownloadFontFinish(bool ok);
-    // Comes at most once.
+    // On the GUI thread, at most once: when the dialog is rejected or deleted before every download finished.
     void sigCancelDownload();
 
 private slots:

@@ -19,8 +19,9 @@ public:
     QSize sizeHint() const override;
 
 signals:
-    // The value or the error state has changed.
+    // On the GUI thread, from inside setValue or setError, when the value or the error state has changed.
     void sigChanged();
+    // On the GUI thread, from inside setError, right after sigChanged, when the error state has changed.
     void sigErrorChanged();
 
 protected:

@@ -24,6 +24,7 @@ public:
     void setHovered(bool hovered) { m_hovered = hovered; }
 
 signals:
+    // On the GUI thread, when the left mouse button is released over the button in that list.
     void sigClicked(VOlFontListView *view);
 
 private:

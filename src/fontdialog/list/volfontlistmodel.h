@@ -32,7 +32,7 @@ public:
     Qt::ItemFlags flags(const QModelIndex &index) const override;
 
 signals:
-    // Relayed from the view, for the buttons.
+    // On the GUI thread, each time the list pops up: relayed from the view, for the buttons.
     void sigShowed();
 
 private:

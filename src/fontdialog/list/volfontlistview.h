@@ -10,6 +10,7 @@ public:
     explicit VOlFontListView(QWidget *parent = nullptr);
 
 signals:
+    // On the GUI thread, each time the list pops up.
     void sigShowed();
 
 protected:

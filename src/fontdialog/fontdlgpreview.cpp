@@ -1,10 +1,9 @@
-// The preview of a font that is not installed, from a subset of it, and the prompt below the preview.
-
-#include "fontdialog/volfontdlglogic.h"
+#include "fontdialog/fontdlgpreview.h"
 
 #include "fontdialog/fontdlgusage.h"
 #include "fontdialog/fontrows.h"
 #include "fontdialog/list/volfontlistmodel.h"
+#include "fontdialog/volfontdlglogic.h"
 #include "foundation/account.h"
 #include "foundation/appkind.h"
 #include "foundation/async/vcontextbinder.h"
@@ -25,6 +24,8 @@
 
 namespace {
 
+using Logic = VOlFontDlgLogic;
+
 constexpr int kPreviewTimeoutMs = 5000;
 constexpr char kLoginLink[] = "fontdlg-login-link";
 
@@ -36,7 +37,7 @@ QUrl subsetUrl(qint64 fontId, const QString &text)
 } // namespace
 
 // What a reply needs to know of the choice that it was requested for.
-struct VOlFontDlgLogic::PreviewContext
+struct FontDlgPreview::PreviewContext
 {
     QString file;
     QPointer<VxShellDialog> dialog;
@@ -50,28 +51,31 @@ struct VOlFontDlgLogic::PreviewContext
     }
 };
 
-void VOlFontDlgLogic::onComboBoxCurrentIndexChanged(int row)
+FontDlgPreview::FontDlgPreview(VOlFontDlgLogic &logic) : m_logic(logic) {}
+
+void FontDlgPreview::reset()
 {
-    auto *combo = qobject_cast<VComboBoxEx *>(sender());
-    if (!combo)
-        return;
-    const QModelIndex index = comboModelIndex(combo, row);
-    const bool isAsian = combo == asianFontCombo();
-    const bool isMajor = isAsian || combo == latinFontCombo();
-    postCardClickEvent(index, isMajor ? categoryOf(isAsian ? Asian : Latin) : QString());
-    onUpdatePromptLabel(index);
+    m_previewFiles.clear();
+    m_promptIndex = QModelIndex();
+}
+
+void FontDlgPreview::onCurrentIndexChanged(VComboBoxEx *combo, const QModelIndex &index)
+{
+    const bool isAsian = combo == m_logic.asianFontCombo();
+    const bool isMajor = isAsian || combo == m_logic.latinFontCombo();
+    postCardClickEvent(index, isMajor ? Logic::categoryOf(isAsian ? Logic::Asian : Logic::Latin) : QString());
+    updatePromptLabel(index);
     if (!isMajor || !isWriterApp() || !isRecommendedRow(index))
         return;
 
     const VOlFontFontData font = itemDataAt(index).font.fontData;
-    const PreviewContext context{subsetPreviewFilePath(font.m_fontID, font.m_fontName), m_dialog, combo,
-                                 font.m_fontName, index};
+    const PreviewContext context{subsetPreviewFilePath(font.m_fontID, font.m_fontName), m_logic.dialog(),
+                                 combo, font.m_fontName, index};
     if (!applyPreviewFont(context))
         requestPreviewFont(context, font.m_fontID);
 }
 
-bool VOlFontDlgLogic::isBlockFontDlgSetFontName(VxShellDialog *, VComboBoxEx *combo,
-                                                const QString &name) const
+bool FontDlgPreview::isPreviewPending(const VComboBoxEx *combo, const QString &name) const
 {
     if (!combo || !isWriterApp())
         return false;
@@ -82,20 +86,21 @@ bool VOlFontDlgLogic::isBlockFontDlgSetFontName(VxShellDialog *, VComboBoxEx *co
     return !m_previewFiles.contains(subsetPreviewFilePath(font.m_fontID, font.m_fontName));
 }
 
-QString VOlFontDlgLogic::previewSampleText() const
+QString FontDlgPreview::previewSampleText() const
 {
-    const QString text = documentSelectedText(activeDocumentOf(m_dialog)) + tr("Sample text in this font");
+    const QString text = documentSelectedText(activeDocumentOf(m_logic.dialog()))
+                         + VOlFontDlgLogic::tr("Sample text in this font");
     return text.toLower() + text.toUpper();
 }
 
-QString VOlFontDlgLogic::subsetPreviewFilePath(qint64 fontId, const QString &fontName) const
+QString FontDlgPreview::subsetPreviewFilePath(qint64 fontId, const QString &fontName) const
 {
     const QString key =
         QStringLiteral("%1_%2_%3").arg(QString::number(fontId), fontName, previewSampleText());
     return customSubsetDir() + md5Hex(key) + ttfSuffix();
 }
 
-void VOlFontDlgLogic::requestPreviewFont(const PreviewContext &context, qint64 fontId)
+void FontDlgPreview::requestPreviewFont(const PreviewContext &context, qint64 fontId)
 {
     IVPlumeNetWork *network = getPlumeNetWork();
     if (!network)
@@ -109,7 +114,7 @@ void VOlFontDlgLogic::requestPreviewFont(const PreviewContext &context, qint64 f
 }
 
 // False when the subset has yet to be fetched.
-bool VOlFontDlgLogic::applyPreviewFont(const PreviewContext &context)
+bool FontDlgPreview::applyPreviewFont(const PreviewContext &context)
 {
     if (!QFile::exists(context.file))
         return false;
@@ -122,12 +127,12 @@ bool VOlFontDlgLogic::applyPreviewFont(const PreviewContext &context)
     if (context.isStillChosen()) {
         // The dialog was kept from previewing the name when it first appeared.
         emit context.combo->editTextChanged(context.fontName);
-        onUpdatePromptLabel(context.index);
+        updatePromptLabel(context.index);
     }
     return true;
 }
 
-void VOlFontDlgLogic::onPreviewFontDownloaded(const PreviewContext &context, const QByteArray &bytes)
+void FontDlgPreview::onPreviewFontDownloaded(const PreviewContext &context, const QByteArray &bytes)
 {
     QSaveFile file(context.file);
     if (file.open(QIODevice::WriteOnly)) {
@@ -137,7 +142,7 @@ void VOlFontDlgLogic::onPreviewFontDownloaded(const PreviewContext &context, con
     applyPreviewFont(context);
 }
 
-void VOlFontDlgLogic::onPreviewFontFailed(const PreviewContext &context)
+void FontDlgPreview::onPreviewFontFailed(const PreviewContext &context)
 {
     if (!isServing(context))
         return;
@@ -146,48 +151,43 @@ void VOlFontDlgLogic::onPreviewFontFailed(const PreviewContext &context)
         emit context.combo->editTextChanged(context.fontName);
 }
 
-bool VOlFontDlgLogic::isServing(const PreviewContext &context) const
+bool FontDlgPreview::isServing(const PreviewContext &context) const
 {
-    return context.dialog && context.combo && context.dialog == m_dialog;
+    return context.dialog && context.combo && context.dialog == m_logic.dialog();
 }
 
-void VOlFontDlgLogic::onComboBoxCompleterHighLighted(const QModelIndex &index)
+void FontDlgPreview::updatePromptLabel(const QModelIndex &index)
 {
-    QMetaObject::invokeMethod(
-        this, [this, index = QPersistentModelIndex(index)] { onUpdatePromptLabel(index); },
-        Qt::QueuedConnection);
-}
-
-void VOlFontDlgLogic::onUpdatePromptLabel(const QModelIndex &index)
-{
-    if (!m_dialog || !index.isValid())
+    if (!m_logic.dialog() || !index.isValid())
         return;
     const FontListItemData row = itemDataAt(index);
     m_promptIndex = index;
-    QLabel *label = promptLabel();
+    QLabel *label = m_logic.promptLabel();
     if (!row.isFont || !label)
         return;
 
-    connect(label, &QLabel::linkActivated, this, &VOlFontDlgLogic::onPromptLinkActivated,
+    connect(label, &QLabel::linkActivated, this, &FontDlgPreview::onPromptLinkActivated,
             Qt::UniqueConnection);
     if (!row.font.isCloud || row.font.isInstalled) {
         label->setText(trueTypePrompt());
     } else if (isLoggedIn()) {
-        label->setText(tr("This is a Plume font, which can be used after downloaded."));
+        label->setText(VOlFontDlgLogic::tr("This is a Plume font, which can be used after downloaded."));
     } else {
         label->setText(QStringLiteral("%1<a style='color:%2;'href=%3>%4</a>")
-                           .arg(tr("This is a Plume font,"), commonPaletteRgba("theme-orb-01"), kLoginLink,
-                                tr("which can be used after login.")));
+                           .arg(VOlFontDlgLogic::tr("This is a Plume font,"),
+                                commonPaletteRgba("theme-orb-01"), kLoginLink,
+                                VOlFontDlgLogic::tr("which can be used after login.")));
         postFontWindowButtonDisplay("popup", "login");
     }
 }
 
-QString VOlFontDlgLogic::trueTypePrompt()
+QString FontDlgPreview::trueTypePrompt()
 {
-    return tr("This is a TrueType font. This font will be used on both your printer and your screen.");
+    return VOlFontDlgLogic::tr(
+        "This is a TrueType font. This font will be used on both your printer and your screen.");
 }
 
-void VOlFontDlgLogic::onPromptLinkActivated(const QString &link)
+void FontDlgPreview::onPromptLinkActivated(const QString &link)
 {
     if (link != kLoginLink)
         return;
@@ -195,9 +195,9 @@ void VOlFontDlgLogic::onPromptLinkActivated(const QString &link)
     postFontWindowButtonClick("popup", "login");
 }
 
-void VOlFontDlgLogic::onUserInfoChanged()
+void FontDlgPreview::onUserInfoChanged()
 {
-    if (!m_dialog)
+    if (!m_logic.dialog())
         m_promptIndex = QModelIndex();
-    onUpdatePromptLabel(QModelIndex(m_promptIndex));
+    updatePromptLabel(QModelIndex(m_promptIndex));
 }

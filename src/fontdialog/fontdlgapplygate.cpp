@@ -1,6 +1,4 @@
-// What stands between the choice of a cloud font and its use: the login, the download and the install.
-
-#include "fontdialog/volfontdlglogic.h"
+#include "fontdialog/fontdlgapplygate.h"
 
 #include "controller/fontapply.h"
 #include "controller/volfontcontroller.h"
@@ -19,6 +17,8 @@
 #include <algorithm>
 
 namespace {
+
+using Logic = VOlFontDlgLogic;
 
 constexpr qint64 kNoFontId = -1;
 
@@ -75,7 +75,7 @@ QWidget *mainDialogParent()
 
 } // namespace
 
-struct VOlFontDlgLogic::ApplyCheck
+struct FontDlgApplyGate::ApplyCheck
 {
     bool force = false;
     bool allRowsValid = true;
@@ -84,7 +84,7 @@ struct VOlFontDlgLogic::ApplyCheck
 };
 
 // Whoever waits for the outcome of canFontsApplyContinue.
-struct VOlFontDlgLogic::Caller
+struct FontDlgApplyGate::Caller
 {
     std::function<void(bool)> callback;
     bool isAnswered = false;
@@ -97,16 +97,27 @@ struct VOlFontDlgLogic::Caller
     }
 };
 
-bool VOlFontDlgLogic::canFontDlgApplyContinue(VxShellDialog *dialog, const QVariantMap &options)
+FontDlgApplyGate::FontDlgApplyGate(VOlFontDlgLogic &logic) : m_logic(logic) {}
+
+FontDlgApplyGate::~FontDlgApplyGate()
 {
-    static constexpr std::array kAll{Asian, Latin, MinorAsian, MinorLatin, Complex};
-    static constexpr std::array kDownloading{Asian, Latin, MinorAsian, MinorLatin};
+    delete m_downloadDialog;
+}
+
+void FontDlgApplyGate::rememberInitialText(Combo which, const QString &text)
+{
+    m_initialTexts[which] = text;
+}
+
+bool FontDlgApplyGate::canApplyDialogFonts(bool force)
+{
+    static constexpr std::array kAll{Logic::Asian, Logic::Latin, Logic::MinorAsian, Logic::MinorLatin,
+                                     Logic::Complex};
+    static constexpr std::array kDownloading{Logic::Asian, Logic::Latin, Logic::MinorAsian,
+                                             Logic::MinorLatin};
 
     ApplyCheck check;
-    check.force = options.value("ForceCheck").toBool();
-    m_options = options;
-    if (!m_dialog || dialog != m_dialog)
-        return true;
+    check.force = force;
     const auto isChanged = [this](Combo which) { return isFontChanged(which); };
     if (!check.force && std::none_of(kAll.begin(), kAll.end(), isChanged))
         return true;
@@ -130,49 +141,49 @@ bool VOlFontDlgLogic::canFontDlgApplyContinue(VxShellDialog *dialog, const QVari
     return true;
 }
 
-bool VOlFontDlgLogic::isAsianFontChanged() const
+bool FontDlgApplyGate::isAsianFontChanged() const
 {
-    return showsAnotherText(Asian);
+    return showsAnotherText(Logic::Asian);
 }
 
-bool VOlFontDlgLogic::isLatinFontChanged() const
+bool FontDlgApplyGate::isLatinFontChanged() const
 {
-    return showsAnotherText(Latin);
+    return showsAnotherText(Logic::Latin);
 }
 
-bool VOlFontDlgLogic::isMinorAsianFontChanged() const
+bool FontDlgApplyGate::isMinorAsianFontChanged() const
 {
-    return !minorAsianFontCombo() || showsAnotherText(MinorAsian);
+    return !m_logic.minorAsianFontCombo() || showsAnotherText(Logic::MinorAsian);
 }
 
-bool VOlFontDlgLogic::isMinorLatinFontChanged() const
+bool FontDlgApplyGate::isMinorLatinFontChanged() const
 {
-    return !minorLatinFontCombo() || showsAnotherText(MinorLatin);
+    return !m_logic.minorLatinFontCombo() || showsAnotherText(Logic::MinorLatin);
 }
 
-bool VOlFontDlgLogic::isComplexFontChanged() const
+bool FontDlgApplyGate::isComplexFontChanged() const
 {
-    return showsAnotherText(Complex);
+    return showsAnotherText(Logic::Complex);
 }
 
-bool VOlFontDlgLogic::isFontChanged(Combo which) const
+bool FontDlgApplyGate::isFontChanged(Combo which) const
 {
-    using Logic = VOlFontDlgLogic;
-    static constexpr std::array kTests{&Logic::isAsianFontChanged, &Logic::isLatinFontChanged,
-                                       &Logic::isMinorAsianFontChanged, &Logic::isMinorLatinFontChanged,
-                                       &Logic::isComplexFontChanged};
+    using Gate = FontDlgApplyGate;
+    static constexpr std::array kTests{&Gate::isAsianFontChanged, &Gate::isLatinFontChanged,
+                                       &Gate::isMinorAsianFontChanged, &Gate::isMinorLatinFontChanged,
+                                       &Gate::isComplexFontChanged};
     return (this->*kTests[which])();
 }
 
-bool VOlFontDlgLogic::showsAnotherText(Combo which) const
+bool FontDlgApplyGate::showsAnotherText(Combo which) const
 {
-    const VComboBoxEx *combo = fontCombo(which);
+    const VComboBoxEx *combo = m_logic.fontCombo(which);
     return (combo ? combo->currentText() : QString()) != m_initialTexts[which];
 }
 
-bool VOlFontDlgLogic::checkComboFont(Combo which, ApplyCheck &check) const
+bool FontDlgApplyGate::checkComboFont(Combo which, ApplyCheck &check) const
 {
-    const VComboBoxEx *combo = fontCombo(which);
+    const VComboBoxEx *combo = m_logic.fontCombo(which);
     if (!combo || (!check.force && !isFontChanged(which)))
         return true;
     const QModelIndex index = currentComboIndex(combo);
@@ -180,9 +191,9 @@ bool VOlFontDlgLogic::checkComboFont(Combo which, ApplyCheck &check) const
     return !itemDataAt(index).isCloudFont() || ensureLoggedIn();
 }
 
-void VOlFontDlgLogic::collectDownload(Combo which, ApplyCheck &check) const
+void FontDlgApplyGate::collectDownload(Combo which, ApplyCheck &check) const
 {
-    const FontListItemData row = itemDataAt(currentComboIndex(fontCombo(which)));
+    const FontListItemData row = itemDataAt(currentComboIndex(m_logic.fontCombo(which)));
     if (!row.isCloudFont() || !isFontChanged(which))
         return;
     const VOlFontFontData &font = row.font.fontData;
@@ -191,12 +202,12 @@ void VOlFontDlgLogic::collectDownload(Combo which, ApplyCheck &check) const
     check.usedFonts << font;
 }
 
-bool VOlFontDlgLogic::downloadAndInstall(const QList<VOlFontDownloadInfo> &orders)
+bool FontDlgApplyGate::downloadAndInstall(const QList<VOlFontDownloadInfo> &orders)
 {
     // The download dialog is gone by the time it has been run, and the application may have quit.
-    const QPointer<VOlFontDlgLogic> alive(this);
+    const QPointer<FontDlgApplyGate> alive(this);
     QHash<qint64, QString> files;
-    auto *download = new VOlFontDownloadDlg(m_dialog);
+    auto *download = new VOlFontDownloadDlg(m_logic.dialog());
     connect(download, &VOlFontDownloadDlg::sigDownloadFontFinish, download,
             [&files, download] { files = download->downloadedFiles(); });
     download->requestAndDownload(orders);
@@ -204,29 +215,28 @@ bool VOlFontDlgLogic::downloadAndInstall(const QList<VOlFontDownloadInfo> &order
         return false;
 
     removeComboErrors();
-    if (m_dialog && isWriterApp())
-        QMetaObject::invokeMethod(m_dialog, "removePreviewPrivateFont", Qt::DirectConnection);
+    if (m_logic.dialog() && isWriterApp())
+        QMetaObject::invokeMethod(m_logic.dialog(), "removePreviewPrivateFont", Qt::DirectConnection);
     return installDownloadedFonts(orders, files);
 }
 
-void VOlFontDlgLogic::addComboFontToRecent(Combo which) const
+void FontDlgApplyGate::addComboFontToRecent(Combo which) const
 {
-    const VComboBoxEx *combo = fontCombo(which);
+    const VComboBoxEx *combo = m_logic.fontCombo(which);
     if (combo && isFontChanged(which) && isHostOnlineFont(combo->currentText()))
         VxRecentFontManager::instance()->addRecentFont(combo->currentText());
 }
 
-void VOlFontDlgLogic::removeComboErrors()
+void FontDlgApplyGate::removeComboErrors()
 {
-    for (const Combo which : {Asian, Latin, Complex}) {
-        if (m_dialog)
-            QMetaObject::invokeMethod(m_dialog, "removeError", Qt::DirectConnection,
-                                      Q_ARG(QWidget *, fontCombo(which)));
+    for (const Combo which : {Logic::Asian, Logic::Latin, Logic::Complex}) {
+        if (m_logic.dialog())
+            QMetaObject::invokeMethod(m_logic.dialog(), "removeError", Qt::DirectConnection,
+                                      Q_ARG(QWidget *, m_logic.fontCombo(which)));
     }
 }
 
-void VOlFontDlgLogic::canFontsApplyContinue(const QVariantMap &fonts,
-                                            const std::function<void(bool)> &callback)
+void FontDlgApplyGate::canApplyFonts(const QVariantMap &fonts, const std::function<void(bool)> &callback)
 {
     const auto caller = std::make_shared<Caller>(Caller{callback});
     QWidget *parent = mainDialogParent();
@@ -262,15 +272,15 @@ void VOlFontDlgLogic::canFontsApplyContinue(const QVariantMap &fonts,
     dialog->requestFontUrls(ids, false);
 }
 
-void VOlFontDlgLogic::onFontsDownloadFinished(const VOlFontDownloadDlg &dialog,
-                                              const QList<VOlFontDownloadInfo> &orders, Caller &caller,
-                                              bool ok)
+void FontDlgApplyGate::onFontsDownloadFinished(const VOlFontDownloadDlg &dialog,
+                                               const QList<VOlFontDownloadInfo> &orders, Caller &caller,
+                                               bool ok)
 {
     caller.answer(ok && installDownloadedFonts(orders, dialog.downloadedFiles()));
 }
 
-void VOlFontDlgLogic::onFontUrlRequestFinished(VOlFontDownloadDlg *dialog, Caller &caller, bool ok,
-                                               bool networkOk)
+void FontDlgApplyGate::onFontUrlRequestFinished(VOlFontDownloadDlg *dialog, Caller &caller, bool ok,
+                                                bool networkOk)
 {
     if (dialog->hasEnded())
         return;
@@ -285,9 +295,11 @@ void VOlFontDlgLogic::onFontUrlRequestFinished(VOlFontDownloadDlg *dialog, Calle
     // A dialog that the user sees offers its retry. A hidden one would only keep other downloads uninstalled.
     if (alive && !dialog->isVisible())
         delete dialog;
-    VxApplication::instance()->messageBox(
-        networkOk ? tr("The service is abnormal and cannot be used temporarily, please try again later.")
-                  : tr("Due to network abnormalities, the cloud font in this font style cannot be used "
-                       "temporarily, please try again after connecting to the Internet."),
-        VxApplication::IconInformation);
+    const QString message =
+        networkOk
+            ? VOlFontDlgLogic::tr("The service is abnormal and cannot be used temporarily, please try "
+                                  "again later.")
+            : VOlFontDlgLogic::tr("Due to network abnormalities, the cloud font in this font style cannot "
+                                  "be used temporarily, please try again after connecting to the Internet.");
+    VxApplication::instance()->messageBox(message, VxApplication::IconInformation);
 }
