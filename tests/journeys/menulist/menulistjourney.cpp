@@ -6,6 +6,7 @@
 #include "foundation/host/vshell/vgallerymodelabstractitem.h"
 #include "foundation/host/vshell/vgalleryview.h"
 #include "host/nuo/fonttable.h"
+#include "host/vrt/hostconfig.h"
 #include "host/vshell/gallery/fontcommand.h"
 #include "support/loggedevents.h"
 
@@ -24,6 +25,7 @@ constexpr char kAiRoute[] = "/deliver/distribution/v1/resources";
 constexpr char kFloorRoute[] = "/deliver/page/v1/floor";
 constexpr char kSidePanel[] = "VOlfMenuListFontsSetPanel";
 constexpr char kCard[] = "VOlFontPreviewWidget";
+constexpr char kSearchLoadEvent[] = "47123";
 constexpr int kNarrow = 274;
 constexpr int kWide = 574;
 
@@ -124,6 +126,15 @@ class MenuListJourney : public Journey
     {
         user::press("Ctrl+A");
         user::type(font);
+        // A pause in the typing searches for what is typed so far, and the search for the whole name then
+        // rebuilds the list under a pointer that has stopped, so no row is hovered any more. Only the load
+        // event tells which search the list shows, and it names the keyword where the host allows it.
+        const auto hasLoaded = [&] {
+            const QList<QJsonObject> loads = eventsOf(kSearchLoadEvent);
+            return std::any_of(loads.begin(), loads.end(),
+                               [&](const QJsonObject &load) { return load["keyword"] == font; });
+        };
+        ui::waitUntil(hasLoaded, "the search for " + font);
         user::hover(ui::findRow(font, ui::find("VOlFontSearchNativeWidget")));
         return ui::findText(font, ui::find(kCard))->window();
     }
@@ -295,6 +306,7 @@ private slots:
     void cardLinksOpenInTheBrowser()
     {
         service().addFont("FZFS_GB2312", {}, "Lato-Black.ttf");
+        setRemote(standin::remoteconfig::kFeatures, "PlumeReportKeyword", true);
         startQuietly();
         for (const char *scheme : {"http", "https"})
             QDesktopServices::setUrlHandler(scheme, this, "openUrl");
