@@ -4,17 +4,20 @@
 #include "foundation/log.h"
 #include "foundation/remoteswitches.h"
 #include "foundation/widgethelpers.h"
-#include "menulist/data/volfpinfontmgr.h"
 #include "menulist/kit/rows/volfgallerymodel.h"
 #include "menulist/kit/rows/volfgallerymodelthemeitem.h"
 #include "menulist/kit/sections/volfcomponentview.h"
 #include "menulist/kit/widgets/volfbannerwidget.h"
-#include "menulist/kit/widgets/volfbutton.h"
 #include "menulist/kit/widgets/volfscrollarea.h"
 #include "menulist/kit/widgets/volfverticalscrollbar.h"
+#include "menulist/shell/list/allfontssection.h"
+#include "menulist/shell/list/fontsetsections.h"
 #include "menulist/shell/list/heightmonitor.h"
+#include "menulist/shell/list/onlinesections.h"
+#include "menulist/shell/list/pinsection.h"
+#include "menulist/shell/list/recentsection.h"
+#include "menulist/shell/list/themesection.h"
 #include "menulist/shell/popup/panelhelpers.h"
-#include "menulist/shell/sectionnames.h"
 #include "menulist/shell/volfmenulistcontroller.h"
 #include "menulist/shell/volfmenulisthandle.h"
 
@@ -30,9 +33,18 @@ namespace {
 
 constexpr int kGapBelowBanner = 6;
 
+template <typename Section>
+VOlfComponentView *componentViewOf(const std::unique_ptr<Section> &section)
+{
+    return section ? section->componentView() : nullptr;
+}
+
 } // namespace
 
-View::VOlfMenuListView(QWidget *parent) : VLiteWidget(parent), m_controller(Controller::instance())
+View::VOlfMenuListView(QWidget *parent)
+    : VLiteWidget(parent)
+    , m_controller(Controller::instance())
+    , m_usage(*this)
 {
     setProperty("qtspyName", "VOlfMenuListView");
     setupUi();
@@ -40,6 +52,14 @@ View::VOlfMenuListView(QWidget *parent) : VLiteWidget(parent), m_controller(Cont
     if (handle && menulistconfig::enableAutoScrollToCurrentFont())
         connect(handle, &VOlfMenuListHandle::sigSchemeFontChanged, this, &View::selectCurrentFont);
 }
+
+QString View::cloudDownloadedTag()
+{
+    return tr("Cloud Downloaded");
+}
+
+// The sections go first, so that none outlives the widgets it works on.
+View::~VOlfMenuListView() = default;
 
 void View::setupUi()
 {
@@ -71,25 +91,22 @@ void View::setupUi()
 
 void View::buildSections(QVBoxLayout *column)
 {
-    buildPinSection();
-    column->addWidget(m_pinSection);
-    buildRecentSection();
-    column->addWidget(m_recentSection);
+    m_pins = std::make_unique<PinSection>(*this);
+    column->addWidget(m_pins->componentView());
+    m_recent = std::make_unique<RecentSection>(*this, m_usage);
+    column->addWidget(m_recent->componentView());
     if (!isPdfMainWindow(this)) {
-        buildThemeSection();
-        column->addWidget(m_themeSection);
+        m_theme = std::make_unique<ThemeSection>(*this);
+        column->addWidget(m_theme->componentView());
     }
-    buildFontSetArea();
-    column->addLayout(m_fontSetLayout);
+    m_fontSets = std::make_unique<FontSetSections>(*this, m_usage);
+    column->addLayout(m_fontSets->layout());
     if (menulistconfig::isEnableOnlineFontView()) {
-        buildAiSection();
-        buildOnlineSection();
-        column->addWidget(m_aiSection);
-        column->addWidget(m_onlineSection);
-        showAiSection(true);
+        m_online = std::make_unique<OnlineSections>(*this, m_usage);
+        m_online->addTo(column);
     }
-    buildAllFontsSection();
-    column->addWidget(m_allFontsSection);
+    m_allFonts = std::make_unique<AllFontsSection>(*this);
+    column->addWidget(m_allFonts->componentView());
     // Queued, since the document hears of the font after the menu list does.
     connect(m_controller, &Controller::sigFontInstalled, this,
             [this] { QTimer::singleShot(0, this, &View::recountMissingFonts); });
@@ -106,12 +123,16 @@ VOlfComponentView *View::createSection(const QString &name, const QString &title
     return section;
 }
 
+Controller *View::controller() const
+{
+    return m_controller;
+}
+
 Row *View::addRow(VOlfComponentView *section, const PlumeFont &font)
 {
     return addFontRow(section, font, Controller::instance()->basePanelIconType());
 }
 
-// Lets the sections finish their own changes first.
 void View::scheduleScrollContentUpdate()
 {
     if (std::exchange(m_scrollContentUpdateQueued, true))
@@ -149,16 +170,6 @@ void View::ensureRectVisible(QWidget *widget, const QRect &globalRect)
     m_scrollBar->setKeyScrolling(false);
 }
 
-bool View::eventFilter(QObject *watched, QEvent *event)
-{
-    const QEvent::Type type = event->type();
-    if (watched == m_onlineSection && (type == QEvent::Enter || type == QEvent::Leave))
-        m_refreshButton->setVisible(type == QEvent::Enter && m_onlineSection->isExpanded());
-    else if (watched == m_allFontsSection && type == QEvent::Show)
-        bringAllFontsUpToDate();
-    return VLiteWidget::eventFilter(watched, event);
-}
-
 void View::showEvent(QShowEvent *event)
 {
     VLiteWidget::showEvent(event);
@@ -166,47 +177,29 @@ void View::showEvent(QShowEvent *event)
         return;
     m_selectedItem.clear();
     m_selectionPending = true;
-    m_refreshClicks = 0;
+    m_usage.onListShown();
     m_missingFontCount.reset();
-    refreshAiRecommend();
+    if (m_online)
+        m_online->refreshAiRecommend();
     updateMissingFontBanner();
-    reportFontSetsDisplay();
+    m_usage.reportFontSetsDisplay();
     m_heightReported |= reportSmallHeight(this, !m_heightReported);
 }
 
-void VOlfMenuListView::hideEvent(QHideEvent *event)
+void View::hideEvent(QHideEvent *event)
 {
     VLiteWidget::hideEvent(event);
-    if (m_allFontsSection)
-        m_allFontsSection->setCurrentTag(tr("All"));
+    if (m_allFonts)
+        m_allFonts->showAllTag();
 }
 
-void VOlfMenuListView::buildPinSection()
+void View::setAllFontsDirty(bool dirty)
 {
-    m_pinSection = createSection(sectionname::kPin, tr("Pin Fonts"));
-    connect(m_controller->pinFontMgr(), &VOlfPinFontMgr::sigPinFontChanged, this, &View::rebuildPinSection);
-    rebuildPinSection();
+    if (m_allFonts)
+        m_allFonts->setDirty(dirty);
 }
 
-void View::rebuildPinSection()
-{
-    const QList<PlumeFont> fonts = m_controller->pinFontMgr()->pinnedFonts();
-    removeFontRows(m_pinSection);
-    for (const PlumeFont &font : fonts)
-        addRow(m_pinSection, font);
-    m_pinSection->setVisible(!fonts.isEmpty());
-    scheduleScrollContentUpdate();
-}
-
-void VOlfMenuListView::buildThemeSection()
-{
-    m_themeSection = createSection(sectionname::kTheme, tr("Theme Fonts"));
-    m_controller->fillThemeFonts(m_themeSection->galleryModel());
-    connect(m_controller, &Controller::sigThemeFontsChanged, this,
-            [this] { m_controller->refillThemeFonts(m_themeSection->galleryModel()); });
-}
-
-void VOlfMenuListView::ensureBanner()
+void View::ensureBanner()
 {
     if (m_banner)
         return;
@@ -224,7 +217,7 @@ void VOlfMenuListView::ensureBanner()
     connect(m_banner, &VOlfBannerWidget::sigCloseClicked, m_controller, &Controller::closeMissingFontBanner);
 }
 
-void VOlfMenuListView::updateMissingFontBanner()
+void View::updateMissingFontBanner()
 {
     // The next show decides again.
     if (!isVisible())
@@ -235,7 +228,7 @@ void VOlfMenuListView::updateMissingFontBanner()
         ensureBanner();
         m_banner->setStaticText(tr("Document miss %1 fonts").arg(*m_missingFontCount));
         m_banner->setFixedHeight(m_banner->sizeHint().height());
-        reportBannerDisplay();
+        m_usage.reportBannerDisplay();
     }
     m_bannerContainer->setVisible(*m_missingFontCount > 0);
     updateScrollContent();
@@ -255,15 +248,18 @@ void View::dismissBanner(bool byCloseButton)
     // It stays away until the next show.
     m_missingFontCount = 0;
     updateMissingFontBanner();
-    reportBannerClick(byCloseButton);
+    m_usage.reportBannerClick(byCloseButton);
 }
 
 void View::selectCurrentFont(const QString &name, int themeRole)
 {
     if (m_selectedItem || !std::exchange(m_selectionPending, false))
         return;
-    for (const VOlfComponentView *section :
-         {m_pinSection, m_recentSection, m_themeSection, m_allFontsSection}) {
+    VOlfComponentView *const pins = componentViewOf(m_pins);
+    VOlfComponentView *const recent = componentViewOf(m_recent);
+    VOlfComponentView *const theme = componentViewOf(m_theme);
+    VOlfComponentView *const allFonts = componentViewOf(m_allFonts);
+    for (const VOlfComponentView *section : {pins, recent, theme, allFonts}) {
         if (section)
             section->galleryModel()->clearSelectStatus();
     }
@@ -272,8 +268,8 @@ void View::selectCurrentFont(const QString &name, int themeRole)
         const auto *themeRow = qobject_cast<const VOlfGalleryModelThemeItem *>(row);
         return themeRow && themeRow->themeRole() == themeRole && hasName(row);
     };
-    if (!selectInSection(m_themeSection, isThemeFont) && !selectInSection(m_pinSection, hasName)
-        && !selectInSection(m_recentSection, hasName) && !selectInSection(m_allFontsSection, hasName))
+    if (!selectInSection(theme, isThemeFont) && !selectInSection(pins, hasName)
+        && !selectInSection(recent, hasName) && !selectInSection(allFonts, hasName))
         logInfo(QStringLiteral("can not select target font %1").arg(name));
     // Sections that were filled for this show are not laid out yet. A timer could come after the first paint,
     // and the list would be seen to jump.

@@ -1,4 +1,4 @@
-#include "menulist/shell/list/volfmenulistview.h"
+#include "menulist/shell/list/recentsection.h"
 
 #include "foundation/account.h"
 #include "foundation/async/vcontextbinder.h"
@@ -9,12 +9,14 @@
 #include "menulist/kit/tooltips/volftooltiphook.h"
 #include "menulist/kit/widgets/volfbutton.h"
 #include "menulist/kit/widgets/widgetlayout.h"
+#include "menulist/shell/list/listusage.h"
+#include "menulist/shell/list/volfmenulistview.h"
 #include "menulist/shell/popup/panelhelpers.h"
 #include "menulist/shell/sectionnames.h"
 #include "menulist/shell/volfmenulistcontroller.h"
 #include "recent/volfrecentfontmgr.h"
 
-using View = VOlfMenuListView;
+using Recent = RecentSection;
 
 namespace {
 
@@ -23,21 +25,22 @@ constexpr int kSyncButtonMaximumWidth = 180;
 
 } // namespace
 
-void VOlfMenuListView::buildRecentSection()
+Recent::RecentSection(VOlfMenuListView &view, ListUsage &usage)
+    : ListSection(view, sectionname::kRecent, VOlfMenuListView::tr("Recent Fonts"))
+    , m_usage(usage)
 {
-    m_recentSection = createSection(sectionname::kRecent, tr("Recent Fonts"));
-    m_recentSection->setTitleBarMargins(visualMargins(0, 0, 2, 0));
+    m_section->setTitleBarMargins(visualMargins(0, 0, 2, 0));
     VOlfButton *syncButton = createSyncButton();
-    m_recentSection->setTitleRightWidget(syncButton, false);
+    m_section->setTitleRightWidget(syncButton, false);
     syncButton->setVisible(isLoggedIn());
-    connect(m_controller->recentFontMgr(), &VOlfRecentFontMgr::sigFontsChanged, this,
-            &View::rebuildRecentSection);
+    connect(m_view.controller()->recentFontMgr(), &VOlfRecentFontMgr::sigFontsChanged, this,
+            &Recent::rebuildRecentSection);
     rebuildRecentSection();
 }
 
-VOlfButton *View::createSyncButton()
+VOlfButton *Recent::createSyncButton()
 {
-    auto *button = new VOlfButton(m_recentSection);
+    auto *button = new VOlfButton(m_section);
     button->setProperty("qtspyName", "SyncButton");
     button->applyThemeClass("VOlfMenuListView_Recent_Sync_Btn");
     button->setSizeType(VLiteStyle::SmallSize);
@@ -50,11 +53,12 @@ VOlfButton *View::createSyncButton()
     VOlfToolTipHook::install(button);
 
     using Manager = VOlfRecentFontMgr;
-    Manager *manager = m_controller->recentFontMgr();
+    Manager *manager = m_view.controller()->recentFontMgr();
     const auto showState = [button](bool enabled) { setSyncButtonState(button, enabled); };
     manager->requestSyncSwitch(VContextBinder(button, showState));
     connect(manager, &Manager::sigSyncEnableChanged, button, showState);
-    connect(manager, &Manager::sigSyncEnableChangedByClick, this, &View::reportSyncSwitchClick);
+    connect(manager, &Manager::sigSyncEnableChangedByClick, this,
+            [this](bool enabled) { m_usage.reportSyncSwitchClick(enabled); });
     connect(manager, &Manager::sigSyncBtnVisbleChanged, button, &QWidget::setVisible);
     // The button changes only when the manager reports the new state.
     connect(button, &VOlfButton::clicked, manager, [manager, button] {
@@ -63,24 +67,24 @@ VOlfButton *View::createSyncButton()
     return button;
 }
 
-void VOlfMenuListView::setSyncButtonState(VOlfButton *button, bool enabled)
+void Recent::setSyncButtonState(VOlfButton *button, bool enabled)
 {
-    button->setText(enabled ? tr("Synced") : tr("Enable Sync"));
+    button->setText(enabled ? VOlfMenuListView::tr("Synced") : VOlfMenuListView::tr("Enable Sync"));
     button->setIcon(tintedHostIcon(enabled ? "cloud_sync_vd" : "cloud_vd"));
-    button->setToolTip(enabled ? tr("Already sync fonts recent record, click to stop.")
-                               : tr("Click to sync fonts recent record."));
+    button->setToolTip(enabled ? VOlfMenuListView::tr("Already sync fonts recent record, click to stop.")
+                               : VOlfMenuListView::tr("Click to sync fonts recent record."));
     button->setProperty(kSyncStateProperty, enabled);
 }
 
-void View::rebuildRecentSection()
+void Recent::rebuildRecentSection()
 {
     // The manager may signal while its owner is being destroyed.
     if (!VOlfMenuListController::instance())
         return;
-    const QList<PlumeFont> fonts = m_controller->recentFontMgr()->mergeServerFonts();
-    removeFontRows(m_recentSection);
+    const QList<PlumeFont> fonts = m_view.controller()->recentFontMgr()->mergeServerFonts();
+    removeFontRows(m_section);
     for (const PlumeFont &font : fonts)
-        addRow(m_recentSection, font)->setPinState(VOlfGalleryModelItem::NeverPinnable);
-    m_recentSection->setVisible(!fonts.isEmpty());
-    scheduleScrollContentUpdate();
+        VOlfMenuListView::addRow(m_section, font)->setPinState(VOlfGalleryModelItem::NeverPinnable);
+    m_section->setVisible(!fonts.isEmpty());
+    m_view.scheduleScrollContentUpdate();
 }

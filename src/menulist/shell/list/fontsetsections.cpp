@@ -1,4 +1,4 @@
-#include "menulist/shell/list/volfmenulistview.h"
+#include "menulist/shell/list/fontsetsections.h"
 
 #include "foundation/icons.h"
 #include "foundation/widgethelpers.h"
@@ -7,6 +7,8 @@
 #include "menulist/kit/widgets/volfbutton.h"
 #include "menulist/kit/widgets/volfscrollarea.h"
 #include "menulist/kit/widgets/widgetlayout.h"
+#include "menulist/shell/list/listusage.h"
+#include "menulist/shell/list/volfmenulistview.h"
 #include "menulist/shell/popup/panelhelpers.h"
 #include "menulist/shell/sectionnames.h"
 #include "menulist/shell/volfmenulistcontroller.h"
@@ -15,7 +17,7 @@
 #include <QMenu>
 #include <QTimer>
 
-using View = VOlfMenuListView;
+using Sets = FontSetSections;
 
 namespace {
 
@@ -32,30 +34,32 @@ void releaseButton(VOlfButton *button)
 
 } // namespace
 
-void View::buildFontSetArea()
+Sets::FontSetSections(VOlfMenuListView &view, ListUsage &usage)
+    : m_view(view)
+    , m_usage(usage)
+    , m_fontSetLayout(tightLayout<QVBoxLayout>())
 {
-    m_fontSetLayout = tightLayout<QVBoxLayout>();
-    for (const FontsSetData &set : m_controller->fontsSetMgr()->localFontsSets())
+    VOlfFontsSetMgr *manager = view.controller()->fontsSetMgr();
+    for (const FontsSetData &set : manager->localFontsSets())
         addFontSetSection(set, false);
-    connect(m_controller->fontsSetMgr(), &VOlfFontsSetMgr::sigLocalChanged, this,
-            &View::onLocalFontsSetChanged);
+    connect(manager, &VOlfFontsSetMgr::sigLocalChanged, this, &Sets::onLocalFontsSetChanged);
 }
 
-VOlfComponentView *View::addFontSetSection(const FontsSetData &set, bool atTop)
+VOlfComponentView *Sets::addFontSetSection(const FontsSetData &set, bool atTop)
 {
-    VOlfComponentView *section = createSection(sectionname::kFontSetPrefix + set.title, set.title);
+    VOlfComponentView *section = m_view.createSection(sectionname::kFontSetPrefix + set.title, set.title);
     section->setObjectName(section->name());
     section->setSubTitle(QString::number(set.lstFonts.size()));
     for (const PlumeFont &font : set.lstFonts)
-        addRow(section, font);
+        VOlfMenuListView::addRow(section, font);
     addFontSetButtons(section, createFontSetMenuButton(section, set));
     m_fontSetLayout->insertWidget(atTop ? 0 : m_fontSetLayout->count(), section);
     section->show();
-    scheduleScrollContentUpdate();
+    m_view.scheduleScrollContentUpdate();
     return section;
 }
 
-VOlfButton *VOlfMenuListView::createFontSetMenuButton(VOlfComponentView *section, const FontsSetData &set)
+VOlfButton *Sets::createFontSetMenuButton(VOlfComponentView *section, const FontsSetData &set)
 {
     auto *button = new VOlfButton(section);
     button->setProperty("qtspyName", "FontSetMenuButton");
@@ -69,39 +73,40 @@ VOlfButton *VOlfMenuListView::createFontSetMenuButton(VOlfComponentView *section
     button->setLayoutDirection(Qt::RightToLeft);
 
     auto *menu = new QMenu(button);
-    QAction *remove = menu->addAction(tr("Remove this fonts set."));
+    QAction *remove = menu->addAction(VOlfMenuListView::tr("Remove this fonts set."));
     remove->setProperty("qtspyItemFlag", "FontSetRemoveButton");
     button->setMenu(menu);
-    VOlfFontsSetMgr *manager = m_controller->fontsSetMgr();
+    VOlfFontsSetMgr *manager = m_view.controller()->fontsSetMgr();
     connect(remove, &QAction::triggered, manager, [this, manager, set] {
-        reportFontSetRemoveClick(set.title);
+        m_usage.reportFontSetRemoveClick(set.title);
         manager->removeLocalFontsSet(set);
     });
     connect(menu, &QMenu::aboutToHide, button, [button] { releaseButton(button); });
     return button;
 }
 
-void View::removeFontSetSection(const QString &title)
+void Sets::removeFontSetSection(const QString &title)
 {
-    auto *section = m_scrollArea->widget()->findChild<QWidget *>(sectionname::kFontSetPrefix + title,
-                                                                 Qt::FindDirectChildrenOnly);
+    auto *section = m_view.scrollArea()->widget()->findChild<QWidget *>(sectionname::kFontSetPrefix + title,
+                                                                        Qt::FindDirectChildrenOnly);
     if (!section)
         return;
     // The section's own menu may be what is removing it.
     section->setObjectName({});
     discardWidget(section);
-    scheduleScrollContentUpdate();
+    m_view.scheduleScrollContentUpdate();
 }
 
-void View::onLocalFontsSetChanged(const FontsSetData &set, bool added)
+void Sets::onLocalFontsSetChanged(const FontsSetData &set, bool added)
 {
     if (!added)
         return removeFontSetSection(set.title);
     VOlfComponentView *section = addFontSetSection(set, true);
-    reportFontSetsDisplay();
+    m_usage.reportFontSetsDisplay();
     QTimer::singleShot(0, section, [this, section] {
-        updateScrollContent();
-        m_scrollArea->widget()->layout()->activate();
-        m_scrollArea->ensureWidgetVisible(section);
+        m_view.updateScrollContent();
+        VOlfScrollArea *area = m_view.scrollArea();
+        area->widget()->layout()->activate();
+        area->ensureWidgetVisible(section);
     });
 }

@@ -1,16 +1,17 @@
-#include "menulist/shell/list/volfmenulistview.h"
+#include "menulist/shell/list/listusage.h"
 
 #include "foundation/usage/fontevents.h"
 #include "menulist/data/ai/volfairecommendonlinefontmgr.h"
 #include "menulist/data/volffontssetmgr.h"
 #include "menulist/data/volfonlinefontmgr.h"
 #include "menulist/kit/sections/volfcomponentview.h"
+#include "menulist/shell/list/volfmenulistview.h"
 #include "menulist/shell/volfmenulistcontroller.h"
 #include "menulist/shell/volfmenulisthandle.h"
 
 #include <QUuid>
 
-using View = VOlfMenuListView;
+using Controller = VOlfMenuListController;
 
 namespace {
 
@@ -55,15 +56,16 @@ EventFields fontSetFields(const QString &title)
 
 } // namespace
 
-void View::reportOnlineFontsExposure() const
+void ListUsage::reportOnlineFontsExposure() const
 {
-    if (!VOlfMenuListHandle::findHandle(this))
+    const Controller *controller = m_view.controller();
+    if (!controller || !VOlfMenuListHandle::findHandle(&m_view))
         return;
-    for (const PlumeFont &font : m_controller->onlineFontMgr()->viewFonts()) {
+    for (const PlumeFont &font : controller->onlineFontMgr()->viewFonts()) {
         reportFontDisplay(kFontDisplay.with({{"resource_type", "fonts"},
                                              {"belong_list", "recommend_font_list"},
                                              {"file_type", "1"},
-                                             {"top_number", QString::number(m_controller->pinnedFontCount())},
+                                             {"top_number", QString::number(controller->pinnedFontCount())},
                                              {"rid", font.rid},
                                              {"resource_key", font.resourceKey},
                                              {"resource_id", font.id},
@@ -71,58 +73,61 @@ void View::reportOnlineFontsExposure() const
                                              {"resource_uuid", font.id + '1'},
                                              {"recommend_id", QUuid::createUuid().toString(QUuid::Id128)},
                                              {"policy", font.policy}}),
-                          this);
+                          &m_view);
     }
 }
 
-void View::reportBannerDisplay() const
+void ListUsage::reportBannerDisplay() const
 {
-    reportFontDisplay(kBannerDisplay.with(), this);
+    reportFontDisplay(kBannerDisplay.with(), &m_view);
 }
 
-void View::reportBannerClick(bool close) const
+void ListUsage::reportBannerClick(bool close) const
 {
-    reportFontClick(kBannerClick.with({{"operation", close ? "close" : "unsettle"}}), this);
+    reportFontClick(kBannerClick.with({{"operation", close ? "close" : "unsettle"}}), &m_view);
 }
 
-void View::reportRefreshClick()
+void ListUsage::reportRefreshClick()
 {
-    reportFontClick(kRefreshClick.with({{"number", QString::number(++m_refreshClicks)}}), this);
+    reportFontClick(kRefreshClick.with({{"number", QString::number(++m_refreshClicks)}}), &m_view);
 }
 
-void View::reportFontSetsDisplay() const
+void ListUsage::reportFontSetsDisplay() const
 {
-    const VOlfMenuListHandle *handle = VOlfMenuListHandle::findHandle(this);
-    if (handle && !handle->isListPageShown())
+    const Controller *controller = m_view.controller();
+    const VOlfMenuListHandle *handle = VOlfMenuListHandle::findHandle(&m_view);
+    if (!controller || (handle && !handle->isListPageShown()))
         return;
-    for (const FontsSetData &set : m_controller->fontsSetMgr()->localFontsSets())
-        reportFontDisplay(kFontSetDisplay.with(fontSetFields(set.title)), this);
+    for (const FontsSetData &set : controller->fontsSetMgr()->localFontsSets())
+        reportFontDisplay(kFontSetDisplay.with(fontSetFields(set.title)), &m_view);
 }
 
-void View::reportFontSetRemoveClick(const QString &title) const
+void ListUsage::reportFontSetRemoveClick(const QString &title) const
 {
-    reportFontClick(kFontSetRemoveClick.with(fontSetFields(title)), this);
+    reportFontClick(kFontSetRemoveClick.with(fontSetFields(title)), &m_view);
 }
 
-void View::reportSyncSwitchClick(bool enabled) const
+void ListUsage::reportSyncSwitchClick(bool enabled) const
 {
     const Event &event = enabled ? kSyncOnClick : kSyncOffClick;
-    reportFontClick(event.with({{"number", QString::number(m_refreshClicks)}}), this);
+    reportFontClick(event.with({{"number", QString::number(m_refreshClicks)}}), &m_view);
 }
 
-void View::reportMoreButtonDisplay() const
+void ListUsage::reportMoreButtonDisplay() const
 {
-    if (m_onlineSection->isExpanded())
-        reportFontDisplay(kMoreDisplay.with(), this);
+    reportFontDisplay(kMoreDisplay.with(), &m_view);
 }
 
-void View::reportMoreButtonClick() const
+void ListUsage::reportMoreButtonClick() const
 {
-    reportFontClick(kMoreClick.with(), this);
+    reportFontClick(kMoreClick.with(), &m_view);
 }
 
-void View::reportAiSceneTabsDisplay() const
+void ListUsage::reportAiSceneTabsDisplay() const
 {
-    for (const QString &intention : m_controller->aiRecommendOnlineFontMgr()->currentIntentions())
-        reportFontDisplay(kSceneTabDisplay.with({{"tab_name", intention}}), this);
+    const Controller *controller = m_view.controller();
+    if (!controller)
+        return;
+    for (const QString &intention : controller->aiRecommendOnlineFontMgr()->currentIntentions())
+        reportFontDisplay(kSceneTabDisplay.with({{"tab_name", intention}}), &m_view);
 }

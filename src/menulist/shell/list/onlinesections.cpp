@@ -1,4 +1,4 @@
-#include "menulist/shell/list/volfmenulistview.h"
+#include "menulist/shell/list/onlinesections.h"
 
 #include "foundation/async/vcontextbinder.h"
 #include "foundation/icons.h"
@@ -12,14 +12,19 @@
 #include "menulist/kit/sections/volfcomponentview.h"
 #include "menulist/kit/tooltips/volftooltiphook.h"
 #include "menulist/kit/widgets/volfbutton.h"
+#include "menulist/shell/list/listusage.h"
+#include "menulist/shell/list/volfmenulistview.h"
 #include "menulist/shell/popup/panelhelpers.h"
 #include "menulist/shell/sectionnames.h"
 #include "menulist/shell/volfmenulistcontroller.h"
 
+#include <QBoxLayout>
+#include <QEvent>
+
 using Controller = VOlfMenuListController;
 using Row = VOlfGalleryModelItem;
 using Section = VOlfComponentView;
-using View = VOlfMenuListView;
+using Online = OnlineSections;
 
 namespace {
 
@@ -32,73 +37,98 @@ void showPinState(Row *row, const VOlfPinFontMgr *pins)
 
 } // namespace
 
-void VOlfMenuListView::buildAiSection()
+Online::OnlineSections(VOlfMenuListView &view, ListUsage &usage) : m_view(view), m_usage(usage)
 {
-    m_aiSection = createSection(sectionname::kOnline, tr("Online Fonts"));
+    buildAiSection();
+    buildOnlineSection();
+}
+
+void Online::addTo(QVBoxLayout *column)
+{
+    column->addWidget(m_aiSection);
+    column->addWidget(m_onlineSection);
+    showAiSection(true);
+}
+
+bool Online::eventFilter(QObject *watched, QEvent *event)
+{
+    const QEvent::Type type = event->type();
+    if (watched == m_onlineSection && (type == QEvent::Enter || type == QEvent::Leave))
+        m_refreshButton->setVisible(type == QEvent::Enter && m_onlineSection->isExpanded());
+    return QObject::eventFilter(watched, event);
+}
+
+void Online::buildAiSection()
+{
+    m_aiSection = m_view.createSection(sectionname::kOnline, VOlfMenuListView::tr("Online Fonts"));
     m_aiSection->setLoadStatus(Section::Loading);
-    m_aiSection->setLoadingText(tr("Recommending..."));
+    m_aiSection->setLoadingText(VOlfMenuListView::tr("Recommending..."));
     createMoreButton();
-    connect(m_aiSection, &Section::sigRetryLoadClick, this, &View::refreshAiRecommend);
-    connect(m_aiSection, &Section::sigFilterTagClicked, this, &View::onSceneTagClicked);
-    connect(m_controller, &Controller::sigAiRecommendFontsUpdated, this, [this] {
+    connect(m_aiSection, &Section::sigRetryLoadClick, this, &Online::refreshAiRecommend);
+    connect(m_aiSection, &Section::sigFilterTagClicked, this, &Online::onSceneTagClicked);
+    connect(m_view.controller(), &Controller::sigAiRecommendFontsUpdated, this, [this] {
         if (!m_aiSection->isHidden() && m_aiSection->loadStatus() != Section::Loading)
             onAiRecommendUpdated();
     });
 }
 
-void VOlfMenuListView::createMoreButton()
+void Online::createMoreButton()
 {
     m_moreButton = new VOlfButton(m_aiSection);
     m_moreButton->setProperty("qtspyName", "MoreFontsButton");
     m_moreButton->applyThemeClass("VOlfMenuListView_MoreFontSets_Btn");
     m_moreButton->setSizeType(VLiteStyle::SmallSize);
-    m_moreButton->setText(tr("More"));
+    m_moreButton->setText(VOlfMenuListView::tr("More"));
     m_moreButton->setIcon(tintedHostIcon("arrow_right_small_orb_vd"));
     m_moreButton->setIconPosition(VLiteButton::IconAfterText);
     m_moreButton->setIconSize(VLiteStyle::dpiScaledSize(12, 12));
     setPixelFont(m_moreButton, 12);
     m_aiSection->setTagBarRightWidget(m_moreButton);
     VOlfToolTipHook::install(m_moreButton)->setPopupDirection(VLitePopupWidget::PopupAbove);
-    connect(m_moreButton, &VLiteButton::clicked, this, &View::onMoreButtonClicked);
-    connect(m_controller, &Controller::sigFontSetBtnClick, this, &View::updateMoreButtonToolTip);
-    updateMoreButtonToolTip(m_controller->isFontSetBtnChecked());
+    connect(m_moreButton, &VLiteButton::clicked, this, &Online::onMoreButtonClicked);
+    connect(m_view.controller(), &Controller::sigFontSetBtnClick, this, &Online::updateMoreButtonToolTip);
+    updateMoreButtonToolTip(m_view.controller()->isFontSetBtnChecked());
 }
 
-void VOlfMenuListView::updateMoreButtonToolTip(bool panelOpen)
+void Online::updateMoreButtonToolTip(bool panelOpen)
 {
     m_moreButton->setToolTip(
-        panelOpen ? tr("Please click the button on the right side of the search box to hide fontsets")
+        panelOpen ? VOlfMenuListView::tr(
+            "Please click the button on the right side of the search box to hide fontsets")
                   : QString());
 }
 
-void View::onMoreButtonClicked()
+void Online::onMoreButtonClicked()
 {
-    if (!m_controller)
+    Controller *controller = m_view.controller();
+    if (!controller)
         return;
     if (const QString tag = m_aiSection->currentTag(); !tag.isEmpty())
-        m_controller->scrollToFontSetByTag(tag);
+        controller->scrollToFontSetByTag(tag);
     VOlfToolTipHook::install(m_moreButton)->showToolTip();
-    m_controller->setFontSetBtnChecked(true);
-    reportMoreButtonClick();
+    controller->setFontSetBtnChecked(true);
+    m_usage.reportMoreButtonClick();
 }
 
-void View::onSceneTagClicked(const QString &tag)
+void Online::onSceneTagClicked(const QString &tag)
 {
-    if (m_controller && m_controller->isFontSetBtnChecked())
-        m_controller->scrollToFontSetByTag(tag);
+    Controller *controller = m_view.controller();
+    if (controller && controller->isFontSetBtnChecked())
+        controller->scrollToFontSetByTag(tag);
 }
 
-void View::showAiSection(bool shown)
+void Online::showAiSection(bool shown)
 {
     // Hiding comes first, so that the two are never laid out together.
     (shown ? m_onlineSection : m_aiSection)->hide();
     (shown ? m_aiSection : m_onlineSection)->show();
-    scheduleScrollContentUpdate();
+    m_view.scheduleScrollContentUpdate();
 }
 
-void View::refreshAiRecommend()
+void Online::refreshAiRecommend()
 {
-    if (!m_controller || !m_aiSection)
+    Controller *controller = m_view.controller();
+    if (!controller)
         return;
     if (!menulistconfig::isEnableOnlineFontAIRecommend())
         return fallBackToOnlineFonts("disable");
@@ -114,18 +144,20 @@ void View::refreshAiRecommend()
         fallBackToOnlineFonts(reason);
         m_aiSection->setLoadStatus(Section::LoadFailed);
     };
-    VOlfAiRecommendOnlineFontMgr *manager = m_controller->aiRecommendOnlineFontMgr();
+    VOlfAiRecommendOnlineFontMgr *manager = controller->aiRecommendOnlineFontMgr();
     manager->needRequest();
     manager->requestRecommend(VContextBinder(this, onSuccess), VContextBinder(this, onFailure));
-    reportAiSceneTabsDisplay();
-    reportMoreButtonDisplay();
+    m_usage.reportAiSceneTabsDisplay();
+    if (m_onlineSection->isExpanded())
+        m_usage.reportMoreButtonDisplay();
 }
 
-bool View::onAiRecommendUpdated()
+bool Online::onAiRecommendUpdated()
 {
-    if (!m_controller)
+    const Controller *controller = m_view.controller();
+    if (!controller)
         return false;
-    if (m_controller->aiRecommendOnlineFontMgr()->currentIntentions().isEmpty()) {
+    if (controller->aiRecommendOnlineFontMgr()->currentIntentions().isEmpty()) {
         fallBackToOnlineFonts("insufficient");
         return false;
     }
@@ -133,9 +165,10 @@ bool View::onAiRecommendUpdated()
     return true;
 }
 
-void View::fillAiSection()
+void Online::fillAiSection()
 {
-    const VOlfAiRecommendOnlineFontMgr *manager = m_controller->aiRecommendOnlineFontMgr();
+    const Controller *controller = m_view.controller();
+    const VOlfAiRecommendOnlineFontMgr *manager = controller->aiRecommendOnlineFontMgr();
     removeFontRows(m_aiSection);
     m_aiSection->clearFilterTags();
     for (const QString &intention : manager->currentIntentions()) {
@@ -143,8 +176,8 @@ void View::fillAiSection()
             intention, [intention](Row *row) { return row->property(kSceneProperty) == intention; });
     }
     for (const VOlfAiRecommendFont &pick : manager->currentFonts()) {
-        Row *row = addRow(m_aiSection, pick.font);
-        showPinState(row, m_controller->pinFontMgr());
+        Row *row = VOlfMenuListView::addRow(m_aiSection, pick.font);
+        showPinState(row, controller->pinFontMgr());
         row->setResourceUuid(manager->currentRecommendId());
         row->setProperty("keyword", manager->currentKeyword());
         row->setProperty("document_id", manager->currentDocumentId());
@@ -152,36 +185,37 @@ void View::fillAiSection()
         row->setProperty(kSceneProperty, pick.intention);
     }
     m_aiSection->applyCurrentTagFilter();
-    updateMissingFontBanner();
+    m_view.updateMissingFontBanner();
 }
 
-void View::fallBackToOnlineFonts(const QString &reason)
+void Online::fallBackToOnlineFonts(const QString &reason)
 {
     m_onlineSection->setProperty("fallback_recommend_source", reason);
     showAiSection(false);
     requestOnlineFonts();
 }
 
-void VOlfMenuListView::buildOnlineSection()
+void Online::buildOnlineSection()
 {
-    m_onlineSection = createSection(sectionname::kOnline, tr("Online Fonts"));
+    m_onlineSection = m_view.createSection(sectionname::kOnline, VOlfMenuListView::tr("Online Fonts"));
     m_onlineSection->setLoadStatus(Section::Loading);
-    m_onlineSection->setLoadingText(tr("Recommending..."));
+    m_onlineSection->setLoadingText(VOlfMenuListView::tr("Recommending..."));
     createRefreshButton();
     m_onlineSection->installEventFilter(this);
 
     // The rows stay and the fonts move through them, so that a download keeps its place across a refresh.
     for (int index = 0; index < menulistconfig::onlineFontViewMaxItemCount(); ++index)
-        addRow(m_onlineSection, {})->setVisible(false);
-    const VOlfOnlineFontMgr *manager = m_controller->onlineFontMgr();
-    connect(m_onlineSection, &Section::sigRetryLoadClick, this, &View::requestOnlineFonts);
-    connect(manager, &VOlfOnlineFontMgr::sigFontsChanged, this, &View::refreshOnlineRows);
-    connect(manager, &VOlfOnlineFontMgr::sigFontsChanged, this, &View::reportOnlineFontsExposure);
+        VOlfMenuListView::addRow(m_onlineSection, {})->setVisible(false);
+    const VOlfOnlineFontMgr *manager = m_view.controller()->onlineFontMgr();
+    connect(m_onlineSection, &Section::sigRetryLoadClick, this, &Online::requestOnlineFonts);
+    connect(manager, &VOlfOnlineFontMgr::sigFontsChanged, this, &Online::refreshOnlineRows);
+    connect(manager, &VOlfOnlineFontMgr::sigFontsChanged, this,
+            [this] { m_usage.reportOnlineFontsExposure(); });
     connect(m_refreshButton, &VOlfButton::clicked, manager, &VOlfOnlineFontMgr::nextViewFonts);
     requestOnlineFonts();
 }
 
-void VOlfMenuListView::createRefreshButton()
+void Online::createRefreshButton()
 {
     m_refreshButton = new VOlfButton(m_onlineSection);
     m_refreshButton->setProperty("qtspyName", "Refresh_Btn");
@@ -190,16 +224,17 @@ void VOlfMenuListView::createRefreshButton()
     m_refreshButton->setFixedSize(VLiteStyle::dpiScaledSize(24, 24));
     m_refreshButton->setIconSize(VLiteStyle::dpiScaledSize(16, 16));
     m_refreshButton->setIcon(tintedHostIcon("refresh_two_vd"));
-    m_refreshButton->setToolTip(tr("Refresh font."));
+    m_refreshButton->setToolTip(VOlfMenuListView::tr("Refresh font."));
     VOlfToolTipHook::install(m_refreshButton);
-    connect(m_refreshButton, &VOlfButton::clicked, this, &View::reportRefreshClick);
+    connect(m_refreshButton, &VOlfButton::clicked, this, [this] { m_usage.reportRefreshClick(); });
     m_onlineSection->setTitleRightWidget(m_refreshButton, true);
     m_refreshButton->hide();
 }
 
-void View::requestOnlineFonts()
+void Online::requestOnlineFonts()
 {
-    if (!m_controller)
+    Controller *controller = m_view.controller();
+    if (!controller)
         return;
     m_onlineSection->setLoadStatus(Section::Loading);
     const auto onSuccess = [this] {
@@ -207,15 +242,16 @@ void View::requestOnlineFonts()
         m_onlineSection->setLoadStatus(Section::Loaded);
     };
     const auto onFailure = [this] { m_onlineSection->setLoadStatus(Section::LoadFailed); };
-    m_controller->onlineFontMgr()->requestFonts(VContextBinder(this, onSuccess),
-                                                VContextBinder(this, onFailure));
+    controller->onlineFontMgr()->requestFonts(VContextBinder(this, onSuccess),
+                                              VContextBinder(this, onFailure));
 }
 
-void View::refreshOnlineRows()
+void Online::refreshOnlineRows()
 {
+    Controller *controller = m_view.controller();
     QList<PlumeFont> fonts;
-    for (const PlumeFont &font : m_controller->onlineFontMgr()->viewFonts()) {
-        if (!m_controller->fontInstaller(font)->isInstalling())
+    for (const PlumeFont &font : controller->onlineFontMgr()->viewFonts()) {
+        if (!controller->fontInstaller(font)->isInstalling())
             fonts.append(font);
     }
     VOlfGalleryModel *model = m_onlineSection->galleryModel();
@@ -227,7 +263,7 @@ void View::refreshOnlineRows()
         if (fonts.isEmpty())
             continue;
         row->setFont(fonts.takeFirst());
-        showPinState(row, m_controller->pinFontMgr());
+        showPinState(row, controller->pinFontMgr());
     }
     model->updateGalleryView();
 }

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "foundation/host/vplumebase/plumefont.h"
+#include "menulist/shell/list/listsection.h"
+
+#include <QMap>
+
+// The list of all fonts: the installed ones with a share of the recommended online fonts mixed in, sorted by
+// name, under the tags "All" and "Cloud Downloaded". Installs, removals and a new catalogue make one rebuild
+// while the list is shown, or wait for its next show; the section brings itself up to date as it is shown.
+// Owned by the view.
+class AllFontsSection : public ListSection
+{
+public:
+    explicit AllFontsSection(VOlfMenuListView &view);
+
+    // The installed fonts are read anew at the next show.
+    void setDirty(bool dirty) { m_allFontsDirty = dirty; }
+    // The filter goes back to all fonts, as the list is hidden.
+    void showAllTag();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void onFontInstallChanged(const PlumeFont &font);
+    void scheduleAllFontsRebuild();
+    void bringAllFontsUpToDate();
+    void rebuildAllFonts();
+    QList<PlumeFont> mergeOnlineFonts(const QList<PlumeFont> &localFonts);
+    bool isMergedOnlineFont(const PlumeFont &font) const;
+    // The one place where the rows are made: afterwards the section has one row for each of the sorted fonts,
+    // in their order. A system font's row stays if that font is still installed; all others are made anew.
+    void showFonts(const QList<PlumeFont> &fonts, const QMap<QString, PlumeFont> &installed);
+
+    QList<PlumeFont> m_mergedOnlineFonts;
+    bool m_allFontsDirty = false;
+    // The rows lag behind the controller.
+    bool m_allFontsStale = true;
+};
