@@ -1,14 +1,15 @@
 #include "menulist/shell/volfmenulistcontroller.h"
 
+#include "controller/fontapply.h"
 #include "controller/volfontcontroller.h"
 #include "foundation/account.h"
 #include "foundation/addoninfo.h"
 #include "foundation/fonts/fontlists.h"
-#include "foundation/host/vplumebase/ivplumefontservice.h"
 #include "foundation/host/vplumecorelite/ivplumecorelite.h"
 #include "foundation/host/vrt/vcc.h"
 #include "foundation/host/vrt/vdirs.h"
 #include "foundation/host/vrt/vrt.h"
+#include "foundation/host/vshell/vgalleryabstractmodel.h"
 #include "foundation/host/vshell/vskin.h"
 #include "foundation/host/vshell/vxapplication.h"
 #include "foundation/host/vshell/vxrecentfontmanager.h"
@@ -16,20 +17,28 @@
 #include "foundation/remoteswitches.h"
 #include "foundation/settings.h"
 #include "foundation/theme.h"
+#include "foundation/widgethelpers.h"
 #include "menulist/data/ai/volfairecommendonlinefontmgr.h"
 #include "menulist/data/volfconfigrequester.h"
 #include "menulist/data/volffontssetmgr.h"
 #include "menulist/data/volfonlinefontmgr.h"
 #include "menulist/data/volfpinfontmgr.h"
+#include "menulist/kit/rows/volfgallerymodelthemeitem.h"
+#include "menulist/kit/rows/volfplumefontinstaller.h"
 #include "menulist/kit/sections/volfcomponentview.h"
-#include "menulist/kit/tooltips/volftooltip.h"
+#include "menulist/shell/fontinstallers.h"
+#include "menulist/shell/menulistdocuments.h"
+#include "menulist/shell/rowhover.h"
 #include "menulist/shell/sectionnames.h"
 #include "menulist/shell/volfmenulisthandle.h"
 #include "recent/volfrecentfontmgr.h"
 
 #include <QJsonObject>
 
+#include <optional>
+
 using Controller = VOlfMenuListController;
+using Row = VOlfGalleryModelItem;
 
 namespace {
 
@@ -69,6 +78,9 @@ Controller::VOlfMenuListController()
     , m_fontsSetMgr(new VOlfFontsSetMgr(this))
     , m_aiRecommendMgr(new VOlfAiRecommendOnlineFontMgr(this))
     , m_configRequester(new VOlfConfigRequester(this))
+    , m_documents(std::make_unique<MenuListDocuments>(*this))
+    , m_installers(std::make_unique<FontInstallers>(*this))
+    , m_hover(std::make_unique<RowHover>())
 {
     connect(m_configRequester, &VOlfConfigRequester::sigBasePanelIconTypeChanged, this,
             &Controller::sigBasePanelIconTypeChanged);
@@ -79,10 +91,8 @@ Controller::VOlfMenuListController()
     registerSkinResources();
     QMetaObject::invokeMethod(this, &Controller::observeAccount, Qt::QueuedConnection);
     QMetaObject::invokeMethod(this, &Controller::connectToHost, Qt::QueuedConnection);
-    addNotifier();
+    m_installers->addNotifier();
     connect(qApp, &QCoreApplication::aboutToQuit, this, &Controller::onAppAboutToQuit);
-    if (VxApplication *application = VxApplication::instance())
-        connect(application, &VxApplication::documentRemoved, this, &Controller::onDocumentRemoved);
     refreshLocalFonts();
     connect(this, &Controller::sigFontInstalled, this, &Controller::dropFromAiRecommendations);
 }
@@ -94,13 +104,11 @@ Controller::~VOlfMenuListController()
     VSkinResourceLoader *loader = hostSkin() ? hostSkin()->getResourceLoader() : nullptr;
     if (loader && loader->hasResourcePath(kIconFolder, VSkinResourceLoader::IconResource))
         loader->removeResourcePath(kIconFolder, VSkinResourceLoader::IconResource);
-    delete m_toolTip;
-    removeNotifier();
 }
 
 void Controller::onAppAboutToQuit()
 {
-    removeNotifier();
+    m_installers->removeNotifier();
 }
 
 void Controller::registerSkinResources()
@@ -129,9 +137,11 @@ void Controller::observeAccount()
 void Controller::connectToHost()
 {
     if (const VOlFontController *fonts = VOlFontController::instance()) {
-        connect(fonts, &VOlFontController::sigFontInstalled, this, &Controller::onHostFontInstalled);
-        connect(fonts, &VOlFontController::sigBeforeFontUnstalled, this,
-                &Controller::onHostFontBeforeUninstalled);
+        FontInstallers *installers = m_installers.get();
+        connect(fonts, &VOlFontController::sigFontInstalled, installers,
+                &FontInstallers::onHostFontInstalled);
+        connect(fonts, &VOlFontController::sigBeforeFontUnstalled, installers,
+                &FontInstallers::onHostFontBeforeUninstalled);
     }
     migrateRecentFont();
     connect(VxRecentFontManager::instance(), &VxRecentFontManager::recentFontAdd, this,
@@ -151,9 +161,10 @@ void Controller::migrateRecentFont()
 
     // Oldest first, since each one goes to the front of a list that keeps only a few.
     const QStringList names = VxRecentFontManager::instance()->recentFontNames();
+    const QMap<QString, PlumeFont> &installed = m_installers->localFonts();
     for (auto name = names.crbegin(); name != names.crend(); ++name) {
-        if (m_localFonts.contains(*name))
-            m_recentFontMgr->addRecentFont(m_localFonts.value(*name));
+        if (installed.contains(*name))
+            m_recentFontMgr->addRecentFont(installed.value(*name));
     }
 }
 
@@ -239,9 +250,19 @@ void Controller::onSectionToggled(const QString &name, bool expanded)
     saveExpandState();
 }
 
+void Controller::classifyCurrentDocument()
+{
+    m_documents->classifyCurrentDocument();
+}
+
+QString Controller::documentClassification(quint64 documentKey) const
+{
+    return m_documents->documentClassification(documentKey);
+}
+
 void Controller::onMenuListDisplayed()
 {
-    updateThemeFonts(sender());
+    m_documents->updateThemeFonts(sender());
     if (menulistconfig::isEnableOnlineFontView())
         m_onlineFontMgr->refreshPreciseRecommend();
 
@@ -267,4 +288,192 @@ bool Controller::isPinListFull() const
 FontRowHandle *Controller::handleOf(const QObject *object) const
 {
     return VOlfMenuListHandle::findHandle(object);
+}
+
+Row *Controller::createGalleryModelItem(VGalleryAbstractModel *model, const PlumeFont &font)
+{
+    auto *row = new Row(model, font);
+    row->setWiring([](Row *used) {
+        if (Controller *controller = instance())
+            controller->wireRow(used);
+    });
+
+    // One call for all the rows that are made in this turn.
+    if (m_rowsAwaitingPins.isEmpty())
+        QMetaObject::invokeMethod(this, &Controller::setNewRowPins, Qt::QueuedConnection);
+    m_rowsAwaitingPins.append(row);
+    return row;
+}
+
+void Controller::wireRow(Row *row)
+{
+    connect(row, &Row::sigUsed, this, &Controller::onItemUsed);
+    connect(row, &Row::sigApply, this, &Controller::onItemApply);
+    m_hover->wireHover(row);
+    m_hover->wireToolTip(row);
+    connect(row, &Row::sigPinBtnClick, this, &Controller::onItemPinClicked);
+}
+
+void Controller::setNewRowPins()
+{
+    m_pinnableRows.removeAll(nullptr);
+    for (Row *row : std::exchange(m_rowsAwaitingPins, {})) {
+        if (!row || row->pinState() == Row::NeverPinnable)
+            continue;
+        row->setPinState(m_pinFontMgr->isPinned(*row->fontData()) ? Row::Pinned : Row::Unpinned);
+        m_pinnableRows.append(row);
+    }
+}
+
+void Controller::updateRowPins(const PlumeFont &font, bool pinned)
+{
+    for (Row *row : qAsConst(m_pinnableRows)) {
+        if (row && row->fontData()->name == font.name && row->pinState() != Row::NoPinButton)
+            row->setPinState(pinned ? Row::Pinned : Row::Unpinned);
+    }
+}
+
+VOlfGalleryModelThemeItem *Controller::createThemeItem(VGalleryAbstractModel *model, const QString &name,
+                                                       int role, int script)
+{
+    PlumeFont font;
+    font.name = name;
+    auto *row = new VOlfGalleryModelThemeItem(model, font, role, script);
+    connect(row, &Row::sigClick, this, &Controller::onThemeItemClicked);
+    m_hover->wireHover(row);
+    model->addElement(row);
+    return row;
+}
+
+namespace {
+
+// The row's font by the name under which the host has it. A catalogue may list a font that is installed
+// again under another name; its installer, which all rows of the id share, keeps the name that was
+// installed. Nothing when the host has neither name, for a name it lacks would be applied as missing.
+std::optional<PlumeFont> installedFontOf(const Row &row)
+{
+    PlumeFont font = *row.fontData();
+    if (font.type == PlumeFont::Local || isFontInstalledInService(font.name))
+        return font;
+    const VOlfPlumeFontInstaller *installer = row.installer();
+    const QString installedName = installer ? installer->font().name : QString();
+    if (installedName.isEmpty() || !isFontInstalledInService(installedName))
+        return std::nullopt;
+    font.name = installedName;
+    return font;
+}
+
+} // namespace
+
+Row *Controller::senderRow() const
+{
+    return qobject_cast<Row *>(sender());
+}
+
+void Controller::onItemUsed()
+{
+    const Row *row = senderRow();
+    VOlfMenuListHandle *handle = VOlfMenuListHandle::findHandle(row);
+    if (!handle)
+        return;
+    const std::optional<PlumeFont> font = installedFontOf(*row);
+    if (!font)
+        return;
+    handle->insertUsedFontIntoOldList(*font);
+    emit sigFontUsed(*font);
+    addToRecentUnlessFixedSection(row);
+}
+
+void Controller::onThemeItemClicked()
+{
+    const auto *row = qobject_cast<VOlfGalleryModelThemeItem *>(sender());
+    VOlfMenuListHandle *handle = VOlfMenuListHandle::findHandle(row);
+    if (!handle)
+        return;
+    handle->useThemeFont(row->themeRole(), row->themeScript());
+    emit sigFontUsed(*row->fontData());
+    m_themeFontUsed = true;
+}
+
+void Controller::onItemApply()
+{
+    Row *row = senderRow();
+    const std::optional<PlumeFont> font = row ? installedFontOf(*row) : std::nullopt;
+    if (!font)
+        return;
+    VOlFontApplyParams params;
+    params.applyAction = VOlFontApplyParams::ApplyToSelection;
+    params.fontName = font->name;
+    applyResourceWithoutResult(fontApplyCommon(row), params.toVariantMap());
+    addToRecentUnlessFixedSection(row);
+    if (VxApplication *application = VxApplication::instance())
+        application->refresh();
+}
+
+void Controller::onItemPinClicked(bool pin)
+{
+    const Row *row = senderRow();
+    if (row && pin)
+        m_pinFontMgr->pinFont(*row->fontData());
+    else if (row)
+        m_pinFontMgr->unpinFont(*row->fontData());
+}
+
+void Controller::addToRecentUnlessFixedSection(const Row *row)
+{
+    const auto *section = nearestAncestor<FontRowSection>(row);
+    if (section && (section->name() == sectionname::kPin || section->name() == sectionname::kTheme))
+        return;
+    m_recentFontMgr->addRecentFont(*row->fontData());
+}
+
+void Controller::onInstallerInstalled(const VOlfPlumeFontInstaller *installer)
+{
+    onInstallerChanged(installer, true);
+}
+
+void Controller::onInstallerUninstalled(const VOlfPlumeFontInstaller *installer)
+{
+    onInstallerChanged(installer, false);
+}
+
+void Controller::onInstallerChanged(const VOlfPlumeFontInstaller *installer, bool installed)
+{
+    const PlumeFont font = installer->font();
+    for (VOlfMenuListHandle *handle : QList(m_handles)) {
+        if (handle && installed)
+            handle->onFontInstalled(font);
+        else if (handle)
+            handle->onFontUninstalled(font);
+    }
+    if (!installed) {
+        emit sigFontUnInstalled(font);
+        return;
+    }
+    if (menulistconfig::isEnableOnlineFontView())
+        m_onlineFontMgr->removeFont(font);
+    emit sigFontInstalled(font);
+    m_installers->addToHostRecord(font);
+}
+
+void Controller::dropFromAiRecommendations(const PlumeFont &font)
+{
+    m_aiRecommendMgr->removeFont(font.name);
+    m_aiRecommendMgr->refreshFonts();
+    emit sigAiRecommendFontsUpdated();
+}
+
+VOlfPlumeFontInstaller *Controller::fontInstaller(const PlumeFont &font)
+{
+    return m_installers->fontInstaller(font);
+}
+
+void Controller::refreshLocalFonts()
+{
+    m_installers->refreshLocalFonts();
+}
+
+QMap<QString, PlumeFont> Controller::localFonts() const
+{
+    return m_installers->localFonts();
 }

@@ -4,15 +4,13 @@
 #include "menulist/kit/rows/fontrowsurroundings.h"
 #include "menulist/kit/rows/volfgallerymodelitem.h"
 
-#include <QHash>
 #include <QMap>
-#include <QSet>
 
 #include <memory>
 
-class IVDocument;
-class IVPlumeFontNotifier;
-class VOlFontPreviewWidget;
+class FontInstallers;
+class MenuListDocuments;
+class RowHover;
 class VOlfAiRecommendOnlineFontMgr;
 class VOlfComponentView;
 class VOlfConfigRequester;
@@ -22,19 +20,15 @@ class VOlfMenuListHandle;
 class VOlfOnlineFontMgr;
 class VOlfPinFontMgr;
 class VOlfRecentFontMgr;
-class VOlfToolTip;
-struct VOlFontFontData;
 
-// The hub of all menu lists of one host application. It owns their data managers and installers, makes their
-// rows and carries out what the rows ask for, and keeps what the lists have in common: the installed fonts,
-// the theme fonts, and which sections and panels are open. GUI thread only. Each group of operations below is
-// implemented in the file named above it.
+// The hub of all menu lists of one host application. It owns their data managers, makes their rows and
+// carries out what the rows ask for, and keeps which sections and panels are open. What the lists know of
+// the documents, the installers with the index of installed fonts, and the rows' preview card and tooltips
+// are helpers that it owns. GUI thread only.
 class VOlfMenuListController : public QObject, public FontRowController
 {
     Q_OBJECT
 public:
-    // --- volfmenulistcontroller.cpp: life cycle and shared state
-
     // Made on first use. Null once the application is quitting. A manager must not call this from its
     // constructor; its parent is the controller.
     static VOlfMenuListController *instance();
@@ -46,6 +40,7 @@ public:
     VOlfOnlineFontMgr *onlineFontMgr() const { return m_onlineFontMgr; }
     VOlfFontsSetMgr *fontsSetMgr() const { return m_fontsSetMgr; }
     VOlfAiRecommendOnlineFontMgr *aiRecommendOnlineFontMgr() const { return m_aiRecommendMgr; }
+    MenuListDocuments *documents() const { return m_documents.get(); }
 
     TypeIcon basePanelIconType() const;
     TypeIcon fontSetsPanelIconType() const;
@@ -66,27 +61,9 @@ public:
     bool isPinListFull() const override;
     FontRowHandle *handleOf(const QObject *object) const override;
 
-    // --- volfmenulistcontroller_documents.cpp: theme fonts, scene and missing fonts
-
-    // Both leave four rows in the model. Only the first reads the theme, if a name is not known yet.
-    void fillThemeFonts(VGalleryAbstractModel *model);
-    void refillThemeFonts(VGalleryAbstractModel *model);
-    void updateThemeFonts(const QObject *related);
-
-    // Once for each document.
+    // Of the current document, once for each; and the scene that a document was classified under.
     void classifyCurrentDocument();
-    // "official" or "none"; empty for a document first met with the side panel open.
     QString documentClassification(quint64 documentKey) const;
-    QList<PlumeFont> documentOnlineFonts(IVDocument *document) const;
-
-    // Each of the three scans the current document. The last is 0 wherever the banner is not offered.
-    bool hasDocumentMissingFonts() const;
-    int documentMissingFontCount() const;
-    int bannerFontCount() const;
-    void closeMissingFontBanner();
-    void openMissingFontPane();
-
-    // --- volfmenulistcontroller_fonts.cpp: rows, installers and the installed fonts
 
     // The model owns the row; the caller adds it. The row gets its pin button on the next turn of the event
     // loop, unless it has been made NeverPinnable by then.
@@ -97,14 +74,8 @@ public:
     VOlfPlumeFontInstaller *fontInstaller(const PlumeFont &font) override;
     void refreshLocalFonts();
     // The system's fonts and the installed cloud fonts, by name.
-    QMap<QString, PlumeFont> localFonts() const { return m_localFonts; }
+    QMap<QString, PlumeFont> localFonts() const;
     void addToRecentUnlessFixedSection(const VOlfGalleryModelItem *row);
-
-    // --- volfmenulistcontroller_hover.cpp: the preview card and the rows' tooltips
-
-    void showHoverPreview(VOlfGalleryModelItem *row);
-    static void postPreviewEvent(const QObject *source, const VOlfGalleryModelItem *row, EventFields fields,
-                                 const QString &eventName);
 
 signals:
     // Every signal here comes on the GUI thread.
@@ -137,17 +108,9 @@ private slots:
     void onAppAboutToQuit();
 
 private:
+    // The installers tell of their changes, and the notifier of the host's installs, through these.
+    friend class FontInstallers;
     friend class VOlfPlumeFontNotifier;
-
-    struct ThemeFonts
-    {
-        QString headingLatin;
-        QString bodyLatin;
-        QString headingEastAsian;
-        QString bodyEastAsian;
-
-        QStringList names() const { return {headingLatin, bodyLatin, headingEastAsian, bodyEastAsian}; }
-    };
 
     VOlfMenuListController();
     static VOlfMenuListController *createInstance();
@@ -159,11 +122,8 @@ private:
     void saveExpandState() const;
     void saveFontSetBtnState() const;
     void onSectionToggled(const QString &name, bool expanded);
-    void onDocumentRemoved(const QString &documentId);
 
-    static VOlFontFontData hostFontData(const PlumeFont &font, VOlFontFontData data);
     VOlfGalleryModelItem *senderRow() const;
-    void wireHover(VOlfGalleryModelItem *row);
     void wireRow(VOlfGalleryModelItem *row);
     void setNewRowPins();
     void updateRowPins(const PlumeFont &font, bool pinned);
@@ -171,48 +131,26 @@ private:
     void onItemApply();
     void onItemPinClicked(bool pin);
     void onThemeItemClicked();
-    void addNotifier();
-    void removeNotifier();
-    void markInstalled(PlumeFont font);
-    void markUninstalled(PlumeFont font);
-    void onHostFontInstalled(const QString &name);
-    void onHostFontBeforeUninstalled(const QString &name);
     // The installer has put its font on the machine, or taken it off; both go through onInstallerChanged.
     void onInstallerInstalled(const VOlfPlumeFontInstaller *installer);
     void onInstallerUninstalled(const VOlfPlumeFontInstaller *installer);
     void onInstallerChanged(const VOlfPlumeFontInstaller *installer, bool installed);
     void dropFromAiRecommendations(const PlumeFont &font);
 
-    void onItemHoveredEnter();
-    void onItemHoveredLeave();
-    VOlFontPreviewWidget *createPreviewCard(VOlfGalleryModelItem *row);
-    void onItemShowTooltip(const QString &text, VLitePopupWidget::PopupDir direction,
-                           const QRect &globalRect);
-    void onItemHideTooltip();
-
-    ThemeFonts m_themeFonts;
     VOlfPinFontMgr *m_pinFontMgr = nullptr;
     VOlfRecentFontMgr *m_recentFontMgr = nullptr;
     VOlfOnlineFontMgr *m_onlineFontMgr = nullptr;
     VOlfFontsSetMgr *m_fontsSetMgr = nullptr;
     VOlfAiRecommendOnlineFontMgr *m_aiRecommendMgr = nullptr;
     VOlfConfigRequester *m_configRequester = nullptr;
-    QPointer<VOlFontPreviewWidget> m_previewCard;
+    std::unique_ptr<MenuListDocuments> m_documents;
+    std::unique_ptr<FontInstallers> m_installers;
+    std::unique_ptr<RowHover> m_hover;
     QList<QPointer<VOlfMenuListHandle>> m_handles;
     QMap<QString, bool> m_expandState;
-    QPointer<VOlfToolTip> m_toolTip;
-    QPointer<VOlfGalleryModelItem> m_toolTipRow;
     bool m_fontSetBtnChecked = false;
-    QHash<QString, VOlfPlumeFontInstaller *> m_installers;
     QVector<QPointer<VOlfGalleryModelItem>> m_rowsAwaitingPins;
     QVector<QPointer<VOlfGalleryModelItem>> m_pinnableRows;
-    std::unique_ptr<IVPlumeFontNotifier> m_notifier;
-    // These three go by document key.
-    QSet<quint64> m_dismissedBanners;
-    QHash<quint64, QList<PlumeFont>> m_documentOnlineFonts;
-    QHash<quint64, QString> m_documentScenes;
-    QMap<QString, PlumeFont> m_localFonts;
-    QMap<QString, PlumeFont> m_catalogueFontsById;
     int m_themeDisplayCount = 0;
     bool m_themeFontUsed = false;
 };

@@ -19,6 +19,7 @@
 #include "menulist/kit/widgets/volfloadingstatuswidget.h"
 #include "menulist/shell/fontsets/volfmenulistfontssetview.h"
 #include "menulist/shell/list/volfmenulistview.h"
+#include "menulist/shell/menulistdocuments.h"
 #include "menulist/shell/popup/volfmenulistwidget.h"
 #include "menulist/shell/sectionnames.h"
 #include "menulist/shell/volfmenulistcontroller.h"
@@ -231,7 +232,7 @@ void Handle::getDocumentOnlineFonts(IVDocument *document, QStringList *names)
     const VOlfMenuListController *controller = VOlfMenuListController::instance();
     if (!controller || !document || !names || !vrt::vcmc::support("MoreOnlineFonts"))
         return;
-    for (const PlumeFont &font : controller->documentOnlineFonts(document))
+    for (const PlumeFont &font : controller->documents()->documentOnlineFonts(document))
         names->append(font.name);
 }
 

@@ -3,6 +3,7 @@
 #include "menulist/kit/rows/volfgallerymodel.h"
 #include "menulist/kit/sections/volfcomponentview.h"
 #include "menulist/shell/list/volfmenulistview.h"
+#include "menulist/shell/menulistdocuments.h"
 #include "menulist/shell/sectionnames.h"
 #include "menulist/shell/volfmenulistcontroller.h"
 
@@ -11,9 +12,10 @@ using Controller = VOlfMenuListController;
 ThemeSection::ThemeSection(VOlfMenuListView &view)
     : ListSection(view, sectionname::kTheme, VOlfMenuListView::tr("Theme Fonts"))
 {
-    Controller *controller = view.controller();
-    controller->fillThemeFonts(m_section->galleryModel());
+    const Controller *controller = view.controller();
+    MenuListDocuments *documents = controller->documents();
+    documents->fillThemeFonts(m_section->galleryModel());
+    // The documents go with the controller, which sends the signal.
     connect(controller, &Controller::sigThemeFontsChanged, this,
-            // The controller is the sender, so it is there.
-            [this, controller] { controller->refillThemeFonts(m_section->galleryModel()); });
+            [this, documents] { documents->refillThemeFonts(m_section->galleryModel()); });
 }

@@ -17,6 +17,7 @@
 #include "menulist/shell/list/pinsection.h"
 #include "menulist/shell/list/recentsection.h"
 #include "menulist/shell/list/themesection.h"
+#include "menulist/shell/menulistdocuments.h"
 #include "menulist/shell/popup/panelhelpers.h"
 #include "menulist/shell/volfmenulistcontroller.h"
 #include "menulist/shell/volfmenulisthandle.h"
@@ -212,9 +213,11 @@ void View::ensureBanner()
     connect(
         m_banner, &VOlfBannerWidget::sigTextClicked, this, [this] { closeDropDown(this); },
         Qt::QueuedConnection);
-    connect(m_banner, &VOlfBannerWidget::sigTextClicked, m_controller, &Controller::openMissingFontPane);
+    MenuListDocuments *documents = m_controller->documents();
+    connect(m_banner, &VOlfBannerWidget::sigTextClicked, documents, &MenuListDocuments::openMissingFontPane);
     connect(m_banner, &VOlfBannerWidget::sigCloseClicked, this, [this] { dismissBanner(true); });
-    connect(m_banner, &VOlfBannerWidget::sigCloseClicked, m_controller, &Controller::closeMissingFontBanner);
+    connect(m_banner, &VOlfBannerWidget::sigCloseClicked, documents,
+            &MenuListDocuments::closeMissingFontBanner);
 }
 
 void View::updateMissingFontBanner()
@@ -223,7 +226,7 @@ void View::updateMissingFontBanner()
     if (!isVisible())
         return;
     if (!m_missingFontCount)
-        m_missingFontCount = m_controller->bannerFontCount();
+        m_missingFontCount = m_controller->documents()->bannerFontCount();
     if (*m_missingFontCount > 0) {
         ensureBanner();
         m_banner->setStaticText(tr("Document miss %1 fonts").arg(*m_missingFontCount));
@@ -238,7 +241,7 @@ void View::recountMissingFonts()
 {
     if (!m_controller || !m_bannerContainer->isVisible())
         return;
-    const int count = m_controller->bannerFontCount();
+    const int count = m_controller->documents()->bannerFontCount();
     if (std::exchange(m_missingFontCount, count) != count)
         updateMissingFontBanner();
 }

@@ -1,4 +1,4 @@
-#include "menulist/shell/volfmenulistcontroller.h"
+#include "menulist/shell/rowhover.h"
 
 #include "foundation/async/vcontextbinder.h"
 #include "foundation/fonts/applytarget.h"
@@ -12,14 +12,15 @@
 #include "gallery/previewcard/volfontpreviewwidget.h"
 #include "menulist/kit/tooltips/vmouseforpopupoutwidgethook.h"
 #include "menulist/kit/tooltips/volftooltip.h"
+#include "menulist/shell/fontinstallers.h"
 #include "menulist/shell/fontsets/volfmenulistfontssetpanel.h"
 #include "menulist/shell/popup/volfmenulistbasepanel.h"
+#include "menulist/shell/volfmenulistcontroller.h"
 #include "menulist/shell/volfmenulisthandle.h"
 #include "search/results/volfcompleter.h"
 
 #include <QCursor>
 
-using Controller = VOlfMenuListController;
 using Row = VOlfGalleryModelItem;
 
 namespace {
@@ -66,13 +67,29 @@ void downloadFromCard(Row *row)
 
 } // namespace
 
-void Controller::wireHover(Row *row)
+RowHover::~RowHover()
 {
-    connect(row, &Row::sigContentHoveredEnter, this, &Controller::onItemHoveredEnter);
-    connect(row, &Row::sigContentHoveredLeave, this, &Controller::onItemHoveredLeave);
+    delete m_toolTip;
 }
 
-void Controller::onItemHoveredEnter()
+void RowHover::wireHover(Row *row)
+{
+    connect(row, &Row::sigContentHoveredEnter, this, &RowHover::onItemHoveredEnter);
+    connect(row, &Row::sigContentHoveredLeave, this, &RowHover::onItemHoveredLeave);
+}
+
+void RowHover::wireToolTip(Row *row)
+{
+    connect(row, &Row::sigShowTooltip, this, &RowHover::onItemShowTooltip);
+    connect(row, &Row::sigHideTooltip, this, &RowHover::onItemHideTooltip);
+}
+
+Row *RowHover::senderRow() const
+{
+    return qobject_cast<Row *>(sender());
+}
+
+void RowHover::onItemHoveredEnter()
 {
     Row *row = senderRow();
     if (VOlfMenuListHandle *handle = VOlfMenuListHandle::findHandle(row)) {
@@ -81,7 +98,7 @@ void Controller::onItemHoveredEnter()
     }
 }
 
-void Controller::onItemHoveredLeave()
+void RowHover::onItemHoveredLeave()
 {
     VOlfMenuListHandle *handle = VOlfMenuListHandle::findHandle(senderRow());
     if (!handle)
@@ -91,7 +108,7 @@ void Controller::onItemHoveredLeave()
         m_previewCard->startDelayTimer();
 }
 
-void Controller::showHoverPreview(Row *row)
+void RowHover::showHoverPreview(Row *row)
 {
     if (!row || row->fontData()->urlPreview.isEmpty())
         return;
@@ -110,7 +127,7 @@ void Controller::showHoverPreview(Row *row)
                                hoverPreviewCachePath("font", font.id, font.urlPreview));
 }
 
-VOlFontPreviewWidget *Controller::createPreviewCard(Row *row)
+VOlFontPreviewWidget *RowHover::createPreviewCard(Row *row)
 {
     QWidget *completerPopup = nearestAncestor<VOlfCompleterListView>(row);
     QWidget *host = completerPopup ? completerPopup : nearestAncestor<QWidget>(row);
@@ -134,13 +151,13 @@ VOlFontPreviewWidget *Controller::createPreviewCard(Row *row)
     connect(card, &VOlFontPreviewWidget::sigDownloadFont, row, [row] { downloadFromCard(row); });
     connect(card, &VOlFontPreviewWidget::sigV2ShowPreview, row,
             [row](const EventFields &fields, const QString &eventName) {
-                postPreviewEvent(instance(), row, fields, eventName);
+                postPreviewEvent(VOlfMenuListController::instance(), row, fields, eventName);
             });
     return card;
 }
 
-void Controller::postPreviewEvent(const QObject *source, const Row *row, EventFields fields,
-                                  const QString &eventName)
+void RowHover::postPreviewEvent(const QObject *source, const Row *row, EventFields fields,
+                                const QString &eventName)
 {
     const VOlfMenuListHandle *handle = VOlfMenuListHandle::findHandle(row);
     if (!handle)
@@ -162,8 +179,8 @@ void Controller::postPreviewEvent(const QObject *source, const Row *row, EventFi
     (click ? reportFontClick : reportFontDisplay)(fields, source);
 }
 
-void Controller::onItemShowTooltip(const QString &text, VLitePopupWidget::PopupDir direction,
-                                   const QRect &globalRect)
+void RowHover::onItemShowTooltip(const QString &text, VLitePopupWidget::PopupDir direction,
+                                 const QRect &globalRect)
 {
     Row *row = senderRow();
     if (!row || (m_toolTip && m_toolTipRow == row && m_toolTip->text() == text))
@@ -186,7 +203,7 @@ void Controller::onItemShowTooltip(const QString &text, VLitePopupWidget::PopupD
     m_toolTip->showText(text, row->galleryView(), anchor);
 }
 
-void Controller::onItemHideTooltip()
+void RowHover::onItemHideTooltip()
 {
     if (VOlfToolTip *toolTip = std::exchange(m_toolTip, nullptr))
         toolTip->deleteLater();

@@ -1,4 +1,4 @@
-#include "menulist/shell/volfmenulistcontroller.h"
+#include "menulist/shell/menulistdocuments.h"
 
 #include "foundation/appkind.h"
 #include "foundation/documentfonts.h"
@@ -7,31 +7,40 @@
 #include "foundation/host/vrt/vcmc.h"
 #include "foundation/host/vshell/vcommand.h"
 #include "foundation/host/vshell/vgalleryabstractmodel.h"
+#include "foundation/host/vshell/vxapplication.h"
 #include "foundation/host/vshell/vxgallerymodelfontitem.h"
 #include "foundation/hostobjects.h"
 #include "menulist/data/classify/vplumedocumentclassify.h"
+#include "menulist/shell/volfmenulistcontroller.h"
 #include "missingfonts/vxmissfontinfomanager.h"
 
 using Controller = VOlfMenuListController;
+using Documents = MenuListDocuments;
 
-void Controller::fillThemeFonts(VGalleryAbstractModel *model)
+Documents::MenuListDocuments(Controller &controller) : m_controller(controller)
+{
+    if (VxApplication *application = VxApplication::instance())
+        connect(application, &VxApplication::documentRemoved, this, &Documents::onDocumentRemoved);
+}
+
+void Documents::fillThemeFonts(VGalleryAbstractModel *model)
 {
     if (m_themeFonts.names().contains(QString()))
         updateThemeFonts(model);
     refillThemeFonts(model);
 }
 
-void Controller::refillThemeFonts(VGalleryAbstractModel *model)
+void Documents::refillThemeFonts(VGalleryAbstractModel *model)
 {
     using Host = VxGalleryModelThemeFontItem;
     model->clear();
-    createThemeItem(model, m_themeFonts.headingLatin, Host::Headings, Host::Latin);
-    createThemeItem(model, m_themeFonts.bodyLatin, Host::Body, Host::Latin);
-    createThemeItem(model, m_themeFonts.headingEastAsian, Host::Headings, Host::EastAsian);
-    createThemeItem(model, m_themeFonts.bodyEastAsian, Host::Body, Host::EastAsian);
+    m_controller.createThemeItem(model, m_themeFonts.headingLatin, Host::Headings, Host::Latin);
+    m_controller.createThemeItem(model, m_themeFonts.bodyLatin, Host::Body, Host::Latin);
+    m_controller.createThemeItem(model, m_themeFonts.headingEastAsian, Host::Headings, Host::EastAsian);
+    m_controller.createThemeItem(model, m_themeFonts.bodyEastAsian, Host::Body, Host::EastAsian);
 }
 
-void Controller::updateThemeFonts(const QObject *related)
+void Documents::updateThemeFonts(const QObject *related)
 {
     const drawing::Theme *theme = GetTheme(applicationOfWidget(related));
     ThemeFonts fonts;
@@ -40,57 +49,57 @@ void Controller::updateThemeFonts(const QObject *related)
         || fonts.names() == m_themeFonts.names())
         return;
     m_themeFonts = fonts;
-    emit sigThemeFontsChanged();
+    emit m_controller.sigThemeFontsChanged();
 }
 
-void Controller::classifyCurrentDocument()
+void Documents::classifyCurrentDocument()
 {
     IVDocument *document = currentDocument();
     const quint64 key = documentKey(document);
     if (!document || m_documentScenes.contains(key))
         return;
-    if (m_fontSetBtnChecked) {
+    if (m_controller.isFontSetBtnChecked()) {
         m_documentScenes.insert(key, QString());
         return;
     }
     const ComPtr<IVPlumeDocumentClassify> classifier(new VPlumeDocumentClassify(document));
     const PlumeDocumentClassifyType type = classifier->classify();
     if (type != PlumeDocumentClassifyType::None)
-        emit sigClassifyDocuemntSceneType(type);
+        emit m_controller.sigClassifyDocuemntSceneType(type);
     m_documentScenes.insert(key, type == PlumeDocumentClassifyType::Official ? "official" : "none");
 }
 
-QString Controller::documentClassification(quint64 documentKey) const
+QString Documents::documentClassification(quint64 documentKey) const
 {
     return m_documentScenes.value(documentKey, "none");
 }
 
-QList<PlumeFont> Controller::documentOnlineFonts(IVDocument *document) const
+QList<PlumeFont> Documents::documentOnlineFonts(IVDocument *document) const
 {
     return m_documentOnlineFonts.value(documentKey(document));
 }
 
 // The next document may get the same key.
-void Controller::onDocumentRemoved(const QString &documentId)
+void Documents::onDocumentRemoved(const QString &documentId)
 {
     const quint64 key = documentId.toULongLong();
     m_documentScenes.remove(key);
     m_dismissedBanners.remove(key);
 }
 
-bool Controller::hasDocumentMissingFonts() const
+bool Documents::hasDocumentMissingFonts() const
 {
     return bannerFontCount() > 0;
 }
 
-int Controller::documentMissingFontCount() const
+int Documents::documentMissingFontCount() const
 {
     IVDocument *document = currentDocument();
     const std::unique_ptr<VxMissFontInfoManager> manager = createMissFontInfoManager(document);
     return manager ? manager->missFonts(document).size() : 0;
 }
 
-int Controller::bannerFontCount() const
+int Documents::bannerFontCount() const
 {
     if (vrt::ventrycontrol::isEntryNeedHide("entry/plume/FontMiss")
         || !(isWriterApp() || isPresentationApp()))
@@ -99,12 +108,12 @@ int Controller::bannerFontCount() const
     return document && document->isReady() ? documentMissingFontCount() : 0;
 }
 
-void Controller::closeMissingFontBanner()
+void Documents::closeMissingFontBanner()
 {
     m_dismissedBanners.insert(documentKey(currentDocument()));
 }
 
-void Controller::openMissingFontPane()
+void Documents::openMissingFontPane()
 {
     closeMissingFontBanner();
     if (VCommand *command = findCommand("TpOnlineFont"))
