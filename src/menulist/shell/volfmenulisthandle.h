@@ -53,8 +53,9 @@ public:
     Q_INVOKABLE void initAllRecommenfFonts(int index);
 
 signals:
-    // The box's current font.
+    // On the GUI thread, whenever the host's font command reports the box's current font.
     void sigSchemeFontChanged(const QString &name, int themeRole);
+    // Part of what the host sees of the handle; the add-on itself never emits it.
     void sigUseFontStyle(const QString &name, const QString &style);
 
 public slots:

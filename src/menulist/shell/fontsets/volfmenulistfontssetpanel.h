@@ -24,6 +24,7 @@ public:
     void scrollToFontsSetByTag(const QString &tag);
 
 signals:
+    // On the GUI thread, when the user clicks the retry button of the failed page; the panel loads again.
     void sigRetryBtnClick();
 
 protected:

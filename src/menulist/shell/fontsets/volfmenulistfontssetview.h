@@ -25,6 +25,7 @@ public:
     void runWhenLayoutSettled(PendingActions::Action action);
 
 signals:
+    // On the GUI thread, at the end of each setFontsSets, once the tabs and sections are made.
     void sigSetupViewsFinished();
 
 protected:

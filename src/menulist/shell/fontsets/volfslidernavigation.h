@@ -16,7 +16,9 @@ public:
     QRect leadingGeometry(int index) const;
 
 signals:
+    // On the GUI thread, each time the strip is shown with a current tab, which it names.
     void sigNatiItemShow(const QString &text);
+    // On the GUI thread, when the user clicks a tab, which it names.
     void sigNatiItemClick(const QString &text);
 
 protected:

@@ -31,7 +31,8 @@ public:
     void focusNext() { move(false); }
 
 signals:
-    // Asks for the rectangle to be scrolled into view.
+    // On the GUI thread, when the current item or the hovered row lies away from the mouse: asks for its
+    // rectangle, in global coordinates, to be scrolled into view.
     void sigGeometryChanged(QWidget *item, const QRect &globalRect);
 
 protected:

@@ -24,7 +24,9 @@ public:
     QSize sizeHint() const override;
 
 signals:
+    // On the GUI thread, first thing as the widget is shown, before anything of it is refreshed.
     void sigDisplay();
+    // On the GUI thread, as the widget is hidden.
     void sigHide();
 
 protected:
