@@ -31,6 +31,11 @@ bool canStay(const Row *row, const QMap<QString, PlumeFont> &installed)
 AllFonts::AllFontsSection(VOlfMenuListView &view)
     : ListSection(view, sectionname::kAll, VOlfMenuListView::tr("All Fonts"))
 {
+    buildAllFontsSection();
+}
+
+void AllFonts::buildAllFontsSection()
+{
     m_section->setSeparatorVisible(false);
     m_section->addFilterTag(VOlfMenuListView::tr("All"), [](Row *) { return true; });
     m_section->addFilterTag(VOlfMenuListView::cloudDownloadedTag(), [](Row *row) {
@@ -38,7 +43,7 @@ AllFonts::AllFontsSection(VOlfMenuListView &view)
     });
     // The rows are made as the section is shown, before it reports them.
     m_section->installEventFilter(this);
-    const Controller *controller = view.controller();
+    const Controller *controller = m_view.controller();
     connect(controller, &Controller::sigFontInstalled, this, &AllFonts::onFontInstallChanged);
     connect(controller, &Controller::sigFontUnInstalled, this, &AllFonts::onFontInstallChanged);
     connect(controller->onlineFontMgr(), &VOlfOnlineFontMgr::sigAllFontsChanged, this,

@@ -23,6 +23,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void buildAllFontsSection();
     void onFontInstallChanged(const PlumeFont &font);
     void scheduleAllFontsRebuild();
     void bringAllFontsUpToDate();

@@ -39,7 +39,12 @@ Sets::FontSetSections(VOlfMenuListView &view, ListUsage &usage)
     , m_usage(usage)
     , m_fontSetLayout(tightLayout<QVBoxLayout>())
 {
-    VOlfFontsSetMgr *manager = view.controller()->fontsSetMgr();
+    buildFontSetArea();
+}
+
+void Sets::buildFontSetArea()
+{
+    VOlfFontsSetMgr *manager = m_view.controller()->fontsSetMgr();
     for (const FontsSetData &set : manager->localFontsSets())
         addFontSetSection(set, false);
     connect(manager, &VOlfFontsSetMgr::sigLocalChanged, this, &Sets::onLocalFontsSetChanged);

@@ -21,6 +21,7 @@ public:
     QVBoxLayout *layout() const { return m_fontSetLayout; }
 
 private:
+    void buildFontSetArea();
     VOlfComponentView *addFontSetSection(const FontsSetData &set, bool atTop);
     VOlfButton *createFontSetMenuButton(VOlfComponentView *section, const FontsSetData &set);
     void removeFontSetSection(const QString &title);

@@ -29,6 +29,11 @@ Recent::RecentSection(VOlfMenuListView &view, ListUsage &usage)
     : ListSection(view, sectionname::kRecent, VOlfMenuListView::tr("Recent Fonts"))
     , m_usage(usage)
 {
+    buildRecentSection();
+}
+
+void Recent::buildRecentSection()
+{
     m_section->setTitleBarMargins(visualMargins(0, 0, 2, 0));
     VOlfButton *syncButton = createSyncButton();
     m_section->setTitleRightWidget(syncButton, false);

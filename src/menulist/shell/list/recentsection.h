@@ -15,6 +15,7 @@ public:
     RecentSection(VOlfMenuListView &view, ListUsage &usage);
 
 private:
+    void buildRecentSection();
     VOlfButton *createSyncButton();
     static void setSyncButtonState(VOlfButton *button, bool enabled);
     void rebuildRecentSection();
