@@ -33,7 +33,6 @@ class VOlFontGalleryModelFontItem;
 class VOlFontLoginContinuationShortenLogic;
 class VOlFontRecentFontManager;
 class VOlFontRecommendPool;
-class VxApplication;
 class VxGalleryFontComboBox;
 class VxGalleryModelFontItem;
 class VxShellDialog;
@@ -193,36 +192,43 @@ signals:
     // A download through the downloader manager succeeded and the font records were updated.
     void downloadOffficialFontFinish();
 
-public slots:
+public:
+    // --- what the bridge hands on; each named as the host calls it there
+
     void initRecommendList();
     int getRecommendListCount() const;
     void downLoadFont(VxGalleryModelFontItem *item);
     void onSetFontHightLight(const QString &name, bool on);
-    void onUserInfoChange();
-    void onDownloadFontFinished(qint64 id, int error);
-    void onAppAboutToQuit();
     void onRefreshLocalFontDataCache();
-    void createOnlineFontItem(const QString &name, bool openType, bool fixed, VGalleryAbstractModel *model,
-                              VxApplication *application, VxGalleryModelFontItem *&item);
-    void createOnlineFonts(VxGalleryFontComboBox *combo, QObject *&section);
-    void checkFontAccessible(const QString &name, bool &accessible);
-    void getFontsDlg(QWidget *&dialog);
+    // A row for a font of the host's list: a local font's row when the system has it installed.
+    VxGalleryModelFontItem *createOnlineFontItem(const QString &name, bool openType, bool fixed,
+                                                 VGalleryAbstractModel *model);
+    // The online section of the font box; null for a null box.
+    VOlFont *createOnlineFonts(VxGalleryFontComboBox *combo);
+    bool checkFontAccessible(const QString &name) const;
+    // The store dialog, while it is open.
+    QWidget *getFontsDlg() const;
     void refreshOnlineFonts();
     void addFontInfo(const QString &name, qint64 id, bool vip, float price, bool business = false,
                      const QString &family = {}, const QString &weight = {});
     void showOnlineMissFontDlg(const QStringList &names);
     void curDocMissFontChange();
     void registerFontDlg(VxShellDialog *dialog, const QVariantMap &params);
-    void isBlockFontDlgSetFontName(VxShellDialog *dialog, VComboBoxEx *combo, const QString &name,
-                                   bool &block);
-    void canFontDlgApplyContinue(VxShellDialog *dialog, const QVariantMap &fonts, bool &canContinue);
+    bool isBlockFontDlgSetFontName(VxShellDialog *dialog, VComboBoxEx *combo, const QString &name);
+    bool canFontDlgApplyContinue(VxShellDialog *dialog, const QVariantMap &fonts);
     void canFontsApplyContinue(const QVariantMap &fonts, const std::function<void(bool)> &answer);
     void onBeforePopupShow();
-    void onDocumentRemoved(const QString &documentId);
+
+private slots:
+    // Called by name by the host's account object.
+    void onUserInfoChange();
 
 private:
     VOlFontController();
     static VOlFontController *create();
+    void onDownloadFontFinished(qint64 id, int error);
+    void onAppAboutToQuit();
+    void onDocumentRemoved(const QString &documentId);
     void connectToHost();
     void connectCatalogue();
     void joinFamily(VOlFontGalleryModelFontItem *item);

@@ -48,9 +48,9 @@ void VOlFontController::showOnlineFontDialog(QObject *related, const QStringList
     m_fontsDialog->show();
 }
 
-void VOlFontController::getFontsDlg(QWidget *&dialog)
+QWidget *VOlFontController::getFontsDlg() const
 {
-    dialog = m_fontsDialog;
+    return m_fontsDialog;
 }
 
 bool VOlFontController::selectImageForFontRecognition(const QVariantMap &params, QWidget *parent)
@@ -68,16 +68,15 @@ void VOlFontController::registerFontDlg(VxShellDialog *dialog, const QVariantMap
     m_fontDlgLogic->registerFontDlg(dialog, params);
 }
 
-void VOlFontController::isBlockFontDlgSetFontName(VxShellDialog *dialog, VComboBoxEx *combo,
-                                                  const QString &name, bool &block)
+bool VOlFontController::isBlockFontDlgSetFontName(VxShellDialog *dialog, VComboBoxEx *combo,
+                                                  const QString &name)
 {
-    block = m_fontDlgLogic->isBlockFontDlgSetFontName(dialog, combo, name);
+    return m_fontDlgLogic->isBlockFontDlgSetFontName(dialog, combo, name);
 }
 
-void VOlFontController::canFontDlgApplyContinue(VxShellDialog *dialog, const QVariantMap &fonts,
-                                                bool &canContinue)
+bool VOlFontController::canFontDlgApplyContinue(VxShellDialog *dialog, const QVariantMap &fonts)
 {
-    canContinue = m_fontDlgLogic->canFontDlgApplyContinue(dialog, fonts);
+    return m_fontDlgLogic->canFontDlgApplyContinue(dialog, fonts);
 }
 
 void VOlFontController::canFontsApplyContinue(const QVariantMap &fonts,

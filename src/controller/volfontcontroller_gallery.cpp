@@ -41,15 +41,16 @@ QImage recoloured(const QImage &picture, QColor colour)
 
 } // namespace
 
-void VOlFontController::createOnlineFonts(VxGalleryFontComboBox *combo, QObject *&section)
+VOlFont *VOlFontController::createOnlineFonts(VxGalleryFontComboBox *combo)
 {
     if (!combo)
-        return;
-    section = new VOlFont(combo);
+        return nullptr;
+    auto *section = new VOlFont(combo);
     if (auto *previewCombo = qobject_cast<VxGalleryFontPreviewComboBox *>(combo)) {
         connect(previewCombo, &VxGalleryFontPreviewComboBox::beforePopupShow, this,
                 &VOlFontController::onBeforePopupShow, Qt::UniqueConnection);
     }
+    return section;
 }
 
 void VOlFontController::addOnlineFont(VOlFont *section)
@@ -68,16 +69,14 @@ void VOlFontController::refreshOnlineFonts()
         section->refreshOnlineFontsOnce();
 }
 
-void VOlFontController::createOnlineFontItem(const QString &name, bool openType, bool fixed,
-                                             VGalleryAbstractModel *model, VxApplication *,
-                                             VxGalleryModelFontItem *&item)
+VxGalleryModelFontItem *VOlFontController::createOnlineFontItem(const QString &name, bool openType,
+                                                                bool fixed, VGalleryAbstractModel *model)
 {
-    if (isSystemFontInstalled(name)) {
-        item = new VxGalleryModelFontItem(name, model, openType);
-        describeAsLocalFont(item);
-    } else {
-        item = createGalleryFontItemByName(name, openType, fixed, true, model);
-    }
+    if (!isSystemFontInstalled(name))
+        return createGalleryFontItemByName(name, openType, fixed, true, model);
+    auto *item = new VxGalleryModelFontItem(name, model, openType);
+    describeAsLocalFont(item);
+    return item;
 }
 
 VOlFontGalleryModelFontItem *VOlFontController::createGalleryFontItemByName(const QString &name,
@@ -137,9 +136,9 @@ void VOlFontController::downLoadFont(VxGalleryModelFontItem *item)
         online->requestDownload();
 }
 
-void VOlFontController::checkFontAccessible(const QString &, bool &accessible)
+bool VOlFontController::checkFontAccessible(const QString &) const
 {
-    accessible = isLoggedIn();
+    return isLoggedIn();
 }
 
 void VOlFontController::releaseFamilyModels(VGalleryAbstractModel *model)
