@@ -3,14 +3,17 @@
 #include "controller/catalogue/fontcatalogue.h"
 #include "controller/catalogue/fontfilterlist.h"
 #include "controller/catalogue/preciserecommender.h"
+#include "controller/catalogue/volfontrecommendpool.h"
+#include "controller/classicgallery.h"
 #include "controller/documentfontstates.h"
 #include "controller/download/volfontdownloadermgr.h"
-#include "controller/familymodels.h"
 #include "controller/localfontrefresh.h"
+#include "controller/onlinefontdialogs.h"
 #include "controller/volfontlogincontinuationshortenlogic.h"
 #include "fontdialog/volfontdlglogic.h"
 #include "foundation/account.h"
 #include "foundation/addoninfo.h"
+#include "foundation/fonts/installedfonts.h"
 #include "foundation/host/vplumebase/ivplumeuserinfo.h"
 #include "foundation/host/vplumecorelite/ivplumecorelite.h"
 #include "foundation/host/vplumecorelite/ivplumeopbtnconfig.h"
@@ -20,8 +23,12 @@
 #include "foundation/host/vrt/vrt.h"
 #include "foundation/host/vrt/vsettings.h"
 #include "foundation/host/vshell/vxapplication.h"
+#include "foundation/host/vshell/vxgalleryfontcombobox.h"
+#include "foundation/host/vshell/vxgallerymodelfontitem.h"
 #include "foundation/hostservices.h"
 #include "foundation/perapplication.h"
+#include "gallery/items/volfontgallerymodelfontitem.h"
+#include "gallery/section/volfont.h"
 #include "recent/volfontrecentfontmanager.h"
 
 #include <QDir>
@@ -66,7 +73,7 @@ VOlFontController *VOlFontController::create()
 VOlFontController::VOlFontController()
     : m_settings(std::make_unique<VCCPluginsSettings>(false))
     , m_documents(std::make_unique<DocumentFontStates>())
-    , m_familyModels(std::make_unique<FamilyModels>())
+    , m_gallery(std::make_unique<ClassicGallery>(this))
 {
     perapplication::saveAtQuit(this, [this] { onAppAboutToQuit(); });
     // Loaded now, so that the user's information is there by the time it is needed.
@@ -80,7 +87,7 @@ VOlFontController::VOlFontController()
     m_downloaderMgr = new VOlFontDownloaderMgr(this);
     m_fontDataMgr = new VOlFontFontDataMgr(this);
     m_recentFontManager = new VOlFontRecentFontManager(this);
-    m_fontDlgLogic = new VOlFontDlgLogic(this);
+    m_dialogs = std::make_unique<OnlineFontDialogs>(this);
     VOlFontApplyHelper::deleteInvalidFontFiles();
 
     connectCatalogue();
@@ -153,8 +160,173 @@ void VOlFontController::onAppAboutToQuit()
     // The documents' lists point into the catalogue.
     m_documents->clear();
     m_catalogue->clear();
-    saveNewFontNames();
+    m_gallery->saveNewFontNames();
     m_recentFontManager->save();
     controllerHasQuit() = true;
     deleteLater();
+}
+
+void VOlFontController::showOnlineFontDialog(QObject *related, const QStringList &entrance,
+                                             const QString &route)
+{
+    m_dialogs->prepareStore(related, entrance, route);
+    emit sigMoreFontDialogIsShow();
+    m_dialogs->showStore();
+}
+
+QWidget *VOlFontController::getFontsDlg() const
+{
+    return m_dialogs->storeDialog();
+}
+
+bool VOlFontController::selectImageForFontRecognition(const QVariantMap &params, QWidget *parent)
+{
+    return OnlineFontDialogs::selectImageForFontRecognition(params, parent);
+}
+
+void VOlFontController::registerFontDlg(VxShellDialog *dialog, const QVariantMap &params)
+{
+    m_dialogs->fontDlgLogic().registerFontDlg(dialog, params);
+}
+
+bool VOlFontController::isBlockFontDlgSetFontName(VxShellDialog *dialog, VComboBoxEx *combo,
+                                                  const QString &name)
+{
+    return m_dialogs->fontDlgLogic().isBlockFontDlgSetFontName(dialog, combo, name);
+}
+
+bool VOlFontController::canFontDlgApplyContinue(VxShellDialog *dialog, const QVariantMap &fonts)
+{
+    return m_dialogs->fontDlgLogic().canFontDlgApplyContinue(dialog, fonts);
+}
+
+void VOlFontController::canFontsApplyContinue(const QVariantMap &fonts,
+                                              const std::function<void(bool)> &answer)
+{
+    m_dialogs->fontDlgLogic().canFontsApplyContinue(fonts, answer);
+}
+
+VOlFont *VOlFontController::createOnlineFonts(VxGalleryFontComboBox *combo)
+{
+    if (!combo)
+        return nullptr;
+    auto *section = new VOlFont(combo);
+    if (auto *previewCombo = qobject_cast<VxGalleryFontPreviewComboBox *>(combo)) {
+        connect(previewCombo, &VxGalleryFontPreviewComboBox::beforePopupShow, this,
+                &VOlFontController::onBeforePopupShow, Qt::UniqueConnection);
+    }
+    return section;
+}
+
+void VOlFontController::addOnlineFont(VOlFont *section)
+{
+    m_gallery->addSection(section);
+}
+
+void VOlFontController::removeOnlineFont(VOlFont *section)
+{
+    m_gallery->removeSection(section);
+}
+
+void VOlFontController::refreshOnlineFonts()
+{
+    m_gallery->refreshSections();
+}
+
+VxGalleryModelFontItem *VOlFontController::createOnlineFontItem(const QString &name, bool openType,
+                                                                bool fixed, VGalleryAbstractModel *model)
+{
+    if (!isSystemFontInstalled(name))
+        return createGalleryFontItemByName(name, openType, fixed, true, model);
+    auto *item = new VxGalleryModelFontItem(name, model, openType);
+    describeAsLocalFont(item);
+    return item;
+}
+
+VOlFontGalleryModelFontItem *VOlFontController::createGalleryFontItemByName(const QString &name,
+                                                                            bool openType, bool fixed,
+                                                                            bool downloaded,
+                                                                            VGalleryAbstractModel *model)
+{
+    return createGalleryFontItem(name, getFontDataByName(name), openType, fixed, downloaded, model);
+}
+
+VOlFontGalleryModelFontItem *
+VOlFontController::createGalleryFontItem(const QString &name, const VOlFontFontData &font, bool openType,
+                                         bool fixed, bool downloaded, VGalleryAbstractModel *model)
+{
+    auto *item = new VOlFontGalleryModelFontItem(name, model, openType);
+    item->setFontData(font);
+    // A font that was copied into the private folder has no record to name it.
+    if (font.m_fontName.isEmpty())
+        item->setFontName(name);
+    item->setDownloaded(downloaded);
+    item->setFixed(fixed);
+    connect(item, &VOlFontGalleryModelFontItem::setFontHightLight, this,
+            &VOlFontController::onSetFontHightLight);
+    if (!name.isEmpty() && !font.m_fontFamily.isEmpty()) {
+        m_gallery->joinFamily(item);
+        if (isNewFont(name))
+            item->setHighLight(true);
+    }
+    return item;
+}
+
+void VOlFontController::describeAsLocalFont(VxGalleryModelFontItem *item)
+{
+    ClassicGallery::describeAsLocalFont(item);
+}
+
+void VOlFontController::downLoadFont(VxGalleryModelFontItem *item)
+{
+    if (auto *online = qobject_cast<VOlFontGalleryModelFontItem *>(item))
+        online->requestDownload();
+}
+
+bool VOlFontController::checkFontAccessible(const QString &) const
+{
+    return isLoggedIn();
+}
+
+void VOlFontController::releaseFamilyModels(VGalleryAbstractModel *model)
+{
+    m_gallery->releaseFamilyModels(model);
+}
+
+void VOlFontController::removeFamilyModel(const QString &family)
+{
+    m_gallery->removeFamilyModel(family);
+}
+
+void VOlFontController::loadNewFontNames()
+{
+    m_gallery->loadNewFontNames();
+}
+
+bool VOlFontController::isNewFont(const QString &name) const
+{
+    return m_gallery->isNewFont(name);
+}
+
+void VOlFontController::onSetFontHightLight(const QString &name, bool on)
+{
+    if (m_gallery->setNewFont(name, on))
+        emit fontHightlightChanged(m_gallery->newFontCount());
+}
+
+QImage VOlFontController::loadFontPreviewImage(const QString &name)
+{
+    // Only a font that has been downloaded has a record; the others are known to the catalogue's lists.
+    qint64 id = getFontID(name);
+    for (const RecommendFontList &fonts :
+         {recommendPool()->allFonts(), userDownloadedFonts(), secondaryRecommendPool()->allFonts()}) {
+        if (id <= 0)
+            id = fontIdByName(fonts, name);
+    }
+    return m_gallery->previewImage(name, id);
+}
+
+bool VOlFontController::isHostFontFlagSet(int familyIndex)
+{
+    return ClassicGallery::isHostFontFlagSet(familyIndex);
 }

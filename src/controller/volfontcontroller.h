@@ -15,18 +15,18 @@
 #include <functional>
 #include <memory>
 
+class ClassicGallery;
 class DocumentFontStates;
-class FamilyModels;
 class FontCatalogue;
 class FontFilterList;
 class IVPlumeOpBtnConfig;
+class OnlineFontDialogs;
 class PreciseRecommender;
 class QWidget;
 class VCCPluginsSettings;
 class VComboBoxEx;
 class VGalleryAbstractModel;
 class VOlFont;
-class VOlFontDlgLogic;
 class VOlFontDownloaderMgr;
 class VOlFontFontDataMgr;
 class VOlFontGalleryModelFontItem;
@@ -231,26 +231,19 @@ private:
     void onDocumentRemoved(const QString &documentId);
     void connectToHost();
     void connectCatalogue();
-    void joinFamily(VOlFontGalleryModelFontItem *item);
-    void saveNewFontNames() const;
 
     std::unique_ptr<VCCPluginsSettings> m_settings;
     std::unique_ptr<DocumentFontStates> m_documents;
-    std::unique_ptr<FamilyModels> m_familyModels;
+    std::unique_ptr<ClassicGallery> m_gallery;
+    std::unique_ptr<OnlineFontDialogs> m_dialogs;
     FontCatalogue *m_catalogue = nullptr;
     FontFilterList *m_filterList = nullptr;
     PreciseRecommender *m_preciseRecommender = nullptr;
     VOlFontDownloaderMgr *m_downloaderMgr = nullptr;
     VOlFontFontDataMgr *m_fontDataMgr = nullptr;
     VOlFontRecentFontManager *m_recentFontManager = nullptr;
-    VOlFontDlgLogic *m_fontDlgLogic = nullptr;
     VOlFontLoginContinuationShortenLogic *m_loginContinuation = nullptr;
     IVPlumeOpBtnConfig *m_opBtnConfig = nullptr;
 
-    QList<VOlFont *> m_sections;
-    QPointer<QWidget> m_fontsDialog;
-    QHash<QString, QImage> m_darkPreviews;
-    QStringList m_newFontNames;
-    bool m_newFontNamesLoaded = false;
     QString m_downloadKey;
 };
