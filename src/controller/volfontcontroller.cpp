@@ -2,12 +2,11 @@
 
 #include "controller/catalogue/fontcatalogue.h"
 #include "controller/catalogue/fontfilterlist.h"
-#include "controller/catalogue/preciserecommender.h"
-#include "controller/catalogue/volfontrecommendpool.h"
 #include "controller/classicgallery.h"
 #include "controller/documentfontstates.h"
 #include "controller/download/volfontdownloadermgr.h"
 #include "controller/localfontrefresh.h"
+#include "controller/onlinecatalogue.h"
 #include "controller/onlinefontdialogs.h"
 #include "controller/volfontlogincontinuationshortenlogic.h"
 #include "fontdialog/volfontdlglogic.h"
@@ -39,6 +38,11 @@ bool &controllerHasQuit()
 {
     static bool quit = false;
     return quit;
+}
+
+QByteArray policyProperty(const QString &key)
+{
+    return QStringLiteral("Policy_%1").arg(key).toLocal8Bit();
 }
 
 void enableHostMissingFontChecks()
@@ -81,9 +85,7 @@ VOlFontController::VOlFontController()
     QDir().mkpath(VOlFontPath::getFontCachePath());
     m_settings->beginGroup(kModuleName);
 
-    m_catalogue = new FontCatalogue(*m_settings, *m_documents, this);
-    m_filterList = new FontFilterList(*m_settings, this);
-    m_preciseRecommender = new PreciseRecommender(*m_catalogue, this);
+    m_catalogue = std::make_unique<OnlineCatalogue>(*m_settings, *m_documents, this);
     m_downloaderMgr = new VOlFontDownloaderMgr(this);
     m_fontDataMgr = new VOlFontFontDataMgr(this);
     m_recentFontManager = new VOlFontRecentFontManager(this);
@@ -127,6 +129,21 @@ VOlFontLoginContinuationShortenLogic *VOlFontController::loginContinuationLogic(
     return m_loginContinuation;
 }
 
+void VOlFontController::connectCatalogue()
+{
+    connect(&m_catalogue->fonts(), &FontCatalogue::recommendFontsBuilt, this, [this] {
+        m_fontDataMgr->removeDuplicates();
+        emit recommendFontsBuilt();
+    });
+    connect(&m_catalogue->fonts(), &FontCatalogue::searchFinished, this,
+            &VOlFontController::downloadedFontsByListFinish);
+    connect(&m_catalogue->fonts(), &FontCatalogue::userDownloadedFontsBuilt, this,
+            &VOlFontController::userDownloadedFontsBuilt);
+    connect(&m_catalogue->fonts(), &FontCatalogue::docFontListArrived, this,
+            &VOlFontController::requestNoInstallFontsArried);
+    connect(&m_catalogue->filterList(), &FontFilterList::built, this, [this] { emit fontFilterBuilt({}); });
+}
+
 void VOlFontController::onRefreshLocalFontDataCache()
 {
     auto *refresh = new LocalFontRefresh(*m_fontDataMgr, this);
@@ -140,7 +157,7 @@ void VOlFontController::onUserInfoChange()
     if (isLoggedIn())
         requestRecentCloudFonts();
     else
-        m_catalogue->clearUserDownloadedFonts();
+        m_catalogue->fonts().clearUserDownloadedFonts();
 }
 
 void VOlFontController::onDownloadFontFinished(qint64 id, int error)
@@ -159,7 +176,7 @@ void VOlFontController::onAppAboutToQuit()
         userInfo->unregisterModule(kModuleName);
     // The documents' lists point into the catalogue.
     m_documents->clear();
-    m_catalogue->clear();
+    m_catalogue->fonts().clear();
     m_gallery->saveNewFontNames();
     m_recentFontManager->save();
     controllerHasQuit() = true;
@@ -318,15 +335,97 @@ QImage VOlFontController::loadFontPreviewImage(const QString &name)
 {
     // Only a font that has been downloaded has a record; the others are known to the catalogue's lists.
     qint64 id = getFontID(name);
-    for (const RecommendFontList &fonts :
-         {recommendPool()->allFonts(), userDownloadedFonts(), secondaryRecommendPool()->allFonts()}) {
-        if (id <= 0)
-            id = fontIdByName(fonts, name);
-    }
+    if (id <= 0)
+        id = m_catalogue->fontIdByName(name);
     return m_gallery->previewImage(name, id);
 }
 
 bool VOlFontController::isHostFontFlagSet(int familyIndex)
 {
     return ClassicGallery::isHostFontFlagSet(familyIndex);
+}
+
+VOlFontRecommendPool *VOlFontController::recommendPool() const
+{
+    return &m_catalogue->recommendPool();
+}
+
+VOlFontRecommendPool *VOlFontController::secondaryRecommendPool() const
+{
+    return &m_catalogue->searchPool();
+}
+
+RecommendFontList VOlFontController::userDownloadedFonts() const
+{
+    return m_catalogue->fonts().userDownloadedFonts();
+}
+
+bool VOlFontController::hasRecommendFonts() const
+{
+    return !recommendPool()->allFonts().isEmpty();
+}
+
+int VOlFontController::getRecommendListCount() const
+{
+    return m_catalogue->fonts().recordCount();
+}
+
+bool VOlFontController::hasNewRecommendFonts() const
+{
+    return m_catalogue->fonts().hasChanged();
+}
+
+void VOlFontController::saveFontsMd5()
+{
+    m_catalogue->fonts().markSeen();
+}
+
+QString VOlFontController::policy(const QString &key) const
+{
+    return property(policyProperty(key)).toString();
+}
+
+void VOlFontController::setPolicy(const QString &key, const QString &policy)
+{
+    setProperty(policyProperty(key), policy);
+}
+
+void VOlFontController::initRecommendList()
+{
+    m_catalogue->initRecommendList();
+}
+
+void VOlFontController::reloadRecommendList()
+{
+    m_catalogue->reloadRecommendList();
+}
+
+void VOlFontController::onBeforePopupShow()
+{
+    m_catalogue->prepareForPopup();
+}
+
+void VOlFontController::searchOnlineFonts(const QStringList &keywords)
+{
+    m_catalogue->search(keywords);
+}
+
+void VOlFontController::requestRecentCloudFonts()
+{
+    m_catalogue->requestRecentCloudFonts(m_fontDataMgr->getAllFontIDs());
+}
+
+bool VOlFontController::requestDocFontList(const QStringList &names, IVDocument *document)
+{
+    return m_catalogue->requestDocFontList(names, document);
+}
+
+qint64 VOlFontController::updateFontFilterList()
+{
+    return m_catalogue->filterList().update() ? 0 : -1;
+}
+
+QStringList VOlFontController::filterValidFontNames(const QStringList &names) const
+{
+    return m_catalogue->filterList().validNames(names);
 }

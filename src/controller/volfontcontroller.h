@@ -17,11 +17,9 @@
 
 class ClassicGallery;
 class DocumentFontStates;
-class FontCatalogue;
-class FontFilterList;
 class IVPlumeOpBtnConfig;
+class OnlineCatalogue;
 class OnlineFontDialogs;
-class PreciseRecommender;
 class QWidget;
 class VCCPluginsSettings;
 class VComboBoxEx;
@@ -235,10 +233,8 @@ private:
     std::unique_ptr<VCCPluginsSettings> m_settings;
     std::unique_ptr<DocumentFontStates> m_documents;
     std::unique_ptr<ClassicGallery> m_gallery;
+    std::unique_ptr<OnlineCatalogue> m_catalogue;
     std::unique_ptr<OnlineFontDialogs> m_dialogs;
-    FontCatalogue *m_catalogue = nullptr;
-    FontFilterList *m_filterList = nullptr;
-    PreciseRecommender *m_preciseRecommender = nullptr;
     VOlFontDownloaderMgr *m_downloaderMgr = nullptr;
     VOlFontFontDataMgr *m_fontDataMgr = nullptr;
     VOlFontRecentFontManager *m_recentFontManager = nullptr;

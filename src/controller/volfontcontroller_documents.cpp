@@ -1,7 +1,7 @@
 #include "controller/volfontcontroller.h"
 
-#include "controller/catalogue/preciserecommender.h"
 #include "controller/documentfontstates.h"
+#include "controller/onlinecatalogue.h"
 #include "foundation/appkind.h"
 #include "foundation/documentfonts.h"
 #include "foundation/host/documents/ivdocument.h"
@@ -88,7 +88,7 @@ void VOlFontController::curDocMissFontChange()
 
 void VOlFontController::onDocumentRemoved(const QString &documentId)
 {
-    m_preciseRecommender->forgetDocument(documentId);
+    m_catalogue->forgetDocument(documentId);
     // The next document may be given the same address.
     clearDocMissFontState(documentOfSignalId(documentId));
 }
