@@ -5,6 +5,8 @@
 #include "controller/classicgallery.h"
 #include "controller/documentfontstates.h"
 #include "controller/download/volfontdownloadermgr.h"
+#include "controller/fontapply.h"
+#include "controller/fontinstalls.h"
 #include "controller/localfontrefresh.h"
 #include "controller/onlinecatalogue.h"
 #include "controller/onlinefontdialogs.h"
@@ -24,6 +26,7 @@
 #include "foundation/host/vshell/vxapplication.h"
 #include "foundation/host/vshell/vxgalleryfontcombobox.h"
 #include "foundation/host/vshell/vxgallerymodelfontitem.h"
+#include "foundation/host/vshell/vxrecentfontmanager.h"
 #include "foundation/hostservices.h"
 #include "foundation/perapplication.h"
 #include "gallery/items/volfontgallerymodelfontitem.h"
@@ -86,14 +89,14 @@ VOlFontController::VOlFontController()
     m_settings->beginGroup(kModuleName);
 
     m_catalogue = std::make_unique<OnlineCatalogue>(*m_settings, *m_documents, this);
-    m_downloaderMgr = new VOlFontDownloaderMgr(this);
+    m_installs = std::make_unique<FontInstalls>(this);
     m_fontDataMgr = new VOlFontFontDataMgr(this);
     m_recentFontManager = new VOlFontRecentFontManager(this);
     m_dialogs = std::make_unique<OnlineFontDialogs>(this);
     VOlFontApplyHelper::deleteInvalidFontFiles();
 
     connectCatalogue();
-    connect(m_downloaderMgr, &VOlFontDownloaderMgr::downloadFontFinished, this,
+    connect(m_installs->downloaderMgr(), &VOlFontDownloaderMgr::downloadFontFinished, this,
             &VOlFontController::onDownloadFontFinished);
     connectToHost();
     QMetaObject::invokeMethod(this, &VOlFontController::onRefreshLocalFontDataCache, Qt::QueuedConnection);
@@ -164,7 +167,7 @@ void VOlFontController::onDownloadFontFinished(qint64 id, int error)
 {
     if (error != VOlFontDownloader::Succeeded)
         return;
-    if (const VOlFontDownloader *downloader = m_downloaderMgr->downloader(id))
+    if (const VOlFontDownloader *downloader = downloaderMgr()->downloader(id))
         m_recentFontManager->onRecentFontAdd(downloader->fontName());
     updateFontDatas();
     emit downloadOffficialFontFinish();
@@ -428,4 +431,100 @@ qint64 VOlFontController::updateFontFilterList()
 QStringList VOlFontController::filterValidFontNames(const QStringList &names) const
 {
     return m_catalogue->filterList().validNames(names);
+}
+
+VOlFontDownloaderMgr *VOlFontController::downloaderMgr() const
+{
+    return m_installs->downloaderMgr();
+}
+
+VOlFontFontData VOlFontController::getFontDataByName(const QString &name) const
+{
+    return m_fontDataMgr->getFontData(name);
+}
+
+VOlFontFontData VOlFontController::getFontDataById(qint64 id) const
+{
+    return m_fontDataMgr->getFontData(id);
+}
+
+qint64 VOlFontController::getFontID(const QString &name) const
+{
+    return m_fontDataMgr->getFontID(name);
+}
+
+void VOlFontController::addFontData(const QString &name, const VOlFontFontData &data)
+{
+    m_fontDataMgr->addOnlineFontDatas(name, data);
+}
+
+void VOlFontController::restoreFontData()
+{
+    m_fontDataMgr->restore();
+}
+
+void VOlFontController::updateFontDatas()
+{
+    m_fontDataMgr->updateDatas();
+}
+
+void VOlFontController::addFontInfo(const QString &name, qint64 id, bool vip, float price, bool business,
+                                    const QString &family, const QString &weight)
+{
+    VOlFontFontData font;
+    font.m_fontName = name;
+    font.m_fontID = id;
+    font.m_vipFont = vip;
+    font.m_fontPrice = price;
+    font.m_businessFont = business;
+    font.m_fontFamily = family;
+    font.m_fontWeight = weight;
+    addFontData(name, font);
+    updateFontDatas();
+}
+
+bool VOlFontController::installFont(const QString &name, const QString &path, bool notifyFontListRefresh)
+{
+    if (isHostOnlineFont(name))
+        return true;
+    if (!FontInstalls::install(name, path, notifyFontListRefresh))
+        return false;
+    emit sigFontInstalled(name);
+    onSetFontHightLight(name, true);
+    removeFromMissingFonts(name);
+    return true;
+}
+
+void VOlFontController::applyFont(QObject *related, const QString &name, bool addRecentFont)
+{
+    FontInstalls::apply(related, name, addRecentFont);
+}
+
+bool VOlFontController::uninstallFont(const QString &name)
+{
+    return FontInstalls::uninstall(name);
+}
+
+void VOlFontController::notifyPrivateFontRemoved(const QString &name)
+{
+    emit sigBeforeFontUnstalled(name);
+    m_fontDataMgr->removeOnlineFontDatas(name);
+    onSetFontHightLight(name, false);
+    VxRecentFontManager::instance()->removeRecentFont(name);
+    emit fontUnInstalled(name);
+}
+
+QString VOlFontController::renewDownloadKey()
+{
+    return m_installs->renewDownloadKey();
+}
+
+void VOlFontController::clearDownloadKey()
+{
+    m_installs->clearDownloadKey();
+}
+
+QString VOlFontController::downloadKey() const
+{
+    return m_installs->downloadKey();
 }

@@ -17,6 +17,7 @@
 
 class ClassicGallery;
 class DocumentFontStates;
+class FontInstalls;
 class IVPlumeOpBtnConfig;
 class OnlineCatalogue;
 class OnlineFontDialogs;
@@ -51,7 +52,7 @@ public:
     ~VOlFontController() override;
 
     VOlFontFontDataMgr *fontDataMgr() const { return m_fontDataMgr; }
-    VOlFontDownloaderMgr *downloaderMgr() const { return m_downloaderMgr; }
+    VOlFontDownloaderMgr *downloaderMgr() const;
     VOlFontRecentFontManager *recentFontManager() const { return m_recentFontManager; }
     // Null when the host has none.
     IVPlumeOpBtnConfig *opBtnConfig() const { return m_opBtnConfig; }
@@ -76,8 +77,8 @@ public:
 
     // The key that ties a download started from the gallery to its usage events.
     QString renewDownloadKey();
-    void clearDownloadKey() { m_downloadKey.clear(); }
-    QString downloadKey() const { return m_downloadKey; }
+    void clearDownloadKey();
+    QString downloadKey() const;
 
     // --- volfontcontroller_catalogue.cpp: recommendations, searches and the filter list
 
@@ -235,11 +236,9 @@ private:
     std::unique_ptr<ClassicGallery> m_gallery;
     std::unique_ptr<OnlineCatalogue> m_catalogue;
     std::unique_ptr<OnlineFontDialogs> m_dialogs;
-    VOlFontDownloaderMgr *m_downloaderMgr = nullptr;
+    std::unique_ptr<FontInstalls> m_installs;
     VOlFontFontDataMgr *m_fontDataMgr = nullptr;
     VOlFontRecentFontManager *m_recentFontManager = nullptr;
     VOlFontLoginContinuationShortenLogic *m_loginContinuation = nullptr;
     IVPlumeOpBtnConfig *m_opBtnConfig = nullptr;
-
-    QString m_downloadKey;
 };
