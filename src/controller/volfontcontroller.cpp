@@ -3,17 +3,18 @@
 #include "controller/catalogue/fontcatalogue.h"
 #include "controller/catalogue/fontfilterlist.h"
 #include "controller/classicgallery.h"
-#include "controller/documentfontstates.h"
 #include "controller/download/volfontdownloadermgr.h"
 #include "controller/fontapply.h"
 #include "controller/fontinstalls.h"
 #include "controller/localfontrefresh.h"
+#include "controller/missingfontdocuments.h"
 #include "controller/onlinecatalogue.h"
 #include "controller/onlinefontdialogs.h"
 #include "controller/volfontlogincontinuationshortenlogic.h"
 #include "fontdialog/volfontdlglogic.h"
 #include "foundation/account.h"
 #include "foundation/addoninfo.h"
+#include "foundation/documentfonts.h"
 #include "foundation/fonts/installedfonts.h"
 #include "foundation/host/vplumebase/ivplumeuserinfo.h"
 #include "foundation/host/vplumecorelite/ivplumecorelite.h"
@@ -26,9 +27,13 @@
 #include "foundation/host/vshell/vxapplication.h"
 #include "foundation/host/vshell/vxgalleryfontcombobox.h"
 #include "foundation/host/vshell/vxgallerymodelfontitem.h"
+#include "foundation/host/vshell/vxmainwindow.h"
 #include "foundation/host/vshell/vxrecentfontmanager.h"
+#include "foundation/hostobjects.h"
 #include "foundation/hostservices.h"
+#include "foundation/network/webpages.h"
 #include "foundation/perapplication.h"
+#include "foundation/usage/usageevents.h"
 #include "gallery/items/volfontgallerymodelfontitem.h"
 #include "gallery/section/volfont.h"
 #include "recent/volfontrecentfontmanager.h"
@@ -79,7 +84,7 @@ VOlFontController *VOlFontController::create()
 
 VOlFontController::VOlFontController()
     : m_settings(std::make_unique<VCCPluginsSettings>(false))
-    , m_documents(std::make_unique<DocumentFontStates>())
+    , m_documents(std::make_unique<MissingFontDocuments>())
     , m_gallery(std::make_unique<ClassicGallery>(this))
 {
     perapplication::saveAtQuit(this, [this] { onAppAboutToQuit(); });
@@ -88,7 +93,7 @@ VOlFontController::VOlFontController()
     QDir().mkpath(VOlFontPath::getFontCachePath());
     m_settings->beginGroup(kModuleName);
 
-    m_catalogue = std::make_unique<OnlineCatalogue>(*m_settings, *m_documents, this);
+    m_catalogue = std::make_unique<OnlineCatalogue>(*m_settings, m_documents->states(), this);
     m_installs = std::make_unique<FontInstalls>(this);
     m_fontDataMgr = new VOlFontFontDataMgr(this);
     m_recentFontManager = new VOlFontRecentFontManager(this);
@@ -527,4 +532,121 @@ void VOlFontController::clearDownloadKey()
 QString VOlFontController::downloadKey() const
 {
     return m_installs->downloadKey();
+}
+
+QStringList VOlFontController::docMissFonts(IVDocument *document) const
+{
+    return m_documents->missingNames(document);
+}
+
+void VOlFontController::setDocMissFonts(IVDocument *document, const QStringList &names)
+{
+    m_documents->setMissingNames(document, names);
+}
+
+RecommendFontList VOlFontController::otherDocMissFonts(IVDocument *document) const
+{
+    return m_documents->missingRecords(document);
+}
+
+bool VOlFontController::isDocMissFontsEmpty(IVDocument *document) const
+{
+    return m_documents->lacksNothing(document);
+}
+
+bool VOlFontController::isDocChecked(IVDocument *document) const
+{
+    return m_documents->isChecked(document);
+}
+
+void VOlFontController::markDocChecked(IVDocument *document)
+{
+    m_documents->markChecked(document);
+}
+
+QByteArray VOlFontController::docClassifyResult(IVDocument *document) const
+{
+    return m_documents->classifyResult(document);
+}
+
+bool VOlFontController::isMissFontReminderClosed(IVDocument *document) const
+{
+    return m_documents->isReminderClosed(document);
+}
+
+void VOlFontController::setMissFontReminderClosed(IVDocument *document, bool closed)
+{
+    m_documents->setReminderClosed(document, closed);
+}
+
+void VOlFontController::clearDocMissFontState(IVDocument *document)
+{
+    m_documents->forget(document);
+}
+
+void VOlFontController::curDocMissFontChange()
+{
+    const VxApplication *application = VxApplication::instance();
+    if (!application || !application->coreApplication())
+        return;
+    IVDocument *document = currentDocument();
+    clearDocMissFontState(document);
+    emit updateDocMissFont(document);
+}
+
+void VOlFontController::onDocumentRemoved(const QString &documentId)
+{
+    m_catalogue->forgetDocument(documentId);
+    // The next document may be given the same address.
+    clearDocMissFontState(documentOfSignalId(documentId));
+}
+
+void VOlFontController::removeFromMissingFonts(const QString &name)
+{
+    m_documents->removeFontEverywhere(name);
+    emit noInstallFontRemoved(name);
+}
+
+void VOlFontController::removeDocMissFont(IVDocument *document, const QString &name)
+{
+    m_documents->removeFont(document, name);
+    emit noInstallFontRemoved(name);
+}
+
+bool VOlFontController::replaceFontInDoc(const QString &oldName, const QString &newName, IVDocument *document)
+{
+    if (!replaceDocumentFont(oldName, newName, document))
+        return false;
+    removeDocMissFont(document, oldName);
+    emit replaceFont(document, true, oldName, newName);
+    return true;
+}
+
+void VOlFontController::showOnlineMissFontDlg(const QStringList &names)
+{
+    IVDocument *document = currentDocument();
+    if (!document)
+        return;
+    if (!m_documents->knowsMissingNames(document))
+        setDocMissFonts(document, names);
+    showUninstalledFontsPage(VxApplication::instance()->currentMainWindow());
+}
+
+void VOlFontController::showUninstalledFontsPage(QObject *related)
+{
+    showOnlineFontDialog(related, {"opdef", "qstips"}, kUninstallRoute);
+    postEventWithAbTest("plume_font_tipsbarclick", {{"from", ""},
+                                                    {"belong_page", ""},
+                                                    {"tipsbar_name", "uninstall_font_bar"},
+                                                    {"button_name", "uninstall_font_btn"}});
+}
+
+bool VOlFontController::isAutoGotoMissFont()
+{
+    return MissingFontDocuments::isAutoGotoMissFont();
+}
+
+void VOlFontController::setAutoGotoMissFont(bool on)
+{
+    MissingFontDocuments::setAutoGotoMissFont(on);
 }

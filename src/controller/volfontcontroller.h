@@ -16,9 +16,9 @@
 #include <memory>
 
 class ClassicGallery;
-class DocumentFontStates;
 class FontInstalls;
 class IVPlumeOpBtnConfig;
+class MissingFontDocuments;
 class OnlineCatalogue;
 class OnlineFontDialogs;
 class QWidget;
@@ -232,7 +232,7 @@ private:
     void connectCatalogue();
 
     std::unique_ptr<VCCPluginsSettings> m_settings;
-    std::unique_ptr<DocumentFontStates> m_documents;
+    std::unique_ptr<MissingFontDocuments> m_documents;
     std::unique_ptr<ClassicGallery> m_gallery;
     std::unique_ptr<OnlineCatalogue> m_catalogue;
     std::unique_ptr<OnlineFontDialogs> m_dialogs;
