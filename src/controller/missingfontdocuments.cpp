@@ -20,51 +20,16 @@ QStringList MissingFontDocuments::missingNames(IVDocument *document) const
     return m_states.value(document).missingNames.value_or(QStringList());
 }
 
-bool MissingFontDocuments::knowsMissingNames(IVDocument *document) const
-{
-    return m_states.value(document).missingNames.has_value();
-}
-
-void MissingFontDocuments::setMissingNames(IVDocument *document, const QStringList &names)
-{
-    m_states.edit(document).missingNames = names;
-}
-
-RecommendFontList MissingFontDocuments::missingRecords(IVDocument *document) const
-{
-    return m_states.value(document).missingRecords;
-}
-
 bool MissingFontDocuments::lacksNothing(IVDocument *document) const
 {
     if (isWriterDocument(document) || isPresentationDocument(document))
         return missingNames(document).isEmpty();
-    return missingRecords(document).isEmpty();
-}
-
-bool MissingFontDocuments::isChecked(IVDocument *document) const
-{
-    return m_states.value(document).checked;
-}
-
-void MissingFontDocuments::markChecked(IVDocument *document)
-{
-    m_states.edit(document).checked = true;
+    return m_states.value(document).missingRecords.isEmpty();
 }
 
 QByteArray MissingFontDocuments::classifyResult(IVDocument *document) const
 {
     return JsonHelper::convertQJsonToString(m_states.value(document).reply).toUtf8();
-}
-
-bool MissingFontDocuments::isReminderClosed(IVDocument *document) const
-{
-    return m_states.value(document).reminderClosed;
-}
-
-void MissingFontDocuments::setReminderClosed(IVDocument *document, bool closed)
-{
-    m_states.edit(document).reminderClosed = closed;
 }
 
 void MissingFontDocuments::forget(IVDocument *document)

@@ -14,26 +14,16 @@ public:
     DocumentFontStates &states() { return m_states; }
 
     QStringList missingNames(IVDocument *document) const;
-    // Whether somebody has told which fonts the document lacks.
-    bool knowsMissingNames(IVDocument *document) const;
-    void setMissingNames(IVDocument *document, const QStringList &names);
-    RecommendFontList missingRecords(IVDocument *document) const;
     // Writer and presentation documents are judged by their names, the others by the catalogue's records.
     bool lacksNothing(IVDocument *document) const;
-
-    bool isChecked(IVDocument *document) const;
-    void markChecked(IVDocument *document);
     // The font service's reply about the document, as JSON text.
     QByteArray classifyResult(IVDocument *document) const;
-    bool isReminderClosed(IVDocument *document) const;
-    void setReminderClosed(IVDocument *document, bool closed);
 
     // Also forgets the document's classification.
     void forget(IVDocument *document);
     void clear() { m_states.clear(); }
     // In every document; those that lacked only this font, and are still open, lose their marking.
     void removeFontEverywhere(const QString &name);
-    void removeFont(IVDocument *document, const QString &name) { m_states.removeFont(document, name); }
 
     // The host's switch that opens the missing fonts' page by itself.
     static bool isAutoGotoMissFont();

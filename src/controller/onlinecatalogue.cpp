@@ -3,7 +3,6 @@
 #include "controller/catalogue/fontcatalogue.h"
 #include "controller/catalogue/fontfilterlist.h"
 #include "controller/catalogue/preciserecommender.h"
-#include "foundation/account.h"
 
 OnlineCatalogue::OnlineCatalogue(VCCPluginsSettings &settings, DocumentFontStates &documents, QObject *parent)
     : m_catalogue(new FontCatalogue(settings, documents, parent))
@@ -47,18 +46,6 @@ void OnlineCatalogue::prepareForPopup()
 void OnlineCatalogue::forgetDocument(const QString &documentId)
 {
     m_preciseRecommender->forgetDocument(documentId);
-}
-
-void OnlineCatalogue::search(const QStringList &keywords)
-{
-    if (isLoggedIn())
-        m_catalogue->search(keywords);
-}
-
-void OnlineCatalogue::requestRecentCloudFonts(const QList<qint64> &excludedIds)
-{
-    if (isLoggedIn())
-        m_catalogue->requestRecentCloudFonts(excludedIds);
 }
 
 bool OnlineCatalogue::requestDocFontList(const QStringList &names, IVDocument *document)

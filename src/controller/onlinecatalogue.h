@@ -15,9 +15,10 @@ class VCCPluginsSettings;
 class VOlFontRecommendPool;
 
 // What the controller asks of the font service's catalogue: recommendations (precise ones for the current
-// document while the remote switch is on), searches by name, the signed-in user's cloud fonts, the fonts that
-// a document lacks and the filter list. The catalogue, the filter list and the precise recommender are
-// children of the parent it is given; their signals are relayed by the controller. GUI thread only.
+// document while the remote switch is on), the fonts that a document lacks and the filter list; searches and
+// the user's cloud fonts are asked of the catalogue itself. The catalogue, the filter list and the precise
+// recommender are children of the parent it is given; their signals are relayed by the controller. GUI thread
+// only.
 class OnlineCatalogue
 {
 public:
@@ -28,20 +29,17 @@ public:
     FontFilterList &filterList() const { return *m_filterList; }
     VOlFontRecommendPool &recommendPool() const;
     VOlFontRecommendPool &searchPool() const;
-
-    void initRecommendList();
-    void reloadRecommendList();
-    // The font box is about to open its popup.
-    void prepareForPopup();
-    void forgetDocument(const QString &documentId);
-
-    // These two ask nothing without a signed-in user.
-    void search(const QStringList &keywords);
-    void requestRecentCloudFonts(const QList<qint64> &excludedIds);
-    bool requestDocFontList(const QStringList &names, IVDocument *document);
-
     // The id that one of the lists gives the font; 0 when none has it.
     qint64 fontIdByName(const QString &name) const;
+
+    // Precise or plain, as the remote switch says.
+    void initRecommendList();
+    void reloadRecommendList();
+    // The font box is about to open its popup: a precise recommendation may be due for the current document.
+    void prepareForPopup();
+    // False also for an empty list of names.
+    bool requestDocFontList(const QStringList &names, IVDocument *document);
+    void forgetDocument(const QString &documentId);
 
 private:
     FontCatalogue *const m_catalogue;

@@ -130,13 +130,6 @@ void VOlFontController::connectToHost()
     }
 }
 
-VOlFontLoginContinuationShortenLogic *VOlFontController::loginContinuationLogic()
-{
-    if (!m_loginContinuation)
-        m_loginContinuation = new VOlFontLoginContinuationShortenLogic(this);
-    return m_loginContinuation;
-}
-
 void VOlFontController::connectCatalogue()
 {
     connect(&m_catalogue->fonts(), &FontCatalogue::recommendFontsBuilt, this, [this] {
@@ -152,12 +145,11 @@ void VOlFontController::connectCatalogue()
     connect(&m_catalogue->filterList(), &FontFilterList::built, this, [this] { emit fontFilterBuilt({}); });
 }
 
-void VOlFontController::onRefreshLocalFontDataCache()
+VOlFontLoginContinuationShortenLogic *VOlFontController::loginContinuationLogic()
 {
-    auto *refresh = new LocalFontRefresh(*m_fontDataMgr, this);
-    connect(refresh, &LocalFontRefresh::recordsRefreshed, this,
-            &VOlFontController::sigLocalFontDataCacheRefreshed);
-    refresh->start();
+    if (!m_loginContinuation)
+        m_loginContinuation = new VOlFontLoginContinuationShortenLogic(this);
+    return m_loginContinuation;
 }
 
 void VOlFontController::onUserInfoChange()
@@ -191,44 +183,202 @@ void VOlFontController::onAppAboutToQuit()
     deleteLater();
 }
 
-void VOlFontController::showOnlineFontDialog(QObject *related, const QStringList &entrance,
-                                             const QString &route)
+void VOlFontController::onDocumentRemoved(const QString &documentId)
 {
-    m_dialogs->prepareStore(related, entrance, route);
-    emit sigMoreFontDialogIsShow();
-    m_dialogs->showStore();
+    m_catalogue->forgetDocument(documentId);
+    // The next document may be given the same address.
+    clearDocMissFontState(documentOfSignalId(documentId));
 }
 
-QWidget *VOlFontController::getFontsDlg() const
+VOlFontDownloaderMgr *VOlFontController::downloaderMgr() const
 {
-    return m_dialogs->storeDialog();
+    return m_installs->downloaderMgr();
 }
 
-bool VOlFontController::selectImageForFontRecognition(const QVariantMap &params, QWidget *parent)
+VOlFontFontData VOlFontController::getFontDataByName(const QString &name) const
 {
-    return OnlineFontDialogs::selectImageForFontRecognition(params, parent);
+    return m_fontDataMgr->getFontData(name);
 }
 
-void VOlFontController::registerFontDlg(VxShellDialog *dialog, const QVariantMap &params)
+VOlFontFontData VOlFontController::getFontDataById(qint64 id) const
 {
-    m_dialogs->fontDlgLogic().registerFontDlg(dialog, params);
+    return m_fontDataMgr->getFontData(id);
 }
 
-bool VOlFontController::isBlockFontDlgSetFontName(VxShellDialog *dialog, VComboBoxEx *combo,
-                                                  const QString &name)
+qint64 VOlFontController::getFontID(const QString &name) const
 {
-    return m_dialogs->fontDlgLogic().isBlockFontDlgSetFontName(dialog, combo, name);
+    return m_fontDataMgr->getFontID(name);
 }
 
-bool VOlFontController::canFontDlgApplyContinue(VxShellDialog *dialog, const QVariantMap &fonts)
+void VOlFontController::addFontData(const QString &name, const VOlFontFontData &data)
 {
-    return m_dialogs->fontDlgLogic().canFontDlgApplyContinue(dialog, fonts);
+    m_fontDataMgr->addOnlineFontDatas(name, data);
 }
 
-void VOlFontController::canFontsApplyContinue(const QVariantMap &fonts,
-                                              const std::function<void(bool)> &answer)
+void VOlFontController::addFontInfo(const QString &name, qint64 id, bool vip, float price, bool business,
+                                    const QString &family, const QString &weight)
 {
-    m_dialogs->fontDlgLogic().canFontsApplyContinue(fonts, answer);
+    VOlFontFontData font;
+    font.m_fontName = name;
+    font.m_fontID = id;
+    font.m_vipFont = vip;
+    font.m_fontPrice = price;
+    font.m_businessFont = business;
+    font.m_fontFamily = family;
+    font.m_fontWeight = weight;
+    addFontData(name, font);
+    updateFontDatas();
+}
+
+void VOlFontController::restoreFontData()
+{
+    m_fontDataMgr->restore();
+}
+
+void VOlFontController::updateFontDatas()
+{
+    m_fontDataMgr->updateDatas();
+}
+
+void VOlFontController::onRefreshLocalFontDataCache()
+{
+    auto *refresh = new LocalFontRefresh(*m_fontDataMgr, this);
+    connect(refresh, &LocalFontRefresh::recordsRefreshed, this,
+            &VOlFontController::sigLocalFontDataCacheRefreshed);
+    refresh->start();
+}
+
+bool VOlFontController::installFont(const QString &name, const QString &path, bool notifyFontListRefresh)
+{
+    if (isHostOnlineFont(name))
+        return true;
+    if (!FontInstalls::install(name, path, notifyFontListRefresh))
+        return false;
+    emit sigFontInstalled(name);
+    onSetFontHightLight(name, true);
+    removeFromMissingFonts(name);
+    return true;
+}
+
+void VOlFontController::applyFont(QObject *related, const QString &name, bool addRecentFont)
+{
+    FontInstalls::apply(related, name, addRecentFont);
+}
+
+bool VOlFontController::uninstallFont(const QString &name)
+{
+    return FontInstalls::uninstall(name);
+}
+
+void VOlFontController::notifyPrivateFontRemoved(const QString &name)
+{
+    emit sigBeforeFontUnstalled(name);
+    m_fontDataMgr->removeOnlineFontDatas(name);
+    onSetFontHightLight(name, false);
+    VxRecentFontManager::instance()->removeRecentFont(name);
+    emit fontUnInstalled(name);
+}
+
+QString VOlFontController::renewDownloadKey()
+{
+    return m_installs->renewDownloadKey();
+}
+
+void VOlFontController::clearDownloadKey()
+{
+    m_installs->clearDownloadKey();
+}
+
+QString VOlFontController::downloadKey() const
+{
+    return m_installs->downloadKey();
+}
+
+void VOlFontController::initRecommendList()
+{
+    m_catalogue->initRecommendList();
+}
+
+void VOlFontController::reloadRecommendList()
+{
+    m_catalogue->reloadRecommendList();
+}
+
+void VOlFontController::onBeforePopupShow()
+{
+    m_catalogue->prepareForPopup();
+}
+
+VOlFontRecommendPool *VOlFontController::recommendPool() const
+{
+    return &m_catalogue->recommendPool();
+}
+
+VOlFontRecommendPool *VOlFontController::secondaryRecommendPool() const
+{
+    return &m_catalogue->searchPool();
+}
+
+RecommendFontList VOlFontController::userDownloadedFonts() const
+{
+    return m_catalogue->fonts().userDownloadedFonts();
+}
+
+bool VOlFontController::hasRecommendFonts() const
+{
+    return !recommendPool()->allFonts().isEmpty();
+}
+
+int VOlFontController::getRecommendListCount() const
+{
+    return m_catalogue->fonts().recordCount();
+}
+
+bool VOlFontController::hasNewRecommendFonts() const
+{
+    return m_catalogue->fonts().hasChanged();
+}
+
+void VOlFontController::saveFontsMd5()
+{
+    m_catalogue->fonts().markSeen();
+}
+
+QString VOlFontController::policy(const QString &key) const
+{
+    return property(policyProperty(key)).toString();
+}
+
+void VOlFontController::setPolicy(const QString &key, const QString &policy)
+{
+    setProperty(policyProperty(key), policy);
+}
+
+void VOlFontController::searchOnlineFonts(const QStringList &keywords)
+{
+    if (isLoggedIn())
+        m_catalogue->fonts().search(keywords);
+}
+
+void VOlFontController::requestRecentCloudFonts()
+{
+    if (isLoggedIn())
+        m_catalogue->fonts().requestRecentCloudFonts(m_fontDataMgr->getAllFontIDs());
+}
+
+bool VOlFontController::requestDocFontList(const QStringList &names, IVDocument *document)
+{
+    return m_catalogue->requestDocFontList(names, document);
+}
+
+qint64 VOlFontController::updateFontFilterList()
+{
+    return m_catalogue->filterList().update() ? 0 : -1;
+}
+
+QStringList VOlFontController::filterValidFontNames(const QStringList &names) const
+{
+    return m_catalogue->filterList().validNames(names);
 }
 
 VOlFont *VOlFontController::createOnlineFonts(VxGalleryFontComboBox *combo)
@@ -268,14 +418,6 @@ VxGalleryModelFontItem *VOlFontController::createOnlineFontItem(const QString &n
     return item;
 }
 
-VOlFontGalleryModelFontItem *VOlFontController::createGalleryFontItemByName(const QString &name,
-                                                                            bool openType, bool fixed,
-                                                                            bool downloaded,
-                                                                            VGalleryAbstractModel *model)
-{
-    return createGalleryFontItem(name, getFontDataByName(name), openType, fixed, downloaded, model);
-}
-
 VOlFontGalleryModelFontItem *
 VOlFontController::createGalleryFontItem(const QString &name, const VOlFontFontData &font, bool openType,
                                          bool fixed, bool downloaded, VGalleryAbstractModel *model)
@@ -295,6 +437,14 @@ VOlFontController::createGalleryFontItem(const QString &name, const VOlFontFontD
             item->setHighLight(true);
     }
     return item;
+}
+
+VOlFontGalleryModelFontItem *VOlFontController::createGalleryFontItemByName(const QString &name,
+                                                                            bool openType, bool fixed,
+                                                                            bool downloaded,
+                                                                            VGalleryAbstractModel *model)
+{
+    return createGalleryFontItem(name, getFontDataByName(name), openType, fixed, downloaded, model);
 }
 
 void VOlFontController::describeAsLocalFont(VxGalleryModelFontItem *item)
@@ -353,187 +503,6 @@ bool VOlFontController::isHostFontFlagSet(int familyIndex)
     return ClassicGallery::isHostFontFlagSet(familyIndex);
 }
 
-VOlFontRecommendPool *VOlFontController::recommendPool() const
-{
-    return &m_catalogue->recommendPool();
-}
-
-VOlFontRecommendPool *VOlFontController::secondaryRecommendPool() const
-{
-    return &m_catalogue->searchPool();
-}
-
-RecommendFontList VOlFontController::userDownloadedFonts() const
-{
-    return m_catalogue->fonts().userDownloadedFonts();
-}
-
-bool VOlFontController::hasRecommendFonts() const
-{
-    return !recommendPool()->allFonts().isEmpty();
-}
-
-int VOlFontController::getRecommendListCount() const
-{
-    return m_catalogue->fonts().recordCount();
-}
-
-bool VOlFontController::hasNewRecommendFonts() const
-{
-    return m_catalogue->fonts().hasChanged();
-}
-
-void VOlFontController::saveFontsMd5()
-{
-    m_catalogue->fonts().markSeen();
-}
-
-QString VOlFontController::policy(const QString &key) const
-{
-    return property(policyProperty(key)).toString();
-}
-
-void VOlFontController::setPolicy(const QString &key, const QString &policy)
-{
-    setProperty(policyProperty(key), policy);
-}
-
-void VOlFontController::initRecommendList()
-{
-    m_catalogue->initRecommendList();
-}
-
-void VOlFontController::reloadRecommendList()
-{
-    m_catalogue->reloadRecommendList();
-}
-
-void VOlFontController::onBeforePopupShow()
-{
-    m_catalogue->prepareForPopup();
-}
-
-void VOlFontController::searchOnlineFonts(const QStringList &keywords)
-{
-    m_catalogue->search(keywords);
-}
-
-void VOlFontController::requestRecentCloudFonts()
-{
-    m_catalogue->requestRecentCloudFonts(m_fontDataMgr->getAllFontIDs());
-}
-
-bool VOlFontController::requestDocFontList(const QStringList &names, IVDocument *document)
-{
-    return m_catalogue->requestDocFontList(names, document);
-}
-
-qint64 VOlFontController::updateFontFilterList()
-{
-    return m_catalogue->filterList().update() ? 0 : -1;
-}
-
-QStringList VOlFontController::filterValidFontNames(const QStringList &names) const
-{
-    return m_catalogue->filterList().validNames(names);
-}
-
-VOlFontDownloaderMgr *VOlFontController::downloaderMgr() const
-{
-    return m_installs->downloaderMgr();
-}
-
-VOlFontFontData VOlFontController::getFontDataByName(const QString &name) const
-{
-    return m_fontDataMgr->getFontData(name);
-}
-
-VOlFontFontData VOlFontController::getFontDataById(qint64 id) const
-{
-    return m_fontDataMgr->getFontData(id);
-}
-
-qint64 VOlFontController::getFontID(const QString &name) const
-{
-    return m_fontDataMgr->getFontID(name);
-}
-
-void VOlFontController::addFontData(const QString &name, const VOlFontFontData &data)
-{
-    m_fontDataMgr->addOnlineFontDatas(name, data);
-}
-
-void VOlFontController::restoreFontData()
-{
-    m_fontDataMgr->restore();
-}
-
-void VOlFontController::updateFontDatas()
-{
-    m_fontDataMgr->updateDatas();
-}
-
-void VOlFontController::addFontInfo(const QString &name, qint64 id, bool vip, float price, bool business,
-                                    const QString &family, const QString &weight)
-{
-    VOlFontFontData font;
-    font.m_fontName = name;
-    font.m_fontID = id;
-    font.m_vipFont = vip;
-    font.m_fontPrice = price;
-    font.m_businessFont = business;
-    font.m_fontFamily = family;
-    font.m_fontWeight = weight;
-    addFontData(name, font);
-    updateFontDatas();
-}
-
-bool VOlFontController::installFont(const QString &name, const QString &path, bool notifyFontListRefresh)
-{
-    if (isHostOnlineFont(name))
-        return true;
-    if (!FontInstalls::install(name, path, notifyFontListRefresh))
-        return false;
-    emit sigFontInstalled(name);
-    onSetFontHightLight(name, true);
-    removeFromMissingFonts(name);
-    return true;
-}
-
-void VOlFontController::applyFont(QObject *related, const QString &name, bool addRecentFont)
-{
-    FontInstalls::apply(related, name, addRecentFont);
-}
-
-bool VOlFontController::uninstallFont(const QString &name)
-{
-    return FontInstalls::uninstall(name);
-}
-
-void VOlFontController::notifyPrivateFontRemoved(const QString &name)
-{
-    emit sigBeforeFontUnstalled(name);
-    m_fontDataMgr->removeOnlineFontDatas(name);
-    onSetFontHightLight(name, false);
-    VxRecentFontManager::instance()->removeRecentFont(name);
-    emit fontUnInstalled(name);
-}
-
-QString VOlFontController::renewDownloadKey()
-{
-    return m_installs->renewDownloadKey();
-}
-
-void VOlFontController::clearDownloadKey()
-{
-    m_installs->clearDownloadKey();
-}
-
-QString VOlFontController::downloadKey() const
-{
-    return m_installs->downloadKey();
-}
-
 QStringList VOlFontController::docMissFonts(IVDocument *document) const
 {
     return m_documents->missingNames(document);
@@ -541,12 +510,12 @@ QStringList VOlFontController::docMissFonts(IVDocument *document) const
 
 void VOlFontController::setDocMissFonts(IVDocument *document, const QStringList &names)
 {
-    m_documents->setMissingNames(document, names);
+    m_documents->states().edit(document).missingNames = names;
 }
 
 RecommendFontList VOlFontController::otherDocMissFonts(IVDocument *document) const
 {
-    return m_documents->missingRecords(document);
+    return m_documents->states().value(document).missingRecords;
 }
 
 bool VOlFontController::isDocMissFontsEmpty(IVDocument *document) const
@@ -556,12 +525,12 @@ bool VOlFontController::isDocMissFontsEmpty(IVDocument *document) const
 
 bool VOlFontController::isDocChecked(IVDocument *document) const
 {
-    return m_documents->isChecked(document);
+    return m_documents->states().value(document).checked;
 }
 
 void VOlFontController::markDocChecked(IVDocument *document)
 {
-    m_documents->markChecked(document);
+    m_documents->states().edit(document).checked = true;
 }
 
 QByteArray VOlFontController::docClassifyResult(IVDocument *document) const
@@ -571,12 +540,12 @@ QByteArray VOlFontController::docClassifyResult(IVDocument *document) const
 
 bool VOlFontController::isMissFontReminderClosed(IVDocument *document) const
 {
-    return m_documents->isReminderClosed(document);
+    return m_documents->states().value(document).reminderClosed;
 }
 
 void VOlFontController::setMissFontReminderClosed(IVDocument *document, bool closed)
 {
-    m_documents->setReminderClosed(document, closed);
+    m_documents->states().edit(document).reminderClosed = closed;
 }
 
 void VOlFontController::clearDocMissFontState(IVDocument *document)
@@ -594,13 +563,6 @@ void VOlFontController::curDocMissFontChange()
     emit updateDocMissFont(document);
 }
 
-void VOlFontController::onDocumentRemoved(const QString &documentId)
-{
-    m_catalogue->forgetDocument(documentId);
-    // The next document may be given the same address.
-    clearDocMissFontState(documentOfSignalId(documentId));
-}
-
 void VOlFontController::removeFromMissingFonts(const QString &name)
 {
     m_documents->removeFontEverywhere(name);
@@ -609,7 +571,7 @@ void VOlFontController::removeFromMissingFonts(const QString &name)
 
 void VOlFontController::removeDocMissFont(IVDocument *document, const QString &name)
 {
-    m_documents->removeFont(document, name);
+    m_documents->states().removeFont(document, name);
     emit noInstallFontRemoved(name);
 }
 
@@ -627,7 +589,7 @@ void VOlFontController::showOnlineMissFontDlg(const QStringList &names)
     IVDocument *document = currentDocument();
     if (!document)
         return;
-    if (!m_documents->knowsMissingNames(document))
+    if (!m_documents->states().value(document).missingNames)
         setDocMissFonts(document, names);
     showUninstalledFontsPage(VxApplication::instance()->currentMainWindow());
 }
@@ -649,4 +611,44 @@ bool VOlFontController::isAutoGotoMissFont()
 void VOlFontController::setAutoGotoMissFont(bool on)
 {
     MissingFontDocuments::setAutoGotoMissFont(on);
+}
+
+void VOlFontController::showOnlineFontDialog(QObject *related, const QStringList &entrance,
+                                             const QString &route)
+{
+    m_dialogs->prepareStore(related, entrance, route);
+    emit sigMoreFontDialogIsShow();
+    m_dialogs->showStore();
+}
+
+QWidget *VOlFontController::getFontsDlg() const
+{
+    return m_dialogs->storeDialog();
+}
+
+bool VOlFontController::selectImageForFontRecognition(const QVariantMap &params, QWidget *parent)
+{
+    return OnlineFontDialogs::selectImageForFontRecognition(params, parent);
+}
+
+void VOlFontController::registerFontDlg(VxShellDialog *dialog, const QVariantMap &params)
+{
+    m_dialogs->fontDlgLogic().registerFontDlg(dialog, params);
+}
+
+bool VOlFontController::isBlockFontDlgSetFontName(VxShellDialog *dialog, VComboBoxEx *combo,
+                                                  const QString &name)
+{
+    return m_dialogs->fontDlgLogic().isBlockFontDlgSetFontName(dialog, combo, name);
+}
+
+bool VOlFontController::canFontDlgApplyContinue(VxShellDialog *dialog, const QVariantMap &fonts)
+{
+    return m_dialogs->fontDlgLogic().canFontDlgApplyContinue(dialog, fonts);
+}
+
+void VOlFontController::canFontsApplyContinue(const QVariantMap &fonts,
+                                              const std::function<void(bool)> &answer)
+{
+    m_dialogs->fontDlgLogic().canFontsApplyContinue(fonts, answer);
 }
