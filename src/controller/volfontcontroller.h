@@ -3,49 +3,46 @@
 #include "controller/catalogue/volfontrecommendfont.h"
 #include "foundation/host/documents/ivdocument.h"
 
-#include <QHash>
 #include <QImage>
-#include <QJsonObject>
 #include <QMap>
 #include <QObject>
-#include <QPointer>
 #include <QStringList>
 #include <QVariantMap>
 
 #include <functional>
 #include <memory>
 
-class DocumentFontStates;
-class FamilyModels;
-class FontCatalogue;
-class FontFilterList;
+class ClassicGallery;
+class FontInstalls;
 class IVPlumeOpBtnConfig;
-class PreciseRecommender;
+class MissingFontDocuments;
+class OnlineCatalogue;
+class OnlineFontDialogs;
 class QWidget;
 class VCCPluginsSettings;
 class VComboBoxEx;
 class VGalleryAbstractModel;
 class VOlFont;
-class VOlFontDlgLogic;
 class VOlFontDownloaderMgr;
 class VOlFontFontDataMgr;
 class VOlFontGalleryModelFontItem;
 class VOlFontLoginContinuationShortenLogic;
 class VOlFontRecentFontManager;
 class VOlFontRecommendPool;
-class VxApplication;
 class VxGalleryFontComboBox;
 class VxGalleryModelFontItem;
 class VxShellDialog;
 
-// The hub of the add-on inside one host application. It owns the font records, the catalogue, the downloads
-// and what is known of each document's missing fonts, and its signals tell the rest of the add-on about them.
-// GUI thread only. Each group of operations below is implemented in the file named above it.
+// The hub of the add-on inside one host application, of which there is one on the per-application registry.
+// It holds the font records, and its signals tell the rest of the add-on that fonts were listed, installed,
+// removed, highlighted or replaced. The work of each group below is done by the class that its title names,
+// which the controller owns; the bridge hands the host's calls on to the methods that bear their names.
+// GUI thread only.
 class VOlFontController : public QObject
 {
     Q_OBJECT
 public:
-    // --- volfontcontroller.cpp: life cycle and parts
+    // --- life cycle, and the parts that others use
 
     // The controller of this application, made on first use. Null once the application is quitting.
     static VOlFontController *instance();
@@ -54,21 +51,27 @@ public:
     ~VOlFontController() override;
 
     VOlFontFontDataMgr *fontDataMgr() const { return m_fontDataMgr; }
-    VOlFontDownloaderMgr *downloaderMgr() const { return m_downloaderMgr; }
+    VOlFontDownloaderMgr *downloaderMgr() const;
     VOlFontRecentFontManager *recentFontManager() const { return m_recentFontManager; }
     // Null when the host has none.
     IVPlumeOpBtnConfig *opBtnConfig() const { return m_opBtnConfig; }
     VOlFontLoginContinuationShortenLogic *loginContinuationLogic();
 
-    // --- volfontcontroller_fonts.cpp: font records; installing, applying and removing
+    // --- font records
 
     // An unknown font gives a record whose id is not above 0.
     VOlFontFontData getFontDataByName(const QString &name) const;
     VOlFontFontData getFontDataById(qint64 id) const;
     qint64 getFontID(const QString &name) const;
     void addFontData(const QString &name, const VOlFontFontData &data);
+    void addFontInfo(const QString &name, qint64 id, bool vip, float price, bool business = false,
+                     const QString &family = {}, const QString &weight = {});
     void restoreFontData();
     void updateFontDatas();
+    // Brings the records up to date with the catalogue; sigLocalFontDataCacheRefreshed follows.
+    void onRefreshLocalFontDataCache();
+
+    // --- downloads, install and apply: FontInstalls
 
     // Without a file at `path`, the font's own file in the private font folder is installed.
     bool installFont(const QString &name, const QString &path, bool notifyFontListRefresh);
@@ -76,19 +79,23 @@ public:
     static void applyFont(QObject *related, const QString &name, bool addRecentFont);
     bool uninstallFont(const QString &name);
     void notifyPrivateFontRemoved(const QString &name);
-
     // The key that ties a download started from the gallery to its usage events.
     QString renewDownloadKey();
-    void clearDownloadKey() { m_downloadKey.clear(); }
-    QString downloadKey() const { return m_downloadKey; }
+    void clearDownloadKey();
+    QString downloadKey() const;
 
-    // --- volfontcontroller_catalogue.cpp: recommendations, searches and the filter list
+    // --- recommendations, searches and the filter list: OnlineCatalogue
 
+    void initRecommendList();
+    void reloadRecommendList();
+    // The font box is about to open its popup.
+    void onBeforePopupShow();
     // The records of the pools and of userDownloadedFonts() are replaced by the next reply: do not keep them.
     VOlFontRecommendPool *recommendPool() const;
     VOlFontRecommendPool *secondaryRecommendPool() const;
     RecommendFontList userDownloadedFonts() const;
     bool hasRecommendFonts() const;
+    int getRecommendListCount() const;
     // Whether the catalogue has changed since saveFontsMd5() marked it as seen.
     bool hasNewRecommendFonts() const;
     void saveFontsMd5();
@@ -96,8 +103,6 @@ public:
     static constexpr int businessSlotCount() { return 0; }
     QString policy(const QString &key) const;
     void setPolicy(const QString &key, const QString &policy);
-
-    void reloadRecommendList();
     // Answered by downloadedFontsByListFinish and userDownloadedFontsBuilt. Both need a signed-in user.
     void searchOnlineFonts(const QStringList &keywords);
     void requestRecentCloudFonts();
@@ -108,10 +113,16 @@ public:
     // The names that are worth looking up in the catalogue.
     QStringList filterValidFontNames(const QStringList &names) const;
 
-    // --- volfontcontroller_gallery.cpp: the classic drop-down
+    // --- the classic drop-down: ClassicGallery
 
+    // The online section of the font box; null for a null box.
+    VOlFont *createOnlineFonts(VxGalleryFontComboBox *combo);
     void addOnlineFont(VOlFont *section);
     void removeOnlineFont(VOlFont *section);
+    void refreshOnlineFonts();
+    // A row for a font of the host's list: a local font's row when the system has it installed.
+    VxGalleryModelFontItem *createOnlineFontItem(const QString &name, bool openType, bool fixed,
+                                                 VGalleryAbstractModel *model);
     // A cloud font's row, not yet inserted. It is hidden if the model has a row of the font's family already.
     VOlFontGalleryModelFontItem *createGalleryFontItem(const QString &name, const VOlFontFontData &font,
                                                        bool openType, bool fixed, bool downloaded,
@@ -120,16 +131,19 @@ public:
                                                              bool downloaded, VGalleryAbstractModel *model);
     // Gives a row the detail text of a font that needs no download.
     static void describeAsLocalFont(VxGalleryModelFontItem *item);
+    void downLoadFont(VxGalleryModelFontItem *item);
+    bool checkFontAccessible(const QString &name) const;
     void releaseFamilyModels(VGalleryAbstractModel *model);
     void removeFamilyModel(const QString &family);
     void loadNewFontNames();
     // Whether a row of this font is drawn highlighted: it is newly installed and has not been used yet.
     bool isNewFont(const QString &name) const;
+    void onSetFontHightLight(const QString &name, bool on);
     QImage loadFontPreviewImage(const QString &name);
     // Whether the host's font family at this index is an OpenType font.
     static bool isHostFontFlagSet(int familyIndex);
 
-    // --- volfontcontroller_documents.cpp: the fonts that each document lacks
+    // --- the fonts that each document lacks: MissingFontDocuments
 
     QStringList docMissFonts(IVDocument *document) const;
     void setDocMissFonts(IVDocument *document, const QStringList &names);
@@ -142,20 +156,31 @@ public:
     bool isMissFontReminderClosed(IVDocument *document) const;
     void setMissFontReminderClosed(IVDocument *document, bool closed);
     void clearDocMissFontState(IVDocument *document);
+    // Forgets what is known of the current document.
+    void curDocMissFontChange();
     void removeFromMissingFonts(const QString &name);
     void removeDocMissFont(IVDocument *document, const QString &name);
     bool replaceFontInDoc(const QString &oldName, const QString &newName, IVDocument *document);
+    // Opens the missing fonts' page for the current document; `names` are its missing fonts if none are
+    // known.
+    void showOnlineMissFontDlg(const QStringList &names);
     // What a click on the tips bar of missing fonts does: opens their page and reports the click.
     void showUninstalledFontsPage(QObject *related);
     static bool isAutoGotoMissFont();
     static void setAutoGotoMissFont(bool on);
 
-    // --- volfontcontroller_dialogs.cpp: the store's web dialog, picture recognition and the Font dialog
+    // --- the store's web dialog, picture recognition and the Font dialog: OnlineFontDialogs
 
     // Opens the one store dialog at `route`, or takes the open one there.
     void showOnlineFontDialog(QObject *related, const QStringList &entrance, const QString &route);
+    // The store dialog, while it is open.
+    QWidget *getFontsDlg() const;
     // Lets the user pick a picture and has the host recognise its font.
     static bool selectImageForFontRecognition(const QVariantMap &params, QWidget *parent);
+    void registerFontDlg(VxShellDialog *dialog, const QVariantMap &params);
+    bool isBlockFontDlgSetFontName(VxShellDialog *dialog, VComboBoxEx *combo, const QString &name);
+    bool canFontDlgApplyContinue(VxShellDialog *dialog, const QVariantMap &fonts);
+    void canFontsApplyContinue(const QVariantMap &fonts, const std::function<void(bool)> &answer);
 
 signals:
     // Every signal here comes on the GUI thread.
@@ -193,58 +218,27 @@ signals:
     // A download through the downloader manager succeeded and the font records were updated.
     void downloadOffficialFontFinish();
 
-public slots:
-    void initRecommendList();
-    int getRecommendListCount() const;
-    void downLoadFont(VxGalleryModelFontItem *item);
-    void onSetFontHightLight(const QString &name, bool on);
+private slots:
+    // Called by name by the host's account object.
     void onUserInfoChange();
-    void onDownloadFontFinished(qint64 id, int error);
-    void onAppAboutToQuit();
-    void onRefreshLocalFontDataCache();
-    void createOnlineFontItem(const QString &name, bool openType, bool fixed, VGalleryAbstractModel *model,
-                              VxApplication *application, VxGalleryModelFontItem *&item);
-    void createOnlineFonts(VxGalleryFontComboBox *combo, QObject *&section);
-    void checkFontAccessible(const QString &name, bool &accessible);
-    void getFontsDlg(QWidget *&dialog);
-    void refreshOnlineFonts();
-    void addFontInfo(const QString &name, qint64 id, bool vip, float price, bool business = false,
-                     const QString &family = {}, const QString &weight = {});
-    void showOnlineMissFontDlg(const QStringList &names);
-    void curDocMissFontChange();
-    void registerFontDlg(VxShellDialog *dialog, const QVariantMap &params);
-    void isBlockFontDlgSetFontName(VxShellDialog *dialog, VComboBoxEx *combo, const QString &name,
-                                   bool &block);
-    void canFontDlgApplyContinue(VxShellDialog *dialog, const QVariantMap &fonts, bool &canContinue);
-    void canFontsApplyContinue(const QVariantMap &fonts, const std::function<void(bool)> &answer);
-    void onBeforePopupShow();
-    void onDocumentRemoved(const QString &documentId);
 
 private:
     VOlFontController();
     static VOlFontController *create();
+    void onDownloadFontFinished(qint64 id, int error);
+    void onAppAboutToQuit();
+    void onDocumentRemoved(const QString &documentId);
     void connectToHost();
     void connectCatalogue();
-    void joinFamily(VOlFontGalleryModelFontItem *item);
-    void saveNewFontNames() const;
 
     std::unique_ptr<VCCPluginsSettings> m_settings;
-    std::unique_ptr<DocumentFontStates> m_documents;
-    std::unique_ptr<FamilyModels> m_familyModels;
-    FontCatalogue *m_catalogue = nullptr;
-    FontFilterList *m_filterList = nullptr;
-    PreciseRecommender *m_preciseRecommender = nullptr;
-    VOlFontDownloaderMgr *m_downloaderMgr = nullptr;
+    std::unique_ptr<MissingFontDocuments> m_documents;
+    std::unique_ptr<ClassicGallery> m_gallery;
+    std::unique_ptr<OnlineCatalogue> m_catalogue;
+    std::unique_ptr<OnlineFontDialogs> m_dialogs;
+    std::unique_ptr<FontInstalls> m_installs;
     VOlFontFontDataMgr *m_fontDataMgr = nullptr;
     VOlFontRecentFontManager *m_recentFontManager = nullptr;
-    VOlFontDlgLogic *m_fontDlgLogic = nullptr;
     VOlFontLoginContinuationShortenLogic *m_loginContinuation = nullptr;
     IVPlumeOpBtnConfig *m_opBtnConfig = nullptr;
-
-    QList<VOlFont *> m_sections;
-    QPointer<QWidget> m_fontsDialog;
-    QHash<QString, QImage> m_darkPreviews;
-    QStringList m_newFontNames;
-    bool m_newFontNamesLoaded = false;
-    QString m_downloadKey;
 };

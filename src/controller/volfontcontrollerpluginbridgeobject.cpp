@@ -6,6 +6,7 @@
 #include "foundation/host/nuolite/vpluginmanager.h"
 #include "foundation/host/vrt/vcmc.h"
 #include "foundation/remoteswitches.h"
+#include "gallery/section/volfont.h"
 #include "menulist/data/volfonlinefontmgr.h"
 #include "menulist/kit/rows/hostgalleryitems.h"
 #include "menulist/shell/volfmenulistcontroller.h"
@@ -64,14 +65,14 @@ bool Bridge::removePrivateFont(const QString &name)
 }
 
 void Bridge::createOnlineFontItem(const QString &name, bool openType, bool fixed,
-                                  VGalleryAbstractModel *model, VxApplication *application,
+                                  VGalleryAbstractModel *model, VxApplication *,
                                   VxGalleryModelFontItem *&item)
 {
     if (menulistconfig::isEnableMenuListV2()) {
         item = new VOlfGalleryOnlineModelFontItem(name, model);
         VOlFontController::describeAsLocalFont(item);
     } else if (VOlFontController *controller = VOlFontController::instance()) {
-        controller->createOnlineFontItem(name, openType, fixed, model, application, item);
+        item = controller->createOnlineFontItem(name, openType, fixed, model);
     }
 }
 
@@ -88,14 +89,15 @@ void Bridge::createOnlineFonts(VxGalleryFontComboBox *combo, QObject *&onlineFon
         onlineFonts = new VOlfMenuListHandle(combo);
     } else if (VOlFontController *controller = VOlFontController::instance()) {
         relayControllerSignals(controller);
-        controller->createOnlineFonts(combo, onlineFonts);
+        if (VOlFont *section = controller->createOnlineFonts(combo))
+            onlineFonts = section;
     }
 }
 
 void Bridge::checkFontAccessible(const QString &name, bool &accessible)
 {
     if (VOlFontController *controller = VOlFontController::instance())
-        controller->checkFontAccessible(name, accessible);
+        accessible = controller->checkFontAccessible(name);
 }
 
 void Bridge::refreshOnlineFonts()
@@ -126,13 +128,13 @@ void Bridge::isBlockFontDlgSetFontName(VxShellDialog *dialog, VComboBoxEx *combo
                                        bool &block)
 {
     if (VOlFontController *controller = fontDialogController())
-        controller->isBlockFontDlgSetFontName(dialog, combo, name, block);
+        block = controller->isBlockFontDlgSetFontName(dialog, combo, name);
 }
 
 void Bridge::canFontDlgApplyContinue(VxShellDialog *dialog, const QVariantMap &fonts, bool &canContinue)
 {
     if (VOlFontController *controller = fontDialogController())
-        controller->canFontDlgApplyContinue(dialog, fonts, canContinue);
+        canContinue = controller->canFontDlgApplyContinue(dialog, fonts);
 }
 
 void Bridge::canFontsApplyContinue(const QVariantMap &fonts, const std::function<void(bool)> &answer)
@@ -183,5 +185,5 @@ void Bridge::showOnlineMissFontDlg(const QStringList &names)
 void Bridge::getFontsDlg(QWidget *&dialog)
 {
     if (VOlFontController *controller = VOlFontController::instance())
-        controller->getFontsDlg(dialog);
+        dialog = controller->getFontsDlg();
 }

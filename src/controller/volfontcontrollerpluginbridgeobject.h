@@ -28,7 +28,12 @@ public:
     ~VOlFontControllerPluginBridgeObject() override;
 
 signals:
+    // Both come on the GUI thread.
+
+    // Relayed from the controller; with the menu list on, once its fonts have arrived after
+    // initRecommendList.
     void recommendFontsBuilt();
+    // Relayed from the controller, just before the store dialog is shown.
     void sigMoreFontDialogIsShow();
 
 public slots:

@@ -2,6 +2,7 @@
 
 #include "controller/download/volfbatchdownloader.h"
 #include "foundation/fonts/fontcache.h"
+#include "foundation/host/vshell/vxgalleryfontcombobox.h"
 #include "foundation/host/vshell/vxrecentfontmanager.h"
 #include "foundation/settings.h"
 #include "host/look/look.h"
@@ -92,6 +93,25 @@ private slots:
         for (const char *name : {"D", "Unknown", "B", "E"})
             VxRecentFontManager::instance()->addRecentFont(name);
         QCOMPARE(controller().recentFontManager()->recentFonts(), (QStringList{"E", "B", "D", "A"}));
+    }
+
+    // What the host passes in for an answer stays as it was where there is nothing to give.
+    void bridgeAnswersInTheHostsOutArguments()
+    {
+        bool accessible = true;
+        QVERIFY(callBridge("checkFontAccessible", Q_ARG(QString, "A"), Q_ARG(bool &, accessible)));
+        QVERIFY(!accessible);
+
+        QObject given;
+        QObject *section = &given;
+        QVERIFY(callBridge("createOnlineFonts", Q_ARG(VxGalleryFontComboBox *, nullptr),
+                           Q_ARG(QObject *&, section)));
+        QCOMPARE(section, &given);
+
+        QWidget stale;
+        QWidget *store = &stale;
+        QVERIFY(callBridge("getFontsDlg", Q_ARG(QWidget *&, store)));
+        QVERIFY(!store);
     }
 
     void quittingStoresTheListsAndEndsTheController()

@@ -20,6 +20,7 @@ public:
     QStringList validNames(const QStringList &names) const;
 
 signals:
+    // On the GUI thread, once the asked-for list was read from the reply or the request failed.
     void built();
 
 private:

@@ -25,14 +25,25 @@ public:
     bool hasEnded() const { return m_abandoned || isFinished(); }
 
 signals:
+    // Every signal here comes on the GUI thread.
+
+    // From inside start(), before any download begins.
     void sigStart();
+    // From inside pause().
     void sigPaused();
+    // From inside cancel(), before the running downloads are cancelled.
     void sigCancel();
+    // Once, at the first font that failed, after its sigSingleFinished; the batch halts.
     void sigFailed();
+    // Once every font has arrived, after the last sigProgress; the results in no particular order.
     void sigSuccess(const QList<IVPlumeFontDownload::Result> &results);
+    // From inside start() and after each font that arrived while the batch runs.
     void sigProgress(int finished, int total);
+    // As a font's download is made, before it starts; a listener may cancel the batch here.
     void sigSingleStart(const QString &id);
+    // While one font downloads, from the host's font service.
     void sigSingleProgress(const QString &id, int percent);
+    // One font arrived or failed; from inside start() when the host has no font service.
     void sigSingleFinished(const QString &id, const IVPlumeFontDownload::Result &result);
 
 public slots:

@@ -40,11 +40,17 @@ public:
     void setInPopupList(bool inPopupList) { m_inPopupList = inPopupList; }
 
 signals:
+    // Every signal here comes on the GUI thread.
+
+    // From the destructor.
     void _destoryed(VOlFontDownloader *downloader);
     // The manager is done with it, be the download finished or cancelled. Its deletion follows.
     void retired();
+    // From the manager, right after start().
     void downloadStarted();
+    // Once, at the end of the download, unless abort() came first; `result` is a Result.
     void downloaded(int result, const DownloadFailInfo &failure);
+    // While the file is transferred; 100 for a font that the host had already.
     void downloadProgress(int percent);
 
 private:

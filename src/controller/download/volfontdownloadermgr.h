@@ -29,15 +29,22 @@ public:
     static void setInstallOnFinish(bool install);
 
 signals:
+    // Every signal here comes on the GUI thread.
+
+    // From inside startDownload, after downloadFontStarted, for a font that the host does not have yet.
     void aboutDownload(const QString &name, qint64 id);
+    // While a font's file is transferred.
     void downloadFontProgressUpdate(qint64 id, int percent);
+    // From inside startDownload, once the downloader has started.
     void downloadFontStarted(qint64 id);
+    // These three never come: no downloader pauses, resumes or stops.
     void downloadFontResumed(qint64 id);
     void downloadFontStopped(qint64 id);
     void downloadFontPaused(qint64 id);
     // `result` is a VOlFontDownloader::Result.
     void downloadFontFinished(qint64 id, int result, const QString &message);
     void downloadFontFinishedDetail(qint64 id, bool ok, const DownloadFailInfo &failure);
+    // At the end of a download, before the two finish signals: whether the font was installed.
     void installFont(bool installed, const QString &name);
 
 private slots:
