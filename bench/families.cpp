@@ -72,4 +72,9 @@ QString configuration(int count)
     return file;
 }
 
+QString writeFont(const QString &family, const QString &folder)
+{
+    return testfonts::write(folder, family, kSource);
+}
+
 } // namespace families

@@ -10,4 +10,7 @@ namespace families {
 // that the workbench's own texts need. The count is a multiple of 500.
 QString configuration(int count);
 
+// Writes one more font like them, of the family, into the folder, and gives its path.
+QString writeFont(const QString &family, const QString &folder);
+
 } // namespace families

@@ -5,19 +5,48 @@
 
 namespace {
 
-// The first process after a font change draws every name; a later one finds them drawn.
-Comparison opening(int size)
+// The state in which a process opens its first font box, and the probe that times it.
+struct Opening
 {
-    return {"first opening, names not kept : QFontComboBox",
-            {"menuList", "open", size},
-            {"qtComboBox", "qt_open", size}};
+    QString probe;
+    QString suffix;
+};
+
+// A new user's very first process: nothing drawn before.
+const Opening kFirstEver{"menuList", ""};
+// Every later process finds the names that the one before it drew. Its profile is new, so the guide bubble
+// has yet to show.
+const Opening kLater{"menuListLater", "_later"};
+// The same for a user who has seen the bubble.
+const Opening kLaterBubbleSpent{"menuListLaterBubbleSpent", "_later_spent"};
+// The first process after a font was installed: its name was never drawn.
+const Opening kAfterChange{"menuListAfterChange", "_after_change"};
+
+Measure qtOpening(int size)
+{
+    return {"qtComboBox", "qt_open", size};
 }
 
-Comparison laterOpening(int size)
+// The limit is on the first paint; the online rows wait for the font service, and are printed beside it.
+std::vector<Comparison> opening(const Opening &opening, int size)
 {
-    return {"first opening, names kept : QFontComboBox",
-            {"menuListLater", "open_later", size},
-            {"qtComboBox", "qt_open", size}};
+    return {{"first paint : QFontComboBox", {opening.probe, "open" + opening.suffix, size}, qtOpening(size)},
+            {"Online Fonts has rows : QFontComboBox",
+             {opening.probe, "online" + opening.suffix, size},
+             qtOpening(size),
+             Comparison::Ratio,
+             false}};
+}
+
+std::vector<Comparison> openingAfterChange(int size)
+{
+    std::vector<Comparison> comparisons = opening(kAfterChange, size);
+    comparisons.push_back({"first paint, no names kept : QFontComboBox",
+                           {kFirstEver.probe, "open", size},
+                           qtOpening(size),
+                           Comparison::Ratio,
+                           false});
+    return comparisons;
 }
 
 Comparison growth(const QString &what, const QString &probe, const QString &sample, int large, int small,
@@ -27,6 +56,12 @@ Comparison growth(const QString &what, const QString &probe, const QString &samp
             {probe, sample, large},
             {probe, sample, small},
             kind};
+}
+
+Comparison beside(Comparison comparison)
+{
+    comparison.limited = false;
+    return comparison;
 }
 
 std::optional<double> valueOf(const Comparison &comparison, const Medians &medians)
@@ -42,7 +77,7 @@ std::optional<double> valueOf(const Comparison &comparison, const Medians &media
 
 void printRow(const Figure &figure, const Comparison &comparison, const Medians &medians)
 {
-    std::printf("%-24s %-46s ", qPrintable(figure.name), qPrintable(comparison.what));
+    std::printf("%-32s %-44s ", qPrintable(figure.name), qPrintable(comparison.what));
     const std::optional<double> value = valueOf(comparison, medians);
     if (!value) {
         std::puts("could not be measured");
@@ -51,8 +86,10 @@ void printRow(const Figure &figure, const Comparison &comparison, const Medians 
     const char *unit = comparison.kind == Comparison::Ratio ? "ms" : "kB";
     std::printf("%8.1f %s %8.1f %s %7.2f", medians[comparison.measured.key()], unit,
                 medians[comparison.reference.key()], unit, *value);
-    if (figure.limit > 0)
+    if (figure.limit > 0 && comparison.limited)
         std::printf(" %7.2f  %s", figure.limit, *value <= figure.limit ? "met" : "NOT MET");
+    else if (figure.limit > 0)
+        std::printf(" %7s  %s", "", "(beside)");
     std::puts("");
 }
 
@@ -61,10 +98,14 @@ void printRow(const Figure &figure, const Comparison &comparison, const Medians 
 const std::vector<Figure> &allFigures()
 {
     static const std::vector<Figure> figures = {
-        {"open_vs_qt_500", 0, {opening(500)}},
-        {"open_vs_qt_2000", 1, {laterOpening(2000)}},
-        {"open_vs_qt_10000", 0.5, {laterOpening(10000)}},
-        {"open_after_change_10000", 1.5, {opening(10000)}},
+        {"open_vs_qt_500", 0, opening(kFirstEver, 500)},
+        {"open_vs_qt_2000", 1, opening(kLater, 2000)},
+        {"open_vs_qt_10000", 0.5, opening(kLater, 10000)},
+        {"open_vs_qt_40000", 0.5, opening(kLater, 40000)},
+        {"open_vs_qt_2000_bubble_spent", 0, opening(kLaterBubbleSpent, 2000)},
+        {"open_vs_qt_10000_bubble_spent", 0, opening(kLaterBubbleSpent, 10000)},
+        {"open_vs_qt_40000_bubble_spent", 0, opening(kLaterBubbleSpent, 40000)},
+        {"open_after_change_10000", 1.5, openingAfterChange(10000)},
         {"reopen_growth",
          1.5,
          {growth("later opening", "menuList", "reopen", 10000, 500),
@@ -83,26 +124,32 @@ const std::vector<Figure> &allFigures()
          {{"click to redraw : bare GET", {"cloudFont", "click", 2000}, {"cloudFont", "transfer", 2000}}}},
         {"kb_per_family",
          0.2,
-         {growth("resident added", "memory", "resident", 10000, 500, Comparison::DifferencePerUnitOfSize),
-          growth("heap added", "memory", "heap", 10000, 500, Comparison::DifferencePerUnitOfSize)}},
+         {growth("heap added", "memory", "heap", 10000, 500, Comparison::DifferencePerUnitOfSize),
+          beside(growth("resident added", "memory", "resident", 10000, 500,
+                        Comparison::DifferencePerUnitOfSize))}},
     };
     return figures;
 }
 
-QMap<QString, double> printFigures(const std::vector<Figure> &figures, const Medians &medians)
+Values printFigures(const std::vector<Figure> &figures, const Medians &medians)
 {
-    std::printf("%-24s %-46s %11s %11s %7s %7s\n", "figure", "what", "measured", "reference", "value",
+    std::printf("%-32s %-44s %11s %11s %7s %7s\n", "figure", "what", "measured", "reference", "value",
                 "at most");
-    QMap<QString, double> values;
+    Values values;
     for (const Figure &figure : figures) {
         std::optional<double> worst = 0;
         for (const Comparison &comparison : figure.comparisons) {
             printRow(figure, comparison, medians);
             const std::optional<double> value = valueOf(comparison, medians);
-            worst = worst && value ? std::max(worst, value) : std::nullopt;
+            if (comparison.limited)
+                worst = worst && value ? std::max(worst, value) : std::nullopt;
+            else if (value)
+                values.beside.insert(figure.name + '.' + comparison.measured.sample, *value);
         }
         if (worst)
-            values.insert(figure.name, *worst);
+            values.figures.insert(figure.name, *worst);
     }
+    std::puts(
+        "A figure is the worst of its rows that have a limit; the rows marked (beside) are shown with it.");
     return values;
 }

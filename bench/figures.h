@@ -16,7 +16,7 @@ struct Measure
     QString key() const { return sample + '_' + QString::number(size); }
 };
 
-// A measure beside its reference.
+// A measure beside its reference. One that is not limited is printed beside the figure, and is no part of it.
 struct Comparison
 {
     enum Kind { Ratio, DifferencePerUnitOfSize };
@@ -25,9 +25,10 @@ struct Comparison
     Measure measured;
     Measure reference;
     Kind kind = Ratio;
+    bool limited = true;
 };
 
-// A figure is the worst of its comparisons. A limit of 0 is none.
+// A figure is the worst of its limited comparisons. A limit of 0 is none.
 struct Figure
 {
     QString name;
@@ -40,5 +41,14 @@ const std::vector<Figure> &allFigures();
 // By the keys of the measures.
 using Medians = QMap<QString, double>;
 
-// Prints the table, and gives the value of every figure whose measures are all there.
-QMap<QString, double> printFigures(const std::vector<Figure> &figures, const Medians &medians);
+struct Values
+{
+    // By the figures' names.
+    QMap<QString, double> figures;
+    // The comparisons printed beside them, by their figure's name and the sample, such as
+    // "open_vs_qt_2000.online_later".
+    QMap<QString, double> beside;
+};
+
+// Prints the table, and gives the value of every figure whose limited measures are all there.
+Values printFigures(const std::vector<Figure> &figures, const Medians &medians);

@@ -5,6 +5,7 @@
 
 #include <QCommandLineParser>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QThread>
 
@@ -84,13 +85,16 @@ double loadAverage()
 // A probe that reads what an earlier process left first gets a process that leaves it, afresh for each run.
 void prepareKeptNames(const std::set<Job> &jobs)
 {
+    static const QStringList readers = {"menuListLater", "menuListLaterBubbleSpent", "menuListAfterChange"};
+    std::set<int> sizes;
     for (const Job &job : jobs) {
-        if (job.first != "menuListLater")
-            continue;
-        QDir(QString("%1/bench-names-%2").arg(TestProfile::buildFolder()).arg(job.second))
-            .removeRecursively();
+        if (readers.contains(job.first))
+            sizes.insert(job.second);
+    }
+    for (const int size : sizes) {
+        QDir(QString("%1/bench-names-%2").arg(TestProfile::buildFolder()).arg(size)).removeRecursively();
         Samples spent;
-        runJob(job, spent);
+        runJob({"menuListLater", size}, spent);
     }
 }
 
@@ -112,18 +116,20 @@ Medians measure(const std::set<Job> &jobs, int runs)
     return medians;
 }
 
-void writeJson(const QString &path, const QMap<QString, double> &values)
+void writeJson(const QString &path, const Values &values)
 {
     QJsonObject object;
-    for (auto value = values.cbegin(); value != values.cend(); ++value)
-        object[value.key()] = qRound(*value * 1000) / 1000.0;
+    for (const QMap<QString, double> &part : {values.figures, values.beside}) {
+        for (auto value = part.cbegin(); value != part.cend(); ++value)
+            object[value.key()] = qRound(*value * 1000) / 1000.0;
+    }
     writeFile(path, QJsonDocument(object).toJson());
 }
 
-void printConditions(int runs)
+void printConditions(int runs, qint64 seconds)
 {
-    std::printf("Medians of %d processes; load %.1f on %d cores.\n", runs, loadAverage(),
-                QThread::idealThreadCount());
+    std::printf("Medians of %d processes; load %.1f on %d cores; measured in %lld min %lld s.\n", runs,
+                loadAverage(), QThread::idealThreadCount(), seconds / 60, seconds % 60);
 #ifndef __OPTIMIZE__
     std::puts("This build is not optimised; ./check --bench makes one that is.");
 #endif
@@ -155,9 +161,11 @@ int main(int argc, char **argv)
     if (figures.empty() || runs < 1)
         parser.showHelp(EXIT_FAILURE);
 
-    const QMap<QString, double> values = printFigures(figures, measure(jobsOf(figures), runs));
-    printConditions(runs);
+    QElapsedTimer runTime;
+    runTime.start();
+    const Values values = printFigures(figures, measure(jobsOf(figures), runs));
+    printConditions(runs, runTime.elapsed() / 1000);
     writeJson(parser.value(jsonOption), values);
     // A figure beyond its limit is news, not a failure; one that could not be measured is.
-    return values.size() == int(figures.size()) ? EXIT_SUCCESS : EXIT_FAILURE;
+    return values.figures.size() == int(figures.size()) ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -45,10 +45,16 @@ constexpr char kFontFiles[] = "/files/fonts/";
 // For a missing font or a Chinese line, as in the samples, Qt searches 10,000 families for seconds at the
 // start.
 constexpr char kLetter[] = "<p>The quick brown fox jumps over the lazy dog.</p>";
+constexpr char kGuideBubble[] = "guidebubble";
+constexpr char kDownloadBubble[] = "downloadbubble";
+constexpr char kAllFonts[] = "ViewAll";
+constexpr char kOnlineFonts[] = "ViewOnline";
+// Sorts before every generated family, so that its row is among the first that All Fonts shows.
+constexpr char kInstalledFamily[] = "Aalto Grotesk";
 
-void report(const char *name, double value)
+void report(const QString &name, double value)
 {
-    std::printf("%s%s %f\n", Probes::kSamplePrefix, name, value);
+    std::printf("%s%s %f\n", Probes::kSamplePrefix, qPrintable(name), value);
 }
 
 WidgetTest is(const QWidget *awaited)
@@ -56,11 +62,46 @@ WidgetTest is(const QWidget *awaited)
     return [awaited](QWidget *widget) { return widget == awaited; };
 }
 
-// They would lie over the list, and show once in a user's life.
-void spendBubbles()
+// They show once in a user's life, as if the user had seen them.
+void spendBubbles(const QStringList &names)
 {
-    for (const QString name : {"guidebubble", "downloadbubble"})
+    for (const QString &name : names)
         vrt::vcc::flushWrite("zedadedor/plugins/glyphora/v2/" + name, false);
+}
+
+bool hasShownRow(const VGalleryView *view)
+{
+    for (int index = 0; index < view->model()->count(); ++index) {
+        if (!view->itemGemetry(index).isEmpty())
+            return true;
+    }
+    return false;
+}
+
+QWidget *sectionAround(QWidget *widget, const QString &section)
+{
+    const QString name = "VOlfComponentView_" + section;
+    while (widget && widget->property("qtspyName") != name)
+        widget = widget->parentWidget();
+    return widget;
+}
+
+// A gallery of the menu list's section, painted with rows in it: the section as a user sees it.
+WidgetTest paintsRowsOf(const QString &section)
+{
+    return [section](QWidget *widget) {
+        const auto *view = qobject_cast<VGalleryView *>(widget);
+        return view && view->model() && sectionAround(widget, section) && hasShownRow(view);
+    };
+}
+
+// The page that a section shows when its fonts could not be fetched.
+WidgetTest showsFailureOf(const QString &section)
+{
+    return [section](QWidget *widget) {
+        return widget->inherits("VOlfLoadingStatusWidget") && sectionAround(widget, section)
+               && ui::showsText("page loading failed", widget);
+    };
 }
 
 // A real host is installed with the server's key; the stand-in would make one at the first request.
@@ -140,7 +181,12 @@ QString documentLackingFonts(int pages)
 
 } // namespace
 
-void Probes::startWithFamilies(const QString &sample)
+QStringList Probes::allBubbles()
+{
+    return {kGuideBubble, kDownloadBubble};
+}
+
+void Probes::startWithFamilies(const QString &sample, const QStringList &spentBubbles)
 {
     qputenv("FONTCONFIG_FILE", QFile::encodeName(families::configuration(m_size)));
     installServiceKey();
@@ -149,16 +195,16 @@ void Probes::startWithFamilies(const QString &sample)
     start("orb", sample.isEmpty() ? letter : sample);
     if (standin::FontTable::instance()->count() < m_size)
         ui::giveUp("Generated fonts are missing: remove bench-fonts from the build folder");
-    spendBubbles();
+    spendBubbles(spentBubbles);
     settle();
 }
 
 // The ribbon's own font box then never meets the add-on, so the box that a probe makes is the first in the
 // process, and pays for all that the boxes share.
-void Probes::startWithoutAddon()
+void Probes::startWithoutAddon(const QStringList &spentBubbles)
 {
     options.loadAddon = false;
-    startWithFamilies();
+    startWithFamilies({}, spentBubbles);
 }
 
 VxGalleryFontComboBox *Probes::createFontBox()
@@ -175,20 +221,48 @@ void Probes::place(QWidget *box)
     box->show();
 }
 
+VxGalleryFontComboBox *Probes::timeFirstOpening(const QString &suffix)
+{
+    VxGalleryFontComboBox *box = nullptr;
+    const QVector<std::optional<double>> times = timesUntilPainted(
+        [&] { (box = createFontBox())->showPopup(); },
+        {{paintsRowsOf(kAllFonts)}, {paintsRowsOf(kOnlineFonts), showsFailureOf(kOnlineFonts)}});
+    if (!times[0])
+        ui::giveUp("All Fonts was never painted");
+    report("open" + suffix, *times[0]);
+    // A run without it leaves the median out, and the table says that it could not be measured.
+    if (times[1])
+        report("online" + suffix, *times[1]);
+    else
+        std::printf("Online Fonts had no rows: it failed, or took more than %d ms\n", ui::kPatienceMs);
+    return box;
+}
+
+// As after an installation in an earlier process, whose profile this one stands for.
+void Probes::installFontThroughHost(const QString &family)
+{
+    const QString file = families::writeFont(family, profile().path());
+    if (!standin::FontTable::instance()->install(family, file))
+        ui::giveUp("The host did not install " + family);
+    // A host loads its fonts before it draws its window, so the window is drawn again with the font there.
+    window()->update();
+    settle();
+}
+
 bool Probes::listsAllFamilies(QWidget *widget) const
 {
     const auto *view = qobject_cast<VGalleryView *>(widget);
     return view && view->model()->count() >= m_size;
 }
 
+// A new user's first opening: the guide bubble has yet to show.
 void Probes::menuList()
 {
-    startWithoutAddon();
+    startWithoutAddon({});
     loadAddon();
 
-    VxGalleryFontComboBox *box = nullptr;
-    const WidgetTest isAllFonts = [this](QWidget *widget) { return listsAllFamilies(widget); };
-    report("open", timeUntilPainted([&] { (box = createFontBox())->showPopup(); }, isAllFonts));
+    VxGalleryFontComboBox *box = timeFirstOpening({});
+    const WidgetTest isAllFonts = paintsRowsOf(kAllFonts);
     ui::find("VOlfMenuListWidget");
     settle();
 
@@ -219,17 +293,39 @@ QString Probes::keptNamesFolder() const
     return QString("%1/bench-names-%2").arg(TestProfile::buildFolder()).arg(m_size);
 }
 
-// Each process leaves what it drew for the next; the benchmark spends a process to begin with.
-void Probes::menuListLater()
+void Probes::openWithKeptNames(const QString &suffix)
 {
-    startWithoutAddon();
     copyFolder(keptNamesFolder(), namesFolder());
     loadAddon();
-    report("open_later", timeUntilPainted([this] { createFontBox()->showPopup(); },
-                                          [this](QWidget *widget) { return listsAllFamilies(widget); }));
+    timeFirstOpening(suffix);
     ui::find("VOlfMenuListWidget");
     settle();
+}
+
+// Each process leaves what it drew for the next; the benchmark spends a process to begin with. The profile is
+// new, so the guide bubble shows, as it does in a user's first opening.
+void Probes::menuListLater()
+{
+    startWithoutAddon({});
+    openWithKeptNames("_later");
     copyFolder(namesFolder(), keptNamesFolder());
+}
+
+void Probes::menuListLaterBubbleSpent()
+{
+    startWithoutAddon({kGuideBubble});
+    openWithKeptNames("_later_spent");
+}
+
+// The names kept are those of the process before, which lacked the font. What this one draws is not kept,
+// so that the next such process finds the same.
+void Probes::menuListAfterChange()
+{
+    startWithoutAddon({});
+    installFontThroughHost(kInstalledFamily);
+    openWithKeptNames("_after_change");
+    QCOMPARE(ui::rowTexts(ui::find("VOlfComponentView_" + QString(kAllFonts))).value(0),
+             QString(kInstalledFamily));
 }
 
 void Probes::memory()

@@ -14,9 +14,14 @@ public:
     explicit Probes(int size) : m_size(size) {}
 
 private slots:
+    // The process's first opening with no names kept, then later openings and scrolling.
     void menuList();
     // The first opening in a process that finds the names that an earlier one drew.
     void menuListLater();
+    // The same for a user who has seen the guide bubble already.
+    void menuListLaterBubbleSpent();
+    // The same, in the first process after a font was installed through the host.
+    void menuListAfterChange();
     void memory();
     void qtComboBox();
     void search();
@@ -27,12 +32,18 @@ private slots:
     void cloudFont();
 
 private:
-    void startWithFamilies(const QString &sample = {});
-    void startWithoutAddon();
+    void startWithFamilies(const QString &sample = {}, const QStringList &spentBubbles = allBubbles());
+    void startWithoutAddon(const QStringList &spentBubbles = allBubbles());
+    void openWithKeptNames(const QString &sample);
     VxGalleryFontComboBox *createFontBox();
+    // Times the first paint of the popup and the moment when Online Fonts shows its rows, as the samples
+    // "open" and "online" followed by the suffix.
+    VxGalleryFontComboBox *timeFirstOpening(const QString &suffix);
+    void installFontThroughHost(const QString &family);
     void place(QWidget *box);
     bool listsAllFamilies(QWidget *widget) const;
     QString keptNamesFolder() const;
+    static QStringList allBubbles();
 
     int m_size;
 };

@@ -20,34 +20,63 @@ constexpr std::clock_t kQuietCpuTime = CLOCKS_PER_SEC * 4 / 1000;
 class PaintWatch : public QObject
 {
 public:
-    explicit PaintWatch(const WidgetTest &isAwaited) : m_isAwaited(isAwaited)
+    explicit PaintWatch(const QVector<Awaited> &awaited)
+        : m_awaited(awaited)
+        , m_seen(awaited.size(), Unseen)
+        , m_times(awaited.size())
     {
         qApp->installEventFilter(this);
     }
 
-    // Unlike Qt Test's waiting, this never sleeps past an event.
-    void wait()
+    // Unlike Qt Test's waiting, this never sleeps past an event. A widget painted during the action counts
+    // at the action's end.
+    QVector<std::optional<double>> wait(const QElapsedTimer &since)
     {
         QTimer patience;
         patience.setSingleShot(true);
         patience.start(ui::kPatienceMs);
-        while (!m_painted && patience.isActive())
+        while (!takeTimes(since) && patience.isActive())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        if (!m_painted)
-            ui::giveUp("What was to be measured was never painted");
+        return m_times;
     }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (!m_painted && event->type() == QEvent::Paint && watched->isWidgetType())
-            m_painted = m_isAwaited(static_cast<QWidget *>(watched));
+        if (event->type() != QEvent::Paint || !watched->isWidgetType())
+            return false;
+        auto *widget = static_cast<QWidget *>(watched);
+        for (int index = 0; index < m_awaited.size(); ++index) {
+            const Awaited &awaited = m_awaited[index];
+            if (m_seen[index] != Unseen)
+                continue;
+            if (awaited.painted(widget))
+                m_seen[index] = Painted;
+            else if (awaited.paintedInstead && awaited.paintedInstead(widget))
+                m_seen[index] = Replaced;
+        }
         return false;
     }
 
 private:
-    WidgetTest m_isAwaited;
-    bool m_painted = false;
+    enum Seen { Unseen, Painted, Timed, Replaced };
+
+    // Gives the widgets painted since the last call the time now; true once none is awaited any more.
+    bool takeTimes(const QElapsedTimer &since)
+    {
+        const double now = since.nsecsElapsed() / 1e6;
+        for (int index = 0; index < m_awaited.size(); ++index) {
+            if (m_seen[index] == Painted) {
+                m_times[index] = now;
+                m_seen[index] = Timed;
+            }
+        }
+        return !m_seen.contains(Unseen) && !m_seen.contains(Painted);
+    }
+
+    QVector<Awaited> m_awaited;
+    QVector<Seen> m_seen;
+    QVector<std::optional<double>> m_times;
 };
 
 } // namespace
@@ -62,11 +91,20 @@ double timeOf(const std::function<void()> &action)
 
 double timeUntilPainted(const std::function<void()> &action, const WidgetTest &isAwaited)
 {
-    PaintWatch watch(isAwaited);
-    return timeOf([&] {
-        action();
-        watch.wait();
-    });
+    const std::optional<double> time = timesUntilPainted(action, {{isAwaited}}).first();
+    if (!time)
+        ui::giveUp("What was to be measured was never painted");
+    return *time;
+}
+
+QVector<std::optional<double>> timesUntilPainted(const std::function<void()> &action,
+                                                 const QVector<Awaited> &awaited)
+{
+    PaintWatch watch(awaited);
+    QElapsedTimer timer;
+    timer.start();
+    action();
+    return watch.wait(timer);
 }
 
 void settle()

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 using WidgetTest = std::function<bool(QWidget *)>;
 
@@ -12,6 +13,17 @@ double timeOf(const std::function<void()> &action);
 // The same, from the start of the action to the end of the turn of the event loop in which a widget that
 // passes the test is painted. The action must not run an event loop of its own.
 double timeUntilPainted(const std::function<void()> &action, const WidgetTest &isAwaited);
+// A widget that is awaited, and one whose paint says that it will not come, such as an error page.
+struct Awaited
+{
+    WidgetTest painted;
+    WidgetTest paintedInstead = {};
+};
+
+// The same for several widgets that are awaited at once: a time for each, in their order, or none for one
+// whose replacement was painted or that did not come within patience.
+QVector<std::optional<double>> timesUntilPainted(const std::function<void()> &action,
+                                                 const QVector<Awaited> &awaited);
 
 // Runs the event loop until the process has had next to nothing to do for a while, so that what an earlier
 // step left behind is not put down to the next one.
