@@ -1,5 +1,7 @@
 #include "bench/figures.h"
 
+#include "support/journey/ui.h"
+
 #include <cstdio>
 #include <optional>
 
@@ -75,8 +77,9 @@ std::optional<double> valueOf(const Comparison &comparison, const Medians &media
     return (measured - reference) / (comparison.measured.size - comparison.reference.size);
 }
 
-void printRow(const Figure &figure, const Comparison &comparison, const Medians &medians)
+void printRow(const Figure &figure, const Comparison &comparison, const Measured &measured)
 {
+    const Medians &medians = measured.medians;
     std::printf("%-32s %-44s ", qPrintable(figure.name), qPrintable(comparison.what));
     const std::optional<double> value = valueOf(comparison, medians);
     if (!value) {
@@ -90,6 +93,8 @@ void printRow(const Figure &figure, const Comparison &comparison, const Medians 
         std::printf(" %7.2f  %s", figure.limit, *value <= figure.limit ? "met" : "NOT MET");
     else if (figure.limit > 0)
         std::printf(" %7s  %s", "", "(beside)");
+    if (measured.lowerBounds.contains(comparison.measured.key()))
+        std::printf("  at least: a process was stopped");
     std::puts("");
 }
 
@@ -131,7 +136,7 @@ const std::vector<Figure> &allFigures()
     return figures;
 }
 
-Values printFigures(const std::vector<Figure> &figures, const Medians &medians)
+Values printFigures(const std::vector<Figure> &figures, const Measured &measured)
 {
     std::printf("%-32s %-44s %11s %11s %7s %7s\n", "figure", "what", "measured", "reference", "value",
                 "at most");
@@ -139,8 +144,8 @@ Values printFigures(const std::vector<Figure> &figures, const Medians &medians)
     for (const Figure &figure : figures) {
         std::optional<double> worst = 0;
         for (const Comparison &comparison : figure.comparisons) {
-            printRow(figure, comparison, medians);
-            const std::optional<double> value = valueOf(comparison, medians);
+            printRow(figure, comparison, measured);
+            const std::optional<double> value = valueOf(comparison, measured.medians);
             if (comparison.limited)
                 worst = worst && value ? std::max(worst, value) : std::nullopt;
             else if (value)
@@ -151,5 +156,7 @@ Values printFigures(const std::vector<Figure> &figures, const Medians &medians)
     }
     std::puts(
         "A figure is the worst of its rows that have a limit; the rows marked (beside) are shown with it.");
+    std::printf("A process is stopped when a step blocks for %d s; its time is then that of the stop.\n",
+                ui::kPatienceMs / 1000);
     return values;
 }

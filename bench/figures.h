@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMap>
+#include <QSet>
 #include <QString>
 
 #include <vector>
@@ -41,6 +42,13 @@ const std::vector<Figure> &allFigures();
 // By the keys of the measures.
 using Medians = QMap<QString, double>;
 
+struct Measured
+{
+    Medians medians;
+    // The keys of the medians among whose processes one was stopped: the median is then a lower bound.
+    QSet<QString> lowerBounds;
+};
+
 struct Values
 {
     // By the figures' names.
@@ -51,4 +59,4 @@ struct Values
 };
 
 // Prints the table, and gives the value of every figure whose limited measures are all there.
-Values printFigures(const std::vector<Figure> &figures, const Medians &medians);
+Values printFigures(const std::vector<Figure> &figures, const Measured &measured);

@@ -20,7 +20,12 @@ constexpr char kDefaultRuns[] = "15";
 
 // A slot of Probes and its size.
 using Job = std::pair<QString, int>;
-using Samples = QMap<QString, QVector<double>>;
+struct Samples
+{
+    QMap<QString, QVector<double>> values;
+    // The measures of which a process was stopped, by their keys.
+    QSet<QString> cutOff;
+};
 
 // glyphora-bench --probe SLOT SIZE
 int runProbe(char **argv)
@@ -70,8 +75,11 @@ void runJob(const Job &job, Samples &samples)
         return;
     }
     for (const QString &line : output.split('\n')) {
+        const QString key = Measure{probe, line.section(' ', 1, 1), size}.key();
         if (line.startsWith(Probes::kSamplePrefix))
-            samples[Measure{probe, line.section(' ', 1, 1), size}.key()] << line.section(' ', 2).toDouble();
+            samples.values[key] << line.section(' ', 2).toDouble();
+        else if (line.startsWith(Probes::kCutOffPrefix))
+            samples.cutOff.insert(key);
     }
 }
 
@@ -94,12 +102,12 @@ void prepareKeptNames(const std::set<Job> &jobs)
     for (const int size : sizes) {
         QDir(QString("%1/bench-names-%2").arg(TestProfile::buildFolder()).arg(size)).removeRecursively();
         Samples spent;
-        runJob({"menuListLater", size}, spent);
+        runJob({"keepNames", size}, spent);
     }
 }
 
 // The jobs take turns, so that a change in the machine's load falls on a measure and its reference alike.
-Medians measure(const std::set<Job> &jobs, int runs)
+Measured measure(const std::set<Job> &jobs, int runs)
 {
     prepareKeptNames(jobs);
     Samples samples;
@@ -108,12 +116,13 @@ Medians measure(const std::set<Job> &jobs, int runs)
         for (const Job &job : jobs)
             runJob(job, samples);
     }
-    Medians medians;
-    for (auto values = samples.cbegin(); values != samples.cend(); ++values) {
+    Measured measured;
+    for (auto values = samples.values.cbegin(); values != samples.values.cend(); ++values) {
         if (values->size() == runs)
-            medians.insert(values.key(), median(*values));
+            measured.medians.insert(values.key(), median(*values));
     }
-    return medians;
+    measured.lowerBounds = samples.cutOff;
+    return measured;
 }
 
 void writeJson(const QString &path, const Values &values)

@@ -223,16 +223,28 @@ void Probes::place(QWidget *box)
 
 VxGalleryFontComboBox *Probes::timeFirstOpening(const QString &suffix)
 {
+    const QStringList samples = {"open" + suffix, "online" + suffix};
+    // The first showing of the guide bubble has been seen to block for minutes with 40,000 families.
+    const auto cutOff = [samples](const Times &taken, const Times &atLeast) {
+        for (int index = 0; index < samples.size(); ++index) {
+            if (taken[index])
+                report(samples[index], *taken[index]);
+            if (!atLeast[index])
+                continue;
+            report(samples[index], *atLeast[index]);
+            std::printf("%s%s\n", kCutOffPrefix, qPrintable(samples[index]));
+        }
+    };
     VxGalleryFontComboBox *box = nullptr;
-    const QVector<std::optional<double>> times = timesUntilPainted(
+    const Times times = timesUntilPainted(
         [&] { (box = createFontBox())->showPopup(); },
-        {{paintsRowsOf(kAllFonts)}, {paintsRowsOf(kOnlineFonts), showsFailureOf(kOnlineFonts)}});
+        {{paintsRowsOf(kAllFonts)}, {paintsRowsOf(kOnlineFonts), showsFailureOf(kOnlineFonts)}}, cutOff);
     if (!times[0])
         ui::giveUp("All Fonts was never painted");
-    report("open" + suffix, *times[0]);
+    report(samples[0], *times[0]);
     // A run without it leaves the median out, and the table says that it could not be measured.
     if (times[1])
-        report("online" + suffix, *times[1]);
+        report(samples[1], *times[1]);
     else
         std::printf("Online Fonts had no rows: it failed, or took more than %d ms\n", ui::kPatienceMs);
     return box;
@@ -302,13 +314,22 @@ void Probes::openWithKeptNames(const QString &suffix)
     settle();
 }
 
-// Each process leaves what it drew for the next; the benchmark spends a process to begin with. The profile is
-// new, so the guide bubble shows, as it does in a user's first opening.
+void Probes::keepNames()
+{
+    startWithoutAddon();
+    loadAddon();
+    timeUntilPainted([this] { createFontBox()->showPopup(); }, paintsRowsOf(kAllFonts));
+    ui::find("VOlfMenuListWidget");
+    settle();
+    copyFolder(namesFolder(), keptNamesFolder());
+}
+
+// The benchmark spends a process that keeps the names beforehand. The profile is new, so the guide bubble
+// shows, as it does in a user's first opening.
 void Probes::menuListLater()
 {
     startWithoutAddon({});
     openWithKeptNames("_later");
-    copyFolder(namesFolder(), keptNamesFolder());
 }
 
 void Probes::menuListLaterBubbleSpent()
@@ -317,8 +338,7 @@ void Probes::menuListLaterBubbleSpent()
     openWithKeptNames("_later_spent");
 }
 
-// The names kept are those of the process before, which lacked the font. What this one draws is not kept,
-// so that the next such process finds the same.
+// The names kept are those of the process before, which lacked the font.
 void Probes::menuListAfterChange()
 {
     startWithoutAddon({});

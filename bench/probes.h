@@ -10,12 +10,17 @@ class Probes : public Journey
     Q_OBJECT
 public:
     static constexpr char kSamplePrefix[] = "sample ";
+    // "cut NAME": the sample is the patience, and the step was stopped before it ended.
+    static constexpr char kCutOffPrefix[] = "cut ";
 
     explicit Probes(int size) : m_size(size) {}
 
 private slots:
     // The process's first opening with no names kept, then later openings and scrolling.
     void menuList();
+    // Opens the list, lets it draw ahead while idle and keeps the names for the probes that follow. It times
+    // nothing, and has seen the bubbles: with many families the guide bubble's first showing blocks for long.
+    void keepNames();
     // The first opening in a process that finds the names that an earlier one drew.
     void menuListLater();
     // The same for a user who has seen the guide bubble already.

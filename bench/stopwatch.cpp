@@ -4,39 +4,65 @@
 #include "support/testprofile.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QTimer>
 
 #include <algorithm>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <malloc.h>
+#include <mutex>
+#include <thread>
 #include <unistd.h>
 
 namespace {
 
 constexpr int kQuietMs = 40;
+constexpr int kHeartbeatMs = 1000;
 constexpr std::clock_t kQuietCpuTime = CLOCKS_PER_SEC * 4 / 1000;
 
 class PaintWatch : public QObject
 {
 public:
-    explicit PaintWatch(const QVector<Awaited> &awaited)
+    PaintWatch(const QVector<Awaited> &awaited, const CutOffReport &cutOff)
         : m_awaited(awaited)
-        , m_seen(awaited.size(), Unseen)
         , m_times(awaited.size())
+        , m_seen(awaited.size(), Unseen)
     {
         qApp->installEventFilter(this);
+        m_start.start();
+        m_lastTurn = m_start.elapsed();
+        if (cutOff)
+            m_watchdog = std::thread([this, cutOff] { watch(cutOff); });
+    }
+
+    ~PaintWatch() override
+    {
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            m_done = true;
+        }
+        m_ended.notify_one();
+        if (m_watchdog.joinable())
+            m_watchdog.join();
     }
 
     // Unlike Qt Test's waiting, this never sleeps past an event. A widget painted during the action counts
     // at the action's end.
-    QVector<std::optional<double>> wait(const QElapsedTimer &since)
+    Times wait()
     {
         QTimer patience;
         patience.setSingleShot(true);
         patience.start(ui::kPatienceMs);
-        while (!takeTimes(since) && patience.isActive())
+        // An idle wait then never looks to the watchdog like a blocked turn.
+        QTimer heartbeat;
+        heartbeat.start(kHeartbeatMs);
+        while (!takeTimes() && patience.isActive())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const std::lock_guard<std::mutex> lock(m_mutex);
         return m_times;
     }
 
@@ -46,6 +72,7 @@ protected:
         if (event->type() != QEvent::Paint || !watched->isWidgetType())
             return false;
         auto *widget = static_cast<QWidget *>(watched);
+        const std::lock_guard<std::mutex> lock(m_mutex);
         for (int index = 0; index < m_awaited.size(); ++index) {
             const Awaited &awaited = m_awaited[index];
             if (m_seen[index] != Unseen)
@@ -62,9 +89,11 @@ private:
     enum Seen { Unseen, Painted, Timed, Replaced };
 
     // Gives the widgets painted since the last call the time now; true once none is awaited any more.
-    bool takeTimes(const QElapsedTimer &since)
+    bool takeTimes()
     {
-        const double now = since.nsecsElapsed() / 1e6;
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        m_lastTurn = m_start.elapsed();
+        const double now = m_start.nsecsElapsed() / 1e6;
         for (int index = 0; index < m_awaited.size(); ++index) {
             if (m_seen[index] == Painted) {
                 m_times[index] = now;
@@ -74,9 +103,38 @@ private:
         return !m_seen.contains(Unseen) && !m_seen.contains(Painted);
     }
 
+    void watch(const CutOffReport &cutOff)
+    {
+        std::unique_lock<std::mutex> lock(m_mutex);
+        const auto blocked = [this] { return m_start.elapsed() - m_lastTurn >= ui::kPatienceMs; };
+        while (!m_done && !blocked()) {
+            const qint64 wait = m_lastTurn + ui::kPatienceMs - m_start.elapsed();
+            m_ended.wait_for(lock, std::chrono::milliseconds(std::max<qint64>(wait, 1)));
+        }
+        if (m_done)
+            return;
+        Times atLeast(m_awaited.size());
+        for (int index = 0; index < m_awaited.size(); ++index) {
+            if (m_seen[index] == Unseen || m_seen[index] == Painted)
+                atLeast[index] = m_start.nsecsElapsed() / 1e6;
+        }
+        cutOff(m_times, atLeast);
+        std::fflush(nullptr);
+        // The display and the font service end with the process; the profile would stay.
+        QDir(TestProfile::current().path()).removeRecursively();
+        std::_Exit(EXIT_SUCCESS);
+    }
+
     QVector<Awaited> m_awaited;
+    QElapsedTimer m_start;
+    std::mutex m_mutex;
+    std::condition_variable m_ended;
+    bool m_done = false;
+    // These three are guarded by the mutex, as the watchdog reads them.
+    Times m_times;
     QVector<Seen> m_seen;
-    QVector<std::optional<double>> m_times;
+    qint64 m_lastTurn = 0;
+    std::thread m_watchdog;
 };
 
 } // namespace
@@ -97,14 +155,12 @@ double timeUntilPainted(const std::function<void()> &action, const WidgetTest &i
     return *time;
 }
 
-QVector<std::optional<double>> timesUntilPainted(const std::function<void()> &action,
-                                                 const QVector<Awaited> &awaited)
+Times timesUntilPainted(const std::function<void()> &action, const QVector<Awaited> &awaited,
+                        const CutOffReport &cutOff)
 {
-    PaintWatch watch(awaited);
-    QElapsedTimer timer;
-    timer.start();
+    PaintWatch watch(awaited, cutOff);
     action();
-    return watch.wait(timer);
+    return watch.wait();
 }
 
 void settle()

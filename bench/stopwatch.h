@@ -20,10 +20,17 @@ struct Awaited
     WidgetTest paintedInstead = {};
 };
 
+using Times = QVector<std::optional<double>>;
+// Called on a thread of its own when a turn of the event loop has blocked for the patience: the times taken
+// so far and, for the widgets still awaited, the milliseconds since the start, a lower bound of their times.
+// The process then ends, so that such a step costs a run of the benchmark no more than that.
+using CutOffReport = std::function<void(const Times &taken, const Times &atLeast)>;
+
 // The same for several widgets that are awaited at once: a time for each, in their order, or none for one
-// whose replacement was painted or that did not come within patience.
-QVector<std::optional<double>> timesUntilPainted(const std::function<void()> &action,
-                                                 const QVector<Awaited> &awaited);
+// whose replacement was painted or that did not come within patience. Without a cut-off report, a blocked
+// turn is waited out.
+Times timesUntilPainted(const std::function<void()> &action, const QVector<Awaited> &awaited,
+                        const CutOffReport &cutOff = {});
 
 // Runs the event loop until the process has had next to nothing to do for a while, so that what an earlier
 // step left behind is not put down to the next one.
