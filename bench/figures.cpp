@@ -143,16 +143,25 @@ Values printFigures(const std::vector<Figure> &figures, const Measured &measured
     Values values;
     for (const Figure &figure : figures) {
         std::optional<double> worst = 0;
+        bool anyCut = false;
         for (const Comparison &comparison : figure.comparisons) {
             printRow(figure, comparison, measured);
             const std::optional<double> value = valueOf(comparison, measured.medians);
-            if (comparison.limited)
+            const bool cut = measured.lowerBounds.contains(comparison.measured.key());
+            const QString besideKey = figure.name + '.' + comparison.measured.sample;
+            if (comparison.limited) {
                 worst = worst && value ? std::max(worst, value) : std::nullopt;
-            else if (value)
-                values.beside.insert(figure.name + '.' + comparison.measured.sample, *value);
+                anyCut = anyCut || cut;
+            } else if (value) {
+                values.beside.insert(besideKey, *value);
+                if (cut)
+                    values.lowerBounds << besideKey;
+            }
         }
         if (worst)
             values.figures.insert(figure.name, *worst);
+        if (worst && anyCut)
+            values.lowerBounds << figure.name;
     }
     std::puts(
         "A figure is the worst of its rows that have a limit; the rows marked (beside) are shown with it.");

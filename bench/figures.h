@@ -56,6 +56,8 @@ struct Values
     // The comparisons printed beside them, by their figure's name and the sample, such as
     // "open_vs_qt_2000.online_later".
     QMap<QString, double> beside;
+    // The keys of both that are lower bounds.
+    QStringList lowerBounds;
 };
 
 // Prints the table, and gives the value of every figure whose limited measures are all there.

@@ -6,6 +6,7 @@
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QThread>
 
@@ -132,6 +133,7 @@ void writeJson(const QString &path, const Values &values)
         for (auto value = part.cbegin(); value != part.cend(); ++value)
             object[value.key()] = qRound(*value * 1000) / 1000.0;
     }
+    object["lower_bounds"] = QJsonArray::fromStringList(values.lowerBounds);
     writeFile(path, QJsonDocument(object).toJson());
 }
 
