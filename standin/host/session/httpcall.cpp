@@ -20,6 +20,10 @@ constexpr int kDefaultTimeoutMs = 30000;
 constexpr qint64 kMaxKeptBytes = 64 << 20;
 constexpr qint64 kMaxFileBytes = 512 << 20;
 constexpr qint64 kReadBufferBytes = 4 << 20;
+// A transfer that brings nothing for this long has failed, whatever time the request was given. Qt's channel
+// can lose a connection that the server has reset: when the request is written into it, the socket closes
+// without a word to the channel, which then waits for an answer for ever.
+constexpr int kSilenceMs = 15000;
 
 // A manager's thread crashes when it delivers an event after the application object has signed off, which is
 // before that object deletes its children. A post routine runs early enough.
@@ -47,6 +51,11 @@ int timeoutOf(const HttpCall::Request &request)
     return qMin(wanted, remoteconfig::value(remoteconfig::kHost, "FontTimeoutMs", wanted).toInt());
 }
 
+int silenceOf()
+{
+    return remoteconfig::value(remoteconfig::kHost, "SilenceMs", kSilenceMs).toInt();
+}
+
 bool isFontService(const QUrl &url)
 {
     const QUrl service(profile::serviceUrl());
@@ -68,6 +77,7 @@ QNetworkRequest toNetworkRequest(const HttpCall::Request &request)
                                                              : QNetworkRequest::SameOriginRedirectPolicy);
     result.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     result.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
+    result.setTransferTimeout(silenceOf());
     return result;
 }
 
@@ -186,6 +196,12 @@ void HttpCall::onFinished()
         return;
     const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const QByteArray body = std::exchange(m_body, {});
+    // Only the bound on silence cancels a reply that is still listened to.
+    if (m_reply->error() == QNetworkReply::OperationCanceledError) {
+        fail(DownloadFailInfo::NetworkError,
+             QString("nothing arrived for %1 ms").arg(m_reply->request().transferTimeout()));
+        return;
+    }
     if (m_reply->error() != QNetworkReply::NoError || status / 100 != 2) {
         const bool refused = status >= 300;
         m_failure.httpStatusCode = status;

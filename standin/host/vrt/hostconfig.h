@@ -23,8 +23,9 @@ namespace remoteconfig {
 
 inline constexpr char kFeatures[] = "features";    // vrt::vcmc::support
 inline constexpr char kHiddenEntries[] = "hidden"; // vrt::ventrycontrol::isEntryNeedHide
-// "ConfigReady", "Trace", "KnownUser", "LeakDetector", "PreloadMissingFonts", and "FontTimeoutMs", which
-// shortens the time that a font's transfer is given.
+// "ConfigReady", "Trace", "KnownUser", "LeakDetector", "PreloadMissingFonts", "FontTimeoutMs", which
+// shortens the time that a font's transfer is given, and "SilenceMs", how long any transfer may bring
+// nothing.
 inline constexpr char kHost[] = "host";
 // "Certified", "ProtocolAccepted" and "ParagraphIcons": what the AI plug-ins grant. All are on by default.
 inline constexpr char kAssistant[] = "assistant";

@@ -7,6 +7,7 @@
 #include "host/documents/document.h"
 #include "host/nuo/fonttable.h"
 #include "host/session/httpcall.h"
+#include "host/vrt/hostconfig.h"
 #include "standin/services/hostlibraries.h"
 #include "support/testfonts.h"
 #include "support/testprofile.h"
@@ -114,7 +115,8 @@ public:
                 const QByteArray length = announcesLength
                                               ? "Content-Length: " + QByteArray::number(body.size())
                                               : QByteArray("Connection: close");
-                socket->write("HTTP/1.1 200 OK\r\n" + length + "\r\n\r\n" + body);
+                const QByteArray answer = "HTTP/1.1 200 OK\r\n" + length + "\r\n\r\n" + body;
+                socket->write(answer.left(sentBytes < 0 ? answer.size() : sentBytes));
                 if (!announcesLength)
                     socket->disconnectFromHost();
             });
@@ -124,6 +126,8 @@ public:
     QString url() const { return QString("http://127.0.0.1:%1/file").arg(serverPort()); }
 
     QByteArray received;
+    // Of each answer, when not all: the rest never comes, and the connection stays open.
+    int sentBytes = -1;
 };
 
 } // namespace
@@ -380,6 +384,34 @@ private slots:
         QVERIFY(!outcome.failure.value_or(Failure()).bMd5Err);
         QCOMPARE(QFileInfo(path).dir().entryList(QDir::Files | QDir::Hidden),
                  fails ? QStringList() : QStringList{"heavy.ttf"});
+        QFile::remove(path);
+    }
+
+    void silentTransferFailsSoon_data()
+    {
+        QTest::addColumn<int>("sentBytes");
+        QTest::newRow("no answer") << 0;
+        QTest::newRow("part of the file") << 4096;
+    }
+
+    // A connection that brings nothing more, whether the server is stuck or the connection is lost without
+    // a word, fails long before the time-out that the add-on gives a font.
+    void silentTransferFailsSoon()
+    {
+        QFETCH(int, sentBytes);
+        standin::remoteconfig::setValue(standin::remoteconfig::kHost, "SilenceMs", 500);
+        const auto restore = qScopeGuard(
+            [] { standin::remoteconfig::setValue(standin::remoteconfig::kHost, "SilenceMs", {}); });
+        OtherServer server(testfonts::renamed("Silent"));
+        server.sentBytes = sentBytes;
+        const QString path = TestProfile::current().path("silent/font.ttf");
+        ResDownloadRequest request = fontRequest(server.url(), path);
+        request.commonArgs.timeout = 120000;
+
+        QCOMPARE(download(request).failure.value_or(Failure()).errorCode, int(Failure::NetworkError));
+        QCOMPARE(QFileInfo(path).dir().entryList(QDir::Files | QDir::Hidden), QStringList());
+        server.sentBytes = -1;
+        QVERIFY(download(request).success);
         QFile::remove(path);
     }
 
