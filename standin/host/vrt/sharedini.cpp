@@ -6,6 +6,8 @@
 #include <QLockFile>
 #include <QTemporaryDir>
 
+#include <optional>
+
 namespace standin {
 namespace {
 
@@ -31,6 +33,18 @@ private:
     bool m_valid = false;
 };
 
+// Empty for a file that does not exist yet; nothing for one that cannot be read, which must not be replaced
+// by one that holds only the new keys.
+std::optional<QByteArray> readExisting(const QString &path)
+{
+    QFile file(path);
+    if (!file.exists())
+        return QByteArray();
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll();
+}
+
 } // namespace
 
 SharedIniFile::SharedIniFile(const QString &path) : m_path(path) {}
@@ -50,7 +64,10 @@ bool SharedIniFile::change(const std::function<void(QSettings &)> &change) const
     QLockFile lock(m_path + ".lock");
     if (!lock.lock())
         return false;
-    const ParsedCopy copy(readFile(m_path));
+    const std::optional<QByteArray> bytes = readExisting(m_path);
+    if (!bytes)
+        return false;
+    const ParsedCopy copy(*bytes);
     if (!copy.isValid())
         return false;
     {
