@@ -2,7 +2,7 @@
 
 #include "host/vrt/files.h"
 
-#include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QTemporaryDir>
 
@@ -12,12 +12,13 @@ namespace standin {
 namespace {
 
 // QSettings parses and writes a private copy of the file: a path that no settings object of this process
-// has seen, so that nothing cached stands in for what is on the disk.
+// has seen, so that nothing cached stands in for what is on the disk. The copy sits beside the file, so
+// that one left by an application that was killed stays in the profile.
 class ParsedCopy
 {
 public:
-    explicit ParsedCopy(const QByteArray &bytes)
-        : m_folder(QDir::tempPath() + "/glyphora-ini-XXXXXX")
+    ParsedCopy(const QString &original, const QByteArray &bytes)
+        : m_folder(QFileInfo(original).path() + "/.copy-XXXXXX")
         , m_path(m_folder.filePath("copy.ini"))
     {
         QFile file(m_path);
@@ -52,7 +53,7 @@ SharedIniFile::SharedIniFile(const QString &path) : m_path(path) {}
 void SharedIniFile::read(const std::function<void(const QSettings &)> &read) const
 {
     // A file is replaced in one step, so one read of it sees one whole version.
-    const ParsedCopy copy(readFile(m_path));
+    const ParsedCopy copy(m_path, readFile(m_path));
     if (!copy.isValid())
         return;
     const QSettings settings(copy.path(), QSettings::IniFormat);
@@ -67,7 +68,7 @@ bool SharedIniFile::change(const std::function<void(QSettings &)> &change) const
     const std::optional<QByteArray> bytes = readExisting(m_path);
     if (!bytes)
         return false;
-    const ParsedCopy copy(*bytes);
+    const ParsedCopy copy(m_path, *bytes);
     if (!copy.isValid())
         return false;
     {
