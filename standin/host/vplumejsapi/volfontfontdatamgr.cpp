@@ -3,6 +3,7 @@
 #include "foundation/host/nuolite/jsonhelper.h"
 #include "host/nuo/fonttable.h"
 #include "host/vrt/profile.h"
+#include "host/vrt/sharedini.h"
 
 #include <QSet>
 #include <QSettings>
@@ -45,13 +46,14 @@ public:
 
     void read()
     {
-        const QSettings file(m_file, QSettings::IniFormat);
         QMap<QString, VOlFontFontData> stored;
-        for (const QString &key : file.childKeys()) {
-            const QVariantMap map = JsonHelper::stringValueToVariantMap(file.value(key).toString());
-            if (!map.isEmpty())
-                stored.insert(QUrl::fromPercentEncoding(key.toUtf8()), fromFontInfoMap(map));
-        }
+        standin::SharedIniFile(m_file).read([&](const QSettings &file) {
+            for (const QString &key : file.childKeys()) {
+                const QVariantMap map = JsonHelper::stringValueToVariantMap(file.value(key).toString());
+                if (!map.isEmpty())
+                    stored.insert(QUrl::fromPercentEncoding(key.toUtf8()), fromFontInfoMap(map));
+            }
+        });
         for (const QString &name : qAsConst(changed)) {
             if (records.contains(name))
                 stored.insert(name, records.value(name));
@@ -61,16 +63,21 @@ public:
         records = stored;
     }
 
+    // What could not be written stays changed, for the next save.
     void write()
     {
-        QSettings file(m_file, QSettings::IniFormat);
-        for (const QString &name : std::exchange(changed, {})) {
-            const QString key = QString(name).replace('%', "%25").replace('/', "%2F").replace('\\', "%5C");
-            if (records.contains(name))
-                file.setValue(key, JsonHelper::variantMapSerialize(records.value(name).toFontInfoMap()));
-            else
-                file.remove(key);
-        }
+        const bool written = standin::SharedIniFile(m_file).change([this](QSettings &file) {
+            for (const QString &name : qAsConst(changed)) {
+                const QString key =
+                    QString(name).replace('%', "%25").replace('/', "%2F").replace('\\', "%5C");
+                if (records.contains(name))
+                    file.setValue(key, JsonHelper::variantMapSerialize(records.value(name).toFontInfoMap()));
+                else
+                    file.remove(key);
+            }
+        });
+        if (written)
+            changed.clear();
     }
 
     QMap<QString, VOlFontFontData> records;

@@ -1,30 +1,32 @@
 #include "foundation/host/vrt/vcc.h"
 
 #include "host/vrt/profile.h"
+#include "host/vrt/sharedini.h"
 
-#include <QSettings>
 #include <QUrl>
 
 namespace vrt::vcc {
 namespace {
 
-QSettings openStore(const Options &options)
+standin::SharedIniFile store(const Options &options)
 {
     const QString name =
         options.user.isEmpty() ? QString("common") : "user-" + QString(QUrl::toPercentEncoding(options.user));
-    return QSettings(standin::profile::path("store/" + name + ".ini"), QSettings::IniFormat);
+    return standin::SharedIniFile(standin::profile::path("store/" + name + ".ini"));
 }
 
 } // namespace
 
 QVariant value(const QString &keyPath, const QVariant &defaultValue, const Options &options)
 {
-    return openStore(options).value(keyPath, defaultValue);
+    QVariant found = defaultValue;
+    store(options).read([&](const QSettings &settings) { found = settings.value(keyPath, defaultValue); });
+    return found;
 }
 
 void setValue(const QString &keyPath, const QVariant &value, const Options &options)
 {
-    openStore(options).setValue(keyPath, value);
+    store(options).change([&](QSettings &settings) { settings.setValue(keyPath, value); });
 }
 
 // The stand-in keeps no store open, so every access reaches the disk.

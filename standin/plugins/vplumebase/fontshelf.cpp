@@ -5,6 +5,7 @@
 #include "foundation/host/vplumejsapi/volfontpath.h"
 #include "host/nuo/fonttable.h"
 #include "host/vrt/profile.h"
+#include "host/vrt/sharedini.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -22,9 +23,9 @@ constexpr int kVipKind = 3;
 constexpr char kInstallTime[] = "install_time";
 
 // Maps the names of the fonts that were installed here to the server's objects for them.
-QSettings openInstalled()
+standin::SharedIniFile installedFile()
 {
-    return QSettings(standin::profile::path("settings/font-service.ini"), QSettings::IniFormat);
+    return standin::SharedIniFile(standin::profile::path("settings/font-service.ini"));
 }
 
 QString cachePath(const QString &id, const QString &relativePath)
@@ -190,7 +191,8 @@ bool FontShelf::install(const QString &id, const QString &path)
 
     // The records come first: whoever hears of the new font, here or in another application, looks for them.
     item[kInstallTime] = QDateTime::currentSecsSinceEpoch();
-    openInstalled().setValue(name, JsonHelper::convertQJsonToString(item));
+    installedFile().change(
+        [&](QSettings &installed) { installed.setValue(name, JsonHelper::convertQJsonToString(item)); });
     const bool hadHostRecord = m_hostRecords.getFontID(name) > 0;
     if (!hadHostRecord) {
         m_hostRecords.addOnlineFontDatas(name, toHostRecord(item));
@@ -202,7 +204,7 @@ bool FontShelf::install(const QString &id, const QString &path)
         return true;
     }
 
-    openInstalled().remove(name);
+    installedFile().change([&](QSettings &installed) { installed.remove(name); });
     if (!hadHostRecord)
         m_hostRecords.removeOnlineFontDatas(name);
     m_hostRecords.save();
@@ -222,12 +224,13 @@ void FontShelf::removeNotifier(IVPlumeFontNotifier *notifier)
 
 void FontShelf::readInstalled()
 {
-    const QSettings installed = openInstalled();
-    for (const QString &name : installed.childKeys()) {
-        const QJsonObject item = JsonHelper::convertStringToQJson(installed.value(name).toString());
-        if (!item.isEmpty())
-            m_installedByName.insert(name, item);
-    }
+    installedFile().read([this](const QSettings &installed) {
+        for (const QString &name : installed.childKeys()) {
+            const QJsonObject item = JsonHelper::convertStringToQJson(installed.value(name).toString());
+            if (!item.isEmpty())
+                m_installedByName.insert(name, item);
+        }
+    });
 }
 
 void FontShelf::onFontInstalled(const QString &name)
@@ -242,7 +245,7 @@ void FontShelf::onFontRemoved(const QString &name)
 {
     const PlumeFont font = describe(name);
     m_installedByName.remove(name);
-    openInstalled().remove(name);
+    installedFile().change([&](QSettings &installed) { installed.remove(name); });
     if (font.id.isEmpty())
         return;
     VOlFontApplyHelper::tryRemoveFontFile(downloadPath(font.id));

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QProcess>
 #include <QRawFont>
+#include <QSaveFile>
 
 // Several applications on one profile. The other application is this program, started with a role.
 namespace {
@@ -78,6 +79,47 @@ int playRole(const QString &role, const QString &argument)
     return 0;
 }
 
+// Values of one width, so that another application's change leaves the size of the file as it was.
+constexpr qint64 kMine = 11111111, kTheirs = 22222222, kLater = 33333333;
+
+void writeShared(const QString &file, const QString &key, qint64 value)
+{
+    if (file.startsWith("store/")) {
+        vrt::vcc::flushWrite(key, value);
+        return;
+    }
+    VOlFontFontData data;
+    data.m_fontName = key;
+    data.m_fontID = value;
+    VOlFontFontDataMgr records;
+    records.addOnlineFontDatas(key, data);
+    records.save();
+}
+
+qint64 readShared(const QString &file, const QString &key)
+{
+    if (file.startsWith("store/"))
+        return vrt::vcc::flushRead(key, -1).toLongLong();
+    VOlFontFontDataMgr records;
+    records.restore();
+    return records.getFontID(key);
+}
+
+// What another application's save leaves when it comes within the same tick of the file system's clock:
+// a new file of the same size and modification time.
+void changeWithinTheSameTick(const QString &path, qint64 from, qint64 to)
+{
+    const QDateTime modified = QFileInfo(path).lastModified();
+    QByteArray bytes = readFile(path);
+    QVERIFY(bytes.contains(QByteArray::number(from)));
+    QSaveFile replacement(path);
+    QVERIFY(replacement.open(QIODevice::WriteOnly));
+    replacement.write(bytes.replace(QByteArray::number(from), QByteArray::number(to)));
+    QVERIFY(replacement.commit());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite) && file.setFileTime(modified, QFileDevice::FileModificationTime));
+}
+
 class OtherApplication : public QProcess
 {
 public:
@@ -118,6 +160,27 @@ private slots:
             QCOMPARE(records.getFontID("字/" + key), 19272267674);
         }
         QVERIFY(!vrt::vcc::value("shared/a0", {}, {"1001"}).isValid());
+    }
+
+    void aChangeWithinOneTickIsNotLost_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("key paths") << "store/common.ini";
+        QTest::newRow("online font records") << "settings/online-fonts.ini";
+    }
+
+    void aChangeWithinOneTickIsNotLost()
+    {
+        QFETCH(QString, file);
+        const QString path = TestProfile::current().path(file);
+        writeShared(file, "tick/first", kMine);
+        changeWithinTheSameTick(path, kMine, kTheirs);
+        QCOMPARE(readShared(file, "tick/first"), kTheirs);
+
+        writeShared(file, "tick/second", kLater);
+        QVERIFY(readFile(path).contains(QByteArray::number(kTheirs)));
+        QCOMPARE(readShared(file, "tick/first"), kTheirs);
+        QCOMPARE(readShared(file, "tick/second"), kLater);
     }
 
     void aKilledWriterLeavesAWholeValue()

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QSettings>
+
+#include <functional>
+
+namespace standin {
+
+// An ini file that the suite's running applications read and change at the same time. QSettings keeps a
+// parsed copy of each file per process and takes the file for unchanged while its size and modification time
+// are; a write by another application within one tick of the clock, or one that lands while the file is being
+// read, leaves that copy stale, and the next save would put the other application's change back. So every
+// access here parses the file afresh, and every change is a whole read-modify-write under the lock that
+// QSettings itself takes for the file.
+class SharedIniFile
+{
+public:
+    explicit SharedIniFile(const QString &path);
+
+    // `read` sees the keys as they are on the disk now.
+    void read(const std::function<void(const QSettings &)> &read) const;
+    // Lets `change` change the keys of the file as it is now and replaces the file in one step. False when
+    // the file could not be locked or written; it is then unchanged.
+    bool change(const std::function<void(QSettings &)> &change) const;
+
+private:
+    QString m_path;
+};
+
+} // namespace standin
