@@ -1,4 +1,5 @@
 #include "foundation/extendresource.h"
+#include "foundation/host/nuolite/vlitelabel.h"
 #include "foundation/host/vrt/vcc.h"
 #include "foundation/host/vshell/vxapplication.h"
 #include "foundation/hostobjects.h"
@@ -103,6 +104,7 @@ private slots:
     void iconStylesAreCheckedAndRemembered();
     void guideBubbleAppearsOnce();
     void downloadBubblesCloseWithTheirAnchor();
+    void bubbleTextsKeepTheInterfaceFont();
 };
 
 void MenuListDataTest::initTestCase()
@@ -371,6 +373,29 @@ void MenuListDataTest::downloadBubblesCloseWithTheirAnchor()
     QTRY_VERIFY(!bubbles.first() && !bubbles.last());
     // Outside a menu list they report nothing.
     QVERIFY(eventsWith("module_name", "fontset").isEmpty());
+}
+
+// A font made from the family name alone carries a family list of its own, and Qt then looks up fallbacks
+// among all installed families when it first draws with it.
+void MenuListDataTest::bubbleTextsKeepTheInterfaceFont()
+{
+    QWidget window;
+    window.show();
+    const QList<VBubbleWidgetBase *> bubbles{
+        new VGuideBubbleWidget(&window, "Title", "Main text", "Accept", "Guide", {}),
+        new VDownloadBubbleWidget(&window, "Title", "Main text", "Accept", "Download", {}),
+        new VOlfFontSetDownloadGuideWidget(&window, "Official")};
+    for (const VBubbleWidgetBase *bubble : bubbles) {
+        const QList<VLiteLabel *> labels = bubble->findChildren<VLiteLabel *>();
+        QVERIFY(labels.size() >= 2);
+        for (const VLiteLabel *label : labels) {
+            QFont expected = bubble->font();
+            expected.setPixelSize(label->font().pixelSize());
+            expected.setBold(label->font().bold());
+            QCOMPARE(label->font().families(), expected.families());
+            QVERIFY2(label->font() == expected, qPrintable(label->font().toString()));
+        }
+    }
 }
 
 GLYPHORA_TEST_MAIN(MenuListDataTest, VxApplication)

@@ -50,7 +50,9 @@ QLabel *createLabel(QWidget *bubble, const QString &text, const LabelStyle &styl
     label->setText(text);
     label->setMinimumHeight(scaled(style.minimumHeight));
     label->setMaximumWidth(scaled(maximumWidth));
-    QFont font(label->font().family());
+    // A font made from the family name alone brings a family list of its own, and the first drawing with
+    // it makes Qt look for fallbacks among all installed families; the label's font has none.
+    QFont font = label->font();
     font.setPixelSize(scaled(style.pixelSize));
     font.setBold(style.bold);
     label->setFont(font);
