@@ -293,8 +293,10 @@ FontRowHandle *Controller::handleOf(const QObject *object) const
 Row *Controller::createGalleryModelItem(VGalleryAbstractModel *model, const PlumeFont &font)
 {
     auto *row = new Row(model, font);
+    // The current controller is found without the application's registry, which each of ten thousand rows
+    // would otherwise ask on its first hover.
     row->setWiring([](Row *used) {
-        if (Controller *controller = instance())
+        if (auto *controller = dynamic_cast<Controller *>(FontRowController::current()))
             controller->wireRow(used);
     });
 

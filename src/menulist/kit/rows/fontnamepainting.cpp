@@ -7,10 +7,9 @@
 
 #include <QPainter>
 
-void paintFontName(QPainter *painter, const QRect &rect, const PlumeFont &font, QList<FontNamePiece> pieces,
-                   int pixelSize, Qt::LayoutDirection direction)
+void paintFontName(QPainter *painter, VOlfSubsetFontDrawer *drawer, const QRect &rect, const PlumeFont &font,
+                   QList<FontNamePiece> pieces, int pixelSize, Qt::LayoutDirection direction)
 {
-    VOlfSubsetFontDrawer *drawer = VOlfSubsetFontDrawer::instance();
     if (!drawer)
         return;
     // The name itself still reads from left to right.

@@ -60,6 +60,7 @@ void VOlfPdfReplaceGalleryModelItem::drawItem(QPainter *painter, const QRect &re
 {
     drawBackGround(painter, rect);
     const QRect nameRect = rect.adjusted(getDrawTextOffset(), 0, -scaled(kTrailingMargin), 0);
-    paintFontName(painter, nameRect, m_font, {{m_font.name, themePaletteColor("vd-color-text-primary")}},
-                  kNamePixelSize, Qt::LeftToRight);
+    paintFontName(painter, VOlfSubsetFontDrawer::instance(), nameRect, m_font,
+                  {{m_font.name, themePaletteColor("vd-color-text-primary")}}, kNamePixelSize,
+                  Qt::LeftToRight);
 }

@@ -5,10 +5,17 @@
 #include "menulist/kit/fontnames/volfsubsetfontdrawer.h"
 #include "menulist/kit/rows/volfgallerymodelitem.h"
 
-VOlfGalleryModel::VOlfGalleryModel(QObject *parent) : VGalleryAbstractModel(VxApplication::instance(), parent)
+VOlfGalleryModel::VOlfGalleryModel(QObject *parent)
+    : VGalleryAbstractModel(VxApplication::instance(), parent)
+    , m_nameDrawer(VOlfSubsetFontDrawer::instance())
 {
-    if (const VOlfSubsetFontDrawer *drawer = VOlfSubsetFontDrawer::instance())
-        connect(drawer, &VOlfSubsetFontDrawer::sigUpdated, this, &VOlfGalleryModel::updateGalleryView);
+    if (m_nameDrawer)
+        connect(m_nameDrawer, &VOlfSubsetFontDrawer::sigUpdated, this, &VOlfGalleryModel::updateGalleryView);
+}
+
+VOlfSubsetFontDrawer *VOlfGalleryModel::nameDrawer() const
+{
+    return m_nameDrawer;
 }
 
 VOlfGalleryModelItem *VOlfGalleryModel::itemAt(int index) const

@@ -6,6 +6,7 @@
 
 class VGalleryView;
 class VOlfGalleryModelItem;
+class VOlfSubsetFontDrawer;
 
 // A list of font rows. It leaves tooltips to the hovered row, and repaints when a font's face arrives.
 class VOlfGalleryModel : public VGalleryAbstractModel
@@ -24,6 +25,8 @@ public:
     int nextNavigableIndex(int from, int step) const;
 
     VGalleryView *galleryView() const;
+    // What draws the rows' names, found once for all of them; null once the application quits.
+    VOlfSubsetFontDrawer *nameDrawer() const;
 
     bool isShowTootip() const override { return true; }
     void showTooTip(const QRect &itemRect) override;
@@ -32,4 +35,5 @@ public:
 private:
     // Found once: the search for it passes every row.
     mutable QPointer<VGalleryView> m_view;
+    const QPointer<VOlfSubsetFontDrawer> m_nameDrawer;
 };

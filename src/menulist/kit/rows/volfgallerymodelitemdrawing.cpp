@@ -3,7 +3,9 @@
 #include "foundation/icons.h"
 #include "foundation/theme.h"
 #include "foundation/widgethelpers.h"
+#include "menulist/kit/fontnames/volfsubsetfontdrawer.h"
 #include "menulist/kit/rows/fontnamepainting.h"
+#include "menulist/kit/rows/volfgallerymodel.h"
 #include "menulist/kit/rows/volfgallerymodelitem.h"
 
 #include <QGuiApplication>
@@ -141,7 +143,10 @@ void VOlfGalleryModelItem::drawName(QPainter *painter, const QRect &rect) const
                   {m_matchedName.mid(m_matchStart, m_matchLength), themePaletteColor("vd-color-text-public")},
                   {m_matchedName.mid(m_matchStart + m_matchLength), plain}};
     }
-    paintFontName(painter, rect, m_font, pieces, kNamePixelSize, VRTLHelper::layoutDirection());
+    // A list's rows share the drawer that their model found; a row outside such a list looks it up.
+    const auto *rows = qobject_cast<const VOlfGalleryModel *>(model());
+    VOlfSubsetFontDrawer *drawer = rows ? rows->nameDrawer() : VOlfSubsetFontDrawer::instance();
+    paintFontName(painter, drawer, rect, m_font, pieces, kNamePixelSize, VRTLHelper::layoutDirection());
 }
 
 QRect VOlfGalleryModelItem::drawBadge(QPainter *painter, const QRect &area) const

@@ -141,7 +141,7 @@ void View::setupFontsSetSection(VOlfComponentView *section, const FontsSetData &
     section->setTitle(set.title);
     section->setSubTitle(QString::number(set.lstFonts.size()));
     for (const PlumeFont &font : set.lstFonts)
-        addFontRow(section, font, controller->fontSetsPanelIconType());
+        addFontRow(*controller, section, font, controller->fontSetsPanelIconType());
 
     VOlfBatchDownloadButton *batchButton = addFontSetButtons(section, createAddToLeftButton(section, set));
     batchButton->setTextAutoElide(true);

@@ -114,11 +114,12 @@ void AllFonts::showFonts(const QList<PlumeFont> &fonts, const QMap<QString, Plum
         if (!canStay(model->itemAt(index), installed))
             removeFontRow(m_section, index);
     }
-    const TypeIcon typeIcon = m_view.controller()->basePanelIconType();
+    Controller &controller = *m_view.controller();
+    const TypeIcon typeIcon = controller.basePanelIconType();
     for (int index = 0; index < fonts.size(); ++index) {
         const Row *row = model->itemAt(index);
         if (!row || row->fontName() != fonts.at(index).name)
-            addFontRow(m_section, fonts.at(index), typeIcon, index);
+            addFontRow(controller, m_section, fonts.at(index), typeIcon, index);
     }
     while (model->count() > fonts.size())
         model->removeElement(model->count() - 1, false);

@@ -56,7 +56,7 @@ VOlfComponentView *Sets::addFontSetSection(const FontsSetData &set, bool atTop)
     section->setObjectName(section->name());
     section->setSubTitle(QString::number(set.lstFonts.size()));
     for (const PlumeFont &font : set.lstFonts)
-        VOlfMenuListView::addRow(section, font);
+        m_view.addRow(section, font);
     addFontSetButtons(section, createFontSetMenuButton(section, set));
     m_fontSetLayout->insertWidget(atTop ? 0 : m_fontSetLayout->count(), section);
     section->show();

@@ -176,7 +176,7 @@ void Online::fillAiSection()
             intention, [intention](Row *row) { return row->property(kSceneProperty) == intention; });
     }
     for (const VOlfAiRecommendFont &pick : manager->currentFonts()) {
-        Row *row = VOlfMenuListView::addRow(m_aiSection, pick.font);
+        Row *row = m_view.addRow(m_aiSection, pick.font);
         showPinState(row, controller->pinFontMgr());
         row->setResourceUuid(manager->currentRecommendId());
         row->setProperty("keyword", manager->currentKeyword());
@@ -205,7 +205,7 @@ void Online::buildOnlineSection()
 
     // The rows stay and the fonts move through them, so that a download keeps its place across a refresh.
     for (int index = 0; index < menulistconfig::onlineFontViewMaxItemCount(); ++index)
-        VOlfMenuListView::addRow(m_onlineSection, {})->setVisible(false);
+        m_view.addRow(m_onlineSection, {})->setVisible(false);
     const VOlfOnlineFontMgr *manager = m_view.controller()->onlineFontMgr();
     connect(m_onlineSection, &Section::sigRetryLoadClick, this, &Online::requestOnlineFonts);
     connect(manager, &VOlfOnlineFontMgr::sigFontsChanged, this, &Online::refreshOnlineRows);

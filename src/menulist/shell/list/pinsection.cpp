@@ -20,7 +20,7 @@ void PinSection::rebuildPinSection()
     const QList<PlumeFont> fonts = m_view.controller()->pinFontMgr()->pinnedFonts();
     removeFontRows(m_section);
     for (const PlumeFont &font : fonts)
-        VOlfMenuListView::addRow(m_section, font);
+        m_view.addRow(m_section, font);
     m_section->setVisible(!fonts.isEmpty());
     m_view.scheduleScrollContentUpdate();
 }

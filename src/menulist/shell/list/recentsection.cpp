@@ -89,7 +89,7 @@ void Recent::rebuildRecentSection()
     const QList<PlumeFont> fonts = m_view.controller()->recentFontMgr()->mergeServerFonts();
     removeFontRows(m_section);
     for (const PlumeFont &font : fonts)
-        VOlfMenuListView::addRow(m_section, font)->setPinState(VOlfGalleryModelItem::NeverPinnable);
+        m_view.addRow(m_section, font)->setPinState(VOlfGalleryModelItem::NeverPinnable);
     m_section->setVisible(!fonts.isEmpty());
     m_view.scheduleScrollContentUpdate();
 }

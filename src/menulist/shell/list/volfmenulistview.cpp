@@ -129,9 +129,9 @@ Controller *View::controller() const
     return m_controller;
 }
 
-Row *View::addRow(VOlfComponentView *section, const PlumeFont &font)
+Row *View::addRow(VOlfComponentView *section, const PlumeFont &font) const
 {
-    return addFontRow(section, font, Controller::instance()->basePanelIconType());
+    return addFontRow(*m_controller, section, font, m_controller->basePanelIconType());
 }
 
 void View::scheduleScrollContentUpdate()

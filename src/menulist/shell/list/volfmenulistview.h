@@ -49,7 +49,8 @@ public:
     VOlfMenuListController *controller() const;
     // A section in the scroll content, registered with the controller, that the view keeps sized.
     VOlfComponentView *createSection(const QString &name, const QString &title);
-    static VOlfGalleryModelItem *addRow(VOlfComponentView *section, const PlumeFont &font);
+    // A row of the list's controller, which must still be there.
+    VOlfGalleryModelItem *addRow(VOlfComponentView *section, const PlumeFont &font) const;
     VOlfScrollArea *scrollArea() const { return m_scrollArea; }
     void updateScrollContent();
     // Lets the sections finish their own changes first.

@@ -49,11 +49,11 @@ void setBareContent(VOlfScrollArea *area, QWidget *content)
     content->setAutoFillBackground(false);
 }
 
-VOlfGalleryModelItem *addFontRow(VOlfComponentView *section, const PlumeFont &font, TypeIcon typeIcon,
-                                 int index)
+VOlfGalleryModelItem *addFontRow(VOlfMenuListController &controller, VOlfComponentView *section,
+                                 const PlumeFont &font, TypeIcon typeIcon, int index)
 {
     VOlfGalleryModel *model = section->galleryModel();
-    VOlfGalleryModelItem *row = VOlfMenuListController::instance()->createGalleryModelItem(model, font);
+    VOlfGalleryModelItem *row = controller.createGalleryModelItem(model, font);
     row->setTypeIcon(typeIcon);
     model->insertElement(qMin(index, model->count()), row);
     return row;

@@ -13,6 +13,7 @@ class QWidget;
 class VBubbleWidgetBase;
 class VOlfBatchDownloadButton;
 class VOlfComponentView;
+class VOlfMenuListController;
 class VOlfScrollArea;
 
 // What the panels of the drop-down have in common.
@@ -45,9 +46,10 @@ VOlfScrollArea *createBareScrollArea(QWidget *parent, const char *spyName);
 // Like setWidget, which would give the content a background.
 void setBareContent(VOlfScrollArea *area, QWidget *content);
 
-// A row of the application's controller, which must exist. By default it goes to the end of the section.
-VOlfGalleryModelItem *addFontRow(VOlfComponentView *section, const PlumeFont &font, TypeIcon typeIcon,
-                                 int index = INT_MAX);
+// A row made and wired by the controller. By default it goes to the end of the section. A section that adds
+// many rows looks the controller up once for all of them.
+VOlfGalleryModelItem *addFontRow(VOlfMenuListController &controller, VOlfComponentView *section,
+                                 const PlumeFont &font, TypeIcon typeIcon, int index = INT_MAX);
 // A row that is downloading leaves the section too, but lives on until it has applied its font.
 void removeFontRow(VOlfComponentView *section, int index);
 void removeFontRows(VOlfComponentView *section);
