@@ -7,6 +7,7 @@
 #include "host/look/look.h"
 #include "host/nuo/fonttable.h"
 #include "host/session/session.h"
+#include "support/journey/desktop.h"
 #include "support/journey/journey.h"
 #include "support/testfonts.h"
 #include "workbench/addon.h"
@@ -232,6 +233,24 @@ private slots:
         EVENTUALLY_EQUAL(service().call("GET", "/catalogue").status, 500);
         user::chooseMenu({"Simulate", "Healthy Service"});
         EVENTUALLY_EQUAL(service().call("GET", "/catalogue").status, 200);
+    }
+
+    // When a drop-down of the window loses the keyboard to a dialog over that window, Qt hands the keyboard
+    // to the window itself, past the window manager, and may do so after the dialog has got it.
+    void dialogTakesTheKeyboardBackFromItsWindow()
+    {
+        start();
+        user::click(ui::find("AccountButton"));
+        const QWidget *dialog = ui::find("QDialog");
+        EVENTUALLY(QApplication::activeWindow() == dialog);
+        bool windowHadIt = false;
+        const QObject watch;
+        connect(qApp, &QGuiApplication::focusWindowChanged, &watch,
+                [&](const QWindow *focus) { windowHadIt |= focus == window()->windowHandle(); });
+        Desktop::current().giveKeyboard(window()->winId());
+        EVENTUALLY(windowHadIt);
+        user::press("Return");
+        EVENTUALLY(standin::Session::instance()->isSignedIn());
     }
 
     void offersTheCommandsThatTheFactoryKnows()

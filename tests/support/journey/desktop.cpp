@@ -121,6 +121,12 @@ void Desktop::reportPlace(unsigned long window)
     XSync(m_display, False);
 }
 
+void Desktop::giveKeyboard(unsigned long window)
+{
+    XSetInputFocus(m_display, window, RevertToParent, CurrentTime);
+    XSync(m_display, False);
+}
+
 void Desktop::movePointer(const QPoint &position)
 {
     XTestFakeMotionEvent(m_display, 0, position.x(), position.y(), CurrentTime);

@@ -33,6 +33,8 @@ public:
     // In device pixels.
     // Tells a window where it is on the screen, as a window manager does after moving it.
     void reportPlace(unsigned long window);
+    // Gives a window the keyboard past the window manager, as an application may.
+    void giveKeyboard(unsigned long window);
 
     void movePointer(const QPoint &position);
     void setButton(Button button, bool pressed);

@@ -8,6 +8,7 @@
 #include "foundation/host/vshell/vxview.h"
 #include "host/vshell/application/shell.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMdiSubWindow>
 #include <QTabBar>
@@ -21,6 +22,21 @@ namespace {
 QList<VMainWindow *> windowsByAge;
 // The window that was active last is at the end.
 QList<VxMainWindow *> windowsByUse;
+
+// The modal dialog that keeps the user from the window: an application-modal one, or one opened over it.
+QWidget *dialogOver(const QWidget *window)
+{
+    QWidget *dialog = QApplication::activeModalWidget();
+    if (!dialog || dialog == window)
+        return nullptr;
+    if (dialog->windowModality() == Qt::ApplicationModal)
+        return dialog;
+    for (const QWidget *owner = dialog->parentWidget(); owner; owner = owner->parentWidget()) {
+        if (owner == window)
+            return dialog;
+    }
+    return nullptr;
+}
 
 // Leaves the decision about closing, and the closing itself, to the main window.
 class ViewFrame : public QMdiSubWindow
@@ -318,8 +334,14 @@ bool VxMainWindow::mayCloseView(VxView *)
 
 bool VxMainWindow::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate)
+    if (event->type() == QEvent::WindowActivate) {
         d->becomeCurrent();
+        // When a drop-down of this window loses the keyboard to a dialog over it, Qt gives the keyboard to
+        // this window instead, past the window manager, and may do so after the dialog got it. Keys would
+        // then reach nothing until the user clicked the dialog.
+        if (QWidget *dialog = dialogOver(this))
+            dialog->activateWindow();
+    }
     if (event->type() == QEvent::LayoutDirectionChange) {
         addDockWidget(trailingDockArea(this), d->panes);
         // A tab bar mirrors its tabs, but moves their close buttons only when it is laid out anew.
