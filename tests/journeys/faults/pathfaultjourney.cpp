@@ -1,5 +1,7 @@
 #include "faultjourney.h"
 
+#include "host/vrt/hostconfig.h"
+#include "support/loggedevents.h"
 #include "support/testfonts.h"
 
 #include <QDir>
@@ -66,12 +68,14 @@ private slots:
         service().rescan();
         QVERIFY(!service().font(hostile).isEmpty());
 
+        setRemote(standin::remoteconfig::kFeatures, "PlumeReportKeyword", true);
         const std::unique_ptr<Road> dialog = startFor("dialog");
         const QString before = belongings(document());
 
         // From the service, as a search result.
         openFontBox();
         user::type("planted");
+        ui::waitUntil([] { return hasSearched("planted"); }, "the search");
         user::click(ui::findRow(hostile));
         EVENTUALLY(ui::findRow(hostile).item->property("installState") == 3);
         closePopups();
@@ -116,6 +120,7 @@ private slots:
         const QJsonObject sound = service().addFont("Quill Sound");
         QJsonObject hostile = service().addFont("Quill Hostile");
         hostile["id"] = id;
+        setRemote(standin::remoteconfig::kFeatures, "PlumeReportKeyword", true);
         const std::unique_ptr<Road> menuList = startFor("menulist");
         const QString before = belongings(document());
 
@@ -124,6 +129,7 @@ private slots:
                            okReply(QJsonObject{{"total", 2}, {"items", QJsonArray{hostile, sound}}}));
         openFontBox();
         user::type("quill");
+        ui::waitUntil([] { return hasSearched("quill"); }, "the search");
         ui::findRow("Quill Sound");
         QVERIFY(!ui::rowTexts().contains("Quill Hostile"));
         user::press("Ctrl+A");
