@@ -41,8 +41,11 @@ QString runInPage(const QString &body)
 {
     ui::evaluate("window.outcome = undefined; (async () => {" + body
                  + "})().then(String, String).then(text => window.outcome = text); 0");
-    ui::waitUntil([] { return ui::evaluate("window.outcome").isValid(); }, "the script's outcome");
-    return ui::evaluate("window.outcome").toString();
+    // Read once: a second look may come too late for a busy page, and find nothing.
+    QVariant outcome;
+    ui::waitUntil([&] { return (outcome = ui::evaluate("window.outcome")).isValid(); },
+                  "the script's outcome");
+    return outcome.toString();
 }
 
 void closePopups()
