@@ -1,5 +1,7 @@
 #include "faultjourney.h"
 
+#include "host/vrt/hostconfig.h"
+#include "support/loggedevents.h"
 #include "support/testfonts.h"
 
 #include <QDir>
@@ -39,8 +41,11 @@ QString runInPage(const QString &body)
 {
     ui::evaluate("window.outcome = undefined; (async () => {" + body
                  + "})().then(String, String).then(text => window.outcome = text); 0");
-    ui::waitUntil([] { return ui::evaluate("window.outcome").isValid(); }, "the script's outcome");
-    return ui::evaluate("window.outcome").toString();
+    // Read once: a second look may come too late for a busy page, and find nothing.
+    QVariant outcome;
+    ui::waitUntil([&] { return (outcome = ui::evaluate("window.outcome")).isValid(); },
+                  "the script's outcome");
+    return outcome.toString();
 }
 
 void closePopups()
@@ -66,12 +71,14 @@ private slots:
         service().rescan();
         QVERIFY(!service().font(hostile).isEmpty());
 
+        setRemote(standin::remoteconfig::kFeatures, "PlumeReportKeyword", true);
         const std::unique_ptr<Road> dialog = startFor("dialog");
         const QString before = belongings(document());
 
         // From the service, as a search result.
         openFontBox();
         user::type("planted");
+        ui::waitUntil([] { return hasSearched("planted"); }, "the search");
         user::click(ui::findRow(hostile));
         EVENTUALLY(ui::findRow(hostile).item->property("installState") == 3);
         closePopups();
@@ -116,6 +123,7 @@ private slots:
         const QJsonObject sound = service().addFont("Quill Sound");
         QJsonObject hostile = service().addFont("Quill Hostile");
         hostile["id"] = id;
+        setRemote(standin::remoteconfig::kFeatures, "PlumeReportKeyword", true);
         const std::unique_ptr<Road> menuList = startFor("menulist");
         const QString before = belongings(document());
 
@@ -124,6 +132,7 @@ private slots:
                            okReply(QJsonObject{{"total", 2}, {"items", QJsonArray{hostile, sound}}}));
         openFontBox();
         user::type("quill");
+        ui::waitUntil([] { return hasSearched("quill"); }, "the search");
         ui::findRow("Quill Sound");
         QVERIFY(!ui::rowTexts().contains("Quill Hostile"));
         user::press("Ctrl+A");

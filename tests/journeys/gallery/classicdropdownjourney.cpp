@@ -47,9 +47,10 @@ QString visitStore()
     ui::waitUntil([] { return ui::evaluate("document.documentElement?.dataset.ready").toBool(); },
                   "the page");
     ui::evaluate("host.call('getEntrance').then(answer => window.entrance = JSON.stringify(answer)); 0");
-    ui::waitUntil([] { return ui::evaluate("window.entrance").isValid(); }, "the entrance");
+    QVariant answer;
+    ui::waitUntil([&] { return (answer = ui::evaluate("window.entrance")).isValid(); }, "the entrance");
     const QString entrance =
-        QRegularExpression(R"(first:\w+,second:\w+)").match(ui::evaluate("entrance").toString()).captured();
+        QRegularExpression(R"(first:\w+,second:\w+)").match(answer.toString()).captured();
     const bool uninstalled = ui::evaluate("location.hash").toString().contains("mine/uninstall");
     dialog->close();
     ui::waitUntil([] { return !ui::isShown(kDialog); }, "the dialog to close");

@@ -25,7 +25,6 @@ constexpr char kAiRoute[] = "/deliver/distribution/v1/resources";
 constexpr char kFloorRoute[] = "/deliver/page/v1/floor";
 constexpr char kSidePanel[] = "VOlfMenuListFontsSetPanel";
 constexpr char kCard[] = "VOlFontPreviewWidget";
-constexpr char kSearchLoadEvent[] = "47123";
 constexpr int kNarrow = 274;
 constexpr int kWide = 574;
 
@@ -126,15 +125,7 @@ class MenuListJourney : public Journey
     {
         user::press("Ctrl+A");
         user::type(font);
-        // A pause in the typing searches for what is typed so far, and the search for the whole name then
-        // rebuilds the list under a pointer that has stopped, so no row is hovered any more. Only the load
-        // event tells which search the list shows, and it names the keyword where the host allows it.
-        const auto hasLoaded = [&] {
-            const QList<QJsonObject> loads = eventsOf(kSearchLoadEvent);
-            return std::any_of(loads.begin(), loads.end(),
-                               [&](const QJsonObject &load) { return load["keyword"] == font; });
-        };
-        ui::waitUntil(hasLoaded, "the search for " + font);
+        ui::waitUntil([&] { return hasSearched(font); }, "the search for " + font);
         user::hover(ui::findRow(font, ui::find("VOlFontSearchNativeWidget")));
         return ui::findText(font, ui::find(kCard))->window();
     }

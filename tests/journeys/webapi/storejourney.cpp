@@ -33,8 +33,9 @@ QVariant ask(const QString &slot)
 {
     ui::evaluate(
         QString("window.asked = undefined; host.call('%1').then(a => asked = a.result); 0").arg(slot));
-    ui::waitUntil([] { return ui::evaluate("asked").isValid(); }, slot);
-    return ui::evaluate("asked");
+    QVariant answer;
+    ui::waitUntil([&] { return (answer = ui::evaluate("asked")).isValid(); }, slot);
+    return answer;
 }
 
 void choose(const QString &missingFont, const QString &replacement)

@@ -133,6 +133,22 @@ void Desktop::movePointer(const QPoint &position)
     XSync(m_display, False);
 }
 
+bool Desktop::showsWindowAt(unsigned long window, const QPoint &position)
+{
+    const Window root = DefaultRootWindow(m_display);
+    Window parent = root;
+    Window child = None;
+    int x = 0;
+    int y = 0;
+    while (XTranslateCoordinates(m_display, root, parent, position.x(), position.y(), &x, &y, &child)
+           && child) {
+        if (child == window)
+            return true;
+        parent = child;
+    }
+    return false;
+}
+
 void Desktop::setButton(Button button, bool pressed)
 {
     XTestFakeButtonEvent(m_display, button, pressed, CurrentTime);

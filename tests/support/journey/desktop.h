@@ -37,6 +37,8 @@ public:
     void giveKeyboard(unsigned long window);
 
     void movePointer(const QPoint &position);
+    // Whether the window, or a window inside it, is what the X server shows at the point.
+    bool showsWindowAt(unsigned long window, const QPoint &position);
     void setButton(Button button, bool pressed);
     // A Qt::Key of a key that has no character, or an ASCII character.
     void tapKey(int key, Qt::KeyboardModifiers modifiers);

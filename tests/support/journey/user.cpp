@@ -69,10 +69,33 @@ void moveTo(const QPoint &point)
     motion.waitFor(QGuiApplication::topLevelAt(point) ? 1 : 0);
 }
 
+// A window that has just closed stays on the screen until the window manager has taken its frame away, and
+// until then the frame gets the buttons. Qt asks the X server which window is where, so it is the widgets'
+// own geometry that tells which window is meant.
+void waitUntilOnTop()
+{
+    const QPoint point = QCursor::pos();
+    QList<QPointer<QWidget>> meant;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && widget->geometry().contains(point))
+            meant << widget;
+    }
+    if (meant.isEmpty())
+        return;
+    const QPoint device = point * QGuiApplication::primaryScreen()->devicePixelRatio();
+    const auto isOnTop = [&] {
+        return std::any_of(meant.begin(), meant.end(), [&](const QPointer<QWidget> &widget) {
+            return !widget || Desktop::current().showsWindowAt(widget->winId(), device);
+        });
+    };
+    ui::waitUntil(isOnTop, "the window under the pointer to be on top");
+}
+
 // The release follows at once, so that a press which blocks in a nested event loop still gets it.
 void clickButton(Desktop::Button button, int times)
 {
     QApplication::setDoubleClickInterval(0);
+    waitUntilOnTop();
     Arrivals releases(XCB_BUTTON_RELEASE);
     for (int i = 0; i < times; ++i) {
         Desktop::current().setButton(button, true);
