@@ -4,9 +4,12 @@
 
 #include <QFileInfo>
 #include <QLockFile>
+#include <QRecursiveMutex>
 #include <QTemporaryDir>
 
+#include <memory>
 #include <optional>
+#include <unordered_map>
 
 namespace standin {
 namespace {
@@ -46,6 +49,46 @@ std::optional<QByteArray> readExisting(const QString &path)
     return file.readAll();
 }
 
+// Parsing is the dear part of a read, and nearly every read finds the bytes that the one before parsed: those
+// reuse its keys. The bytes themselves are read afresh each time, so a change on the disk is never missed.
+class LastParsed
+{
+public:
+    void read(const QString &path, const QByteArray &bytes,
+              const std::function<void(const QSettings &)> &read)
+    {
+        // QSettings is reentrant, not thread-safe: one thread at a time reads the kept keys.
+        const QMutexLocker locker(&m_mutex);
+        Parsed &parsed = m_files[path];
+        if (!parsed.settings || parsed.bytes != bytes) {
+            const ParsedCopy copy(path, bytes);
+            if (!copy.isValid())
+                return;
+            // QSettings parses its file when it is made and reads the disk again only to sync a change,
+            // which a const QSettings never makes; so the copy can go.
+            parsed.settings = std::make_unique<const QSettings>(copy.path(), QSettings::IniFormat);
+            parsed.bytes = bytes;
+        }
+        read(*parsed.settings);
+    }
+
+private:
+    struct Parsed
+    {
+        QByteArray bytes;
+        std::unique_ptr<const QSettings> settings;
+    };
+
+    QRecursiveMutex m_mutex;
+    std::unordered_map<QString, Parsed> m_files;
+};
+
+LastParsed &lastParsed()
+{
+    static LastParsed files;
+    return files;
+}
+
 } // namespace
 
 SharedIniFile::SharedIniFile(const QString &path) : m_path(path) {}
@@ -53,11 +96,7 @@ SharedIniFile::SharedIniFile(const QString &path) : m_path(path) {}
 void SharedIniFile::read(const std::function<void(const QSettings &)> &read) const
 {
     // A file is replaced in one step, so one read of it sees one whole version.
-    const ParsedCopy copy(m_path, readFile(m_path));
-    if (!copy.isValid())
-        return;
-    const QSettings settings(copy.path(), QSettings::IniFormat);
-    read(settings);
+    lastParsed().read(m_path, readFile(m_path), read);
 }
 
 bool SharedIniFile::change(const std::function<void(QSettings &)> &change) const

@@ -10,8 +10,9 @@ namespace standin {
 // parsed copy of each file per process and takes the file for unchanged while its size and modification time
 // are; a write by another application within one tick of the clock, or one that lands while the file is being
 // read, leaves that copy stale, and the next save would put the other application's change back. So every
-// access here parses the file afresh, and every change is a whole read-modify-write under the lock that
-// QSettings itself takes for the file.
+// access here reads the file's bytes afresh (and parses them again when they are not those of the last
+// read), and every change is a whole read-modify-write under the lock that QSettings itself takes for the
+// file.
 class SharedIniFile
 {
 public:
