@@ -43,16 +43,13 @@ const struct Page
     const char *failure;
     // What only a good reply puts on the page.
     const char *selector;
-    // What the page shows while it waits for the reply.
-    const char *waiting;
 } kPages[] = {
-    {"store", openStore, kCatalogue, "could not be loaded", ".card[data-font='Cabin']", "Searching…"},
-    {"store-missing", openMissingFontsInStore, kCatalogue, "could not be loaded", ".card button.tinted",
-     "Searching…"},
-    {"missing", openMissingFontsPane, kCatalogue, "could not be loaded", ".card button.tinted", "Searching…"},
-    {"search", searchInClassicDropDown, kCatalogue, "could not be loaded", "[data-kind=cloud]", "Searching…"},
-    {"wordart", openWordArtPane, kResources, "cannot be reached", ".tile", nullptr},
-    {"bullets", openBullets, kResources, "cannot be reached", ".tile", nullptr},
+    {"store", openStore, kCatalogue, "could not be loaded", ".card[data-font='Cabin']"},
+    {"store-missing", openMissingFontsInStore, kCatalogue, "could not be loaded", ".card button.tinted"},
+    {"missing", openMissingFontsPane, kCatalogue, "could not be loaded", ".card button.tinted"},
+    {"search", searchInClassicDropDown, kCatalogue, "could not be loaded", "[data-kind=cloud]"},
+    {"wordart", openWordArtPane, kResources, "cannot be reached", ".tile"},
+    {"bullets", openBullets, kResources, "cannot be reached", ".tile"},
 };
 
 // Longer than any page waits for a list.
@@ -127,8 +124,7 @@ private slots:
     void stalledPageGivesUp()
     {
         const Page &page = openPageWith({{"delayMs", kStalledMs}});
-        if (page.waiting)
-            ui::findElement("p", page.waiting);
+        ui::findElement("p", "Searching…");
         waitForFailure(page);
         QVERIFY(!ui::pageText().contains("Searching"));
         ui::screenshot(QString("stalled-") + page.name);
