@@ -38,4 +38,11 @@ Reply Reply::error(int status, const QString &message)
     return reply;
 }
 
+Reply Reply::deferred(std::function<Reply()> work)
+{
+    Reply reply;
+    reply.later = std::move(work);
+    return reply;
+}
+
 } // namespace fontservice

@@ -4,6 +4,8 @@
 #include <QMap>
 #include <QStringList>
 
+#include <functional>
+
 namespace fontservice {
 
 struct Request
@@ -30,11 +32,15 @@ struct Reply
     QByteArray body;
     QByteArray contentType;
     int status = 200;
+    // Slow work, such as reading or drawing a font, that is left until the service has let go of its lock.
+    // What it gives is the reply.
+    std::function<Reply()> later;
 
     static Reply json(const QJsonObject &object);
     // {"result": "ok", "data": data}
     static Reply ok(const QJsonValue &data = {});
     static Reply error(int status, const QString &message);
+    static Reply deferred(std::function<Reply()> work);
 };
 
 } // namespace fontservice

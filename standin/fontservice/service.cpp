@@ -30,7 +30,7 @@ void Service::route(const QString &method, const QString &pattern, Access access
 
 Service::Answer Service::answer(Request request)
 {
-    const QMutexLocker lock(&m_mutex);
+    QMutexLocker lock(&m_mutex);
     request.user = m_accounts.userOf(request.token());
     if (request.path.startsWith("/control/"))
         return {dispatch(request), {}};
@@ -43,6 +43,10 @@ Service::Answer Service::answer(Request request)
         return {{*fault.body, "application/octet-stream"}, fault};
 
     Reply reply = dispatch(request);
+    lock.unlock();
+    // A slow file holds up no other request, such as the catalogue that a page waits for.
+    if (reply.later)
+        reply = std::exchange(reply.later, nullptr)();
     // A font still loads with a byte more, so only the digest can tell.
     if (fault.wrongDigest)
         reply.body.append('\0');

@@ -22,7 +22,8 @@ struct Folders
 
 enum class Access { Anyone, SignedIn };
 
-// The routes and what they share. Handlers run one at a time, so they need no locks of their own.
+// The routes and what they share. Handlers run one at a time, so they need no locks of their own. The work
+// that a reply leaves for later runs beside other requests, so it may use only what it holds itself.
 class Service
 {
 public:

@@ -147,13 +147,14 @@ void addFileRoutes(Service &service)
         {R"(/files/menulist/(\d+)\.png)", menuListPicture},
     };
     for (const auto &file : files) {
-        service.route("GET", file.first, Access::Anyone,
-                      [&service, make = file.second](const Request &request) {
-                          const Font *font = service.catalogue().byId(request.captures[0].toLongLong());
-                          // A file may have left the folder since it was scanned.
-                          const bool isThere = font && QFileInfo(font->path).isReadable();
-                          return isThere ? make(*font, request) : Reply::error(404, "no such font");
-                      });
+        service.route(
+            "GET", file.first, Access::Anyone, [&service, make = file.second](const Request &request) {
+                const Font *font = service.catalogue().byId(request.captures[0].toLongLong());
+                // A file may have left the folder since it was scanned.
+                if (!font || !QFileInfo(font->path).isReadable())
+                    return Reply::error(404, "no such font");
+                return Reply::deferred([font = *font, request, make] { return make(font, request); });
+            });
     }
 }
 

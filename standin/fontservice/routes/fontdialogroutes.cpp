@@ -11,8 +11,10 @@ Reply previewSubset(Service &service, const Request &request)
     const Font *font = service.catalogue().byId(request.param("fid").toLongLong());
     if (!font)
         return Reply::error(404, "no such font");
-    const QByteArray subset = FontFace(font->bytes()).subset(request.param("word"));
-    return subset.isEmpty() ? Reply::error(500, "the font cannot be cut") : Reply{subset, "font/ttf"};
+    return Reply::deferred([font = *font, word = request.param("word")] {
+        const QByteArray subset = FontFace(font.bytes()).subset(word);
+        return subset.isEmpty() ? Reply::error(500, "the font cannot be cut") : Reply{subset, "font/ttf"};
+    });
 }
 
 Reply fontAddresses(Service &service, const Request &request)

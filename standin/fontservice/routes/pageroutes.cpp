@@ -34,7 +34,8 @@ Reply fileBelow(const QString &folder, const QString &relativePath)
 void addPageRoutes(Service &service)
 {
     service.route("GET", R"(/addons/(\w+)/res/(.+))", Access::Anyone, [&service](const Request &request) {
-        return fileBelow(service.folders().addons + '/' + request.captures[0] + "/res", request.captures[1]);
+        const QString folder = service.folders().addons + '/' + request.captures[0] + "/res";
+        return Reply::deferred([folder, path = request.captures[1]] { return fileBelow(folder, path); });
     });
     service.route(
         "GET", "/plume-change-theme/v6/smartgraphic/home/taskpanel/(textbox-v2|paragraph-icon|ai-recommend)",

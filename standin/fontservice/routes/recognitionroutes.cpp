@@ -65,19 +65,23 @@ int distance(const QImage &a, const QImage &b)
 
 void addRecognitionRoutes(Service &service)
 {
-    service.route(
-        "POST", "/proxy/cloudfont/pc/v1/ttf_recognize", Access::Anyone, [&service](const Request &request) {
-            const QImage picture = QImage::fromData(request.body);
-            if (picture.isNull())
-                return Reply::error(400, "not a picture");
-            const QImage wanted = thumbnailOf(picture);
-            QMultiMap<int, Font> byDistance;
-            for (const Font &font : service.catalogue().fonts())
-                byDistance.insert(distance(wanted, thumbnailOf(pictureOfName(font))), font);
-            return Reply::ok(
-                QJsonObject{{"filename", request.query.value("filename")},
-                            {"items", service.toJson(byDistance.values().mid(0, kMatchCount).toVector())}});
-        });
+    service.route("POST", "/proxy/cloudfont/pc/v1/ttf_recognize", Access::Anyone,
+                  [&service](const Request &request) {
+                      const QImage picture = QImage::fromData(request.body);
+                      if (picture.isNull())
+                          return Reply::error(400, "not a picture");
+                      // Every font file is read and drawn.
+                      return Reply::deferred([&service, picture, fonts = service.catalogue().fonts(),
+                                              filename = request.query.value("filename")] {
+                          const QImage wanted = thumbnailOf(picture);
+                          QMultiMap<int, Font> byDistance;
+                          for (const Font &font : fonts)
+                              byDistance.insert(distance(wanted, thumbnailOf(pictureOfName(font))), font);
+                          return Reply::ok(QJsonObject{
+                              {"filename", filename},
+                              {"items", service.toJson(byDistance.values().mid(0, kMatchCount).toVector())}});
+                      });
+                  });
 }
 
 } // namespace fontservice

@@ -5,7 +5,8 @@ import {t} from '../shared/texts.js';
 import {fontCards, states} from './fontcard.js';
 
 export async function catalogueView(keep) {
-    let cards = [];
+    // None until the catalogue has come; till then the list shows the wait or the failure.
+    let cards;
     let recentIds = [];
     const filters = {
         'All': () => true,
@@ -19,12 +20,15 @@ export async function catalogueView(keep) {
     const kind = el('select', {onchange: show}, Object.keys(filters).map(value => el('option', {value}, t(value))));
 
     function show() {
+        if (!cards)
+            return;
         const word = search.value.trim().toLowerCase();
         const found = cards.filter(({font}) => filters[kind.value](font) && font.name.toLowerCase().includes(word));
         fill(list, found.length ? el('.cards', found.map(({card}) => card)) : emptyState(t('No fonts match.')));
     }
 
     async function load() {
+        fill(list, el('p.muted.center', t('Searching…')));
         try {
             const [fonts, recent] = await Promise.all([fetchCatalogue(), call('getHistoryFontList'), states.refresh()]);
             recentIds = recent?.split(',') ?? [];

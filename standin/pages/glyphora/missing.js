@@ -50,14 +50,20 @@ export async function missingView(keep) {
     const list = el('.stack');
     const results = el('.results.center');
     const cards = new Map();
-    // Fonts can be replaced with installed ones while the service is away.
+    // Fonts can be replaced with installed ones while the catalogue is on its way (undefined) or away (null).
     const tryCatalogue = () => fetchCatalogue().catch(() => null);
-    let catalogue = await tryCatalogue();
+    const firstCatalogue = tryCatalogue();
+    let catalogue;
 
-    async function retry() {
-        catalogue = await tryCatalogue();
+    async function showCatalogue(loading) {
+        catalogue = await loading;
         cards.clear();
         await show();
+    }
+
+    async function retry() {
+        catalogue = undefined;
+        await Promise.all([show(), showCatalogue(tryCatalogue())]);
     }
 
     async function show() {
@@ -70,9 +76,9 @@ export async function missingView(keep) {
         }
         fill(heading, el('span.muted.clip', documentName || t('No document is open.')),
             answer?.classifyResult === 'official' && el('span.badge', t('Official document')));
-        const failure = !catalogue
+        const notice = catalogue === undefined ? el('p.muted', t('Searching…')) : !catalogue
             && el('.row', el('p.error.grow', t('The catalogue could not be loaded.')), button(t('Try again'), retry));
-        fill(list, names.length ? [failure, names.map(name => cards.get(name).card)]
+        fill(list, names.length ? [notice, names.map(name => cards.get(name).card)]
             : emptyState(t('No fonts are missing'), t('This computer has every font that the document uses.')));
     }
 
@@ -86,6 +92,7 @@ export async function missingView(keep) {
         show();
     }));
     await show();
+    showCatalogue(firstCatalogue);
 
     const {autoGotoMissFont} = await call('getAutoGotoMissFont');
     const onchange = event => call('setAutoGotoMissFont', {autoGotoMissFont: event.target.checked});

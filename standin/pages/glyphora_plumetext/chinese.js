@@ -11,6 +11,7 @@ addTexts({
     'Border only': '仅边框',
     'For the selected box or text': '应用于文本框或所选文字',
     'For the selected text box': '应用于所选文本框',
+    'Searching…': '正在搜索…',
     'The service cannot be reached.': '无法连接服务。',
     'Try again': '重试',
     'The download failed. Please try again.': '下载失败，请重试。',

@@ -52,7 +52,10 @@ function tile(resource, insert) {
     return element;
 }
 
-/** The resources of a type; the one that the selected shape has is marked. `adapt` may change the list. */
+/**
+ * The resources of a type; the one that the selected shape has is marked. `adapt` may change the list. The element
+ * comes at once, and shows the wait until the list is there.
+ */
 export async function tiles(type, insert, keep, adapt = resources => resources) {
     const list = el('.scroll');
     let resources = [];
@@ -69,6 +72,7 @@ export async function tiles(type, insert, keep, adapt = resources => resources) 
     }
 
     async function load() {
+        fill(list, el('p.muted.center', t('Searching…')));
         try {
             resources = adapt(await fetchResources(type));
         } catch {
@@ -82,7 +86,7 @@ export async function tiles(type, insert, keep, adapt = resources => resources) 
     // Each of these may mean that another shape is selected.
     for (const push of ['search', 'notifyDisplay', 'notifyTabInfoChange'])
         keep(on(push, markCurrent));
-    await load();
+    load();
     return list;
 }
 

@@ -25,6 +25,7 @@ addTexts({
     'Cancel': '取消',
     'Try again': '重试',
     'The download did not finish.': '下载未完成。',
+    'Searching…': '正在搜索…',
     'The catalogue could not be loaded.': '无法加载字体库。',
 
     'Shown as {substitute}': '当前显示为 {substitute}',

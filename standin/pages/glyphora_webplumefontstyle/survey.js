@@ -6,11 +6,18 @@ import {ask} from './natives.js';
 
 /**
  * A survey has `docId` (none without a document), `isSupported`, `missing` as {name, substitute, offer}, `pages`,
- * `downloaded` (the catalogue fonts in use), `usable` (font names) and `isOffline`. An offer is a catalogue font.
- * Names are the document's; they meet the catalogue's and the machine's as CSS matches family names.
+ * `downloaded` (the catalogue fonts in use), `usable` (font names), `isSearching` (the catalogue is on its way) and
+ * `isOffline` (it could not be loaded). An offer is a catalogue font. Names are the document's; they meet the
+ * catalogue's and the machine's as CSS matches family names.
+ *
+ * What the document says is told at once; the offers follow in a second survey when the catalogue has come.
  */
 export function followDocument(listener) {
+    // By font key; null when the last try failed.
     let catalogue;
+    let catalogueLoad;
+    // A failed catalogue is asked for again after the next change or the user's retry, never after its own failure.
+    let mayLoadCatalogue = true;
     let revision = 0;
     let surveyed;
     let queue = Promise.resolve();
@@ -25,8 +32,8 @@ export function followDocument(listener) {
             return {docId, isSupported: false, missing: [], pages: [], downloaded: [], usable: []};
         const [{usingFonts}, {localFontList}, {pageIndexs}] = await Promise.all(
             ['getUsingFonts', 'getLocalFontList', 'getMissFontPageIndexsList'].map(name => ask(name)));
-        catalogue ??= await fetchCatalogue()
-            .then(fonts => new Map(fonts.map(font => [fontKey(font.name), font])), () => null);
+        if (!catalogue && !catalogueLoad && mayLoadCatalogue)
+            loadCatalogue();
         const offerOf = name => catalogue?.get(fontKey(name));
         const local = new Set(localFontList.map(fontKey));
         const downloaded = [...new Set(usingFonts
@@ -35,7 +42,8 @@ export function followDocument(listener) {
         return {
             docId,
             isSupported: true,
-            isOffline: !catalogue,
+            isSearching: Boolean(catalogueLoad),
+            isOffline: !catalogue && !catalogueLoad,
             missing: [...new Set(missFonts)].map(name => ({name, substitute: mapping[name], offer: offerOf(name)})),
             pages: [...new Set(pageIndexs)].sort((a, b) => a - b),
             downloaded,
@@ -55,8 +63,20 @@ export function followDocument(listener) {
 
     const check = () => queue = queue.then(surveyIfChanged).catch(() => surveyed = undefined);
 
+    function loadCatalogue() {
+        mayLoadCatalogue = false;
+        catalogueLoad = fetchCatalogue().then(fonts => new Map(fonts.map(font => [fontKey(font.name), font])), () => null)
+            .then(loaded => {
+                catalogue = loaded;
+                catalogueLoad = undefined;
+                ++revision;
+                check();
+            });
+    }
+
     function refresh() {
         ++revision;
+        mayLoadCatalogue = true;
         return check();
     }
 

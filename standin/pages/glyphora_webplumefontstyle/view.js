@@ -91,6 +91,8 @@ export async function missingFontsView({canHide}) {
                 button(t('Cancel'), () => batch.cancel()),
                 canHide && button(t('Continue in background'), moveToBackground, '.flat'))];
         }
+        if (survey.isSearching && survey.missing.length)
+            return el('p.muted', t('Searching…'));
         if (survey.isOffline && survey.missing.length)
             return el('.row', el('p.error.grow', t('The catalogue could not be loaded.')), button(t('Try again'), refresh));
         const wanted = offers();
@@ -131,7 +133,7 @@ export async function missingFontsView({canHide}) {
         return el('.card', {data: {font: name}},
             el('.row', el('.grow', offer ? fontSample({...offer, name}) : el('span.sample', name)),
                 offer && isVip(offer) && el('span.badge.vip', 'VIP'), offer && offerControl(offer),
-                !offer && !survey.isOffline && el('span.badge', t('Not in the catalogue'))),
+                !offer && !survey.isOffline && !survey.isSearching && el('span.badge', t('Not in the catalogue'))),
             note,
             el('.row', choice, replaceButton));
     }

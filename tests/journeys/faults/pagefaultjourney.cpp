@@ -52,6 +52,9 @@ const struct Page
     {"bullets", openBullets, kResources, "cannot be reached", ".tile"},
 };
 
+// Longer than any page waits for a list.
+constexpr int kStalledMs = 60000;
+
 // The button is marked, so that the one of the next failure can be told from it.
 void tryAgain()
 {
@@ -67,6 +70,28 @@ class PageFaultJourney : public FaultJourney
 {
     Q_OBJECT
 
+    // Starts where the page of the row can open, and opens it with its list going wrong that way.
+    const Page &openPageWith(const QJsonObject &effects)
+    {
+        QFETCH(int, index);
+        const Page &page = kPages[index];
+        const bool isInDropDown = page.open == searchInClassicDropDown;
+        setRemote("70356", "IsEnableMenuListV2", !isInDropDown);
+        start();
+        if (isInDropDown)
+            openFontBox();
+        service().addFault(page.route, effects);
+        page.open();
+        return page;
+    }
+
+    void waitForFailure(const Page &page)
+    {
+        ui::findElement("button:not([data-used])", "Try again");
+        QVERIFY(ui::pageText().contains(page.failure));
+        QVERIFY(!ui::pageText().contains("Not in the catalogue"));
+    }
+
 private slots:
     void pageFailsAndIsRetried_data()
     {
@@ -77,34 +102,35 @@ private slots:
 
     void pageFailsAndIsRetried()
     {
-        QFETCH(int, index);
-        const Page &page = kPages[index];
-        const bool isInDropDown = page.open == searchInClassicDropDown;
-        setRemote("70356", "IsEnableMenuListV2", !isInDropDown);
-        start();
+        const Page &page = openPageWith({{"body", kListOfWrongTypes}});
         const QString before = belongings(document());
-        if (isInDropDown)
-            openFontBox();
-
-        service().addFault(page.route, {{"body", kListOfWrongTypes}});
-        page.open();
-        const auto waitForFailure = [&] {
-            ui::findElement("button:not([data-used])", "Try again");
-            QVERIFY(ui::pageText().contains(page.failure));
-            QVERIFY(!ui::pageText().contains("Not in the catalogue"));
-        };
-        waitForFailure();
+        waitForFailure(page);
         ui::screenshot(QString("nonsense-") + page.name);
         for (const auto &nonsense : kNonsense) {
             service().addFault(page.route, {{"body", nonsense.body}});
             tryAgain();
-            waitForFailure();
+            waitForFailure(page);
         }
         service().clearFaults();
         tryAgain();
         ui::findElement(page.selector);
         QVERIFY(!ui::pageText().contains(page.failure));
         QCOMPARE(belongings(document()), before);
+    }
+
+    // A list that never comes is shown as awaited, and then as failed.
+    void stalledPageGivesUp_data() { pageFailsAndIsRetried_data(); }
+
+    void stalledPageGivesUp()
+    {
+        const Page &page = openPageWith({{"delayMs", kStalledMs}});
+        ui::findElement("p", "Searching…");
+        waitForFailure(page);
+        QVERIFY(!ui::pageText().contains("Searching"));
+        ui::screenshot(QString("stalled-") + page.name);
+        service().clearFaults();
+        tryAgain();
+        ui::findElement(page.selector);
     }
 };
 

@@ -224,6 +224,36 @@ private slots:
         QVERIFY(!ui::pageText(within).contains("was replaced"));
     }
 
+    // The document's own fonts show at once, beside the wait for the catalogue; its offers follow by
+    // themselves.
+    void showsTheDocumentWhileTheCatalogueComes_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::newRow("pane") << kPane;
+        QTest::newRow("store") << kStore;
+    }
+
+    void showsTheDocumentWhileTheCatalogueComes()
+    {
+        QFETCH(QString, place);
+        start();
+        service().addFault("/catalogue", {{"delayMs", 8000}});
+        user::click(ui::find(place == kPane ? "ShowMissingFonts" : "GetMissingFonts"));
+        const QObject *within = ui::find(place);
+        const QString isWaitingBesideTheFonts =
+            QString("[...document.querySelectorAll('p')].some(p => p.textContent === 'Searching…')"
+                    " && Boolean(document.querySelector(`%1`))")
+                .arg(card("Lobster Two"));
+        EVENTUALLY(ui::evaluate(isWaitingBesideTheFonts, within).toBool());
+        QVERIFY(!ui::pageText(within).contains("Not in the catalogue"));
+        ui::screenshot(QString("missing-searching-") + QTest::currentDataTag());
+
+        ui::findElement(card("Lobster Two") + " button", "Download", within);
+        QVERIFY(!ui::pageText(within).contains("Searching"));
+        QVERIFY(!ui::pageText(within).contains("could not be loaded"));
+        ui::screenshot(QString("missing-searched-") + QTest::currentDataTag());
+    }
+
     void listsNothingForASpreadsheet()
     {
         start("tbl");

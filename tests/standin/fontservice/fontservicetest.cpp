@@ -1,4 +1,5 @@
 #include "fontservice/renamedfont.h"
+#include "support/patience.h"
 #include "support/testfonts.h"
 #include "support/testprofile.h"
 
@@ -10,6 +11,11 @@
 #include <QRawFont>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+
+#include <fcntl.h>
+#include <future>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -167,6 +173,33 @@ private slots:
         QCOMPARE(service().call("GET", file).status, 200);
         QVERIFY(QFile::remove(path));
         QCOMPARE(service().call("GET", file).status, 404);
+    }
+
+    // A page's catalogue comes while a font file is still being read.
+    void aSlowFileHoldsUpNoOtherAnswer()
+    {
+        const QString path = testfonts::write(service().fontsFolder(), "Stalled", "Swift.ttf");
+        service().rescan();
+        const QString file = QUrl(service().font("Stalled")["download_url"].toString()).path();
+        // A pipe that nobody writes to stands for a file on a slow disk.
+        QVERIFY(QFile::remove(path));
+        QCOMPARE(mkfifo(QFile::encodeName(path), 0600), 0);
+        auto stalled = std::async(std::launch::async, [&file] { return service().call("GET", file); });
+        // A writer can open the pipe at once only when the service has opened it to read.
+        int writer = -1;
+        QVERIFY(
+            eventually([&] { return (writer = open(QFile::encodeName(path), O_WRONLY | O_NONBLOCK)) >= 0; }));
+
+        auto catalogue =
+            std::async(std::launch::async, [] { return service().call("GET", "/catalogue?keyword=Lato"); });
+        const bool cameMeanwhile =
+            catalogue.wait_for(std::chrono::milliseconds(kPatienceMs)) == std::future_status::ready;
+        close(writer);
+        QVERIFY(cameMeanwhile);
+        QCOMPARE(catalogue.get().status, 200);
+        QCOMPARE(stalled.get().status, 200);
+        QVERIFY(QFile::remove(path));
+        service().rescan();
     }
 
     void downloadsNeedAValidToken()
