@@ -422,6 +422,20 @@ private slots:
         QVERIFY(scrollPosition(popup) > 500);
     }
 
+    void longListMakesItsRowsAsItIsScrolled()
+    {
+        for (int number = 100; number < 220; ++number)
+            profile().addSystemFont(QString("Zebra %1").arg(number));
+        startWithSelection();
+        openFontBox();
+        QVERIFY(!rowsOf("ViewAll").contains("Zebra 219"));
+        const ui::Row last = ui::findRow("Zebra 219", section("ViewAll"));
+        ui::screenshot("long-list");
+        user::click(last);
+        EVENTUALLY_EQUAL(document()->currentFontFamily(), QString("Zebra 219"));
+        QVERIFY(rowsOf("ViewAll").size() < 100);
+    }
+
     void guideLeadsToTheFontSets()
     {
         service().addFault(kFloorRoute, {{"status", 500}});
