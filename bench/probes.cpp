@@ -356,8 +356,8 @@ void Probes::memory()
     const double residentBefore = residentKb();
     const double heapBefore = heapKb();
     loadAddon();
-    timeUntilPainted([this] { createFontBox()->showPopup(); },
-                     [this](QWidget *widget) { return listsAllFamilies(widget); });
+    // All Fonts lists every family once it is painted, but makes only the rows near the view.
+    timeUntilPainted([this] { createFontBox()->showPopup(); }, paintsRowsOf(kAllFonts));
     settle();
     report("resident", residentKb() - residentBefore);
     // Small blocks also fill holes in pages that were resident already.

@@ -68,6 +68,8 @@ public:
     // The model owns the row; the caller adds it. The row gets its pin button on the next turn of the event
     // loop, unless it has been made NeverPinnable by then.
     VOlfGalleryModelItem *createGalleryModelItem(VGalleryAbstractModel *model, const PlumeFont &font);
+    // Gives the rows made so far their pin buttons now.
+    void setNewRowPins();
     // This one is added to the model.
     VOlfGalleryModelThemeItem *createThemeItem(VGalleryAbstractModel *model, const QString &name, int role,
                                                int script);
@@ -125,7 +127,6 @@ private:
 
     VOlfGalleryModelItem *senderRow() const;
     void wireRow(VOlfGalleryModelItem *row);
-    void setNewRowPins();
     void updateRowPins(const PlumeFont &font, bool pinned);
     void onItemUsed();
     void onItemApply();

@@ -71,6 +71,17 @@ QString hoveredRow()
     return {};
 }
 
+// In global coordinates.
+QRect hoveredRowRect()
+{
+    for (const QWidget *widget : ui::all("VOlfGalleryView")) {
+        const auto *view = static_cast<const VGalleryView *>(widget);
+        if (const int index = view->model()->hoveredIndex(); index >= 0)
+            return view->itemGemetry(index).translated(view->mapToGlobal({0, -view->viewPort()}));
+    }
+    return {};
+}
+
 int scrollPosition(const QObject *within)
 {
     return ui::find<QScrollArea>("ViewsScrollArea", within)->verticalScrollBar()->value();
@@ -420,6 +431,34 @@ private slots:
         user::press("Up");
         QCOMPARE(hoveredRow(), "Zeta 59");
         QVERIFY(scrollPosition(popup) > 500);
+    }
+
+    void longListMakesItsRowsAsItIsScrolled()
+    {
+        for (int number = 100; number < 220; ++number)
+            profile().addSystemFont(QString("Zebra %1").arg(number));
+        startWithSelection();
+        openFontBox();
+        QVERIFY(!rowsOf("ViewAll").contains("Zebra 219"));
+        const ui::Row last = ui::findRow("Zebra 219", section("ViewAll"));
+        ui::screenshot("long-list");
+        user::click(last);
+        EVENTUALLY_EQUAL(document()->currentFontFamily(), QString("Zebra 219"));
+        QVERIFY(rowsOf("ViewAll").size() < 100);
+
+        // Up from the search box goes round to the last font, and on past the rows made near it.
+        openFontBox();
+        waitForRecommendations();
+        user::press("Up");
+        QCOMPARE(hoveredRow(), "Zebra 219");
+        for (int step = 1; step <= 80; ++step)
+            user::press("Up");
+        QCOMPARE(hoveredRow(), "Zebra 139");
+        // The list has scrolled to it.
+        const QWidget *viewport = ui::find<QScrollArea>("ViewsScrollArea")->viewport();
+        const QRect sight(viewport->mapToGlobal({}), viewport->size());
+        EVENTUALLY(sight.contains(hoveredRowRect().center()));
+        ui::screenshot("long-list-keyboard");
     }
 
     void guideLeadsToTheFontSets()

@@ -18,6 +18,9 @@
 #include "menulist/kit/widgets/volfverticalscrollbar.h"
 #include "menulist/kitfixture.h"
 
+#include <QKeyEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 
@@ -41,6 +44,58 @@ void fill(Section *section, const QList<PlumeFont> &fonts)
     for (const PlumeFont &font : fonts)
         section->galleryModel()->addElement(new Row(section->galleryModel(), font));
 }
+
+QList<PlumeFont> localFonts(int count)
+{
+    QList<PlumeFont> fonts;
+    while (fonts.size() < count)
+        fonts.append(localFont(QString("Font %1").arg(fonts.size(), 4, 10, QLatin1Char('0'))));
+    return fonts;
+}
+
+// A section of all fonts in a scrolling list that shows about ten rows.
+struct ScrolledSection
+{
+    ScrolledSection(QWidget *list, const QList<PlumeFont> &fonts, bool pooled)
+        : area(new QScrollArea(list))
+        , section(new Section)
+    {
+        area->setFixedSize(290, 260);
+        area->setFrameShape(QFrame::NoFrame);
+        area->setWidgetResizable(false);
+        section->setName("ViewAll");
+        section->setTitle("Title");
+        if (pooled) {
+            section->poolRows(
+                [model = section->galleryModel()](const PlumeFont &font) { return new Row(model, font); });
+            section->rowPool()->setFonts(fonts, [](const Row *) { return true; });
+        } else {
+            fill(section, fonts);
+        }
+        area->setWidget(section);
+        list->layout()->addWidget(area);
+        area->show();
+        section->show();
+        QCoreApplication::processEvents();
+        section->adjustSize();
+    }
+
+    void scrollTo(int value) const { area->verticalScrollBar()->setValue(value); }
+    QImage grab() const { return area->viewport()->grab().toImage(); }
+    QString hovered() const
+    {
+        const Row *row = section->galleryModel()->hoveredRow();
+        return row ? row->fontName() : QString();
+    }
+    void press(Qt::Key key) const
+    {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        section->galleryView()->handleKeyPress(&event);
+    }
+
+    QScrollArea *area;
+    Section *section;
+};
 
 bool showsPage(const Section *section, const QString &page)
 {
@@ -72,6 +127,11 @@ private slots:
     void statusPagesReplaceRows();
     void longFillIsOneUpdate();
     void fontSetReportsItsSide();
+    void pooledRowsLookAsAllRowsDo_data();
+    void pooledRowsLookAsAllRowsDo();
+    void pooledRowsAreWalkedByKeysToBothEnds();
+    void pooledRowsReportAndFilterAllFonts();
+    void pooledRowKeepsItsDownloadOutOfSight();
 
     void batchRunsThreeAtATime();
     void batchSurvivesRefusalsAndRetries();
@@ -213,6 +273,132 @@ void SectionTest::tagsFilterRows()
     QTest::mouseClick(section->tagButtons().first(), Qt::LeftButton);
     QCOMPARE(section->findChildren<VOlfButton *>().size(), 1);
     QCOMPARE(section->currentTag(), "New");
+}
+
+void SectionTest::pooledRowsLookAsAllRowsDo_data()
+{
+    QTest::addColumn<double>("share");
+    QTest::newRow("top") << 0.0;
+    QTest::newRow("a little down") << 0.01;
+    QTest::newRow("middle") << 0.5;
+    QTest::newRow("end") << 1.0;
+}
+
+void SectionTest::pooledRowsLookAsAllRowsDo()
+{
+    QFETCH(double, share);
+    const QList<PlumeFont> fonts = localFonts(600);
+    const ScrolledSection all(m_list, fonts, false);
+    const ScrolledSection pooled(m_list, fonts, true);
+    QVERIFY(eventually([&] { return pooled.section->height() == all.section->height(); }));
+    const int value = qRound(share * all.area->verticalScrollBar()->maximum());
+    all.scrollTo(value);
+    pooled.scrollTo(value);
+    QCOMPARE(pooled.area->verticalScrollBar()->value(), value);
+
+    QVERIFY(eventually([&] { return pooled.grab() == all.grab(); }));
+    // About three screens of rows are made, wherever the list is.
+    QVERIFY(pooled.section->galleryModel()->count() < 60);
+    // The middle of the row that lies in the middle of the sight.
+    const VGalleryView *view = all.section->galleryView();
+    const int pitch = view->itemGemetry(1).top() - view->itemGemetry(0).top();
+    const int middle = view->mapFrom(all.section, QPoint(0, value + 130)).y() / pitch * pitch + pitch / 2;
+    const auto nameAt = [&](const ScrolledSection &list) {
+        const Row *row =
+            list.section->galleryModel()->itemAt(list.section->galleryView()->indexAt({145, middle}));
+        return row ? row->fontName() : QString();
+    };
+    QVERIFY(!nameAt(all).isEmpty());
+    QCOMPARE(nameAt(pooled), nameAt(all));
+}
+
+void SectionTest::pooledRowsAreWalkedByKeysToBothEnds()
+{
+    const ScrolledSection pooled(m_list, localFonts(300), true);
+    VOlfGalleryModel *rows = pooled.section->galleryModel();
+    rows->hoverIndex(rows->reachEnd(false));
+    QCOMPARE(pooled.hovered(), "Font 0000");
+    for (int step = 1; step <= 120; ++step) {
+        pooled.press(Qt::Key_Down);
+        QCOMPARE(pooled.hovered(), QString("Font %1").arg(step, 4, 10, QLatin1Char('0')));
+    }
+    pooled.press(Qt::Key_Up);
+    QCOMPARE(pooled.hovered(), "Font 0119");
+
+    // Entering the list from below, or going down past its end.
+    rows->hoverIndex(rows->reachEnd(true));
+    QCOMPARE(pooled.hovered(), "Font 0299");
+    QSignalSpy atBottom(pooled.section->galleryView(), &VGalleryView::reachToViewBottom);
+    pooled.press(Qt::Key_Down);
+    QCOMPARE(atBottom.size(), 1);
+    QCOMPARE(pooled.hovered(), "Font 0299");
+    QVERIFY(rows->count() < 60);
+}
+
+void SectionTest::pooledRowsReportAndFilterAllFonts()
+{
+    const QList<PlumeFont> fonts = localFonts(400);
+    const ScrolledSection pooled(m_list, fonts, true);
+    Section *section = pooled.section;
+    section->addFontFilterTag("All", [](const PlumeFont &) { return true; });
+    section->addFontFilterTag("Odd",
+                              [](const PlumeFont &font) { return font.name.back().digitValue() % 2 == 1; });
+    section->addFontFilterTag("None", [](const PlumeFont &) { return false; });
+    section->applyCurrentTagFilter();
+    section->setExpanded(false, true);
+    section->setExpanded(true, false);
+    QStringList names;
+    for (const PlumeFont &font : fonts)
+        names.append(font.name);
+    QCOMPARE(reported("15836", "resource_name").last(), names.join(';'));
+
+    section->setCurrentTag("Odd");
+    QCOMPARE(reported("15836", "resource_name").last().split(';').size(), 200);
+    QVERIFY(eventually([&] {
+        return section->galleryView()->height() == pooled.section->galleryView()->sizeHint().height();
+    }));
+    const int pitch = section->galleryView()->height() / 200;
+    QCOMPARE(pitch * 200, section->galleryView()->height());
+    section->adjustSize();
+    pooled.scrollTo(section->galleryView()->mapTo(section, QPoint()).y() + pitch * 150);
+    QVERIFY(eventually([&] {
+        const Row *row =
+            section->galleryModel()->itemAt(section->galleryView()->indexAt({10, pitch * 150 + 5}));
+        return row && row->fontName() == "Font 0301";
+    }));
+
+    section->setCurrentTag("None");
+    QVERIFY(showsPage(section, "NoMatch"));
+    section->setCurrentTag("All");
+    QVERIFY(section->galleryView()->isVisible());
+}
+
+void SectionTest::pooledRowKeepsItsDownloadOutOfSight()
+{
+    const PlumeFont cloud = cloudFont();
+    service().addFault("/files/fonts/" + cloud.id, {{"delayMs", 1500}});
+    const ScrolledSection pooled(m_list, QList<PlumeFont>{cloud} + localFonts(300), true);
+    RowPool *pool = pooled.section->rowPool();
+    const QPointer<const Row> row = pool->madeRow(0);
+    QVERIFY(row && row->fontName() == cloud.name);
+    QSignalSpy ended(m_list->fontInstaller(cloud), &VOlfPlumeFontInstaller::sigDownloadSucceeded);
+    m_list->fontInstaller(cloud)->install([](bool) {});
+    QVERIFY(row->isDownloading());
+
+    const int bottom = pooled.area->verticalScrollBar()->maximum();
+    pooled.scrollTo(bottom);
+    QVERIFY(eventually([&] { return !pool->madeRow(0); }));
+    QVERIFY(row && row->isDownloading());
+    pooled.scrollTo(0);
+    QVERIFY(eventually([&] { return pool->madeRow(0); }));
+    QCOMPARE(pool->madeRow(0), row);
+
+    pooled.scrollTo(bottom);
+    QVERIFY(eventually([&] { return !pool->madeRow(0); }));
+    QVERIFY(ended.wait(kPatienceMs));
+    QVERIFY(eventually([&] { return !row; }));
+    pooled.scrollTo(0);
+    QVERIFY(eventually([&] { return pool->madeRow(0) && pool->madeRow(0)->isInstalled(); }));
 }
 
 void SectionTest::statusPagesReplaceRows()

@@ -30,13 +30,29 @@ VOlfMenuListController &menuList()
     return *VOlfMenuListController::instance();
 }
 
-VOlfGalleryModel *rowsOf(const QWidget &view, const QString &sectionName)
+VOlfComponentView *sectionOf(const QWidget &view, const QString &sectionName)
 {
-    for (const VOlfComponentView *section : view.findChildren<VOlfComponentView *>()) {
+    for (VOlfComponentView *section : view.findChildren<VOlfComponentView *>()) {
         if (section->name() == sectionName)
-            return section->galleryModel();
+            return section;
     }
     return nullptr;
+}
+
+VOlfGalleryModel *rowsOf(const QWidget &view, const QString &sectionName)
+{
+    const VOlfComponentView *section = sectionOf(view, sectionName);
+    return section ? section->galleryModel() : nullptr;
+}
+
+// Scrolls the list of all fonts to the font, as a user would, and gives its row once it is made.
+QObject *scrollToFont(VOlfMenuListView &view, const QString &name)
+{
+    VOlfComponentView *section = sectionOf(view, "ViewAll");
+    RowPool *pool = section->rowPool();
+    const int index = pool->bind(pool->placeOfName(name));
+    view.ensureRectVisible(section, section->itemGeometry(index));
+    return section->galleryModel()->element(index);
 }
 
 QStringList namesOf(const VOlfGalleryModel *model)
@@ -205,7 +221,8 @@ private slots:
         QCOMPARE(rows->count(), 0);
 
         view.show();
-        const QPointer<QObject> kept = rows->element(namesOf(rows).indexOf("Old 3"));
+        const QPointer<QObject> kept = scrollToFont(view, "Old 3");
+        QVERIFY(kept);
         const PlumeFont second = addCloudFont("Old 2 Cloud");
         QVERIFY(install(second));
         QTRY_COMPARE(namesOf(rows).filter("Old").mid(0, 5),

@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
 #include <QWebEngineView>
 
@@ -61,6 +62,12 @@ QString textOf(const QWidget *widget)
     return widget->property("text").toString().remove('&');
 }
 
+// The blank room of the rows that a long list has not made.
+bool isSpacer(const VGalleryModelAbstractItem *item)
+{
+    return item->property("qtspyItemFlag") == QLatin1String("RowSpacer");
+}
+
 QList<Row> allRows(const QObject *within)
 {
     QList<Row> rows;
@@ -68,11 +75,35 @@ QList<Row> allRows(const QObject *within)
         auto *view = static_cast<VGalleryView *>(widget);
         const VGalleryAbstractModel *model = view->model();
         for (int i = 0; model && i < model->count(); ++i) {
-            if (!view->itemGemetry(i).isEmpty())
+            if (!view->itemGemetry(i).isEmpty() && !isSpacer(model->element(i)))
                 rows.append({view, model->element(i)});
         }
     }
     return rows;
+}
+
+// Scrolls a long list by a page, and from its end back to its top, as a user does who looks for a row that
+// it has not made yet.
+void scrollLongListOn(const QObject *within)
+{
+    for (QWidget *widget : all("VGalleryView", within)) {
+        auto *view = static_cast<VGalleryView *>(widget);
+        const VGalleryAbstractModel *model = view->model();
+        // Its spacers stand first and last.
+        bool isLong = false;
+        for (int index : {0, model ? model->count() - 1 : -1}) {
+            const VGalleryModelAbstractItem *item = model ? model->element(index) : nullptr;
+            isLong |= item && isSpacer(item) && item->isVisible();
+        }
+        QScrollArea *area = nullptr;
+        for (QWidget *outer = view; outer && !area; outer = outer->parentWidget())
+            area = qobject_cast<QScrollArea *>(outer);
+        if (!isLong || !area)
+            continue;
+        QScrollBar *bar = area->verticalScrollBar();
+        bar->setValue(bar->value() >= bar->maximum() ? 0 : bar->value() + bar->pageStep());
+        return;
+    }
 }
 
 void scrollIntoView(const Row &row)
@@ -177,8 +208,10 @@ Row findRow(const QString &text, const QObject *within)
         const QList<Row> rows = allRows(within);
         const auto row = std::find_if(rows.begin(), rows.end(),
                                       [&](const Row &each) { return each.item->text() == text; });
-        if (row == rows.end())
+        if (row == rows.end()) {
+            scrollLongListOn(within);
             return false;
+        }
         if (isShown("VOlfProgressRingWidget", row->view->window()) && !loadingGrace.hasExpired())
             return false;
         found = *row;

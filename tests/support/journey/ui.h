@@ -66,9 +66,11 @@ struct Row
     VGalleryModelAbstractItem *item = nullptr;
 };
 
-// The texts of the rows of all galleries, scrolled into view or not.
+// The texts of the rows of all galleries, scrolled into view or not; of a long list that makes its rows as
+// they are seen, those that it has made.
 QStringList rowTexts(const QObject *within = nullptr);
-// Waits for the first row with that text, and scrolls it into view.
+// Waits for the first row with that text, and scrolls it into view. A long list is scrolled through until it
+// has made the row.
 Row findRow(const QString &text, const QObject *within = nullptr);
 
 // The result of a script in the web page; invalid while there is no page.

@@ -47,6 +47,24 @@ int VOlfGalleryModel::nextNavigableIndex(int from, int step) const
     return -1;
 }
 
+int VOlfGalleryModel::reachEnd(bool last)
+{
+    if (!m_window)
+        return last ? lastNavigableIndex() : firstNavigableIndex();
+    return m_window->bind(last ? m_window->placeCount() - 1 : 0);
+}
+
+void VOlfGalleryModel::bindBeside(int index, int step)
+{
+    if (!m_window)
+        return;
+    const int place = m_window->placeOf(index);
+    if (place >= 0)
+        m_window->bind(place + step);
+    else if (index < 0)
+        reachEnd(step < 0);
+}
+
 VGalleryView *VOlfGalleryModel::galleryView() const
 {
     if (!m_view && parent())

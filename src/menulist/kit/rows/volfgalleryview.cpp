@@ -69,6 +69,9 @@ bool VOlfGalleryView::navigate(QKeyEvent *press)
     // Before the click, as with the mouse: the click may close the drop-down, which ends the hover.
     if (isReturn(press) && hoveredRow())
         hoveredRow()->reportClick(false);
+    // The next row of a long list may not have been made yet.
+    if (isVertical(press) && galleryModel())
+        galleryModel()->bindBeside(galleryModel()->hoveredIndex(), press->key() == Qt::Key_Down ? 1 : -1);
     const QPointer<VOlfGalleryView> self(this);
     const bool handled = VGalleryView::event(press);
     if (self && hoveredRow())
@@ -78,6 +81,8 @@ bool VOlfGalleryView::navigate(QKeyEvent *press)
 
 void VOlfGalleryView::paintEvent(QPaintEvent *event)
 {
+    if (RowWindow *window = galleryModel() ? galleryModel()->rowWindow() : nullptr)
+        window->followSight();
     VGalleryView::paintEvent(event);
     planLookAhead();
 }

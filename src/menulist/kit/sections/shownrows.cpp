@@ -1,11 +1,23 @@
 #include "menulist/kit/sections/shownrows.h"
 
+#include "foundation/identifiers.h"
 #include "menulist/kit/rows/volfgallerymodel.h"
 #include "menulist/kit/rows/volfgallerymodelitem.h"
+#include "menulist/kit/sections/rowpool.h"
 
 #include <QVariant>
 
 #include <utility>
+
+void ShownRows::add(const PlumeFont &font)
+{
+    if (!first)
+        first = &font;
+    rids.add(font.rid);
+    ids.add(font.id);
+    names.add(font.name);
+    uuids.add(font.id, QLatin1String("1"));
+}
 
 void ShownRows::Column::add(const QString &value, QLatin1String suffix)
 {
@@ -27,15 +39,28 @@ void ShownRows::follow(const VOlfGalleryModel &model)
     }
 }
 
+void ShownRows::follow(const RowPool &pool)
+{
+    if (m_poolRevision == pool.revision())
+        return;
+    *this = {};
+    m_poolRevision = pool.revision();
+    for (int place = 0, count = pool.placeCount(); place < count; ++place) {
+        add(pool.fontAt(place));
+        recallScores.add({});
+    }
+    // The first row may not be made, and then its events will have an id of their own.
+    if (const VOlfGalleryModelItem *row = pool.madeRow(0))
+        recommendId = row->resourceUuid();
+    else if (first)
+        recommendId = generateUniqueId();
+}
+
 void ShownRows::add(const VOlfGalleryModelItem *row)
 {
     if (!first)
-        first = row;
-    const PlumeFont &font = *row->fontData();
-    rids.add(font.rid);
-    ids.add(font.id);
-    names.add(font.name);
-    uuids.add(font.id, QLatin1String("1"));
+        recommendId = row->resourceUuid();
+    add(*row->fontData());
 
     // Asking for a property by name is slow, and the thousands of local rows have none.
     if (row->dynamicPropertyNames().isEmpty())

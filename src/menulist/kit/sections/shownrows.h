@@ -1,13 +1,17 @@
 #pragma once
 
+#include "foundation/host/vplumebase/plumefont.h"
+
 #include <QString>
 
+class RowPool;
 class VOlfGalleryModel;
 class VOlfGalleryModelItem;
 
 // What a usage event says of a section's visible rows. Every opening of the list reports all of them, so they
 // are gathered once, and again only when a row has come, gone, been hidden or been given another font. A
-// row's properties must therefore be set as it is made.
+// row's properties must therefore be set as it is made. A pooled list reports all its listed fonts, made or
+// not.
 class ShownRows
 {
 public:
@@ -24,15 +28,20 @@ public:
     };
 
     void follow(const VOlfGalleryModel &model);
+    void follow(const RowPool &pool);
 
-    // Null when no row is visible.
-    const VOlfGalleryModelItem *first = nullptr;
+    // Null when no row is visible. Valid until the rows change.
+    const PlumeFont *first = nullptr;
+    // Of the first row.
+    QString recommendId;
     Column rids, ids, names, uuids, recallScores;
     // Of the first row that has one.
     QString scene, documentId, keyword;
 
 private:
     void add(const VOlfGalleryModelItem *row);
+    void add(const PlumeFont &font);
 
     quint64 m_revision = 0;
+    quint64 m_poolRevision = 0;
 };

@@ -150,6 +150,24 @@ void VOlfComponentView::setLoadingText(const QString &text)
 void VOlfComponentView::addFilterTag(const QString &text, TagPredicate predicate)
 {
     m_tagPredicates.insert(text, std::move(predicate));
+    addTag(text);
+}
+
+RowPool *VOlfComponentView::poolRows(RowPool::MakeRow makeRow)
+{
+    if (!m_rowPool)
+        m_rowPool = new RowPool(m_galleryModel, m_galleryView, std::move(makeRow));
+    return m_rowPool;
+}
+
+void VOlfComponentView::addFontFilterTag(const QString &text, FontPredicate predicate)
+{
+    m_fontPredicates.insert(text, std::move(predicate));
+    addTag(text);
+}
+
+void VOlfComponentView::addTag(const QString &text)
+{
     m_tagBar->addTag(text);
     m_tagBar->setVisible(isExpanded());
 }
@@ -177,11 +195,16 @@ void VOlfComponentView::setCurrentTag(const QString &text)
 void VOlfComponentView::clearFilterTags()
 {
     m_tagPredicates.clear();
+    m_fontPredicates.clear();
     m_tagBar->clearTags();
 }
 
 void VOlfComponentView::applyCurrentTagFilter()
 {
+    if (m_rowPool) {
+        const bool anyListed = m_rowPool->filter(m_fontPredicates.value(currentTag()));
+        return setLoadStatus(anyListed ? Loaded : NoMatch);
+    }
     const TagPredicate accepts = m_tagPredicates.value(currentTag());
     bool anyVisible = false;
     for (int index = 0; accepts && index < m_galleryModel->count(); ++index) {
@@ -246,7 +269,7 @@ void VOlfComponentView::showEvent(QShowEvent *event)
 
 void VOlfComponentView::onExpanded()
 {
-    m_tagBar->setVisible(!m_tagPredicates.isEmpty());
+    m_tagBar->setVisible(!m_tagPredicates.isEmpty() || !m_fontPredicates.isEmpty());
     showPageOfStatus();
     m_contentStack->show();
     emit sigExpand();

@@ -2,6 +2,7 @@
 
 #include "foundation/host/nuolite/vlitewidget.h"
 #include "menulist/kit/rows/fontrowsurroundings.h"
+#include "menulist/kit/sections/rowpool.h"
 #include "menulist/kit/sections/shownrows.h"
 
 #include <QHash>
@@ -27,6 +28,7 @@ class VOlfComponentView : public VLiteWidget, public FontRowSection
 public:
     enum LoadStatus { Loaded = 0, Loading = 1, LoadFailed = 2, NoMatch = 3 };
     using TagPredicate = std::function<bool(VOlfGalleryModelItem *row)>;
+    using FontPredicate = RowPool::FontTest;
 
     explicit VOlfComponentView(QWidget *parent = nullptr);
 
@@ -40,6 +42,11 @@ public:
     VOlfComponentTitleBar *titleBar() const { return m_titleBar; }
     VOlfGalleryView *galleryView() const { return m_galleryView; }
     VOlfGalleryModel *galleryModel() const { return m_galleryModel; }
+    // For thousands of fonts: the rows are made only as they come near the view. Once, before any row or tag;
+    // the pool then takes the fonts, and the tags test fonts.
+    RowPool *poolRows(RowPool::MakeRow makeRow);
+    // Null for a section that holds all its rows.
+    RowPool *rowPool() const { return m_rowPool; }
 
     bool isExpanded() const;
     // Emits none of the section's signals; follow it with updateSize() where the new size matters.
@@ -56,6 +63,8 @@ public:
 
     // The first tag starts selected. A predicate replaces an earlier one of the same text.
     void addFilterTag(const QString &text, TagPredicate predicate);
+    // The same for a section whose rows are pooled.
+    void addFontFilterTag(const QString &text, FontPredicate predicate);
     QList<VLiteButton *> tagButtons() const;
     QString currentTag() const;
     // Acts as a click on that tag, signals and usage events included.
@@ -99,6 +108,7 @@ protected:
 private:
     void onExpanded();
     void onCollapsed(bool noReport);
+    void addTag(const QString &text);
     void onTagClicked(const QString &tag);
     void onRowInserted(int index, VGalleryModelAbstractItem *item);
     void fitToRows();
@@ -119,6 +129,8 @@ private:
     QStackedWidget *m_contentStack;
     QWidget *m_separatorBlock;
     QHash<QString, TagPredicate> m_tagPredicates;
+    QHash<QString, FontPredicate> m_fontPredicates;
+    RowPool *m_rowPool = nullptr;
     LoadStatus m_loadStatus = Loaded;
     QString m_name;
     mutable ShownRows m_shownRows;

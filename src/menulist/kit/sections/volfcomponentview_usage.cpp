@@ -55,8 +55,8 @@ EventFields resourceFields(const ShownRows &rows)
             {"rid", rows.rids.text()},
             {"resource_id", rows.ids.text()},
             {"resource_name", rows.names.text()},
-            {"resource_key", rows.first->fontData()->resourceKey},
-            {"policy", rows.first->fontData()->policy}};
+            {"resource_key", rows.first->resourceKey},
+            {"policy", rows.first->policy}};
 }
 
 EventFields fontSetFields(const VOlfComponentView *section)
@@ -79,7 +79,7 @@ EventFields listFields(const VOlfComponentView *section, const FontRowHandle &ha
             {"belong_list", handle.belongListOf(section)},
             {"top_number", QString::number(FontRowController::current()->pinnedFontCount())},
             {"resource_uuid", rows.uuids.text()},
-            {"recommend_id", rows.first->resourceUuid()},
+            {"recommend_id", rows.recommendId},
             {"tab_name", rows.scene},
             {"document_id", rows.documentId},
             {"keyword", rows.keyword},
@@ -108,7 +108,10 @@ void VOlfComponentView::reportResourcesDisplay() const
     const FontRowHandle *handle = isVisible() ? fontRowHandleOf(this) : nullptr;
     if (!handle || !(isFontSet() || isExpanded()))
         return;
-    m_shownRows.follow(*m_galleryModel);
+    if (m_rowPool)
+        m_shownRows.follow(*m_rowPool);
+    else
+        m_shownRows.follow(*m_galleryModel);
     if (!m_shownRows.first)
         return;
 

@@ -1,8 +1,10 @@
 #include "menulist/shell/list/allfontssection.h"
 
+#include "foundation/fonts/installedfonts.h"
 #include "foundation/remoteswitches.h"
 #include "menulist/data/volfonlinefontmgr.h"
 #include "menulist/kit/rows/volfgallerymodel.h"
+#include "menulist/kit/rows/volfplumefontinstaller.h"
 #include "menulist/kit/sections/volfcomponentview.h"
 #include "menulist/shell/list/fontorder.h"
 #include "menulist/shell/list/volfmenulistview.h"
@@ -26,6 +28,16 @@ bool canStay(const Row *row, const QMap<QString, PlumeFont> &installed)
            && row->fontData()->type == PlumeFont::Local;
 }
 
+// The tag of downloaded cloud fonts, as a row would show the font.
+bool isDownloadedCloudFont(const PlumeFont &font)
+{
+    if (font.type == PlumeFont::Local || isSystemFontInstalled(font.name))
+        return false;
+    FontRowController *controller = FontRowController::current();
+    const VOlfPlumeFontInstaller *installer = controller ? controller->fontInstaller(font) : nullptr;
+    return installer ? installer->isInstalled() : font.isInstalled;
+}
+
 } // namespace
 
 AllFonts::AllFontsSection(VOlfMenuListView &view)
@@ -37,10 +49,9 @@ AllFonts::AllFontsSection(VOlfMenuListView &view)
 void AllFonts::buildAllFontsSection()
 {
     m_section->setSeparatorVisible(false);
-    m_section->addFilterTag(VOlfMenuListView::tr("All"), [](Row *) { return true; });
-    m_section->addFilterTag(VOlfMenuListView::cloudDownloadedTag(), [](Row *row) {
-        return row->fontData()->type != PlumeFont::Local && row->fontData()->isInstalled;
-    });
+    m_section->poolRows([this](const PlumeFont &font) { return makeRow(font); });
+    m_section->addFontFilterTag(VOlfMenuListView::tr("All"), [](const PlumeFont &) { return true; });
+    m_section->addFontFilterTag(VOlfMenuListView::cloudDownloadedTag(), isDownloadedCloudFont);
     // The rows are made as the section is shown, before it reports them.
     m_section->installEventFilter(this);
     const Controller *controller = m_view.controller();
@@ -108,22 +119,30 @@ void AllFonts::rebuildAllFonts()
 
 void AllFonts::showFonts(const QList<PlumeFont> &fonts, const QMap<QString, PlumeFont> &installed)
 {
-    // The rows that stay are in that order already; the others are made anew between them.
-    VOlfGalleryModel *model = m_section->galleryModel();
-    for (int index = model->count() - 1; index >= 0; --index) {
-        if (!canStay(model->itemAt(index), installed))
-            removeFontRow(m_section, index);
-    }
-    Controller &controller = *m_view.controller();
-    const TypeIcon typeIcon = controller.basePanelIconType();
-    for (int index = 0; index < fonts.size(); ++index) {
-        const Row *row = model->itemAt(index);
-        if (!row || row->fontName() != fonts.at(index).name)
-            addFontRow(controller, m_section, fonts.at(index), typeIcon, index);
-    }
-    while (model->count() > fonts.size())
-        model->removeElement(model->count() - 1, false);
+    m_typeIcon = m_view.controller()->basePanelIconType();
+    m_section->rowPool()->setFonts(fonts, [&](const Row *row) { return canStay(row, installed); });
     m_section->applyCurrentTagFilter();
+}
+
+Row *AllFonts::makeRow(const PlumeFont &font)
+{
+    Controller &controller = *m_view.controller();
+    Row *row = controller.createGalleryModelItem(m_section->galleryModel(), font);
+    row->setTypeIcon(m_typeIcon);
+    // A row made as the list scrolls is painted at once, pin button and all.
+    controller.setNewRowPins();
+    return row;
+}
+
+const QList<PlumeFont> &AllFonts::fonts() const
+{
+    return m_section->rowPool()->fonts();
+}
+
+void AllFonts::bindFont(const QString &name)
+{
+    RowPool *pool = m_section->rowPool();
+    pool->bind(pool->placeOfName(name));
 }
 
 // The more Chinese fonts a user has, the more recommended ones are mixed in.

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "foundation/host/vplumebase/plumefont.h"
+#include "menulist/data/typeicon.h"
 #include "menulist/shell/list/listsection.h"
 
 #include <QMap>
 
+class VOlfGalleryModelItem;
+
 // The list of all fonts: the installed ones with a share of the recommended online fonts mixed in, sorted by
 // name, under the tags "All" and "Cloud Downloaded". Installs, removals and a new catalogue make one rebuild
 // while the list is shown, or wait for its next show; the section brings itself up to date as it is shown.
-// Owned by the view.
+// Of thousands of fonts, only the rows near the view are made. Owned by the view.
 class AllFontsSection : public ListSection
 {
 public:
@@ -18,6 +21,10 @@ public:
     void setDirty(bool dirty) { m_allFontsDirty = dirty; }
     // The filter goes back to all fonts, as the list is hidden.
     void showAllTag();
+    // All the fonts of the list, sorted, whatever the tag.
+    const QList<PlumeFont> &fonts() const;
+    // Makes the row of that font, if the list has it.
+    void bindFont(const QString &name);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -30,11 +37,14 @@ private:
     void rebuildAllFonts();
     QList<PlumeFont> mergeOnlineFonts(const QList<PlumeFont> &localFonts);
     bool isMergedOnlineFont(const PlumeFont &font) const;
-    // The one place where the rows are made: afterwards the section has one row for each of the sorted fonts,
-    // in their order. A system font's row stays if that font is still installed; all others are made anew.
+    // Afterwards the section lists the sorted fonts, in their order, and makes the rows near the view. A
+    // system font's row stays if that font is still installed; all others are made anew.
     void showFonts(const QList<PlumeFont> &fonts, const QMap<QString, PlumeFont> &installed);
+    // The one place where the rows are made.
+    VOlfGalleryModelItem *makeRow(const PlumeFont &font);
 
     QList<PlumeFont> m_mergedOnlineFonts;
+    TypeIcon m_typeIcon = NoTypeIcon;
     bool m_allFontsDirty = false;
     // The rows lag behind the controller.
     bool m_allFontsStale = true;

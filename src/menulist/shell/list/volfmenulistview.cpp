@@ -266,13 +266,21 @@ void View::selectCurrentFont(const QString &name, int themeRole)
         if (section)
             section->galleryModel()->clearSelectStatus();
     }
+    if (allFonts)
+        allFonts->rowPool()->forgetCurrent();
     const auto hasName = [&](const Row *row) { return row->fontName() == name; };
     const auto isThemeFont = [&](const Row *row) {
         const auto *themeRow = qobject_cast<const VOlfGalleryModelThemeItem *>(row);
         return themeRow && themeRow->themeRole() == themeRole && hasName(row);
     };
+    // Its rows are made as they are seen.
+    const auto selectInAllFonts = [&] {
+        if (m_allFonts)
+            m_allFonts->bindFont(name);
+        return selectInSection(allFonts, hasName);
+    };
     if (!selectInSection(theme, isThemeFont) && !selectInSection(pins, hasName)
-        && !selectInSection(recent, hasName) && !selectInSection(allFonts, hasName))
+        && !selectInSection(recent, hasName) && !selectInAllFonts())
         logInfo(QStringLiteral("can not select target font %1").arg(name));
     // Sections that were filled for this show are not laid out yet. A timer could come after the first paint,
     // and the list would be seen to jump.

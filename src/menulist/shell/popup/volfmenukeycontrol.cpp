@@ -136,7 +136,7 @@ void KeyControl::setCurrent(QWidget *item, bool upward)
         return notifyGeometry(item, item->rect());
     if (isEmptyGallery(item))
         return move(upward);
-    rows->hoverIndex(upward ? rows->lastNavigableIndex() : rows->firstNavigableIndex());
+    rows->hoverIndex(rows->reachEnd(upward));
     // Previews the font, as each further step within the gallery does.
     if (VOlfGalleryModelItem *row = rows->hoveredRow())
         row->showToolTip();
