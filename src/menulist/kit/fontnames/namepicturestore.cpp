@@ -77,6 +77,11 @@ QPixmap NamePictureStore::read(const Key &key) const
     return QPixmap::fromImage(image);
 }
 
+bool NamePictureStore::contains(const Key &key) const
+{
+    return QFileInfo::exists(filePath(key));
+}
+
 void NamePictureStore::write(const Key &key, const QPixmap &pixmap)
 {
     if (pixmap.isNull())

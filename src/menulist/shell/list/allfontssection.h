@@ -5,6 +5,8 @@
 
 #include <QMap>
 
+class FontNameWalker;
+
 // The list of all fonts: the installed ones with a share of the recommended online fonts mixed in, sorted by
 // name, under the tags "All" and "Cloud Downloaded". Installs, removals and a new catalogue make one rebuild
 // while the list is shown, or wait for its next show; the section brings itself up to date as it is shown.
@@ -35,6 +37,7 @@ private:
     void showFonts(const QList<PlumeFont> &fonts, const QMap<QString, PlumeFont> &installed);
 
     QList<PlumeFont> m_mergedOnlineFonts;
+    FontNameWalker *m_namesAhead = nullptr;
     bool m_allFontsDirty = false;
     // The rows lag behind the controller.
     bool m_allFontsStale = true;
