@@ -105,6 +105,8 @@ void FontNameWalkerTest::drawsEveryNameOnceInTurnsThatYield_data()
         QMouseEvent move(QEvent::MouseMove, {5, 5}, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(dropDown.list, &move);
     }) << true;
+    QTest::newRow("a paint once it has begun")
+        << 0 << 0 << Interruption([](DropDown &dropDown) { dropDown.list->repaint(); }) << false;
     QTest::newRow("closed and opened") << 0 << 0 << Interruption([](DropDown &dropDown) {
         dropDown.window.hide();
         QVERIFY(!dropDown.list->isVisible());

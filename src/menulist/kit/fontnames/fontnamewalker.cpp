@@ -45,23 +45,37 @@ void FontNameWalker::walk(const QList<PlumeFont> &fonts, const FontNameDrawInfo 
     m_fonts = fonts;
     m_look = look;
     m_next = 0;
+    m_hasTurned = false;
     if (m_watched && m_watched->isVisible())
         waitForIdle();
 }
 
 bool FontNameWalker::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_watched && event->type() == QEvent::Show)
+    if (watched == m_watched && event->type() == QEvent::Show) {
+        m_hasTurned = false;
         waitForIdle();
-    else if (watched == m_watched && event->type() == QEvent::Hide)
+    } else if (watched == m_watched && event->type() == QEvent::Hide) {
         stop();
-    else if (isInput(event) && watched->isWidgetType() && m_watched
-             && static_cast<QWidget *>(watched)->window() == m_watched->window())
+    } else if (isActivity(event) && isInWatchedWindow(watched)) {
         waitForIdle();
+    }
     return QObject::eventFilter(watched, event);
 }
 
-// Every input starts the quiet anew.
+// Until the first turn the window's paints count too, so that an opening is over before the walk begins.
+bool FontNameWalker::isActivity(const QEvent *event) const
+{
+    return isInput(event) || (event->type() == QEvent::Paint && !m_hasTurned);
+}
+
+bool FontNameWalker::isInWatchedWindow(const QObject *object) const
+{
+    return object->isWidgetType() && m_watched
+           && static_cast<const QWidget *>(object)->window() == m_watched->window();
+}
+
+// Every input, and every paint before the first turn, starts the quiet anew.
 void FontNameWalker::waitForIdle()
 {
     if (isDone() || !m_drawer)
@@ -84,6 +98,7 @@ void FontNameWalker::drawTurn()
     if (isDone() || !m_drawer)
         return stop();
     m_timer.setInterval(0);
+    m_hasTurned = true;
     QElapsedTimer turn;
     turn.start();
     do {

@@ -10,11 +10,12 @@
 class QWidget;
 
 // Draws the names of a whole list of fonts ahead, into the pictures that the drawer keeps on disk, so that a
-// far jump in the list, and a later process, find them ready. It works only while its widget is shown and
-// the widget's window has had no input for a moment: each turn of the event loop draws for a few
-// milliseconds, so input waits for one name at most; any input to the window stops it, and it goes on where
-// it stopped once the window is idle again. A name that is kept already costs a look at the disk, and cloud
-// fonts are left to their rows. Owned by its widget's owner; GUI thread only.
+// far jump in the list, and a later process, find them ready. It works only while its widget is shown, and
+// begins once the widget's window has had neither input nor paint for a moment after it was shown. Each turn
+// of the event loop draws for a few milliseconds, so input waits for one name at most; any input to the
+// window stops the walk, and it goes on where it stopped once the window is idle again. A name that is kept
+// already costs a look at the disk, and cloud fonts are left to their rows. Owned by its widget's owner; GUI
+// thread only.
 class FontNameWalker : public QObject
 {
     Q_OBJECT
@@ -43,6 +44,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    bool isActivity(const QEvent *event) const;
+    bool isInWatchedWindow(const QObject *object) const;
     void waitForIdle();
     void stop();
     void drawTurn();
@@ -55,4 +58,5 @@ private:
     int m_drawn = 0;
     QTimer m_timer;
     bool m_seesInput = false;
+    bool m_hasTurned = false;
 };
