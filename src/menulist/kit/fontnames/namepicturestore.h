@@ -34,7 +34,7 @@ public:
     // Forgets every picture of the family, as after it was installed or removed.
     void dropFamily(const QString &family);
 
-    // Once the folder holds more than this, the pictures least recently written go first.
+    // Once the folder holds more than this, the pictures least recently written or read go first.
     static constexpr qint64 kMaxBytes = 32 * 1024 * 1024;
 
 private:
