@@ -221,7 +221,7 @@ void Probes::place(QWidget *box)
     box->show();
 }
 
-VxGalleryFontComboBox *Probes::timeFirstOpening(const QString &suffix)
+VxGalleryFontComboBox *Probes::timeFirstOpening(const QString &suffix, BoxMade made)
 {
     const QStringList samples = {"open" + suffix, "online" + suffix};
     // The first showing of the guide bubble has been seen to block for minutes with 40,000 families.
@@ -236,8 +236,17 @@ VxGalleryFontComboBox *Probes::timeFirstOpening(const QString &suffix)
         }
     };
     VxGalleryFontComboBox *box = nullptr;
+    // As a suite makes its box with its window: the box, and what is built when it is idle, are ready.
+    if (made == BoxMade::Ahead) {
+        box = createFontBox();
+        settle();
+    }
     const Times times = timesUntilPainted(
-        [&] { (box = createFontBox())->showPopup(); },
+        [&] {
+            if (!box)
+                box = createFontBox();
+            box->showPopup();
+        },
         {{paintsRowsOf(kAllFonts)}, {paintsRowsOf(kOnlineFonts), showsFailureOf(kOnlineFonts)}}, cutOff);
     if (!times[0])
         ui::giveUp("All Fonts was never painted");
@@ -273,7 +282,7 @@ void Probes::menuList()
     startWithoutAddon({});
     loadAddon();
 
-    VxGalleryFontComboBox *box = timeFirstOpening({});
+    VxGalleryFontComboBox *box = timeFirstOpening({}, BoxMade::InTheTimedStep);
     const WidgetTest isAllFonts = paintsRowsOf(kAllFonts);
     ui::find("VOlfMenuListWidget");
     settle();
@@ -309,7 +318,7 @@ void Probes::openWithKeptNames(const QString &suffix)
 {
     copyFolder(keptNamesFolder(), namesFolder());
     loadAddon();
-    timeFirstOpening(suffix);
+    timeFirstOpening(suffix, BoxMade::Ahead);
     ui::find("VOlfMenuListWidget");
     settle();
 }

@@ -41,9 +41,11 @@ private:
     void startWithoutAddon(const QStringList &spentBubbles = allBubbles());
     void openWithKeptNames(const QString &sample);
     VxGalleryFontComboBox *createFontBox();
+    // Whether the box is made inside the timed step, or made and left idle before it.
+    enum class BoxMade { InTheTimedStep, Ahead };
     // Times the first paint of the popup and the moment when Online Fonts shows its rows, as the samples
     // "open" and "online" followed by the suffix.
-    VxGalleryFontComboBox *timeFirstOpening(const QString &suffix);
+    VxGalleryFontComboBox *timeFirstOpening(const QString &suffix, BoxMade made);
     void installFontThroughHost(const QString &family);
     void place(QWidget *box);
     bool listsAllFamilies(QWidget *widget) const;

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QTimer>
 
 #include <algorithm>
@@ -163,9 +164,21 @@ Times timesUntilPainted(const std::function<void()> &action, const QVector<Await
     return watch.wait();
 }
 
+// An open menu list draws the names of its fonts ahead whenever the process is otherwise idle, and stops for
+// any input to it. A key release that nothing acts on holds it, so that resting ends, as it does for a user
+// whose hand is on the keyboard, and no step that follows a rest pays for a turn of it.
+void holdNamesDrawnAhead()
+{
+    for (QWidget *panel : ui::all("VOlfMenuListBasePanel")) {
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier);
+        QCoreApplication::sendEvent(panel, &release);
+    }
+}
+
 void settle()
 {
     const auto staysQuiet = [] {
+        holdNamesDrawnAhead();
         const std::clock_t before = std::clock();
         QTest::qWait(kQuietMs);
         return std::clock() - before < kQuietCpuTime;

@@ -91,14 +91,28 @@ void Handle::takeOverPopup()
     disconnect(m_combo, SIGNAL(indexClicked(int, int)), m_combo, SLOT(on_Font_Clicked(int, int)));
 
     m_popup->setLayoutDirection(VRTLHelper::layoutDirection());
-    m_widget = new VOlfMenuListWidget(m_popup);
-    m_popup->setContentWidget(m_widget);
+    // The box tells its own gallery from the menu list by the popup's content, so that is taken over at once.
+    // The menu list's widgets cost tens of milliseconds; they are built when the host is next idle, or as the
+    // popup is sized for its first showing if that comes first.
+    m_placeholder = new QWidget(m_popup);
+    m_popup->setContentWidget(m_placeholder);
+    connect(m_popup, &VPopupWidget::updateContentWidgetSize, this, &Handle::buildMenuList);
+    QMetaObject::invokeMethod(this, &Handle::buildMenuList, Qt::QueuedConnection);
     if (vrt::vcmc::support("IsEulerOSInHwpad") && m_combo->property("IsMiniToolBarChild").toBool())
         m_popup->setWindowFlags(Qt::Tool | Qt::BypassWindowManagerHint | Qt::FramelessWindowHint);
 
     m_combo->setCompleter(new VOlfCompleter(m_combo));
     disconnect(m_model, SIGNAL(elementInserted(int, VGalleryModelAbstractItem *)), m_combo,
                SLOT(on_completerChanged()));
+}
+
+void Handle::buildMenuList()
+{
+    if (m_widget || !m_popup)
+        return;
+    m_widget = new VOlfMenuListWidget(m_popup);
+    m_popup->setContentWidget(m_widget);
+    delete m_placeholder;
 }
 
 Handle *Handle::findHandle(const QObject *object)

@@ -65,6 +65,7 @@ public slots:
 
 private:
     void takeOverPopup();
+    void buildMenuList();
     bool hasHostList() const;
     void clickHostRow(int index);
     void insertReplacementFonts(const QList<PlumeFont> &fonts, int index);
@@ -73,5 +74,7 @@ private:
     QPointer<VGalleryAbstractModel> m_model;
     QPointer<VPopupWidget> m_popup;
     QPointer<VOlfMenuListWidget> m_widget;
+    // The popup's content until the menu list is built.
+    QPointer<QWidget> m_placeholder;
     std::unique_ptr<VOlFontGalleryTipMgr> m_tipMgr;
 };

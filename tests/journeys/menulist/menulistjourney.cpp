@@ -5,6 +5,8 @@
 #include "foundation/host/vshell/vgalleryabstractmodel.h"
 #include "foundation/host/vshell/vgallerymodelabstractitem.h"
 #include "foundation/host/vshell/vgalleryview.h"
+#include "foundation/host/vshell/vpopupwidget.h"
+#include "foundation/host/vshell/vxgalleryfontcombobox.h"
 #include "host/nuo/fonttable.h"
 #include "host/vrt/hostconfig.h"
 #include "host/vshell/gallery/fontcommand.h"
@@ -150,6 +152,41 @@ class MenuListJourney : public Journey
     QStringList m_openedPaths;
 
 private slots:
+    // The list's widgets are built when the host is idle after a box is made; a box that opens in the same
+    // turn builds them as it opens. Either way the first opening shows the list, never the box's own gallery.
+    void listIsBuiltAheadOrAsTheBoxFirstOpens_data()
+    {
+        QTest::addColumn<bool>("idleFirst");
+        QTest::newRow("idle before opening") << true;
+        QTest::newRow("opened at once") << false;
+    }
+
+    void listIsBuiltAheadOrAsTheBoxFirstOpens()
+    {
+        QFETCH(bool, idleFirst);
+        startQuietly();
+        VxGalleryFontComboBox *box =
+            window()->fontCommand()->createBox(FontCommand::BoxForm::ToolBar, window());
+        box->move(fontBox()->mapTo(window(), {0, 0}));
+        box->show();
+        const QWidget *builtAhead = nullptr;
+        if (idleFirst) {
+            const auto isList = [](const QWidget *widget) {
+                return widget && widget->property("qtspyName") == "VOlfMenuListWidget";
+            };
+            EVENTUALLY(isList(builtAhead = box->popupWidget()->contentWidget()));
+        }
+
+        // Before the event loop turns again: the box decided on its way of opening in the call.
+        box->showPopup();
+        QWidget *list = box->popupWidget()->contentWidget();
+        QCOMPARE(list->property("qtspyName").toString(), "VOlfMenuListWidget");
+        QVERIFY(list->isVisible() && !box->galleryView()->isVisible());
+        QVERIFY(!idleFirst || list == builtAhead);
+        EVENTUALLY(!ui::rowTexts(section("ViewAll")).isEmpty());
+        box->hidePopup();
+    }
+
     void localFontIsPreviewedAppliedAndRemembered()
     {
         startWithSelection();

@@ -4,6 +4,7 @@
 #include "foundation/host/vplumejsapi/volfontfontdata.h"
 #include "foundation/host/vplumejsapi/volfontpath.h"
 #include "foundation/host/vshell/vxapplication.h"
+#include "foundation/identifiers.h"
 #include "host/look/look.h"
 #include "host/session/download.h"
 #include "menulist/kit/fontnames/namepicturestore.h"
@@ -14,7 +15,9 @@
 #include "menulist/kitfixture.h"
 #include "support/testfonts.h"
 
+#include <QDirIterator>
 #include <QSignalSpy>
+#include <QThreadPool>
 #include <QtEndian>
 
 namespace {
@@ -82,6 +85,7 @@ private slots:
     void keptNameIsTheSamePicture_data();
     void keptNameIsTheSamePicture();
     void keptNameIsReadBeforeTheFaceUntilTheFontChanges();
+    void keptNameInUseOutlivesTheTrim();
 
     void helperFallsBackFromSubsetToPictureToFamily();
     void helperKeepsSizesAndIconsApart();
@@ -224,6 +228,42 @@ void NameRendererTest::keptNameIsReadBeforeTheFaceUntilTheFontChanges()
             != kept);
     QVERIFY(drawnWithMarkerKept([&] { QCOMPARE(hostFontService()->uninstallFont(font.id, font.name), S_OK); })
             != kept);
+}
+
+// Names drawn ahead fill the folder; a later process trims it at its first write.
+void NameRendererTest::keptNameInUseOutlivesTheTrim()
+{
+    const QString folder = TestProfile::current().path("trimmed");
+    // Noise with an opaque alpha compresses by a quarter: three of these hold more than the folder may.
+    QImage noise(2000, NamePictureStore::kMaxBytes / 2 / 2000 / 4, QImage::Format_ARGB32_Premultiplied);
+    quint32 seed = 1;
+    for (int y = 0; y < noise.height(); ++y) {
+        auto *line = reinterpret_cast<quint32 *>(noise.scanLine(y));
+        for (int x = 0; x < noise.width(); ++x)
+            line[x] = (seed = seed * 1664525 + 1013904223) | 0xff000000;
+    }
+    const QStringList names = {"In Use", "Drawn Ahead 1", "Drawn Ahead 2"};
+    NamePictureStore earlier(folder);
+    for (const QString &name : names)
+        earlier.write(keptKey(localFont(name), name), QPixmap::fromImage(noise));
+    QThreadPool::globalInstance()->waitForDone();
+    // The one in use was written first.
+    const QString inUse = QString::fromLatin1(md5HexOfBytes(names[0].toUtf8()));
+    for (QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
+        QFile file(it.next());
+        const QDateTime written =
+            QDateTime::currentDateTime().addDays(file.fileName().contains(inUse) ? -2 : -1);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(written, QFileDevice::FileModificationTime));
+    }
+
+    NamePictureStore later(folder);
+    QVERIFY(!later.read(keptKey(localFont(names[0]), names[0])).isNull());
+    later.write(keptKey(localFont("New"), "New"), marker());
+    QThreadPool::globalInstance()->waitForDone();
+    QVERIFY(!later.read(keptKey(localFont(names[0]), names[0])).isNull());
+    QVERIFY(later.read(keptKey(localFont(names[1]), names[1])).isNull());
+    QVERIFY(!later.read(keptKey(localFont("New"), "New")).isNull());
 }
 
 void NameRendererTest::helperFallsBackFromSubsetToPictureToFamily()

@@ -28,7 +28,7 @@ QString fileStamp(const QString &path)
     return QStringLiteral("%1@%2").arg(path, QString::number(info.lastModified().toMSecsSinceEpoch()));
 }
 
-// Oldest written first, until the folder holds half of what it may.
+// Least recently used first, until the folder holds half of what it may.
 void trimFolder(const QString &folder)
 {
     QList<QFileInfo> files;
@@ -74,7 +74,14 @@ QPixmap NamePictureStore::read(const Key &key) const
         return {};
     std::copy(bits.cbegin(), bits.cend(), reinterpret_cast<char *>(image.bits()));
     image.setDevicePixelRatio(ratio);
+    // A picture in use outlives those that were only drawn ahead.
+    file.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
     return QPixmap::fromImage(image);
+}
+
+bool NamePictureStore::contains(const Key &key) const
+{
+    return QFileInfo::exists(filePath(key));
 }
 
 void NamePictureStore::write(const Key &key, const QPixmap &pixmap)

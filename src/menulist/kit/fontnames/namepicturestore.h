@@ -28,11 +28,13 @@ public:
 
     // A null pixmap when none is kept or the kept one cannot be read.
     QPixmap read(const Key &key) const;
+    // Whether a picture is kept, without reading it.
+    bool contains(const Key &key) const;
     void write(const Key &key, const QPixmap &pixmap);
     // Forgets every picture of the family, as after it was installed or removed.
     void dropFamily(const QString &family);
 
-    // Once the folder holds more than this, the pictures least recently written go first.
+    // Once the folder holds more than this, the pictures least recently written or read go first.
     static constexpr qint64 kMaxBytes = 32 * 1024 * 1024;
 
 private:

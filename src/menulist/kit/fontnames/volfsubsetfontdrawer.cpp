@@ -99,10 +99,7 @@ QPixmap VOlfSubsetFontDrawer::fontNamePixmap(const PlumeFont &font, const FontNa
 {
     if (info.text.isEmpty())
         return {};
-    // A font that has just been installed does not keep its placeholder.
-    const QString key = QStringLiteral("%1_%2_%3_%4")
-                            .arg(rawFontKey(font, info), QString::number(info.height),
-                                 info.color.name(QColor::HexArgb), QString::number(font.isInstalled));
+    const QString key = pixmapKey(font, info);
     if (const auto cached = m_pixmaps.constFind(key); cached != m_pixmaps.cend())
         return *cached;
 
@@ -110,6 +107,14 @@ QPixmap VOlfSubsetFontDrawer::fontNamePixmap(const PlumeFont &font, const FontNa
         font.isInstalled ? drawInstalledOrKept(font, info) : drawFromSubset(font, info, key);
     m_pixmaps.insert(key, pixmap);
     return pixmap;
+}
+
+// A font that has just been installed does not keep its placeholder.
+QString VOlfSubsetFontDrawer::pixmapKey(const PlumeFont &font, const FontNameDrawInfo &info)
+{
+    return QStringLiteral("%1_%2_%3_%4")
+        .arg(rawFontKey(font, info), QString::number(info.height), info.color.name(QColor::HexArgb),
+             QString::number(font.isInstalled));
 }
 
 // What is kept is read before the face is loaded, for loading it is what costs.
@@ -121,6 +126,17 @@ QPixmap VOlfSubsetFontDrawer::drawInstalledOrKept(const PlumeFont &font, const F
     const QPixmap pixmap = drawInstalled(font.name, info);
     m_store.write(key, pixmap);
     return pixmap;
+}
+
+bool VOlfSubsetFontDrawer::drawAhead(const PlumeFont &font, const FontNameDrawInfo &info)
+{
+    if (!font.isInstalled || info.text.isEmpty() || m_pixmaps.contains(pixmapKey(font, info)))
+        return false;
+    const NamePictureStore::Key key = storeKey(font, info);
+    if (m_store.contains(key))
+        return false;
+    m_store.write(key, drawInstalled(font.name, info));
+    return true;
 }
 
 void VOlfSubsetFontDrawer::clearPixmapCache()

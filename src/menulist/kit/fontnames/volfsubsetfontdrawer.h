@@ -39,6 +39,9 @@ public:
     // As wide as the text, on a transparent ground; null for an empty text. Never waits for a download.
     QPixmap fontNamePixmap(const PlumeFont &font, const FontNameDrawInfo &info);
     void clearPixmapCache();
+    // Draws an installed font's name into the pictures kept on disk, unless it is kept there or in memory
+    // already. The picture is not held in memory. True when it was drawn.
+    bool drawAhead(const PlumeFont &font, const FontNameDrawInfo &info);
 
     static QString subsetFilePath(const QString &fontId, const QString &keyText);
 
@@ -54,6 +57,7 @@ private:
 
     struct SubsetRequestCapture;
 
+    static QString pixmapKey(const PlumeFont &font, const FontNameDrawInfo &info);
     QPixmap drawInstalledOrKept(const PlumeFont &font, const FontNameDrawInfo &info);
     QPixmap drawFromSubset(const PlumeFont &font, const FontNameDrawInfo &info, const QString &pixmapKey);
     // The key text is what the file was cut for.

@@ -322,6 +322,11 @@ bool VOlfGalleryModelItem::eventFilter(QObject *watched, QEvent *event)
 
 QSize VOlfGalleryModelItem::sizeHint() const
 {
+    return rowSize();
+}
+
+QSize VOlfGalleryModelItem::rowSize()
+{
     return VLiteStyle::dpiScaledSize(kRowSize);
 }
 

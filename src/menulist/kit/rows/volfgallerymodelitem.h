@@ -10,6 +10,8 @@
 
 #include <functional>
 
+struct FontNameDrawInfo;
+
 class FontRowSearchPage;
 class FontRowSection;
 class VGalleryView;
@@ -85,6 +87,9 @@ public:
 
     bool eventFilter(QObject *watched, QEvent *event) override;
     QSize sizeHint() const override;
+    static QSize rowSize();
+    // How a row draws its name while no search marks a part of it, but for the text.
+    static FontNameDrawInfo plainNameLook();
     void setHovered(bool hovered) override;
     bool isClickable() const override { return true; }
     void click() override;

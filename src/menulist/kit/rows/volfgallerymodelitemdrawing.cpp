@@ -134,9 +134,14 @@ void VOlfGalleryModelItem::drawRowBackground(QPainter *painter, const QRect &rec
     fillRounded(painter, rect, kCornerRadius, color);
 }
 
+FontNameDrawInfo VOlfGalleryModelItem::plainNameLook()
+{
+    return {{}, themePaletteColor("vd-color-text-primary"), rowSize().height(), scaled(kNamePixelSize)};
+}
+
 void VOlfGalleryModelItem::drawName(QPainter *painter, const QRect &rect) const
 {
-    const QColor plain = themePaletteColor("vd-color-text-primary");
+    const QColor plain = plainNameLook().color;
     QList<FontNamePiece> pieces{{m_font.name, plain}};
     if (m_matchStart >= 0 && m_matchLength > 0) {
         pieces = {{m_matchedName.left(m_matchStart), plain},

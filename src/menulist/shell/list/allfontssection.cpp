@@ -3,6 +3,7 @@
 #include "foundation/fonts/installedfonts.h"
 #include "foundation/remoteswitches.h"
 #include "menulist/data/volfonlinefontmgr.h"
+#include "menulist/kit/fontnames/fontnamewalker.h"
 #include "menulist/kit/rows/volfgallerymodel.h"
 #include "menulist/kit/rows/volfplumefontinstaller.h"
 #include "menulist/kit/sections/volfcomponentview.h"
@@ -54,6 +55,7 @@ void AllFonts::buildAllFontsSection()
     m_section->addFontFilterTag(VOlfMenuListView::cloudDownloadedTag(), isDownloadedCloudFont);
     // The rows are made as the section is shown, before it reports them.
     m_section->installEventFilter(this);
+    m_namesAhead = new FontNameWalker(m_section->galleryModel()->nameDrawer(), m_section, this);
     const Controller *controller = m_view.controller();
     connect(controller, &Controller::sigFontInstalled, this, &AllFonts::onFontInstallChanged);
     connect(controller, &Controller::sigFontUnInstalled, this, &AllFonts::onFontInstallChanged);
@@ -115,6 +117,8 @@ void AllFonts::rebuildAllFonts()
     fonts += mergeOnlineFonts(fonts);
     sortByFontName(fonts);
     showFonts(fonts, installed);
+    // Beyond the page that the view gets ready, the names are drawn while the list is idle.
+    m_namesAhead->walk(fonts, Row::plainNameLook());
 }
 
 void AllFonts::showFonts(const QList<PlumeFont> &fonts, const QMap<QString, PlumeFont> &installed)

@@ -6,6 +6,7 @@
 
 #include <QMap>
 
+class FontNameWalker;
 class VOlfGalleryModelItem;
 
 // The list of all fonts: the installed ones with a share of the recommended online fonts mixed in, sorted by
@@ -45,6 +46,7 @@ private:
 
     QList<PlumeFont> m_mergedOnlineFonts;
     TypeIcon m_typeIcon = NoTypeIcon;
+    FontNameWalker *m_namesAhead = nullptr;
     bool m_allFontsDirty = false;
     // The rows lag behind the controller.
     bool m_allFontsStale = true;
