@@ -13,7 +13,8 @@
 class ClassicJourney : public Journey
 {
 protected:
-    // Returns once the recommendations have come.
+    // Returns once the recommendations have come. With them come the online section's rows and its reminder
+    // bar, which widen the drop-down and move its rows and buttons: a click meant for one would hit another.
     void startClassic(const QString &appName = QStringLiteral("orb"), const QString &document = {})
     {
         setRemote("70356", "IsEnableMenuListV2", false);

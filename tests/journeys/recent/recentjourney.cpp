@@ -1,4 +1,4 @@
-#include "support/journey/journey.h"
+#include "journeys/gallery/classicjourney.h"
 
 #include "foundation/host/vrt/vcc.h"
 #include "foundation/host/vrt/vsettings.h"
@@ -65,7 +65,7 @@ int listFetches()
 
 } // namespace
 
-class RecentJourney : public Journey
+class RecentJourney : public ClassicJourney
 {
     Q_OBJECT
 private slots:
@@ -86,7 +86,6 @@ private slots:
     void phaseSendsAndIsKilled();
 
 private:
-    void startClassic(const QString &appName = "orb");
     // The visible items between a heading of the drop-down and the next one: its buttons, or else its rows.
     QList<VGalleryModelAbstractItem *> itemsBelow(const QString &title, bool buttons) const;
     QStringList rowsBelow(const QString &title = kRecentTitle) const;
@@ -97,13 +96,6 @@ private:
     void syncFirstAccount();
     QStringList reportedClicks();
 };
-
-void RecentJourney::startClassic(const QString &appName)
-{
-    setRemote("70356", "IsEnableMenuListV2", false);
-    start(appName);
-    ui::waitUntil([this] { return fontBox()->onlineFonts(); }, "the online section");
-}
 
 QList<VGalleryModelAbstractItem *> RecentJourney::itemsBelow(const QString &title, bool buttons) const
 {
