@@ -83,7 +83,10 @@ void Session::signIn(const QString &accountId, std::function<void(bool)> done)
     HttpCall::Request request = HttpCall::post("/account/signin", {{"id", accountId}});
     request.timeoutMs = kSignInTimeoutMs;
     auto *call = new HttpCall(request, this);
-    connect(call, &HttpCall::failed, this, [done] { done(false); });
+    connect(call, &HttpCall::failed, this, [done](const DownloadFailInfo &info) {
+        qWarning("The sign-in failed: %s", qPrintable(info.description));
+        done(false);
+    });
     connect(call, &HttpCall::succeeded, this, [this, done](const QByteArray &reply) {
         const QJsonObject state = HttpCall::dataOf(reply).toObject();
         done(!state["token"].toString().isEmpty() && store(state));

@@ -19,6 +19,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -185,8 +186,12 @@ void Journey::quit()
 void Journey::signIn(const QString &accountId)
 {
     standin::Session *session = standin::Session::instance();
-    session->signIn(accountId);
-    ui::waitUntil([&] { return session->account().id == accountId; }, "the sign-in");
+    // The answer may come after this returns, when the account was signed in already.
+    const auto failed = std::make_shared<bool>(false);
+    session->signIn(accountId, [failed](bool ok) { *failed = !ok; });
+    ui::waitUntil([&] { return *failed || session->account().id == accountId; }, "the sign-in");
+    if (*failed)
+        ui::giveUp("The sign-in failed");
 }
 
 void Journey::signOut()
