@@ -1,6 +1,6 @@
 // The parts of the missing-fonts page, which the pane and the modal dialog each arrange in their own way.
 
-import {button, el, fill} from '../shared/dom.js';
+import {button, el, fillUnlessSame} from '../shared/dom.js';
 import {fontKey, fontSample, isVip} from '../shared/fonts.js';
 import {t} from '../shared/texts.js';
 import {Batch} from './batch.js';
@@ -18,6 +18,7 @@ export async function missingFontsView({canHide}) {
     const pictures = pagePictures();
     const progress = {bar: el('progress'), text: el('p.muted')};
     const choices = new Map();
+    const cards = new Map();
     let survey;
     let shownPhase;
     // What the document lacked, leaving aside what the batch installed, when the batch failed.
@@ -27,8 +28,10 @@ export async function missingFontsView({canHide}) {
     const namesOf = font => survey.missing.filter(({offer}) => offer?.id === font.id).map(({name}) => name);
     const batch = new Batch(showBatch, namesOf);
     const refresh = followDocument(fresh => {
-        if (fresh.docId !== survey?.docId)
+        if (fresh.docId !== survey?.docId) {
             choices.clear();
+            cards.clear();
+        }
         survey = fresh;
         // A replace or an undo that changes what the document lacks ends the failure's meaning; the batch's own
         // installs, whose news may come late, do not.
@@ -114,28 +117,48 @@ export async function missingFontsView({canHide}) {
         return control;
     }
 
-    function missingCard({name, substitute, offer}) {
-        const replaceButton = button(t('Replace'), () => replace(name));
-        const choice = el('select.grow', el('option', {value: ''}, t('Use another font…')),
-            survey.usable.map(value => el('option', {value, selected: value === choices.get(name)}, value)));
+    // A card stays while the lists are refreshed, so that a press on its buttons that is not yet released still
+    // ends in a click; only the parts whose content changed are made again.
+    function missingCard(name) {
+        const header = el('.row');
         const note = el('p.muted.clip');
+        const choice = el('select.grow');
+        const replaceButton = button(t('Replace'), () => replace(name));
+        let substitute;
         function showChoice() {
             replaceButton.disabled = !choice.value;
             note.textContent = choice.value ? t('Previewing {font}', {font: choice.value})
                 : substitute && t('Shown as {substitute}', {substitute});
         }
-        showChoice();
         choice.onchange = () => {
             choices.set(name, choice.value);
             showChoice();
             showPictures();
         };
-        return el('.card', {data: {font: name}},
-            el('.row', el('.grow', offer ? fontSample({...offer, name}) : el('span.sample', name)),
+        function show(font) {
+            const {offer} = font;
+            substitute = font.substitute;
+            const offerState = offer && [offer.id, isVip(offer), batch.isRunning, Boolean(entryOf(offer))];
+            fillUnlessSame(header, JSON.stringify([offerState, survey.isOffline, survey.isSearching]), () => [
+                el('.grow', offer ? fontSample({...offer, name}) : el('span.sample', name)),
                 offer && isVip(offer) && el('span.badge.vip', 'VIP'), offer && offerControl(offer),
-                !offer && !survey.isOffline && !survey.isSearching && el('span.badge', t('Not in the catalogue'))),
-            note,
-            el('.row', choice, replaceButton));
+                !offer && !survey.isOffline && !survey.isSearching && el('span.badge', t('Not in the catalogue'))]);
+            fillUnlessSame(choice, JSON.stringify(survey.usable), () => [
+                el('option', {value: ''}, t('Use another font…')),
+                survey.usable.map(value => el('option', {value}, value))]);
+            choice.value = choices.get(name) ?? '';
+            if (choice.selectedIndex < 0)
+                choice.value = '';
+            showChoice();
+        }
+        return {card: el('.card', {data: {font: name}}, header, note, el('.row', choice, replaceButton)), show};
+    }
+
+    function cardOf(font) {
+        if (!cards.has(font.name))
+            cards.set(font.name, missingCard(font.name));
+        cards.get(font.name).show(font);
+        return cards.get(font.name).card;
     }
 
     function downloadedRow(font) {
@@ -144,9 +167,14 @@ export async function missingFontsView({canHide}) {
     }
 
     function showLists() {
-        fill(summary, headline(), batchControls());
-        fill(fonts, survey.missing.map(missingCard),
-            survey.downloaded.length > 0 && el('div', el('h2', t('Downloaded fonts')), survey.downloaded.map(downloadedRow)));
+        const hasFailed = batch.hasFailed && batch.docId === survey.docId;
+        fillUnlessSame(summary, JSON.stringify([survey.docId, survey.isSupported, survey.missing.length,
+            batch.isRunning, survey.isSearching, survey.isOffline, offers().map(offer => offer.id), hasFailed]),
+        () => [headline(), batchControls()]);
+        const missingCards = survey.missing.map(cardOf);
+        fillUnlessSame(fonts, JSON.stringify([survey.missing.map(({name}) => name), survey.downloaded.map(({id}) => id)]),
+            () => [missingCards, survey.downloaded.length > 0
+                && el('div', el('h2', t('Downloaded fonts')), survey.downloaded.map(downloadedRow))]);
     }
 
     // Progress alone leaves the controls in place, so that no click on them is lost.

@@ -13,9 +13,25 @@ export function el(selector, ...content) {
     return fill(element, ...content);
 }
 
+// What fillUnlessSame() last put in an element.
+const shownKeys = new WeakMap();
+
 /** Replaces the children. Lists are flattened; null, undefined and false are left out. */
 export function fill(element, ...children) {
+    shownKeys.delete(element);
     element.replaceChildren(...children.flat(Infinity).filter(child => child != null && child !== false));
+    return element;
+}
+
+/**
+ * Fills the element with what `children()` makes, unless it shows what `key` names already. The elements then
+ * stay, so that a press on one of them that is not yet released still ends in a click.
+ */
+export function fillUnlessSame(element, key, children) {
+    if (shownKeys.get(element) === key)
+        return element;
+    fill(element, children());
+    shownKeys.set(element, key);
     return element;
 }
 

@@ -254,6 +254,29 @@ private slots:
         ui::screenshot(QString("missing-searched-") + QTest::currentDataTag());
     }
 
+    // Typing in the document refreshes the list while Replace is held down; the click still ends in the
+    // replace.
+    void aPressOutlastsARefresh()
+    {
+        start();
+        togglePane();
+        const QObject *within = ui::find(kPane);
+        ui::findElement(card("Lobster Two") + " button", "Download", within);
+        choose("Lobster Two", "DejaVu Sans Mono");
+        const QRect replace = ui::findElement(card("Lobster Two") + " button", "Replace", within);
+        // The page asks for the pages of the missing fonts only when it surveys the document anew.
+        const auto surveys = [this] { return profile().log().count("getMissFontPageIndexsList"); };
+        const int before = surveys();
+        user::hold(replace, [&] {
+            document()->insertText("x");
+            ui::waitUntil([&] { return surveys() > before; }, "the list to be refreshed");
+            // The answers reach the page before this does.
+            ui::evaluate("0", within);
+        });
+        EVENTUALLY(!document()->usedFonts().contains("Lobster Two"));
+        QVERIFY(document()->usedFonts().contains("DejaVu Sans Mono"));
+    }
+
     void listsNothingForASpreadsheet()
     {
         start("tbl");

@@ -168,13 +168,20 @@ void rightClick(const Spot &spot)
 
 void drag(const Spot &from, const Spot &to)
 {
-    hover(from);
+    hold(from, [&] {
+        for (int step = 1; step <= kDragSteps; ++step)
+            moveTo(from.point + (to.point - from.point) * step / kDragSteps);
+    });
+}
+
+void hold(const Spot &spot, const std::function<void()> &whileHeld)
+{
+    hover(spot);
     QApplication::setDoubleClickInterval(0);
     Arrivals press(XCB_BUTTON_PRESS);
     Desktop::current().setButton(Desktop::LeftButton, true);
     press.waitFor(1);
-    for (int step = 1; step <= kDragSteps; ++step)
-        moveTo(from.point + (to.point - from.point) * step / kDragSteps);
+    whileHeld();
     Arrivals release(XCB_BUTTON_RELEASE);
     Desktop::current().setButton(Desktop::LeftButton, false);
     release.waitFor(1);

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 // What a journey does: real pointer and key events, sent through the X server. Each function returns when
 // the application has handled its events.
 namespace user {
@@ -26,6 +28,8 @@ void hover(const Spot &spot);
 void click(const Spot &spot);
 void rightClick(const Spot &spot);
 void drag(const Spot &from, const Spot &to);
+// Presses the left button on the spot, does `whileHeld`, and releases the button where the pointer is then.
+void hold(const Spot &spot, const std::function<void()> &whileHeld);
 // Turns the wheel; positive notches scroll down.
 void scroll(const Spot &spot, int notches);
 
