@@ -54,7 +54,7 @@ RowPool::RowPool(VOlfGalleryModel *model, VOlfGalleryView *view, MakeRow makeRow
     model->setRowWindow(this);
 }
 
-void RowPool::setFonts(const QList<PlumeFont> &fonts, const KeepRow &keep)
+void RowPool::setFonts(const FontSequence &fonts, const KeepRow &keep)
 {
     m_fonts = fonts;
     relist();
