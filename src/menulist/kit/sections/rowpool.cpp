@@ -225,6 +225,8 @@ void RowPool::unbind(int modelIndex)
     };
     connect(installer, &VOlfPlumeFontInstaller::sigDownloadSucceeded, ticket, drop);
     connect(installer, &VOlfPlumeFontInstaller::sigInstallFailed, ticket, drop);
+    // An installer that goes, with its controller, ends no download that the row could still show.
+    connect(installer, &QObject::destroyed, ticket, drop);
 }
 
 void RowPool::insertRow(int modelIndex, const PlumeFont &font)

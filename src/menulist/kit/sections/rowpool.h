@@ -18,7 +18,8 @@ class VOlfGalleryView;
 // by the keyboard. The owner gives the fonts in their order and makes each row. Owned by the model.
 //
 // A row that is downloading is kept while it is out of the list, and comes back when its font is reached
-// again, until its installer ends. The current row is known by its font, and is current again when made anew.
+// again, until its installer ends or is destroyed. The current row is known by its font, and is current again
+// when made anew.
 class RowPool : public QObject, public RowWindow
 {
 public:
