@@ -74,6 +74,7 @@ bool RowPool::filter(const FontTest &passes)
 void RowPool::relist()
 {
     m_listed.clear();
+    m_listed.reserve(m_fonts.size());
     for (int index = 0; index < m_fonts.size(); ++index) {
         if (!m_filter || m_filter(m_fonts.at(index)))
             m_listed.append(index);
