@@ -7,6 +7,7 @@
 #include "support/patience.h"
 #include "support/testprofile.h"
 
+#include <QPointer>
 #include <QTest>
 #include <QWidget>
 
@@ -27,7 +28,8 @@ public:
     }
     VOlfPlumeFontInstaller *fontInstaller(const PlumeFont &font) override
     {
-        VOlfPlumeFontInstaller *&installer = m_installers[font.id];
+        // A test may delete an installer, and the next row of its font then gets a new one.
+        QPointer<VOlfPlumeFontInstaller> &installer = m_installers[font.id];
         if (!installer)
             installer = new VOlfPlumeFontInstaller(this, font);
         return installer;
@@ -36,7 +38,7 @@ public:
     int pinned = 0;
 
 private:
-    QHash<QString, VOlfPlumeFontInstaller *> m_installers;
+    QHash<QString, QPointer<VOlfPlumeFontInstaller>> m_installers;
 };
 
 inline PlumeFont localFont(const QString &name = "Local")

@@ -50,11 +50,16 @@ QList<PlumeFont> queryOnlineFontList()
     return queryList(&IVPlumeFontService::onlineFontList);
 }
 
+QList<PlumeFont> queryFontList()
+{
+    return queryList(&IVPlumeFontService::fontList);
+}
+
 QMap<QString, PlumeFont> queryFontMap()
 {
     QMap<QString, PlumeFont> fonts;
     // The list is mostly in order, and a wrong hint does no harm.
-    for (const PlumeFont &font : queryList(&IVPlumeFontService::fontList))
+    for (const PlumeFont &font : queryFontList())
         fonts.insert(fonts.cend(), font.name, font);
     return fonts;
 }

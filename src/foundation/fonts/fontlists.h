@@ -15,7 +15,9 @@ bool isFontInstalledInService(const QString &name);
 ComPtr<IVPlumeFontQuery> createPositionQuery(const QString &position, const QJsonObject &parameters);
 QList<PlumeFont> queryLocalFontList();
 QList<PlumeFont> queryOnlineFontList();
-// Local and online fonts by name; of two with one name the later stays.
+// Local and online fonts, as the service lists them.
+QList<PlumeFont> queryFontList();
+// The same by name; of two with one name the later stays.
 QMap<QString, PlumeFont> queryFontMap();
 
 // Reading asks the service anew whether each font is installed.

@@ -97,9 +97,9 @@ VOlfPlumeFontInstaller *FontInstallers::fontInstaller(const PlumeFont &font)
 
 void FontInstallers::refreshLocalFonts()
 {
-    m_localFonts = queryFontMap();
+    m_localFonts = FontsByName(queryFontList());
     m_catalogueFontsById.clear();
-    for (const PlumeFont &font : qAsConst(m_localFonts)) {
+    for (const PlumeFont &font : m_localFonts.records()) {
         if (font.type != PlumeFont::Local)
             m_catalogueFontsById.insert(font.id, font);
     }
@@ -130,14 +130,14 @@ void FontInstallers::addToHostRecord(const PlumeFont &font)
 void FontInstallers::markInstalled(PlumeFont font)
 {
     font.isInstalled = false;
-    m_localFonts.insert(font.name, font);
+    m_localFonts.insert(font);
     m_catalogueFontsById.insert(font.id, font);
     fontInstaller(font)->setInstalled(true);
 }
 
 void FontInstallers::markUninstalled(PlumeFont font)
 {
-    font.isInstalled = m_localFonts.remove(font.name) > 0;
+    font.isInstalled = m_localFonts.remove(font.name);
     m_catalogueFontsById.remove(font.id);
     fontInstaller(font)->setInstalled(false);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/host/vplumebase/plumefont.h"
+#include "menulist/shell/fontsbyname.h"
 
 #include <QHash>
 #include <QMap>
@@ -26,8 +27,8 @@ public:
 
     VOlfPlumeFontInstaller *fontInstaller(const PlumeFont &font);
     void refreshLocalFonts();
-    // The system's fonts and the installed cloud fonts, by name.
-    const QMap<QString, PlumeFont> &localFonts() const { return m_localFonts; }
+    // The system's fonts and the installed cloud fonts, by name. The lists read this one.
+    const FontsByName &localFonts() const { return m_localFonts; }
 
     void addNotifier();
     // The host's font service hears of the notifier no more. Also on destruction, if not done before.
@@ -47,7 +48,7 @@ private:
     VOlfMenuListController &m_controller;
     QHash<QString, VOlfPlumeFontInstaller *> m_installers;
     std::unique_ptr<IVPlumeFontNotifier> m_notifier;
-    QMap<QString, PlumeFont> m_localFonts;
+    FontsByName m_localFonts;
     QMap<QString, PlumeFont> m_catalogueFontsById;
 };
 

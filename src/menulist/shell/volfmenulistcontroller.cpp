@@ -161,10 +161,10 @@ void Controller::migrateRecentFont()
 
     // Oldest first, since each one goes to the front of a list that keeps only a few.
     const QStringList names = VxRecentFontManager::instance()->recentFontNames();
-    const QMap<QString, PlumeFont> &installed = m_installers->localFonts();
+    const FontsByName &installed = m_installers->localFonts();
     for (auto name = names.crbegin(); name != names.crend(); ++name) {
-        if (installed.contains(*name))
-            m_recentFontMgr->addRecentFont(installed.value(*name));
+        if (const PlumeFont *font = installed.find(*name))
+            m_recentFontMgr->addRecentFont(*font);
     }
 }
 
@@ -475,7 +475,7 @@ void Controller::refreshLocalFonts()
     m_installers->refreshLocalFonts();
 }
 
-QMap<QString, PlumeFont> Controller::localFonts() const
+const FontsByName &Controller::localFonts() const
 {
     return m_installers->localFonts();
 }

@@ -3,6 +3,7 @@
 #include "menulist/data/classify/plumedocumentclassifytype.h"
 #include "menulist/kit/rows/fontrowsurroundings.h"
 #include "menulist/kit/rows/volfgallerymodelitem.h"
+#include "menulist/shell/fontsbyname.h"
 
 #include <QMap>
 
@@ -76,7 +77,7 @@ public:
     VOlfPlumeFontInstaller *fontInstaller(const PlumeFont &font) override;
     void refreshLocalFonts();
     // The system's fonts and the installed cloud fonts, by name.
-    QMap<QString, PlumeFont> localFonts() const;
+    const FontsByName &localFonts() const;
     void addToRecentUnlessFixedSection(const VOlfGalleryModelItem *row);
 
 signals:

@@ -131,6 +131,7 @@ private slots:
     void pooledRowsLookAsAllRowsDo();
     void pooledRowsAreWalkedByKeysToBothEnds();
     void pooledRowsReportAndFilterAllFonts();
+    void pooledRowKeepsItsDownloadOutOfSight_data();
     void pooledRowKeepsItsDownloadOutOfSight();
 
     void batchRunsThreeAtATime();
@@ -373,8 +374,16 @@ void SectionTest::pooledRowsReportAndFilterAllFonts()
     QVERIFY(section->galleryView()->isVisible());
 }
 
+void SectionTest::pooledRowKeepsItsDownloadOutOfSight_data()
+{
+    QTest::addColumn<bool>("installerGoes");
+    QTest::newRow("until the download ends") << false;
+    QTest::newRow("until its installer goes") << true;
+}
+
 void SectionTest::pooledRowKeepsItsDownloadOutOfSight()
 {
+    QFETCH(bool, installerGoes);
     const PlumeFont cloud = cloudFont();
     service().addFault("/files/fonts/" + cloud.id, {{"delayMs", 1500}});
     const ScrolledSection pooled(m_list, QList<PlumeFont>{cloud} + localFonts(300), true);
@@ -395,10 +404,18 @@ void SectionTest::pooledRowKeepsItsDownloadOutOfSight()
 
     pooled.scrollTo(bottom);
     QVERIFY(eventually([&] { return !pool->madeRow(0); }));
-    QVERIFY(ended.wait(kPatienceMs));
+    if (installerGoes)
+        delete m_list->fontInstaller(cloud);
+    else
+        QVERIFY(ended.wait(kPatienceMs));
     QVERIFY(eventually([&] { return !row; }));
     pooled.scrollTo(0);
-    QVERIFY(eventually([&] { return pool->madeRow(0) && pool->madeRow(0)->isInstalled(); }));
+    if (installerGoes) {
+        QVERIFY(eventually([&] { return pool->madeRow(0); }));
+        QVERIFY(!pool->madeRow(0)->isDownloading() && !pool->madeRow(0)->isInstalled());
+    } else {
+        QVERIFY(eventually([&] { return pool->madeRow(0) && pool->madeRow(0)->isInstalled(); }));
+    }
 }
 
 void SectionTest::statusPagesReplaceRows()

@@ -55,6 +55,14 @@ QObject *scrollToFont(VOlfMenuListView &view, const QString &name)
     return section->galleryModel()->element(index);
 }
 
+QStringList namesOf(const FontSequence &fonts)
+{
+    QStringList names;
+    for (int index = 0; index < fonts.size(); ++index)
+        names << fonts.at(index).name;
+    return names;
+}
+
 QStringList namesOf(const VOlfGalleryModel *model)
 {
     QStringList names;
@@ -139,18 +147,46 @@ private slots:
 
     void chineseNamesLeadOnlyUnderAChineseInterface()
     {
-        QList<PlumeFont> fonts;
+        QList<PlumeFont> records;
         // The first lies before the range of common ideographs.
         for (const char *name : {"㐀", "宋体", "Beta", "Alpha宋"}) {
-            fonts.append(PlumeFont());
-            fonts.last().name = name;
+            records.append(PlumeFont());
+            records.last().name = name;
         }
+        FontSequence fonts(records);
         standin::setLanguage("zh_CN");
         sortByFontName(fonts);
         QCOMPARE(namesOf(fonts).mid(0, 3), QStringList({"宋体", "Alpha宋", "Beta"}));
         standin::setLanguage("en_US");
         sortByFontName(fonts);
         QCOMPARE(namesOf(fonts).mid(0, 2), QStringList({"Alpha宋", "Beta"}));
+    }
+
+    // The host may list one name twice, as a system font and as an installed cloud font.
+    void localFontsKeepOneRecordForEachName()
+    {
+        QList<PlumeFont> listed;
+        for (const auto &[name, id] : {std::pair("Beta", ""), std::pair("Alpha", "1"), std::pair("Gamma", ""),
+                                       std::pair("Alpha", "2")}) {
+            listed.append(PlumeFont());
+            listed.last().name = name;
+            listed.last().id = id;
+        }
+        FontsByName fonts(listed);
+        QCOMPARE(namesOf(fonts.records().toList()), QStringList({"Alpha", "Beta", "Gamma"}));
+        QCOMPARE(fonts.value("Alpha").id, "2");
+        QVERIFY(!fonts.find("Alph"));
+
+        const FontsByName before = fonts;
+        listed.last().id = "3";
+        fonts.insert(listed.last());
+        fonts.insert(PlumeFont());
+        QVERIFY(fonts.remove("Gamma"));
+        QVERIFY(!fonts.remove("Gamma"));
+        QCOMPARE(namesOf(fonts.records().toList()), QStringList({"", "Alpha", "Beta"}));
+        QCOMPARE(fonts.value("Alpha").id, "3");
+        QCOMPARE(namesOf(before.records().toList()), QStringList({"Alpha", "Beta", "Gamma"}));
+        QCOMPARE(before.value("Alpha").id, "2");
     }
 
     void installKeepsTheOtherFieldsOfTheHostRecord()

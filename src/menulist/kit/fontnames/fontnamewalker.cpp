@@ -40,7 +40,7 @@ FontNameWalker::FontNameWalker(VOlfSubsetFontDrawer *drawer, QWidget *watched, Q
         watched->installEventFilter(this);
 }
 
-void FontNameWalker::walk(const QList<PlumeFont> &fonts, const FontNameDrawInfo &look)
+void FontNameWalker::walk(const FontSequence &fonts, const FontNameDrawInfo &look)
 {
     m_fonts = fonts;
     m_look = look;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/host/vplumebase/plumefont.h"
+#include "foundation/fonts/fontsequence.h"
 #include "menulist/kit/fontnames/volfsubsetfontdrawer.h"
 
 #include <QElapsedTimer>
@@ -29,7 +29,7 @@ public:
     FontNameWalker(VOlfSubsetFontDrawer *drawer, QWidget *watched, QObject *parent);
 
     // Walks the fonts from the first. The look is that of every name, but for its text.
-    void walk(const QList<PlumeFont> &fonts, const FontNameDrawInfo &look);
+    void walk(const FontSequence &fonts, const FontNameDrawInfo &look);
     bool isDone() const { return m_next >= m_fonts.size(); }
     // A turn is due as soon as the event loop is free.
     bool isDrawing() const { return m_timer.isActive() && m_timer.interval() == 0; }
@@ -52,7 +52,7 @@ private:
 
     QPointer<VOlfSubsetFontDrawer> m_drawer;
     QPointer<QWidget> m_watched;
-    QList<PlumeFont> m_fonts;
+    FontSequence m_fonts;
     FontNameDrawInfo m_look;
     int m_next = 0;
     int m_drawn = 0;

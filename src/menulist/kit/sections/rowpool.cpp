@@ -54,7 +54,7 @@ RowPool::RowPool(VOlfGalleryModel *model, VOlfGalleryView *view, MakeRow makeRow
     model->setRowWindow(this);
 }
 
-void RowPool::setFonts(const QList<PlumeFont> &fonts, const KeepRow &keep)
+void RowPool::setFonts(const FontSequence &fonts, const KeepRow &keep)
 {
     m_fonts = fonts;
     relist();
@@ -74,6 +74,7 @@ bool RowPool::filter(const FontTest &passes)
 void RowPool::relist()
 {
     m_listed.clear();
+    m_listed.reserve(m_fonts.size());
     for (int index = 0; index < m_fonts.size(); ++index) {
         if (!m_filter || m_filter(m_fonts.at(index)))
             m_listed.append(index);
@@ -225,6 +226,8 @@ void RowPool::unbind(int modelIndex)
     };
     connect(installer, &VOlfPlumeFontInstaller::sigDownloadSucceeded, ticket, drop);
     connect(installer, &VOlfPlumeFontInstaller::sigInstallFailed, ticket, drop);
+    // An installer that goes, with its controller, ends no download that the row could still show.
+    connect(installer, &QObject::destroyed, ticket, drop);
 }
 
 void RowPool::insertRow(int modelIndex, const PlumeFont &font)

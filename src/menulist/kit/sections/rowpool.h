@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/host/vplumebase/plumefont.h"
+#include "foundation/fonts/fontsequence.h"
 #include "menulist/kit/rows/volfgallerymodel.h"
 
 #include <QObject>
@@ -18,7 +18,8 @@ class VOlfGalleryView;
 // by the keyboard. The owner gives the fonts in their order and makes each row. Owned by the model.
 //
 // A row that is downloading is kept while it is out of the list, and comes back when its font is reached
-// again, until its installer ends. The current row is known by its font, and is current again when made anew.
+// again, until its installer ends or is destroyed. The current row is known by its font, and is current again
+// when made anew.
 class RowPool : public QObject, public RowWindow
 {
 public:
@@ -31,8 +32,8 @@ public:
 
     // All the fonts, in order. A row that is made already stays where `keep` accepts it and its font is still
     // near the same place; the others are made anew.
-    void setFonts(const QList<PlumeFont> &fonts, const KeepRow &keep);
-    const QList<PlumeFont> &fonts() const { return m_fonts; }
+    void setFonts(const FontSequence &fonts, const KeepRow &keep);
+    const FontSequence &fonts() const { return m_fonts; }
     // Lists only the fonts that pass, or all without a test; false when none does.
     bool filter(const FontTest &passes);
 
@@ -67,7 +68,7 @@ private:
     VOlfGalleryModel *const m_model;
     const QPointer<VOlfGalleryView> m_view;
     const MakeRow m_makeRow;
-    QList<PlumeFont> m_fonts;
+    FontSequence m_fonts;
     // Indexes into m_fonts of the fonts that the filter lets through.
     QVector<int> m_listed;
     FontTest m_filter;

@@ -49,6 +49,8 @@ void ShownRows::follow(const RowPool &pool)
         add(pool.fontAt(place));
         recallScores.add({});
     }
+    for (Column *column : {&rids, &ids, &names, &uuids, &recallScores})
+        column->squeeze();
     // The first row may not be made, and then its events will have an id of their own.
     if (const VOlfGalleryModelItem *row = pool.madeRow(0))
         recommendId = row->resourceUuid();

@@ -20,6 +20,8 @@ public:
     {
     public:
         void add(const QString &value, QLatin1String suffix = {});
+        // Once all rows are added: the text of ten thousand rows is kept without room to grow.
+        void squeeze() { m_text.squeeze(); }
         const QString &text() const { return m_text; }
 
     private:

@@ -7,6 +7,7 @@
 #include "menulist/kit/rows/volfgallerymodel.h"
 #include "menulist/kit/rows/volfplumefontinstaller.h"
 #include "menulist/kit/sections/volfcomponentview.h"
+#include "menulist/shell/fontsbyname.h"
 #include "menulist/shell/list/fontorder.h"
 #include "menulist/shell/list/volfmenulistview.h"
 #include "menulist/shell/popup/panelhelpers.h"
@@ -22,11 +23,10 @@ using AllFonts = AllFontsSection;
 namespace {
 
 // A system font's row has no state that a new row would not have too.
-bool canStay(const Row *row, const QMap<QString, PlumeFont> &installed)
+bool canStay(const Row *row, const FontsByName &installed)
 {
-    const auto font = installed.constFind(row->fontName());
-    return font != installed.cend() && font->type == PlumeFont::Local
-           && row->fontData()->type == PlumeFont::Local;
+    const PlumeFont *font = installed.find(row->fontName());
+    return font && font->type == PlumeFont::Local && row->fontData()->type == PlumeFont::Local;
 }
 
 // The tag of downloaded cloud fonts, as a row would show the font.
@@ -112,16 +112,18 @@ void AllFonts::bringAllFontsUpToDate()
 void AllFonts::rebuildAllFonts()
 {
     m_allFontsStale = false;
-    const QMap<QString, PlumeFont> installed = m_view.controller()->localFonts();
-    QList<PlumeFont> fonts = installed.values();
-    fonts += mergeOnlineFonts(fonts);
+    // The rows read the controller's records; only the fonts' order is the list's own.
+    const FontsByName installed = m_view.controller()->localFonts();
+    FontSequence fonts;
+    fonts.append(installed.records());
+    fonts.append(mergeOnlineFonts(installed));
     sortByFontName(fonts);
     showFonts(fonts, installed);
     // Beyond the page that the view gets ready, the names are drawn while the list is idle.
     m_namesAhead->walk(fonts, Row::plainNameLook());
 }
 
-void AllFonts::showFonts(const QList<PlumeFont> &fonts, const QMap<QString, PlumeFont> &installed)
+void AllFonts::showFonts(const FontSequence &fonts, const FontsByName &installed)
 {
     m_typeIcon = m_view.controller()->basePanelIconType();
     m_section->rowPool()->setFonts(fonts, [&](const Row *row) { return canStay(row, installed); });
@@ -138,7 +140,7 @@ Row *AllFonts::makeRow(const PlumeFont &font)
     return row;
 }
 
-const QList<PlumeFont> &AllFonts::fonts() const
+const FontSequence &AllFonts::fonts() const
 {
     return m_section->rowPool()->fonts();
 }
@@ -150,16 +152,16 @@ void AllFonts::bindFont(const QString &name)
 }
 
 // The more Chinese fonts a user has, the more recommended ones are mixed in.
-QList<PlumeFont> AllFonts::mergeOnlineFonts(const QList<PlumeFont> &localFonts)
+QVector<PlumeFont> AllFonts::mergeOnlineFonts(const FontsByName &localFonts)
 {
-    const auto chineseCount = std::count_if(localFonts.begin(), localFonts.end(), [](const PlumeFont &font) {
-        return isCjkLeadingName(font.name);
-    });
+    const QVector<PlumeFont> &records = localFonts.records();
+    const auto chineseCount = std::count_if(
+        records.cbegin(), records.cend(), [](const PlumeFont &font) { return isCjkLeadingName(font.name); });
     const auto share = float(menulistconfig::allFontViewOnlineFontPercentNum() / 100.0);
     const int count =
         qMin(menulistconfig::allFontViewOnlineFontMaxItemCount(), int(float(chineseCount) * share));
     m_mergedOnlineFonts = m_view.controller()->onlineFontMgr()->remainingFonts().mid(0, qMax(0, count));
-    return m_mergedOnlineFonts;
+    return m_mergedOnlineFonts.toVector();
 }
 
 bool AllFonts::isMergedOnlineFont(const PlumeFont &font) const

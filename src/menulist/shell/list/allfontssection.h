@@ -1,12 +1,11 @@
 #pragma once
 
-#include "foundation/host/vplumebase/plumefont.h"
+#include "foundation/fonts/fontsequence.h"
 #include "menulist/data/typeicon.h"
 #include "menulist/shell/list/listsection.h"
 
-#include <QMap>
-
 class FontNameWalker;
+class FontsByName;
 class VOlfGalleryModelItem;
 
 // The list of all fonts: the installed ones with a share of the recommended online fonts mixed in, sorted by
@@ -23,7 +22,7 @@ public:
     // The filter goes back to all fonts, as the list is hidden.
     void showAllTag();
     // All the fonts of the list, sorted, whatever the tag.
-    const QList<PlumeFont> &fonts() const;
+    const FontSequence &fonts() const;
     // Makes the row of that font, if the list has it.
     void bindFont(const QString &name);
 
@@ -36,11 +35,11 @@ private:
     void scheduleAllFontsRebuild();
     void bringAllFontsUpToDate();
     void rebuildAllFonts();
-    QList<PlumeFont> mergeOnlineFonts(const QList<PlumeFont> &localFonts);
+    QVector<PlumeFont> mergeOnlineFonts(const FontsByName &localFonts);
     bool isMergedOnlineFont(const PlumeFont &font) const;
     // Afterwards the section lists the sorted fonts, in their order, and makes the rows near the view. A
     // system font's row stays if that font is still installed; all others are made anew.
-    void showFonts(const QList<PlumeFont> &fonts, const QMap<QString, PlumeFont> &installed);
+    void showFonts(const FontSequence &fonts, const FontsByName &installed);
     // The one place where the rows are made.
     VOlfGalleryModelItem *makeRow(const PlumeFont &font);
 

@@ -1,11 +1,9 @@
 #pragma once
 
-#include "foundation/host/vplumebase/plumefont.h"
-
-#include <QList>
+#include "foundation/fonts/fontsequence.h"
 
 // Whether the name begins with one of the common CJK ideographs.
 bool isCjkLeadingName(const QString &name);
 
 // The order of the locale; under a Chinese user interface, Chinese names come before all others.
-void sortByFontName(QList<PlumeFont> &fonts);
+void sortByFontName(FontSequence &fonts);

@@ -1,0 +1,67 @@
+#include "menulist/shell/fontsbyname.h"
+
+#include <algorithm>
+
+namespace {
+
+bool nameLess(const PlumeFont &a, const PlumeFont &b)
+{
+    return a.name < b.name;
+}
+
+} // namespace
+
+FontsByName::FontsByName(const QList<PlumeFont> &fonts) : m_fonts(fonts.toVector())
+{
+    // The host's list is mostly in order already.
+    if (!std::is_sorted(m_fonts.cbegin(), m_fonts.cend(), nameLess))
+        std::stable_sort(m_fonts.begin(), m_fonts.end(), nameLess);
+    int kept = 0;
+    for (int index = 0; index < m_fonts.size(); ++index) {
+        const bool laterHasTheName =
+            index + 1 < m_fonts.size() && m_fonts.at(index + 1).name == m_fonts.at(index).name;
+        if (laterHasTheName)
+            continue;
+        if (kept != index)
+            m_fonts[kept] = std::move(m_fonts[index]);
+        ++kept;
+    }
+    m_fonts.resize(kept);
+}
+
+int FontsByName::placeOf(const QString &name) const
+{
+    const auto place =
+        std::lower_bound(m_fonts.cbegin(), m_fonts.cend(), name,
+                         [](const PlumeFont &font, const QString &key) { return font.name < key; });
+    return int(place - m_fonts.cbegin());
+}
+
+const PlumeFont *FontsByName::find(const QString &name) const
+{
+    const int place = placeOf(name);
+    return place < m_fonts.size() && m_fonts.at(place).name == name ? &m_fonts.at(place) : nullptr;
+}
+
+PlumeFont FontsByName::value(const QString &name) const
+{
+    const PlumeFont *font = find(name);
+    return font ? *font : PlumeFont();
+}
+
+void FontsByName::insert(const PlumeFont &font)
+{
+    const int place = placeOf(font.name);
+    if (place < m_fonts.size() && m_fonts.at(place).name == font.name)
+        m_fonts[place] = font;
+    else
+        m_fonts.insert(place, font);
+}
+
+bool FontsByName::remove(const QString &name)
+{
+    if (!find(name))
+        return false;
+    m_fonts.remove(placeOf(name));
+    return true;
+}
