@@ -96,7 +96,12 @@ SharedIniFile::SharedIniFile(const QString &path) : m_path(path) {}
 void SharedIniFile::read(const std::function<void(const QSettings &)> &read) const
 {
     // A file is replaced in one step, so one read of it sees one whole version.
-    lastParsed().read(m_path, readFile(m_path), read);
+    parse(readFile(m_path), read);
+}
+
+void SharedIniFile::parse(const QByteArray &bytes, const std::function<void(const QSettings &)> &read) const
+{
+    lastParsed().read(m_path, bytes, read);
 }
 
 bool SharedIniFile::change(const std::function<void(QSettings &)> &change) const

@@ -20,6 +20,8 @@ public:
 
     // `read` sees the keys as they are on the disk now.
     void read(const std::function<void(const QSettings &)> &read) const;
+    // `read` sees the keys of `bytes`, a version of this file.
+    void parse(const QByteArray &bytes, const std::function<void(const QSettings &)> &read) const;
     // Lets `change` change the keys of the file as it is now and replaces the file in one step. False when
     // the file could not be locked or written; it is then unchanged.
     bool change(const std::function<void(QSettings &)> &change) const;
