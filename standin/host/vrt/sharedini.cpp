@@ -104,7 +104,7 @@ void SharedIniFile::parse(const QByteArray &bytes, const std::function<void(cons
     lastParsed().read(m_path, bytes, read);
 }
 
-bool SharedIniFile::change(const std::function<void(QSettings &)> &change) const
+bool SharedIniFile::change(const std::function<void(QSettings &)> &change, QByteArray *written) const
 {
     QLockFile lock(m_path + ".lock");
     if (!lock.lock())
@@ -122,7 +122,12 @@ bool SharedIniFile::change(const std::function<void(QSettings &)> &change) const
         if (settings.status() == QSettings::AccessError)
             return false;
     }
-    return replaceFile(m_path, readFile(copy.path()));
+    const QByteArray result = readFile(copy.path());
+    if (!replaceFile(m_path, result))
+        return false;
+    if (written)
+        *written = result;
+    return true;
 }
 
 } // namespace standin

@@ -22,9 +22,10 @@ public:
     void read(const std::function<void(const QSettings &)> &read) const;
     // `read` sees the keys of `bytes`, a version of this file.
     void parse(const QByteArray &bytes, const std::function<void(const QSettings &)> &read) const;
-    // Lets `change` change the keys of the file as it is now and replaces the file in one step. False when
-    // the file could not be locked or written; it is then unchanged.
-    bool change(const std::function<void(QSettings &)> &change) const;
+    // Lets `change` change the keys of the file as it is now and replaces the file in one step, with the
+    // bytes that `written` then holds. False when the file could not be locked or written; it is then
+    // unchanged.
+    bool change(const std::function<void(QSettings &)> &change, QByteArray *written = nullptr) const;
 
 private:
     QString m_path;

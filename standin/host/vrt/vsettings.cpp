@@ -26,48 +26,57 @@ QString settingsFile(const QString &name)
     return standin::profile::path("settings/" + name + ".ini");
 }
 
-// This process's copy of one settings file. The copy sits beside the file, as SharedIniFile's do.
+// This process's copy of one settings file, kept until the process ends. The copy sits beside the file, as
+// SharedIniFile's do.
 struct Mirror
 {
     explicit Mirror(const QString &original)
         : folder(QFileInfo(original).path() + "/.copy-XXXXXX")
-        , path(folder.isValid() ? folder.filePath("mirror.ini") : QString())
+        , path(folder.filePath("mirror.ini"))
     {}
 
     QTemporaryDir folder;
-    // Empty when no copy could be made; QSettings then works on the file itself.
     QString path;
-    int users = 0;
     // The copy's bytes when it last held what the file held, and the file's bytes then, if known.
     QByteArray agreed;
     std::optional<QByteArray> seen;
 };
 
-// Never deleted, so that objects deleted at exit still find them.
-QMutex &mirrorsLock()
+struct Mirrors
 {
-    static auto &lock = *new QMutex;
-    return lock;
-}
+    QMutex lock;
+    // By the path of the file.
+    std::map<QString, std::unique_ptr<Mirror>> byFile;
 
-// By the path of the file.
-std::map<QString, std::unique_ptr<Mirror>> &mirrors()
+    // Null when no copy can be made; QSettings then works on the file itself.
+    Mirror *find(const QString &original) const
+    {
+        const auto found = byFile.find(original);
+        return found == byFile.end() ? nullptr : found->second.get();
+    }
+};
+
+Mirrors &mirrors()
 {
-    static auto &mirrors = *new std::map<QString, std::unique_ptr<Mirror>>;
+    static Mirrors mirrors;
     return mirrors;
 }
 
 // The file that an object on `original` works on.
 QString attach(const QString &original)
 {
-    const QMutexLocker locker(&mirrorsLock());
-    std::unique_ptr<Mirror> &mirror = mirrors()[original];
+    Mirrors &all = mirrors();
+    const QMutexLocker locker(&all.lock);
+    std::unique_ptr<Mirror> &mirror = all.byFile[original];
     if (!mirror) {
         mirror = std::make_unique<Mirror>(original);
+        if (!mirror->folder.isValid()) {
+            all.byFile.erase(original);
+            return original;
+        }
         const QByteArray bytes = standin::readFile(original);
         QFile copy(mirror->path);
-        if (!mirror->path.isEmpty() && copy.open(QIODevice::WriteOnly) && copy.write(bytes) == bytes.size()
-            && copy.flush()) {
+        if (copy.open(QIODevice::WriteOnly) && copy.write(bytes) == bytes.size() && copy.flush()) {
             mirror->agreed = bytes;
             mirror->seen = bytes;
         } else {
@@ -75,16 +84,7 @@ QString attach(const QString &original)
             copy.remove();
         }
     }
-    ++mirror->users;
-    return mirror->path.isEmpty() ? original : mirror->path;
-}
-
-void detach(const QString &original)
-{
-    const QMutexLocker locker(&mirrorsLock());
-    const auto mirror = mirrors().find(original);
-    if (mirror != mirrors().end() && --mirror->second->users == 0)
-        mirrors().erase(mirror);
+    return mirror->path;
 }
 
 QVariantMap keysOf(const QSettings &settings)
@@ -115,6 +115,59 @@ void applyChanges(const QVariantMap &before, const QVariantMap &after, QSettings
     }
 }
 
+// Hands on to the file, as one locked read-modify-write, what the copy changed since it last held what the
+// file held. True when the copy changed anything; `keys` is then what the copy must hold now, unless it holds
+// that already or the file could not be written (the changes then stay in the copy, for the next exchange).
+bool handOn(Mirror &mirror, const QString &original, bool intact, std::optional<QVariantMap> &keys)
+{
+    const QByteArray mine = standin::readFile(mirror.path);
+    if (mine == mirror.agreed)
+        return false;
+    const standin::SharedIniFile file(original);
+    const QVariantMap before = intact ? keysOf(file, mirror.agreed) : QVariantMap();
+    const QVariantMap after = keysOf(file, mine);
+    if (before == after) {
+        mirror.agreed = mine;
+        return false;
+    }
+    QVariantMap now;
+    QByteArray written;
+    const auto change = [&](QSettings &settings) {
+        applyChanges(before, after, settings);
+        now = keysOf(settings);
+    };
+    if (!file.change(change, &written))
+        return true;
+    mirror.seen = written;
+    // Unless another application changed the file meanwhile, the copy holds what the file holds.
+    if (now == after)
+        mirror.agreed = mine;
+    else
+        keys = now;
+    return true;
+}
+
+// What the file holds, when the copy does not hold it yet.
+std::optional<QVariantMap> takeIn(Mirror &mirror, const QString &original, bool intact)
+{
+    const QByteArray bytes = standin::readFile(original);
+    if (intact && bytes == mirror.seen)
+        return std::nullopt;
+    mirror.seen = bytes;
+    return keysOf(standin::SharedIniFile(original), bytes);
+}
+
+// Through QSettings, which every object of this process on the copy shares, so that they see it at once.
+void refill(Mirror &mirror, const QVariantMap &keys)
+{
+    QSettings copy(mirror.path, QSettings::IniFormat);
+    copy.clear();
+    for (auto key = keys.begin(); key != keys.end(); ++key)
+        copy.setValue(key.key(), key.value());
+    copy.sync();
+    mirror.agreed = standin::readFile(mirror.path);
+}
+
 } // namespace
 
 vrt::VSharedSettings::VSharedSettings(const QString &path) : QSettings(attach(path), IniFormat), m_path(path)
@@ -124,8 +177,7 @@ vrt::VSharedSettings::VSharedSettings(const QString &path) : QSettings(attach(pa
 
 vrt::VSharedSettings::~VSharedSettings()
 {
-    exchange(false, true);
-    detach(m_path);
+    exchange(false);
 }
 
 void vrt::VSharedSettings::sync()
@@ -141,47 +193,21 @@ bool vrt::VSharedSettings::event(QEvent *event)
     return handled;
 }
 
-// Hands the copy's changes on to the file as one locked read-modify-write, and then makes the copy hold what
-// the file holds, unless the last object on it is `leaving`. What could not be written stays changed in the
-// copy, for the next exchange.
-void vrt::VSharedSettings::exchange(bool readOthers, bool leaving)
+void vrt::VSharedSettings::exchange(bool readOthers)
 {
-    const QMutexLocker locker(&mirrorsLock());
+    Mirrors &all = mirrors();
+    const QMutexLocker locker(&all.lock);
+    Mirror *mirror = all.find(m_path);
+    // A copy that was deleted under this process no longer tells which keys it removed, only which it set.
+    const bool intact = !mirror || mirror->agreed.isEmpty() || QFileInfo::exists(mirror->path);
     QSettings::sync();
-    const auto found = mirrors().find(m_path);
-    if (found == mirrors().end() || found->second->path.isEmpty())
+    if (!mirror)
         return;
-    Mirror &mirror = *found->second;
-    const standin::SharedIniFile file(m_path);
-    const QByteArray mine = standin::readFile(mirror.path);
-    QVariantMap agreed;
-    if (mine != mirror.agreed) {
-        const QVariantMap before = keysOf(file, mirror.agreed);
-        const QVariantMap after = keysOf(file, mine);
-        if (!file.change([&](QSettings &settings) {
-                applyChanges(before, after, settings);
-                agreed = keysOf(settings);
-            }))
-            return;
-        mirror.seen.reset();
-        if (leaving && mirror.users == 1)
-            return;
-    } else {
-        if (!readOthers)
-            return;
-        const QByteArray bytes = standin::readFile(m_path);
-        if (bytes == mirror.seen)
-            return;
-        agreed = keysOf(file, bytes);
-        mirror.seen = bytes;
-    }
-    // Through QSettings, which the other objects on the copy share, so that they see the change at once.
-    QSettings copy(mirror.path, IniFormat);
-    copy.clear();
-    for (auto key = agreed.begin(); key != agreed.end(); ++key)
-        copy.setValue(key.key(), key.value());
-    copy.sync();
-    mirror.agreed = standin::readFile(mirror.path);
+    std::optional<QVariantMap> keys;
+    if (!handOn(*mirror, m_path, intact, keys) && (readOthers || !intact))
+        keys = takeIn(*mirror, m_path, intact);
+    if (keys)
+        refill(*mirror, *keys);
 }
 
 vrt::VPluginsSettings::VPluginsSettings() : VSharedSettings(settingsFile("plugins")) {}

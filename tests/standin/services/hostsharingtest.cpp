@@ -6,6 +6,7 @@
 #include "support/testprofile.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QProcess>
 #include <QRawFont>
 #include <QSaveFile>
@@ -225,6 +226,25 @@ private slots:
         QVERIFY(readFile(path).contains(QByteArray::number(kTheirs)));
         QCOMPARE(readShared(file, "tick/first", kept), kTheirs);
         QCOMPARE(readShared(file, "tick/second", kept), kLater);
+    }
+
+    // The settings objects of one process share a copy of the file beside it; one deleted under them must not
+    // count as the removal of every key.
+    void aDeletedCopyRemovesNothing()
+    {
+        VCCPluginsSettings kept;
+        VCCPluginsSettings().setValue("copy/other", 1);
+        QCOMPARE(kept.value("copy/other").toInt(), 1);
+        const QDir folder(TestProfile::current().path("settings"));
+        const QStringList copies = folder.entryList({".copy-*"}, QDir::Dirs | QDir::Hidden);
+        QVERIFY(!copies.isEmpty());
+        for (const QString &copy : copies)
+            QVERIFY(QDir(folder.filePath(copy)).removeRecursively());
+
+        kept.setValue("copy/mine", 2);
+        kept.sync();
+        QCOMPARE(VCCPluginsSettings().value("copy/other").toInt(), 1);
+        QCOMPARE(VCCPluginsSettings().value("copy/mine").toInt(), 2);
     }
 
     void aKilledWriterLeavesAWholeValue()

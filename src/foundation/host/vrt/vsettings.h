@@ -24,7 +24,7 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    void exchange(bool readOthers, bool leaving = false);
+    void exchange(bool readOthers);
 
     QString m_path;
 };
