@@ -15,10 +15,10 @@
 #include <optional>
 
 // QSettings keeps one parsed copy of a file per process and takes the file for unchanged while its size and
-// modification time are, so a change by another application within one tick of the clock went unseen, and
-// the next save put the old keys back. Here QSettings works on a private copy of the file instead, which the
-// objects of this process share; the copy is compared with the file by content, and its changes reach the
-// file through a SharedIniFile.
+// modification time are: a change by another application within one tick of the clock goes unseen, and the
+// next save puts the old keys back. So QSettings works here on a private copy of the file, which the objects
+// of this process share. The copy is compared with the file by content, and what changed in it reaches the
+// file through a SharedIniFile, key by key.
 namespace {
 
 QString settingsFile(const QString &name)

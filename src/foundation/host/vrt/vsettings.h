@@ -9,14 +9,14 @@ namespace vrt {
 // A settings file that the suite's running applications change at the same time. An object reads the file
 // afresh when it is made and on sync(); its changes reach the file on sync(), when control returns to the
 // event loop, and when it is deleted, merged key by key with what the other applications wrote meanwhile.
-// The objects of one process on one file see each other's changes at once. One thread at a time.
+// The objects of one process on one file see each other's changes at once; they belong to one thread.
 class VSharedSettings : public QSettings
 {
 public:
     ~VSharedSettings() override;
 
-    // Hands the changes on and reads what the other applications wrote. This hides QSettings::sync(), which
-    // through a QSettings pointer hands the changes on only when control returns to the event loop.
+    // Hands the changes on and reads what the other applications wrote. This hides QSettings::sync(), which,
+    // called through a QSettings pointer or reference, reads nothing new and hands the changes on only later.
     void sync();
 
 protected:
