@@ -2,26 +2,91 @@
 
 #include "host/vrt/files.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRecursiveMutex>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <memory>
 #include <optional>
 #include <unordered_map>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace standin {
 namespace {
 
+// The folder that holds the private folders of this user's processes; empty when it is not this user's
+// alone.
+QString privateFolders()
+{
+    const QFileInfo memory("/dev/shm");
+    const QString base = memory.isDir() && memory.isWritable() ? memory.filePath() : QDir::tempPath();
+    const QByteArray folder = QFile::encodeName(base + "/glyphora-host-" + QString::number(::getuid()));
+    struct stat status;
+    if ((::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST)
+        || ::lstat(folder.constData(), &status) != 0 || !S_ISDIR(status.st_mode)
+        || status.st_uid != ::getuid() || (status.st_mode & 077) != 0)
+        return QString();
+    return QFile::decodeName(folder);
+}
+
+constexpr char kOwner[] = "/owner.lock";
+
+// Removes the folders of processes that ended without removing their own. A process holds the lock in its
+// folder while it runs; a folder without one is being made, unless it is old.
+void removeAbandoned(const QString &parent)
+{
+    const QDir folders(parent);
+    const QDateTime aMinuteAgo = QDateTime::currentDateTimeUtc().addSecs(-60);
+    for (const QFileInfo &folder : folders.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
+        const QString lock = folder.filePath() + kOwner;
+        QLockFile owner(lock);
+        owner.setStaleLockTime(0);
+        if (QFileInfo::exists(lock) ? owner.tryLock(0) : folder.lastModified() < aMinuteAgo)
+            QDir(folder.filePath()).removeRecursively();
+    }
+}
+
+class PrivateFolder
+{
+public:
+    PrivateFolder()
+    {
+        const QString parent = privateFolders();
+        if (!parent.isEmpty())
+            removeAbandoned(parent);
+        m_folder.emplace(parent.isEmpty() ? QDir::tempPath() + "/glyphora-host-XXXXXX"
+                                          : parent + "/" + QString::number(QCoreApplication::applicationPid())
+                                                + "-XXXXXX");
+        if (!m_folder->isValid())
+            return;
+        m_owner.emplace(m_folder->path() + kOwner);
+        m_owner->setStaleLockTime(0);
+        if (m_owner->tryLock(0))
+            m_path = m_folder->path();
+    }
+
+    QString path() const { return m_path; }
+
+private:
+    std::optional<QTemporaryDir> m_folder;
+    std::optional<QLockFile> m_owner;
+    QString m_path;
+};
+
 // QSettings parses and writes a private copy of the file: a path that no settings object of this process
-// has seen, so that nothing cached stands in for what is on the disk. The copy sits beside the file, so
-// that one left by an application that was killed stays in the profile.
+// has seen, so that nothing cached stands in for what is on the disk.
 class ParsedCopy
 {
 public:
-    ParsedCopy(const QString &original, const QByteArray &bytes)
-        : m_folder(QFileInfo(original).path() + "/.copy-XXXXXX")
+    explicit ParsedCopy(const QByteArray &bytes)
+        : m_folder(privateFolder() + "/copy-XXXXXX")
         , m_path(m_folder.filePath("copy.ini"))
     {
         QFile file(m_path);
@@ -61,7 +126,7 @@ public:
         const QMutexLocker locker(&m_mutex);
         Parsed &parsed = m_files[path];
         if (!parsed.settings || parsed.bytes != bytes) {
-            const ParsedCopy copy(path, bytes);
+            const ParsedCopy copy(bytes);
             if (!copy.isValid())
                 return;
             // QSettings parses its file when it is made and reads the disk again only to sync a change,
@@ -91,6 +156,12 @@ LastParsed &lastParsed()
 
 } // namespace
 
+QString privateFolder()
+{
+    static const PrivateFolder folder;
+    return folder.path();
+}
+
 SharedIniFile::SharedIniFile(const QString &path) : m_path(path) {}
 
 void SharedIniFile::read(const std::function<void(const QSettings &)> &read) const
@@ -112,7 +183,7 @@ bool SharedIniFile::change(const std::function<void(QSettings &)> &change, QByte
     const std::optional<QByteArray> bytes = readExisting(m_path);
     if (!bytes)
         return false;
-    const ParsedCopy copy(m_path, *bytes);
+    const ParsedCopy copy(*bytes);
     if (!copy.isValid())
         return false;
     {

@@ -31,4 +31,9 @@ private:
     QString m_path;
 };
 
+// A folder of this process's own for private copies of files, in memory where the system has such a folder,
+// so that writing there costs no disk sync. It goes when the process ends; one left by a process that was
+// killed goes when the next process makes its own. Empty when no folder could be made.
+QString privateFolder();
+
 } // namespace standin

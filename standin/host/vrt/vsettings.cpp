@@ -26,14 +26,12 @@ QString settingsFile(const QString &name)
     return standin::profile::path("settings/" + name + ".ini");
 }
 
-// This process's copy of one settings file, kept until the process ends. The copy sits beside the file, as
-// SharedIniFile's do.
+// This process's copy of one settings file, kept until the process ends. It is a cache, rebuilt from the file
+// whenever it is missing or holds something else, so it lies in the process's private folder, where writing
+// it costs no disk sync.
 struct Mirror
 {
-    explicit Mirror(const QString &original)
-        : folder(QFileInfo(original).path() + "/.copy-XXXXXX")
-        , path(folder.filePath("mirror.ini"))
-    {}
+    Mirror() : folder(standin::privateFolder() + "/mirror-XXXXXX"), path(folder.filePath("mirror.ini")) {}
 
     QTemporaryDir folder;
     QString path;
@@ -69,7 +67,7 @@ QString attach(const QString &original)
     const QMutexLocker locker(&all.lock);
     std::unique_ptr<Mirror> &mirror = all.byFile[original];
     if (!mirror) {
-        mirror = std::make_unique<Mirror>(original);
+        mirror = std::make_unique<Mirror>();
         if (!mirror->folder.isValid()) {
             all.byFile.erase(original);
             return original;

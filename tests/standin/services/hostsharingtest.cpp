@@ -1,6 +1,7 @@
 #include "foundation/host/vplumejsapi/volfontfontdatamgr.h"
 #include "foundation/host/vrt/vcc.h"
 #include "foundation/host/vrt/vsettings.h"
+#include "host/vrt/sharedini.h"
 #include "standin/services/hostlibraries.h"
 #include "support/testfonts.h"
 #include "support/testprofile.h"
@@ -64,6 +65,10 @@ int playRole(const QString &role, const QString &argument)
     } else if (role == "write-for-ever") {
         for (char fill = 0;; ++fill)
             vrt::vcc::flushWrite("big", QByteArray(200000, fill), {"victim"});
+    } else if (role == "keep-settings") {
+        VCCPluginsSettings().setValue("kept/alive", true);
+        if (argument != "exit")
+            return QCoreApplication::exec();
     } else if (role == "sign-in") {
         signIn(argument);
     } else if (role == "install") {
@@ -228,15 +233,15 @@ private slots:
         QCOMPARE(readShared(file, "tick/second", kept), kLater);
     }
 
-    // The settings objects of one process share a copy of the file beside it; one deleted under them must not
-    // count as the removal of every key.
+    // The settings objects of one process share a copy of the file in the process's private folder; one
+    // deleted under them must not count as the removal of every key.
     void aDeletedCopyRemovesNothing()
     {
         VCCPluginsSettings kept;
         VCCPluginsSettings().setValue("copy/other", 1);
         QCOMPARE(kept.value("copy/other").toInt(), 1);
-        const QDir folder(TestProfile::current().path("settings"));
-        const QStringList copies = folder.entryList({".copy-*"}, QDir::Dirs | QDir::Hidden);
+        const QDir folder(standin::privateFolder());
+        const QStringList copies = folder.entryList({"mirror-*"}, QDir::Dirs);
         QVERIFY(!copies.isEmpty());
         for (const QString &copy : copies)
             QVERIFY(QDir(folder.filePath(copy)).removeRecursively());
@@ -245,6 +250,26 @@ private slots:
         kept.sync();
         QCOMPARE(VCCPluginsSettings().value("copy/other").toInt(), 1);
         QCOMPARE(VCCPluginsSettings().value("copy/mine").toInt(), 2);
+    }
+
+    void noPrivateFolderIsLeftBehind()
+    {
+        const QDir folders(QFileInfo(standin::privateFolder()).path());
+        const auto foldersOf = [&](qint64 process) {
+            return folders.entryList({QString::number(process) + "-*"}, QDir::Dirs);
+        };
+        OtherApplication killed("keep-settings");
+        waitUntil([] { return VCCPluginsSettings().value("kept/alive").toBool(); });
+        const qint64 killedProcess = killed.processId();
+        QCOMPARE(foldersOf(killedProcess).size(), 1);
+        killed.kill();
+        QVERIFY(!killed.succeeds());
+
+        OtherApplication next("keep-settings", "exit");
+        const qint64 nextProcess = next.processId();
+        QVERIFY(next.succeeds());
+        QVERIFY(foldersOf(killedProcess).isEmpty());
+        QVERIFY(foldersOf(nextProcess).isEmpty());
     }
 
     void aKilledWriterLeavesAWholeValue()
