@@ -3,7 +3,6 @@
 #include "host/vrt/files.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
@@ -15,6 +14,9 @@
 #include <optional>
 #include <unordered_map>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -36,20 +38,25 @@ QString privateFolders()
     return QFile::decodeName(folder);
 }
 
-constexpr char kOwner[] = "/owner.lock";
+constexpr char kOwner[] = "/owner";
 
-// Removes the folders of processes that ended without removing their own. A process holds the lock in its
-// folder while it runs; a folder without one is being made, unless it is old.
+// Removes the folders of processes that ended without removing their own. A folder is named after its
+// process, which holds a lock on the owner file in it until the folder is gone.
 void removeAbandoned(const QString &parent)
 {
     const QDir folders(parent);
-    const QDateTime aMinuteAgo = QDateTime::currentDateTimeUtc().addSecs(-60);
-    for (const QFileInfo &folder : folders.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden)) {
-        const QString lock = folder.filePath() + kOwner;
-        QLockFile owner(lock);
-        owner.setStaleLockTime(0);
-        if (QFileInfo::exists(lock) ? owner.tryLock(0) : folder.lastModified() < aMinuteAgo)
-            QDir(folder.filePath()).removeRecursively();
+    for (const QString &name : folders.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool named = false;
+        const pid_t process = pid_t(name.section('-', 0, 0).toLongLong(&named));
+        if (!named || process <= 0 || ::kill(process, 0) == 0 || errno != ESRCH)
+            continue;
+        const QString folder = folders.filePath(name);
+        // A process that this one cannot see, in another namespace of processes, still holds its lock.
+        const int owner = ::open(QFile::encodeName(folder + kOwner).constData(), O_RDONLY | O_CLOEXEC);
+        if (owner < 0 || ::flock(owner, LOCK_EX | LOCK_NB) == 0)
+            QDir(folder).removeRecursively();
+        if (owner >= 0)
+            ::close(owner);
     }
 }
 
@@ -66,17 +73,25 @@ public:
                                                 + "-XXXXXX");
         if (!m_folder->isValid())
             return;
-        m_owner.emplace(m_folder->path() + kOwner);
-        m_owner->setStaleLockTime(0);
-        if (m_owner->tryLock(0))
+        m_owner = ::open(QFile::encodeName(m_folder->path() + kOwner).constData(),
+                         O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (m_owner >= 0 && ::flock(m_owner, LOCK_EX | LOCK_NB) == 0)
             m_path = m_folder->path();
+    }
+
+    ~PrivateFolder()
+    {
+        // The folder goes while it is still locked, so that no other process takes it for abandoned.
+        m_folder.reset();
+        if (m_owner >= 0)
+            ::close(m_owner);
     }
 
     QString path() const { return m_path; }
 
 private:
     std::optional<QTemporaryDir> m_folder;
-    std::optional<QLockFile> m_owner;
+    int m_owner = -1;
     QString m_path;
 };
 
