@@ -66,17 +66,19 @@ public:
     PrivateFolder()
     {
         const QString parent = privateFolders();
-        if (!parent.isEmpty())
+        if (!parent.isEmpty()) {
             removeAbandoned(parent);
-        m_folder.emplace(parent.isEmpty() ? QDir::tempPath() + "/glyphora-host-XXXXXX"
-                                          : parent + "/" + QString::number(QCoreApplication::applicationPid())
-                                                + "-XXXXXX");
+            m_folder.emplace(parent + "/" + QString::number(QCoreApplication::applicationPid()) + "-XXXXXX");
+        }
+        // Elsewhere no other process knows this folder for abandoned, but it still serves.
+        if (!m_folder || !m_folder->isValid())
+            m_folder.emplace(QDir::tempPath() + "/glyphora-host-XXXXXX");
         if (!m_folder->isValid())
             return;
-        m_owner = ::open(QFile::encodeName(m_folder->path() + kOwner).constData(),
-                         O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-        if (m_owner >= 0 && ::flock(m_owner, LOCK_EX | LOCK_NB) == 0)
-            m_path = m_folder->path();
+        m_path = m_folder->path();
+        m_owner = ::open(QFile::encodeName(m_path + kOwner).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (m_owner >= 0)
+            ::flock(m_owner, LOCK_EX | LOCK_NB);
     }
 
     ~PrivateFolder()
