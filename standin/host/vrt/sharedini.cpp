@@ -2,26 +2,108 @@
 
 #include "host/vrt/files.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRecursiveMutex>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <memory>
 #include <optional>
 #include <unordered_map>
 
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace standin {
 namespace {
 
+// The folder that holds the private folders of this user's processes; empty when it is not this user's
+// alone.
+QString privateFolders()
+{
+    const QFileInfo memory("/dev/shm");
+    const QString base = memory.isDir() && memory.isWritable() ? memory.filePath() : QDir::tempPath();
+    const QByteArray folder = QFile::encodeName(base + "/glyphora-host-" + QString::number(::getuid()));
+    struct stat status;
+    if ((::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST)
+        || ::lstat(folder.constData(), &status) != 0 || !S_ISDIR(status.st_mode)
+        || status.st_uid != ::getuid() || (status.st_mode & 077) != 0)
+        return QString();
+    return QFile::decodeName(folder);
+}
+
+constexpr char kOwner[] = "/owner";
+
+// Removes the folders of processes that ended without removing their own. A folder is named after its
+// process, which holds a lock on the owner file in it until the folder is gone.
+void removeAbandoned(const QString &parent)
+{
+    const QDir folders(parent);
+    for (const QString &name : folders.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        bool named = false;
+        const pid_t process = pid_t(name.section('-', 0, 0).toLongLong(&named));
+        if (!named || process <= 0 || ::kill(process, 0) == 0 || errno != ESRCH)
+            continue;
+        const QString folder = folders.filePath(name);
+        // A process that this one cannot see, in another namespace of processes, still holds its lock.
+        const int owner = ::open(QFile::encodeName(folder + kOwner).constData(), O_RDONLY | O_CLOEXEC);
+        if (owner < 0 || ::flock(owner, LOCK_EX | LOCK_NB) == 0)
+            QDir(folder).removeRecursively();
+        if (owner >= 0)
+            ::close(owner);
+    }
+}
+
+class PrivateFolder
+{
+public:
+    PrivateFolder()
+    {
+        const QString parent = privateFolders();
+        if (!parent.isEmpty()) {
+            removeAbandoned(parent);
+            m_folder.emplace(parent + "/" + QString::number(QCoreApplication::applicationPid()) + "-XXXXXX");
+        }
+        // Elsewhere no other process knows this folder for abandoned, but it still serves.
+        if (!m_folder || !m_folder->isValid())
+            m_folder.emplace(QDir::tempPath() + "/glyphora-host-XXXXXX");
+        if (!m_folder->isValid())
+            return;
+        m_path = m_folder->path();
+        m_owner = ::open(QFile::encodeName(m_path + kOwner).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        if (m_owner >= 0)
+            ::flock(m_owner, LOCK_EX | LOCK_NB);
+    }
+
+    ~PrivateFolder()
+    {
+        // The folder goes while it is still locked, so that no other process takes it for abandoned.
+        m_folder.reset();
+        if (m_owner >= 0)
+            ::close(m_owner);
+    }
+
+    QString path() const { return m_path; }
+
+private:
+    std::optional<QTemporaryDir> m_folder;
+    int m_owner = -1;
+    QString m_path;
+};
+
 // QSettings parses and writes a private copy of the file: a path that no settings object of this process
-// has seen, so that nothing cached stands in for what is on the disk. The copy sits beside the file, so
-// that one left by an application that was killed stays in the profile.
+// has seen, so that nothing cached stands in for what is on the disk.
 class ParsedCopy
 {
 public:
-    ParsedCopy(const QString &original, const QByteArray &bytes)
-        : m_folder(QFileInfo(original).path() + "/.copy-XXXXXX")
+    explicit ParsedCopy(const QByteArray &bytes)
+        : m_folder(privateFolder() + "/copy-XXXXXX")
         , m_path(m_folder.filePath("copy.ini"))
     {
         QFile file(m_path);
@@ -61,7 +143,7 @@ public:
         const QMutexLocker locker(&m_mutex);
         Parsed &parsed = m_files[path];
         if (!parsed.settings || parsed.bytes != bytes) {
-            const ParsedCopy copy(path, bytes);
+            const ParsedCopy copy(bytes);
             if (!copy.isValid())
                 return;
             // QSettings parses its file when it is made and reads the disk again only to sync a change,
@@ -91,15 +173,26 @@ LastParsed &lastParsed()
 
 } // namespace
 
+QString privateFolder()
+{
+    static const PrivateFolder folder;
+    return folder.path();
+}
+
 SharedIniFile::SharedIniFile(const QString &path) : m_path(path) {}
 
 void SharedIniFile::read(const std::function<void(const QSettings &)> &read) const
 {
     // A file is replaced in one step, so one read of it sees one whole version.
-    lastParsed().read(m_path, readFile(m_path), read);
+    parse(readFile(m_path), read);
 }
 
-bool SharedIniFile::change(const std::function<void(QSettings &)> &change) const
+void SharedIniFile::parse(const QByteArray &bytes, const std::function<void(const QSettings &)> &read) const
+{
+    lastParsed().read(m_path, bytes, read);
+}
+
+bool SharedIniFile::change(const std::function<void(QSettings &)> &change, QByteArray *written) const
 {
     QLockFile lock(m_path + ".lock");
     if (!lock.lock())
@@ -107,7 +200,7 @@ bool SharedIniFile::change(const std::function<void(QSettings &)> &change) const
     const std::optional<QByteArray> bytes = readExisting(m_path);
     if (!bytes)
         return false;
-    const ParsedCopy copy(m_path, *bytes);
+    const ParsedCopy copy(*bytes);
     if (!copy.isValid())
         return false;
     {
@@ -117,7 +210,12 @@ bool SharedIniFile::change(const std::function<void(QSettings &)> &change) const
         if (settings.status() == QSettings::AccessError)
             return false;
     }
-    return replaceFile(m_path, readFile(copy.path()));
+    const QByteArray result = readFile(copy.path());
+    if (!replaceFile(m_path, result))
+        return false;
+    if (written)
+        *written = result;
+    return true;
 }
 
 } // namespace standin

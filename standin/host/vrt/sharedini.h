@@ -20,12 +20,20 @@ public:
 
     // `read` sees the keys as they are on the disk now.
     void read(const std::function<void(const QSettings &)> &read) const;
-    // Lets `change` change the keys of the file as it is now and replaces the file in one step. False when
-    // the file could not be locked or written; it is then unchanged.
-    bool change(const std::function<void(QSettings &)> &change) const;
+    // `read` sees the keys of `bytes`, a version of this file.
+    void parse(const QByteArray &bytes, const std::function<void(const QSettings &)> &read) const;
+    // Lets `change` change the keys of the file as it is now and replaces the file in one step, with the
+    // bytes that `written` then holds. False when the file could not be locked or written; it is then
+    // unchanged.
+    bool change(const std::function<void(QSettings &)> &change, QByteArray *written = nullptr) const;
 
 private:
     QString m_path;
 };
+
+// A folder of this process's own for private copies of files, in memory where the system has such a folder,
+// so that writing there costs no disk sync. It goes when the process ends; one left by a process that was
+// killed goes when the next process makes its own. Empty when no folder could be made.
+QString privateFolder();
 
 } // namespace standin

@@ -1,14 +1,19 @@
 #include "foundation/host/vplumejsapi/volfontfontdatamgr.h"
 #include "foundation/host/vrt/vcc.h"
 #include "foundation/host/vrt/vsettings.h"
+#include "host/vrt/sharedini.h"
 #include "standin/services/hostlibraries.h"
 #include "support/testfonts.h"
 #include "support/testprofile.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QProcess>
 #include <QRawFont>
 #include <QSaveFile>
+
+#include <memory>
+#include <optional>
 
 // Several applications on one profile. The other application is this program, started with a role.
 namespace {
@@ -60,6 +65,10 @@ int playRole(const QString &role, const QString &argument)
     } else if (role == "write-for-ever") {
         for (char fill = 0;; ++fill)
             vrt::vcc::flushWrite("big", QByteArray(200000, fill), {"victim"});
+    } else if (role == "keep-settings") {
+        VCCPluginsSettings().setValue("kept/alive", true);
+        if (argument != "exit")
+            return QCoreApplication::exec();
     } else if (role == "sign-in") {
         signIn(argument);
     } else if (role == "install") {
@@ -82,10 +91,35 @@ int playRole(const QString &role, const QString &argument)
 // Values of one width, so that another application's change leaves the size of the file as it was.
 constexpr qint64 kMine = 11111111, kTheirs = 22222222, kLater = 33333333;
 
-void writeShared(const QString &file, const QString &key, qint64 value)
+// The host's settings objects, by the file that each keeps.
+std::unique_ptr<QSettings> openSettings(const QString &file)
+{
+    if (file == "settings/plugins.ini")
+        return std::make_unique<vrt::VPluginsSettings>();
+    if (file == "settings/common.ini")
+        return std::make_unique<vrt::VCommonSettings>();
+    return std::make_unique<VCCPluginsSettings>();
+}
+
+bool isSettingsFile(const QString &file)
+{
+    return file.startsWith("settings/") && file != "settings/online-fonts.ini";
+}
+
+// `kept`, when given, is a settings object that stays open all along, as the add-on keeps one.
+void writeShared(const QString &file, const QString &key, qint64 value, VCCPluginsSettings *kept)
 {
     if (file.startsWith("store/")) {
         vrt::vcc::flushWrite(key, value);
+        return;
+    }
+    if (kept) {
+        kept->setValue(key, value);
+        kept->sync();
+        return;
+    }
+    if (isSettingsFile(file)) {
+        openSettings(file)->setValue(key, value);
         return;
     }
     VOlFontFontData data;
@@ -96,10 +130,16 @@ void writeShared(const QString &file, const QString &key, qint64 value)
     records.save();
 }
 
-qint64 readShared(const QString &file, const QString &key)
+qint64 readShared(const QString &file, const QString &key, VCCPluginsSettings *kept)
 {
     if (file.startsWith("store/"))
         return vrt::vcc::flushRead(key, -1).toLongLong();
+    if (kept) {
+        kept->sync();
+        return kept->value(key, -1).toLongLong();
+    }
+    if (isSettingsFile(file))
+        return openSettings(file)->value(key, -1).toLongLong();
     VOlFontFontDataMgr records;
     records.restore();
     return records.getFontID(key);
@@ -165,22 +205,71 @@ private slots:
     void aChangeWithinOneTickIsNotLost_data()
     {
         QTest::addColumn<QString>("file");
-        QTest::newRow("key paths") << "store/common.ini";
-        QTest::newRow("online font records") << "settings/online-fonts.ini";
+        QTest::addColumn<bool>("keptOpen");
+        QTest::newRow("key paths") << "store/common.ini" << false;
+        QTest::newRow("online font records") << "settings/online-fonts.ini" << false;
+        QTest::newRow("common-component settings") << "settings/component-plugins.ini" << false;
+        QTest::newRow("common-component settings kept open") << "settings/component-plugins.ini" << true;
+        QTest::newRow("plug-in settings") << "settings/plugins.ini" << false;
+        QTest::newRow("suite settings") << "settings/common.ini" << false;
     }
 
     void aChangeWithinOneTickIsNotLost()
     {
         QFETCH(QString, file);
+        QFETCH(bool, keptOpen);
+        std::optional<VCCPluginsSettings> settings;
+        if (keptOpen)
+            settings.emplace();
+        VCCPluginsSettings *kept = settings ? &*settings : nullptr;
         const QString path = TestProfile::current().path(file);
-        writeShared(file, "tick/first", kMine);
+        writeShared(file, "tick/first", kMine, kept);
         changeWithinTheSameTick(path, kMine, kTheirs);
-        QCOMPARE(readShared(file, "tick/first"), kTheirs);
+        QCOMPARE(readShared(file, "tick/first", kept), kTheirs);
 
-        writeShared(file, "tick/second", kLater);
+        writeShared(file, "tick/second", kLater, kept);
         QVERIFY(readFile(path).contains(QByteArray::number(kTheirs)));
-        QCOMPARE(readShared(file, "tick/first"), kTheirs);
-        QCOMPARE(readShared(file, "tick/second"), kLater);
+        QCOMPARE(readShared(file, "tick/first", kept), kTheirs);
+        QCOMPARE(readShared(file, "tick/second", kept), kLater);
+    }
+
+    // The settings objects of one process share a copy of the file in the process's private folder; one
+    // deleted under them must not count as the removal of every key.
+    void aDeletedCopyRemovesNothing()
+    {
+        VCCPluginsSettings kept;
+        VCCPluginsSettings().setValue("copy/other", 1);
+        QCOMPARE(kept.value("copy/other").toInt(), 1);
+        const QDir folder(standin::privateFolder());
+        const QStringList copies = folder.entryList({"mirror-*"}, QDir::Dirs);
+        QVERIFY(!copies.isEmpty());
+        for (const QString &copy : copies)
+            QVERIFY(QDir(folder.filePath(copy)).removeRecursively());
+
+        kept.setValue("copy/mine", 2);
+        kept.sync();
+        QCOMPARE(VCCPluginsSettings().value("copy/other").toInt(), 1);
+        QCOMPARE(VCCPluginsSettings().value("copy/mine").toInt(), 2);
+    }
+
+    void noPrivateFolderIsLeftBehind()
+    {
+        const QDir folders(QFileInfo(standin::privateFolder()).path());
+        const auto foldersOf = [&](qint64 process) {
+            return folders.entryList({QString::number(process) + "-*"}, QDir::Dirs);
+        };
+        OtherApplication killed("keep-settings");
+        waitUntil([] { return VCCPluginsSettings().value("kept/alive").toBool(); });
+        const qint64 killedProcess = killed.processId();
+        QCOMPARE(foldersOf(killedProcess).size(), 1);
+        killed.kill();
+        QVERIFY(!killed.succeeds());
+
+        OtherApplication next("keep-settings", "exit");
+        const qint64 nextProcess = next.processId();
+        QVERIFY(next.succeeds());
+        QVERIFY(foldersOf(killedProcess).isEmpty());
+        QVERIFY(foldersOf(nextProcess).isEmpty());
     }
 
     void aKilledWriterLeavesAWholeValue()
