@@ -2,18 +2,22 @@
 
 #include "foundation/fonts/fontlists.h"
 #include "foundation/host/nuo/theme.h"
+#include "foundation/host/nuolite/jsonhelper.h"
 #include "foundation/host/vplumebase/ivplumefontservice.h"
 #include "foundation/host/vplumejsapi/volfontfontdatamgr.h"
 #include "foundation/host/vshell/vxrecentfontmanager.h"
 #include "foundation/hostobjects.h"
 #include "host/documents/coreapplication.h"
 #include "host/vrt/hostconfig.h"
+#include "host/vrt/profile.h"
+#include "host/vrt/sharedini.h"
 #include "menulist/kit/rows/volfgallerymodel.h"
 #include "menulist/kit/rows/volfgalleryview.h"
 #include "menulist/kit/rows/volfplumefontinstaller.h"
 #include "menulist/kit/sections/volfcomponentview.h"
 #include "menulist/kit/tooltips/volftooltip.h"
 #include "menulist/kit/widgets/volfbutton.h"
+#include "menulist/shell/fontinstallers.h"
 #include "menulist/shell/list/fontorder.h"
 #include "menulist/shell/list/volfmenulistview.h"
 #include "menulist/shell/popup/volfmenukeycontrol.h"
@@ -169,6 +173,26 @@ private slots:
         QCOMPARE(updated.m_md5, "digest");
         QCOMPARE(updated.m_fontWeight, "Black");
         QVERIFY(updated.isVipFont());
+    }
+
+    // A record written again from memory would put back what another application of the suite has changed.
+    void installLeavesAnUnchangedHostRecordToOtherApplications()
+    {
+        const PlumeFont font = addCloudFont("Kept Record");
+        VOlFontFontData record = hostFontData(font, {});
+        record.m_md5 = "ours";
+        controller().addFontData(font.name, record);
+        controller().fontDataMgr()->save();
+        record.m_md5 = "theirs";
+        standin::SharedIniFile(standin::profile::path("settings/online-fonts.ini"))
+            .change([&](QSettings &file) {
+                file.setValue(font.name, JsonHelper::variantMapSerialize(record.toFontInfoMap()));
+            });
+
+        menuList().fontInstaller(font)->setInstalled(true);
+        QCoreApplication::sendPostedEvents();
+        controller().fontDataMgr()->restore();
+        QCOMPARE(controller().getFontDataByName(font.name).m_md5, "theirs");
     }
 
     void installByTheOtherControllerIsAnnouncedOnce()
