@@ -91,6 +91,18 @@ bool install(const PlumeFont &font)
     return eventually([&] { return menuList().fontInstaller(font)->isInstalled(); });
 }
 
+// A row of a list that belongs to no section, under the mouse.
+VOlfGalleryModelItem *addHoveredRow(QWidget &window, const PlumeFont &font)
+{
+    auto *holder = new QWidget(&window);
+    auto *gallery = new VOlfGalleryView(new VOlfGalleryModel(holder), holder);
+    VOlfGalleryModel *rows = gallery->galleryModel();
+    VOlfGalleryModelItem *row = menuList().createGalleryModelItem(rows, font);
+    rows->addElement(row);
+    row->setHovered(true);
+    return row;
+}
+
 QWidget *shownToolTip()
 {
     for (QWidget *widget : QApplication::topLevelWidgets()) {
@@ -307,16 +319,27 @@ private slots:
         QVERIFY(install(installed));
         PlumeFont renamed = installed;
         renamed.name = "Good New Font Renamed";
-        auto *holder = new QWidget(&window);
-        auto *gallery = new VOlfGalleryView(new VOlfGalleryModel(holder), holder);
-        VOlfGalleryModel *rows = gallery->galleryModel();
-        VOlfGalleryModelItem *row = menuList().createGalleryModelItem(rows, renamed);
-        rows->addElement(row);
-        row->setHovered(true);
+        VOlfGalleryModelItem *row = addHoveredRow(window, renamed);
         QVERIFY(row->isInstalled());
 
         emit row->sigApply();
         QCOMPARE(document->currentFontFamily(), installed.name);
+    }
+
+    void appliedRowRecordsItsUseOnceWithItsOwnRecord()
+    {
+        VxMainWindow window;
+        Document *document = openDocument(window, {"Old 1"});
+        PlumeFont font = addCloudFont("Used Once");
+        QVERIFY(install(font));
+        font.policy = "listed";
+        VOlfGalleryModelItem *row = addHoveredRow(window, font);
+        QSignalSpy recorded(menuList().recentFontMgr(), &VOlfRecentFontMgr::sigFontsChanged);
+
+        emit row->sigApply();
+        QCOMPARE(document->currentFontFamily(), font.name);
+        QCOMPARE(recorded.size(), 1);
+        QCOMPARE(menuList().recentFontMgr()->mergeServerFonts().value(0).policy, "listed");
     }
 
     void walkSkipsEmptyGalleriesAndEndsWhenAllAre()
