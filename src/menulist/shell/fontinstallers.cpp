@@ -61,6 +61,16 @@ std::optional<PlumeFont> fontFromHostData(const QString &name)
     return font;
 }
 
+// The host's own comparison looks at the id and the name alone.
+bool isSameRecord(const VOlFontFontData &a, const VOlFontFontData &b)
+{
+    return a.m_fontID == b.m_fontID && a.m_fontName == b.m_fontName && a.m_vipFont == b.m_vipFont
+           && a.m_businessFont == b.m_businessFont && a.m_fontPrice == b.m_fontPrice
+           && a.m_fontWeight == b.m_fontWeight && a.m_fontFamily == b.m_fontFamily
+           && a.m_privilegeNames == b.m_privilegeNames && a.m_md5 == b.m_md5 && a.m_policy == b.m_policy
+           && a.m_authorId == b.m_authorId;
+}
+
 } // namespace
 
 VOlFontFontData hostFontData(const PlumeFont &font, VOlFontFontData data)
@@ -123,8 +133,14 @@ void FontInstallers::removeNotifier()
 
 void FontInstallers::addToHostRecord(const PlumeFont &font)
 {
-    if (VOlFontFontDataMgr *manager = hostFontDataMgr())
-        manager->addOnlineFontDatas(font.name, hostFontData(font, manager->getFontData(font.name)));
+    VOlFontFontDataMgr *manager = hostFontDataMgr();
+    if (!manager)
+        return;
+    const VOlFontFontData stored = manager->getFontData(font.name);
+    const VOlFontFontData record = hostFontData(font, stored);
+    // The font service writes the record as it installs; writing it again would cost a synced write.
+    if (!isSameRecord(record, stored))
+        manager->addOnlineFontDatas(font.name, record);
 }
 
 void FontInstallers::markInstalled(PlumeFont font)

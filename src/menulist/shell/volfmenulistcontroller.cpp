@@ -34,6 +34,7 @@
 #include "recent/volfrecentfontmgr.h"
 
 #include <QJsonObject>
+#include <QScopedValueRollback>
 
 #include <optional>
 
@@ -146,6 +147,8 @@ void Controller::connectToHost()
     migrateRecentFont();
     connect(VxRecentFontManager::instance(), &VxRecentFontManager::recentFontAdd, this,
             [this](const QString &name) {
+                if (name == m_useRecordedByList)
+                    return;
                 const QMap<QString, PlumeFont> fonts = queryFontMap();
                 if (fonts.contains(name))
                     m_recentFontMgr->addRecentFont(fonts.value(name));
@@ -365,6 +368,13 @@ std::optional<PlumeFont> installedFontOf(const Row &row)
     return font;
 }
 
+// The pinned and the theme fonts stay where they are, so their uses are not recent ones.
+bool isInFixedSection(const Row *row)
+{
+    const auto *section = nearestAncestor<FontRowSection>(row);
+    return section && (section->name() == sectionname::kPin || section->name() == sectionname::kTheme);
+}
+
 } // namespace
 
 Row *Controller::senderRow() const
@@ -406,7 +416,14 @@ void Controller::onItemApply()
     VOlFontApplyParams params;
     params.applyAction = VOlFontApplyParams::ApplyToSelection;
     params.fontName = font->name;
-    applyResourceWithoutResult(fontApplyCommon(row), params.toVariantMap());
+    {
+        // The host tells of the use as it applies the font, and the list records it with the row's own
+        // record at once after: recording the host's first would be a second synced write of the list.
+        const bool recordedByList = !isInFixedSection(row) && font->name == row->fontData()->name;
+        const QScopedValueRollback<QString> recording(m_useRecordedByList,
+                                                      recordedByList ? font->name : QString());
+        applyResourceWithoutResult(fontApplyCommon(row), params.toVariantMap());
+    }
     addToRecentUnlessFixedSection(row);
     if (VxApplication *application = VxApplication::instance())
         application->refresh();
@@ -423,10 +440,8 @@ void Controller::onItemPinClicked(bool pin)
 
 void Controller::addToRecentUnlessFixedSection(const Row *row)
 {
-    const auto *section = nearestAncestor<FontRowSection>(row);
-    if (section && (section->name() == sectionname::kPin || section->name() == sectionname::kTheme))
-        return;
-    m_recentFontMgr->addRecentFont(*row->fontData());
+    if (!isInFixedSection(row))
+        m_recentFontMgr->addRecentFont(*row->fontData());
 }
 
 void Controller::onInstallerInstalled(const VOlfPlumeFontInstaller *installer)

@@ -155,4 +155,6 @@ private:
     QVector<QPointer<VOlfGalleryModelItem>> m_pinnableRows;
     int m_themeDisplayCount = 0;
     bool m_themeFontUsed = false;
+    // While a row's font is applied: the font whose use the list records itself right after.
+    QString m_useRecordedByList;
 };

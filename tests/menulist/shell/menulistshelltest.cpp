@@ -2,18 +2,22 @@
 
 #include "foundation/fonts/fontlists.h"
 #include "foundation/host/nuo/theme.h"
+#include "foundation/host/nuolite/jsonhelper.h"
 #include "foundation/host/vplumebase/ivplumefontservice.h"
 #include "foundation/host/vplumejsapi/volfontfontdatamgr.h"
 #include "foundation/host/vshell/vxrecentfontmanager.h"
 #include "foundation/hostobjects.h"
 #include "host/documents/coreapplication.h"
 #include "host/vrt/hostconfig.h"
+#include "host/vrt/profile.h"
+#include "host/vrt/sharedini.h"
 #include "menulist/kit/rows/volfgallerymodel.h"
 #include "menulist/kit/rows/volfgalleryview.h"
 #include "menulist/kit/rows/volfplumefontinstaller.h"
 #include "menulist/kit/sections/volfcomponentview.h"
 #include "menulist/kit/tooltips/volftooltip.h"
 #include "menulist/kit/widgets/volfbutton.h"
+#include "menulist/shell/fontinstallers.h"
 #include "menulist/shell/list/fontorder.h"
 #include "menulist/shell/list/volfmenulistview.h"
 #include "menulist/shell/popup/volfmenukeycontrol.h"
@@ -93,6 +97,18 @@ bool install(const PlumeFont &font)
 {
     menuList().fontInstaller(font)->install([](bool) {});
     return eventually([&] { return menuList().fontInstaller(font)->isInstalled(); });
+}
+
+// A row of a list that belongs to no section, under the mouse.
+VOlfGalleryModelItem *addHoveredRow(QWidget &window, const PlumeFont &font)
+{
+    auto *holder = new QWidget(&window);
+    auto *gallery = new VOlfGalleryView(new VOlfGalleryModel(holder), holder);
+    VOlfGalleryModel *rows = gallery->galleryModel();
+    VOlfGalleryModelItem *row = menuList().createGalleryModelItem(rows, font);
+    rows->addElement(row);
+    row->setHovered(true);
+    return row;
 }
 
 QWidget *shownToolTip()
@@ -207,6 +223,26 @@ private slots:
         QVERIFY(updated.isVipFont());
     }
 
+    // A record written again from memory would put back what another application of the suite has changed.
+    void installLeavesAnUnchangedHostRecordToOtherApplications()
+    {
+        const PlumeFont font = addCloudFont("Kept Record");
+        VOlFontFontData record = hostFontData(font, {});
+        record.m_md5 = "ours";
+        controller().addFontData(font.name, record);
+        controller().fontDataMgr()->save();
+        record.m_md5 = "theirs";
+        standin::SharedIniFile(standin::profile::path("settings/online-fonts.ini"))
+            .change([&](QSettings &file) {
+                file.setValue(font.name, JsonHelper::variantMapSerialize(record.toFontInfoMap()));
+            });
+
+        menuList().fontInstaller(font)->setInstalled(true);
+        QCoreApplication::sendPostedEvents();
+        controller().fontDataMgr()->restore();
+        QCOMPARE(controller().getFontDataByName(font.name).m_md5, "theirs");
+    }
+
     void installByTheOtherControllerIsAnnouncedOnce()
     {
         Installs installs;
@@ -319,16 +355,27 @@ private slots:
         QVERIFY(install(installed));
         PlumeFont renamed = installed;
         renamed.name = "Good New Font Renamed";
-        auto *holder = new QWidget(&window);
-        auto *gallery = new VOlfGalleryView(new VOlfGalleryModel(holder), holder);
-        VOlfGalleryModel *rows = gallery->galleryModel();
-        VOlfGalleryModelItem *row = menuList().createGalleryModelItem(rows, renamed);
-        rows->addElement(row);
-        row->setHovered(true);
+        VOlfGalleryModelItem *row = addHoveredRow(window, renamed);
         QVERIFY(row->isInstalled());
 
         emit row->sigApply();
         QCOMPARE(document->currentFontFamily(), installed.name);
+    }
+
+    void appliedRowRecordsItsUseOnceWithItsOwnRecord()
+    {
+        VxMainWindow window;
+        Document *document = openDocument(window, {"Old 1"});
+        PlumeFont font = addCloudFont("Used Once");
+        QVERIFY(install(font));
+        font.policy = "listed";
+        VOlfGalleryModelItem *row = addHoveredRow(window, font);
+        QSignalSpy recorded(menuList().recentFontMgr(), &VOlfRecentFontMgr::sigFontsChanged);
+
+        emit row->sigApply();
+        QCOMPARE(document->currentFontFamily(), font.name);
+        QCOMPARE(recorded.size(), 1);
+        QCOMPARE(menuList().recentFontMgr()->mergeServerFonts().value(0).policy, "listed");
     }
 
     void walkSkipsEmptyGalleriesAndEndsWhenAllAre()
