@@ -60,9 +60,9 @@ QString listNameOfSection(const VOlfComponentView *section)
     return listNames.value(section->name());
 }
 
-// What the first opening would otherwise do: each of these loads a font, a search of all installed fonts, or
-// reads all their names. They are done when the host is idle, one a turn, so that input waits for one at
-// most.
+// What the first opening would otherwise do: each of these loads one or a few fonts, a search of all
+// installed fonts for each, or reads all their names. They are done when the host is idle, one a turn, so
+// that input waits for one at most.
 void prepareFirstOpening(QObject *context, size_t step)
 {
     static const std::vector<std::function<void()>> steps = {
