@@ -35,10 +35,11 @@ QSize popupSizeForScreen(const QWidget *widget, const QSize &size)
     return ratio < 1 ? size * ratio : size;
 }
 
-void loadPixelFont(int pixelSize)
+void loadPixelFont(int pixelSize, bool bold)
 {
     QFont font = QApplication::font();
     font.setPixelSize(scaled(pixelSize));
+    font.setBold(bold);
     QFontMetrics(font).height();
 }
 

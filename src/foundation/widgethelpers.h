@@ -34,8 +34,8 @@ QSize popupSizeForScreen(const QWidget *widget, const QSize &size);
 // Sets the size of the widget's font, given in design pixels.
 void setPixelFont(QWidget *widget, int pixelSize);
 // Loads the application's font at that size, so that a widget whose font setPixelFont sets to it later finds
-// it ready. Each new size searches all installed fonts.
-void loadPixelFont(int pixelSize);
+// it ready. Each new size, and each size in bold, searches all installed fonts.
+void loadPixelFont(int pixelSize, bool bold = false);
 
 // The pixmap's rectangle in device-independent pixels.
 QRect scaledPixmapRect(const QPixmap &pixmap);

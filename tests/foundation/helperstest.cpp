@@ -175,6 +175,10 @@ void HelpersTest::systemFontsAreFoundByPrefix_data()
     QTest::newRow("only the last bracket is cut") << "Okapi (Bold)" << true;
     QTest::newRow("the last bracket is cut") << "Okapi (Bold) (" << false;
     QTest::newRow("downloaded") << "Private" << false;
+    QTest::newRow("prefix of a name between others") << "old z" << true;
+    QTest::newRow("sorts between names") << "Oz" << false;
+    QTest::newRow("sorts before all") << "Aardvark" << false;
+    QTest::newRow("sorts after all") << "Zz" << false;
     QTest::newRow("empty") << "" << true;
 }
 

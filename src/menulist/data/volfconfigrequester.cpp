@@ -11,12 +11,14 @@
 #include "foundation/hostservices.h"
 #include "foundation/network/apirequest.h"
 #include "foundation/settings.h"
+#include "foundation/storewrites.h"
 #include "menulist/data/bubbles/vbubblewidgetbase.h"
 #include "menulist/kit/rows/volfgallerymodelitem.h"
 
 #include <QCoreApplication>
 
 #include <optional>
+#include <set>
 
 namespace {
 
@@ -147,6 +149,13 @@ TypeIcon storedTypeIcon(const QString &key)
     return toTypeIcon(vrt::vcc::flushRead(key).toInt()).value_or(TypeIconStyle3);
 }
 
+// The bubbles shown in this process, known before their flags reach the stores.
+std::set<BubbleType> &shownBubbles()
+{
+    static std::set<BubbleType> shown;
+    return shown;
+}
+
 } // namespace
 
 VOlfConfigRequester::VOlfConfigRequester(QObject *parent)
@@ -173,8 +182,10 @@ void VOlfConfigRequester::onPanelIconConfig(const QJsonObject &styles)
         ++m_panelIconFailCount;
         return;
     }
-    vrt::vcc::flushWrite(kBasePanelIconKey, int(*base));
-    vrt::vcc::flushWrite(kFontSetsPanelIconKey, int(*fontSets));
+    storewrites::write([base = int(*base), fontSets = int(*fontSets)] {
+        vrt::vcc::flushWrite(kBasePanelIconKey, base);
+        vrt::vcc::flushWrite(kFontSetsPanelIconKey, fontSets);
+    });
     if (std::exchange(m_basePanelIconType, *base) != *base)
         emit sigBasePanelIconTypeChanged(*base);
     if (std::exchange(m_fontSetsPanelIconType, *fontSets) != *fontSets)
@@ -221,12 +232,13 @@ void VOlfConfigRequester::requestBubbleConfig(QObject *context, BubbleType type,
 bool VOlfConfigRequester::canShowBubble(BubbleType type)
 {
     const QString key = bubbleFlagKey(type);
-    if (key.isEmpty() || vrt::ventrycontrol::isEntryNeedHide("entry/plume/FontOperationBubble"))
+    if (key.isEmpty() || shownBubbles().count(type)
+        || vrt::ventrycontrol::isEntryNeedHide("entry/plume/FontOperationBubble"))
         return false;
     if (!vrt::vcc::flushRead(key, true).toBool()) {
         // This is asked at every opening of the list, and a write waits for the disk.
         if (pluginSettingValue(key, true).toBool())
-            setPluginSettingValue(key, false);
+            storewrites::write([key] { setPluginSettingValue(key, false); });
         return false;
     }
     return pluginSettingValue(key, true).toBool();
@@ -235,8 +247,11 @@ bool VOlfConfigRequester::canShowBubble(BubbleType type)
 void VOlfConfigRequester::setBubbleShown(BubbleType type)
 {
     const QString key = bubbleFlagKey(type);
-    if (key.isEmpty())
+    // The flag only ever goes from unseen to seen, so one write a process is enough.
+    if (key.isEmpty() || !shownBubbles().insert(type).second)
         return;
-    vrt::vcc::flushWrite(key, false);
-    setPluginSettingValue(key, false);
+    storewrites::write([key] {
+        vrt::vcc::flushWrite(key, false);
+        setPluginSettingValue(key, false);
+    });
 }

@@ -1,5 +1,6 @@
 #include "menulist/shell/volfmenulisthandle.h"
 
+#include "foundation/fonts/installedfonts.h"
 #include "foundation/host/nuolite/vrtlhelper.h"
 #include "foundation/host/vrt/vcmc.h"
 #include "foundation/host/vshell/vcommand.h"
@@ -11,6 +12,8 @@
 #include "foundation/log.h"
 #include "foundation/widgethelpers.h"
 #include "gallery/tips/volfontgallerytipmgr.h"
+#include "menulist/data/bubbles/vguidebubblewidget.h"
+#include "menulist/data/volfconfigrequester.h"
 #include "menulist/data/volffontssetmgr.h"
 #include "menulist/data/volfonlinefontmgr.h"
 #include "menulist/kit/rows/hostgalleryitems.h"
@@ -57,6 +60,29 @@ QString listNameOfSection(const VOlfComponentView *section)
     return listNames.value(section->name());
 }
 
+// What the first opening would otherwise do: each of these loads one or a few fonts, a search of all
+// installed fonts for each, or reads all their names. They are done when the host is idle, one a turn, so
+// that input waits for one at most.
+void prepareFirstOpening(QObject *context, size_t step)
+{
+    static const std::vector<std::function<void()>> steps = {
+        VOlfComponentTagBar::loadFontAhead,
+        VOlfLoadingStatusWidget::loadFontsAhead,
+        loadSystemFontNames,
+        // It shows once in a user's life, at the first opening.
+        [] {
+            if (VOlfConfigRequester::canShowBubble(BubbleType::Guide))
+                VGuideBubbleWidget::loadAhead();
+        },
+    };
+    if (step >= steps.size())
+        return;
+    QTimer::singleShot(0, context, [context, step] {
+        steps[step]();
+        prepareFirstOpening(context, step + 1);
+    });
+}
+
 } // namespace
 
 Handle::VOlfMenuListHandle(VxGalleryFontComboBox *combo) : QObject(combo), m_combo(combo)
@@ -67,11 +93,7 @@ Handle::VOlfMenuListHandle(VxGalleryFontComboBox *combo) : QObject(combo), m_com
     }
     if (m_model && m_popup && !isPdfReplacementBox(combo)) {
         takeOverPopup();
-        // The first opening would otherwise load them, a search of all installed fonts each.
-        QTimer::singleShot(0, this, [] {
-            VOlfComponentTagBar::loadFontAhead();
-            VOlfLoadingStatusWidget::loadFontsAhead();
-        });
+        prepareFirstOpening(this, 0);
     }
     if (VOlfMenuListController *controller = VOlfMenuListController::instance())
         controller->registerHandle(this);

@@ -4,6 +4,7 @@
 #include "foundation/host/vshell/vxapplication.h"
 #include "foundation/hostobjects.h"
 #include "foundation/settings.h"
+#include "foundation/storewrites.h"
 #include "host/documents/coreapplication.h"
 #include "host/vrt/hostconfig.h"
 #include "menulist/data/bubbles/vdownloadbubblewidget.h"
@@ -330,6 +331,9 @@ void MenuListDataTest::guideBubbleAppearsOnce()
     QWidget anchor;
     anchor.setGeometry(300, 100, 40, 20);
     anchor.show();
+    // As in a list that is being opened: the flag is stored once the list has been painted.
+    QWidget opening;
+    storewrites::holdUntilPainted(&opening);
     const QPointer bubble = new VGuideBubbleWidget(&anchor, config.titleText, config.mainText,
                                                    config.acceptText, "Guide", config.reportParams);
     QSignalSpy accepted(bubble.data(), &VBubbleWidgetBase::sigAcceptClicked);
@@ -338,6 +342,11 @@ void MenuListDataTest::guideBubbleAppearsOnce()
     QCOMPARE(bubble->geometry(), QRect(anchor.mapToGlobal(QPoint(20 - 136, 20)), QSize(272, 328)));
     QVERIFY(!spied<QLabel>(bubble, "Guide_animationLabel")->pixmap(Qt::ReturnByValue).isNull());
     QVERIFY(!Requester::canShowBubble(BubbleType::Guide));
+    const QString flag = "zedadedor/plugins/glyphora/v2/guidebubble";
+    QVERIFY(vrt::vcc::flushRead(flag, true).toBool());
+    opening.show();
+    QTRY_VERIFY(!vrt::vcc::flushRead(flag, true).toBool());
+    QVERIFY(!pluginSettingValue(flag, true).toBool());
     for (const QLabel *label : bubble->findChildren<QLabel *>())
         QVERIFY(label->text() != config.mainText || label->textFormat() == Qt::PlainText);
 

@@ -99,6 +99,13 @@ VBubbleWidgetBase::VBubbleWidgetBase(QWidget *parent, int fixedWidth, int minimu
     setMinimumHeight(scaled(minimumHeight));
 }
 
+void VBubbleWidgetBase::loadFontsAhead()
+{
+    for (const LabelStyle &style : {kTitleStyle, kMainTextStyle})
+        loadPixelFont(style.pixelSize, style.bold);
+    loadPixelFont(kButtonPixelSize);
+}
+
 void VBubbleWidgetBase::showAt(QWidget *anchor)
 {
     if (!anchor)

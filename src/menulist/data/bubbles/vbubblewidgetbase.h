@@ -24,6 +24,10 @@ public:
     // Puts the tip of the arrow at the middle of the anchor's bottom edge.
     void showAt(QWidget *anchor);
 
+    // Loads the fonts of the bubbles' texts and buttons, so that a bubble's first showing finds them ready.
+    // Each searches all installed fonts.
+    static void loadFontsAhead();
+
 signals:
     // From onAcceptClicked, which the accept button calls; the bubble closes right after.
     void sigAcceptClicked();

@@ -7,6 +7,7 @@ namespace {
 constexpr QSize kInitialSize(278, 95);
 constexpr QSize kSize(272, 328);
 constexpr int kSpaceBelowTitle = 2;
+constexpr char kPicture[] = ":/icons/16x16/v2/bubble_guide.png";
 
 } // namespace
 
@@ -17,9 +18,16 @@ VGuideBubbleWidget::VGuideBubbleWidget(QWidget *parent, const QString &titleText
     , m_reportParams(reportParams)
 {
     VAnimationLabel *picture = buildIllustrated({titleText, mainText, acceptText}, spyName, kSpaceBelowTitle);
-    picture->setPixmap(QPixmap(":/icons/16x16/v2/bubble_guide.png"));
+    picture->setPixmap(QPixmap(kPicture));
     fixSize(kSize);
     trackUsage(kGuideUsage);
+}
+
+void VGuideBubbleWidget::loadAhead()
+{
+    loadFontsAhead();
+    // A picture loaded from a file is kept in the pixmap cache.
+    QPixmap().load(kPicture);
 }
 
 std::optional<EventFields> VGuideBubbleWidget::usageFields() const

@@ -10,6 +10,9 @@ public:
     VGuideBubbleWidget(QWidget *parent, const QString &titleText, const QString &mainText,
                        const QString &acceptText, const QString &spyName, const EventFields &reportParams);
 
+    // Loads its fonts and its picture, so that its first showing finds them ready.
+    static void loadAhead();
+
 protected:
     std::optional<EventFields> usageFields() const override;
 

@@ -6,6 +6,7 @@
 #include "foundation/host/nuolite/vlitelineeditor.h"
 #include "foundation/hostobjects.h"
 #include "foundation/icons.h"
+#include "foundation/storewrites.h"
 #include "foundation/usage/fontevents.h"
 #include "foundation/widgethelpers.h"
 #include "menulist/data/bubbles/vguidebubblewidget.h"
@@ -189,6 +190,8 @@ void Panel::onTypeIconChanged(TypeIcon type)
 void Panel::showEvent(QShowEvent *event)
 {
     VLiteWidget::showEvent(event);
+    // What the opening records, such as a bubble seen, waits until the list has been painted.
+    storewrites::holdUntilPainted(this);
     qApp->installEventFilter(this);
     QMetaObject::invokeMethod(this, &Panel::onTryFocusTextEdit, Qt::QueuedConnection);
     requestGuideBubble();
