@@ -26,9 +26,55 @@ void enableFontMissFilter()
     });
 }
 
-// In one pass over the registered names, folded and sorted: the names that begin with a text then follow
-// directly on that text. A name registered twice is there twice, which changes no answer.
-std::vector<QString> foldSystemFontNames()
+// The folded names, sorted, side by side in one text: ten thousand names cost a third of what as many strings
+// would. The names that begin with a text then follow directly on that text.
+class FoldedNames
+{
+public:
+    explicit FoldedNames(const std::vector<QString> &sorted)
+    {
+        int length = 0;
+        for (const QString &name : sorted)
+            length += name.size();
+        m_text.reserve(length);
+        m_starts.reserve(sorted.size() + 1);
+        for (const QString &name : sorted) {
+            m_starts.push_back(m_text.size());
+            m_text += name;
+        }
+        m_starts.push_back(m_text.size());
+    }
+
+    bool hasNameBeginningWith(QStringView prefix) const
+    {
+        int first = 0;
+        int count = nameCount();
+        while (count > 0) {
+            const int half = count / 2;
+            if (nameAt(first + half) < prefix) {
+                first += half + 1;
+                count -= half + 1;
+            } else {
+                count = half;
+            }
+        }
+        return first < nameCount() && nameAt(first).startsWith(prefix);
+    }
+
+private:
+    int nameCount() const { return int(m_starts.size()) - 1; }
+    QStringView nameAt(int index) const
+    {
+        return QStringView(m_text).mid(m_starts[index], m_starts[index + 1] - m_starts[index]);
+    }
+
+    QString m_text;
+    std::vector<int> m_starts;
+};
+
+// In one pass over the registered names, folded and sorted. A name registered twice is there twice, which
+// changes no answer.
+FoldedNames foldSystemFontNames()
 {
     enableFontMissFilter();
     const QStringList registered = VFT_GetSystemFontNames();
@@ -40,12 +86,12 @@ std::vector<QString> foldSystemFontNames()
             folded.push_back(std::move(cut));
     }
     std::sort(folded.begin(), folded.end());
-    return folded;
+    return FoldedNames(folded);
 }
 
-const std::vector<QString> &foldedSystemFontNames()
+const FoldedNames &foldedSystemFontNames()
 {
-    static const std::vector<QString> names = foldSystemFontNames();
+    static const FoldedNames names = foldSystemFontNames();
     return names;
 }
 
@@ -68,8 +114,5 @@ void loadSystemFontNames()
 
 bool isSystemFontInstalled(const QString &name)
 {
-    const std::vector<QString> &names = foldedSystemFontNames();
-    const QString prefix = name.toCaseFolded();
-    const auto next = std::lower_bound(names.begin(), names.end(), prefix);
-    return next != names.end() && next->startsWith(prefix);
+    return foldedSystemFontNames().hasNameBeginningWith(name.toCaseFolded());
 }
