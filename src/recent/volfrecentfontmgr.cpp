@@ -8,6 +8,7 @@
 #include "menulist/data/volfpinfontmgr.h"
 
 #include <QDateTime>
+#include <QHash>
 
 #include <algorithm>
 
@@ -58,13 +59,18 @@ void VOlfRecentFontMgr::addRecentFont(const PlumeFont &font)
 
 QList<PlumeFont> VOlfRecentFontMgr::mergeServerFonts() const
 {
-    EntriesByName latest;
+    // The times are in seconds: of two uses within one, this process's list, newest first, tells the order.
+    QList<RecentFontData> entries;
+    QHash<QString, int> placeOf;
     for (const RecentFontData &entry : m_localFonts + m_serverFonts) {
-        const auto known = latest.constFind(entry.font.name);
-        if (known == latest.cend() || entry.ts > known->ts)
-            latest.insert(entry.font.name, entry);
+        const auto known = placeOf.constFind(entry.font.name);
+        if (known == placeOf.cend()) {
+            placeOf.insert(entry.font.name, entries.size());
+            entries.append(entry);
+        } else if (entry.ts > entries.at(*known).ts) {
+            entries[*known] = entry;
+        }
     }
-    QList<RecentFontData> entries = latest.values();
     std::stable_sort(entries.begin(), entries.end(),
                      [](const RecentFontData &a, const RecentFontData &b) { return a.ts > b.ts; });
 

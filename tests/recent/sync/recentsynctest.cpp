@@ -235,7 +235,8 @@ void RecentSyncTest::keepsTheLastFiveFontsButNoPinnedOne()
         recent->addRecentFont(fontNamed("Gone"));
         recent->addRecentFont(fontNamed("DejaVu Sans"));
         QCOMPARE(changed.size(), 7);
-        QCOMPARE(recent->mergeServerFonts().size(), 5);
+        // Newest first, though all were used within a second or two.
+        QCOMPARE(namesOf(recent->mergeServerFonts()), (QStringList{"DejaVu Sans", "Gone", "B", "D", "C"}));
     }
     const QJsonArray stored = readCacheJson("RecentFonts/orb").value("items").toArray();
     QCOMPARE(stored.at(0)["name"].toString(), "DejaVu Sans");
