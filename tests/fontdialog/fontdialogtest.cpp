@@ -10,6 +10,7 @@
 #include "foundation/host/vshell/vcomboboxex.h"
 #include "foundation/host/vshell/vxshelldialog.h"
 #include "host/nuo/fonttable.h"
+#include "support/testdocuments.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
@@ -211,6 +212,45 @@ private slots:
         QCOMPARE(replacing.latin->count(), 0);
         QVERIFY(dialog.latin->findText("Stale") > 0);
         QVERIFY(eventually([] { return controller().policy(kFontDlgRecommendPosition) == "popular"; }));
+    }
+
+    // A family that the machine has is a cloud font only when the catalogue knows it and the system lacks it.
+    void installedRowsKnowTheirCloudFonts_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("isPrivate");
+        QTest::addColumn<qint64>("catalogueId");
+        QTest::addColumn<bool>("isCloud");
+        QTest::newRow("downloaded cloud font") << "Fetched Before" << true << qint64(19272267674) << true;
+        QTest::newRow("system font in the catalogue") << "DejaVu Sans" << false << qint64(41) << false;
+        QTest::newRow("private font unknown to the catalogue") << "Home Made" << true << qint64(0) << false;
+    }
+
+    void installedRowsKnowTheirCloudFonts()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, isPrivate);
+        QFETCH(qint64, catalogueId);
+        if (isPrivate)
+            QVERIFY(testdocuments::installFont(name));
+        if (catalogueId > 0) {
+            VOlFontFontData record;
+            record.m_fontName = name;
+            record.m_fontID = catalogueId;
+            controller().addFontData(name, record);
+        }
+        cacheRecommendations({});
+        FakeFontDialog dialog(m_window.get());
+        m_logic->registerFontDlg(&dialog, {});
+
+        const auto *list = qobject_cast<const VOlFontListModel *>(dialog.latin->model());
+        const QModelIndexList rows =
+            list->findFontRows([&](const FontData &row) { return row.text == name; });
+        QVERIFY(!rows.isEmpty());
+        const FontData row = itemDataAt(rows.last()).font;
+        QTEST(row.isCloud, "isCloud");
+        QCOMPARE(row.fontData.m_fontName, name);
+        QCOMPARE(row.fontData.m_fontID, row.isCloud ? catalogueId : qint64(-1));
     }
 
     void listHeightDoesNotDependOnThePlace()
