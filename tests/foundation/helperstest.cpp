@@ -47,6 +47,8 @@ private slots:
     void loginAdRests();
     void systemFontsAreFoundByPrefix_data();
     void systemFontsAreFoundByPrefix();
+    void foldedNamesAnswerAlikeWhateverThePieces_data();
+    void foldedNamesAnswerAlikeWhateverThePieces();
     void enumeratesFamilies();
     void listsLocalFontsBestFirst();
     void pageAddressesCanBeOverridden();
@@ -186,6 +188,50 @@ void HelpersTest::systemFontsAreFoundByPrefix()
 {
     QFETCH(QString, name);
     QTEST(isSystemFontInstalled(name), "found");
+}
+
+void HelpersTest::foldedNamesAnswerAlikeWhateverThePieces_data()
+{
+    QTest::addColumn<int>("piecesBefore");
+    QTest::newRow("asked before any piece") << 0;
+    QTest::newRow("asked while folding") << 1;
+    QTest::newRow("asked while merging") << 8;
+    QTest::newRow("asked while joining") << 14;
+    QTest::newRow("asked once all are loaded") << -1;
+}
+
+// Enough names for several runs, and a last run that is short, with some registered twice, in any case, and
+// one that is only a type.
+void HelpersTest::foldedNamesAnswerAlikeWhateverThePieces()
+{
+    QFETCH(int, piecesBefore);
+    QStringList registered;
+    QStringList folded;
+    for (int index = 0; index < 5 * FoldedFontNames::kRunLength + 40; ++index) {
+        const QString name =
+            QString("Font %1 %2").arg((index * 7919) % 1000).arg(index % 3 ? "Bold" : "LIGHT");
+        registered << (index % 2 ? name + " (TrueType)" : name);
+        if (index == 100)
+            registered << " (TrueType)";
+        folded << name.toCaseFolded();
+    }
+
+    FoldedFontNames names(registered);
+    const bool loadsAll = piecesBefore < 0;
+    for (int piece = 0; loadsAll || piece < piecesBefore; ++piece) {
+        QVERIFY(piece < 100);
+        const bool done = names.loadFor(0);
+        if (loadsAll && done)
+            break;
+        QVERIFY2(!done, "loaded in fewer pieces");
+    }
+    for (const QString &prefix : {"font 7", "font 999 bold", "font 999 light", "font 1000", "font 0 light",
+                                  "font 12 bold", "font 12 bold ", "font", "fonu", "e", ""}) {
+        const bool expected = std::any_of(folded.begin(), folded.end(),
+                                          [&](const QString &name) { return name.startsWith(prefix); });
+        QCOMPARE(names.hasNameBeginningWith(prefix), expected);
+    }
+    QVERIFY(names.loadFor(0));
 }
 
 void HelpersTest::enumeratesFamilies()

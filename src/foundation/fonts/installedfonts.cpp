@@ -4,7 +4,10 @@
 #include "foundation/host/vrt/vsettings.h"
 #include "foundation/storewrites.h"
 
+#include <QElapsedTimer>
+
 #include <algorithm>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -26,76 +29,124 @@ void enableFontMissFilter()
     });
 }
 
-// The folded names, sorted, side by side in one text: ten thousand names cost a third of what as many strings
-// would. The names that begin with a text then follow directly on that text.
-class FoldedNames
+// The names that begin with a text follow directly on that text in sorted order.
+bool beginsOneOf(const FoldedNames &names, QStringView prefix)
 {
-public:
-    explicit FoldedNames(const std::vector<QString> &sorted)
-    {
-        int length = 0;
-        for (const QString &name : sorted)
-            length += name.size();
-        m_text.reserve(length);
-        m_starts.reserve(sorted.size() + 1);
-        for (const QString &name : sorted) {
-            m_starts.push_back(m_text.size());
-            m_text += name;
+    int first = 0;
+    int count = names.count();
+    while (count > 0) {
+        const int half = count / 2;
+        if (names.at(first + half) < prefix) {
+            first += half + 1;
+            count -= half + 1;
+        } else {
+            count = half;
         }
-        m_starts.push_back(m_text.size());
     }
-
-    bool hasNameBeginningWith(QStringView prefix) const
-    {
-        int first = 0;
-        int count = nameCount();
-        while (count > 0) {
-            const int half = count / 2;
-            if (nameAt(first + half) < prefix) {
-                first += half + 1;
-                count -= half + 1;
-            } else {
-                count = half;
-            }
-        }
-        return first < nameCount() && nameAt(first).startsWith(prefix);
-    }
-
-private:
-    int nameCount() const { return int(m_starts.size()) - 1; }
-    QStringView nameAt(int index) const
-    {
-        return QStringView(m_text).mid(m_starts[index], m_starts[index + 1] - m_starts[index]);
-    }
-
-    QString m_text;
-    std::vector<int> m_starts;
-};
-
-// In one pass over the registered names, folded and sorted. A name registered twice is there twice, which
-// changes no answer.
-FoldedNames foldSystemFontNames()
-{
-    enableFontMissFilter();
-    const QStringList registered = VFT_GetSystemFontNames();
-    std::vector<QString> folded;
-    folded.reserve(registered.size());
-    for (const QString &name : registered) {
-        QString cut = withoutTypeSuffix(name).toCaseFolded();
-        if (!cut.isEmpty())
-            folded.push_back(std::move(cut));
-    }
-    std::sort(folded.begin(), folded.end());
-    return FoldedNames(folded);
+    return first < names.count() && names.at(first).startsWith(prefix);
 }
 
-const FoldedNames &foldedSystemFontNames()
+std::mutex &systemFontNamesMutex()
 {
-    static const FoldedNames names = foldSystemFontNames();
+    static std::mutex mutex;
+    return mutex;
+}
+
+// Guarded by that mutex.
+FoldedFontNames &systemFontNames()
+{
+    static FoldedFontNames names = [] {
+        enableFontMissFilter();
+        return FoldedFontNames(VFT_GetSystemFontNames());
+    }();
     return names;
 }
 
 } // namespace
+
+void FoldedNames::append(const QString &name)
+{
+    m_text += name;
+    m_ends.push_back(m_text.size());
+}
+
+QStringView FoldedNames::at(int index) const
+{
+    const int start = index == 0 ? 0 : m_ends[index - 1];
+    return QStringView(m_text).mid(start, m_ends[index] - start);
+}
+
+FoldedFontNames::FoldedFontNames(QStringList registered) : m_registered(std::move(registered))
+{
+    m_folded.reserve(m_registered.size());
+}
+
+bool FoldedFontNames::loadFor(int budgetMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    do {
+        if (!loadPiece())
+            return true;
+    } while (clock.elapsed() < budgetMs);
+    return isLoaded();
+}
+
+bool FoldedFontNames::hasNameBeginningWith(QStringView foldedPrefix)
+{
+    while (loadPiece()) {
+    }
+    return beginsOneOf(m_names, foldedPrefix);
+}
+
+// Folds and sorts a run of names, merges two sorted runs into one, or joins a run of the sorted names.
+bool FoldedFontNames::loadPiece()
+{
+    const int registered = m_registered.size();
+    if (m_nextToFold < registered) {
+        // Every run but the last is whole, so that the merges below meet the runs' ends.
+        const size_t runStart = m_folded.size();
+        for (; m_nextToFold < registered && m_folded.size() - runStart < size_t(kRunLength); ++m_nextToFold) {
+            QString cut = withoutTypeSuffix(m_registered[m_nextToFold]).toCaseFolded();
+            if (cut.isEmpty())
+                continue;
+            m_length += cut.size();
+            m_folded.push_back(std::move(cut));
+        }
+        std::sort(m_folded.begin() + runStart, m_folded.end());
+        if (m_nextToFold == registered)
+            m_registered = QStringList();
+        return true;
+    }
+    const size_t folded = m_folded.size();
+    if (m_mergedWidth < folded) {
+        const size_t middle = std::min(folded, m_nextMerge + m_mergedWidth);
+        const size_t end = std::min(folded, middle + m_mergedWidth);
+        std::inplace_merge(m_folded.begin() + m_nextMerge, m_folded.begin() + middle, m_folded.begin() + end);
+        m_nextMerge = end;
+        if (m_nextMerge >= folded) {
+            m_nextMerge = 0;
+            m_mergedWidth *= 2;
+        }
+        return true;
+    }
+    if (m_nextToJoin < folded) {
+        if (m_nextToJoin == 0)
+            m_names.reserve(m_length, int(folded));
+        const size_t end = std::min(folded, m_nextToJoin + kRunLength);
+        for (; m_nextToJoin < end; ++m_nextToJoin)
+            m_names.append(m_folded[m_nextToJoin]);
+        if (m_nextToJoin == folded)
+            std::vector<QString>().swap(m_folded);
+        return true;
+    }
+    return false;
+}
+
+bool FoldedFontNames::isLoaded() const
+{
+    return m_registered.isEmpty() && m_folded.empty();
+}
 
 QSet<QString> scanInstalledFonts()
 {
@@ -107,12 +158,15 @@ QSet<QString> scanInstalledFonts()
     return names;
 }
 
-void loadSystemFontNames()
+bool loadSystemFontNames(int budgetMs)
 {
-    foldedSystemFontNames();
+    const std::lock_guard<std::mutex> lock(systemFontNamesMutex());
+    return systemFontNames().loadFor(budgetMs);
 }
 
 bool isSystemFontInstalled(const QString &name)
 {
-    return foldedSystemFontNames().hasNameBeginningWith(name.toCaseFolded());
+    const QString prefix = name.toCaseFolded();
+    const std::lock_guard<std::mutex> lock(systemFontNamesMutex());
+    return systemFontNames().hasNameBeginningWith(prefix);
 }

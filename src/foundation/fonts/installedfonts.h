@@ -3,15 +3,68 @@
 #include <QJsonArray>
 #include <QSet>
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 // The names of the fonts installed for the machine or the user; downloaded fonts are not among them.
 QSet<QString> scanInstalledFonts();
 
-// Whether one of those names begins with this one, ignoring case. They are read once in a process, by the
-// first call or by loadSystemFontNames, whichever comes first.
+// Whether one of those names begins with this one, ignoring case. They are read once in a process, by
+// loadSystemFontNames, and what is left of them by the first call.
 bool isSystemFontInstalled(const QString &name);
-// Reads them now, so that the first isSystemFontInstalled finds them ready. It grows with the fonts.
-void loadSystemFontNames();
+// Reads a piece of them, for about that long, so that the first isSystemFontInstalled finds them
+// ready; true once they are all read. The whole grows with the fonts, but a piece does not.
+bool loadSystemFontNames(int budgetMs);
+
+// Names side by side in one text, in the order in which they were appended: ten thousand names cost a third
+// of what as many strings would.
+class FoldedNames
+{
+public:
+    void reserve(int length, int count)
+    {
+        m_text.reserve(length);
+        m_ends.reserve(count);
+    }
+    void append(const QString &name);
+    int count() const { return int(m_ends.size()); }
+    QStringView at(int index) const;
+
+private:
+    QString m_text;
+    std::vector<int> m_ends;
+};
+
+// Registered names without their type, folded and sorted, made in pieces of work that each take a fraction
+// of a millisecond: runs of names folded and sorted, pairs of runs merged, then runs joined into one text. A
+// name registered twice is there twice, which changes no answer.
+class FoldedFontNames
+{
+public:
+    // Names this many at a time are folded, and joined.
+    static constexpr int kRunLength = 256;
+
+    explicit FoldedFontNames(QStringList registered);
+
+    // Does pieces of the work until that time is up, one at least; true once all is done.
+    bool loadFor(int budgetMs);
+    // Does what work is left first.
+    bool hasNameBeginningWith(QStringView foldedPrefix);
+
+private:
+    bool loadPiece();
+    bool isLoaded() const;
+
+    QStringList m_registered;
+    int m_nextToFold = 0;
+    int m_length = 0;
+    std::vector<QString> m_folded;
+    size_t m_mergedWidth = kRunLength;
+    size_t m_nextMerge = 0;
+    size_t m_nextToJoin = 0;
+    FoldedNames m_names;
+};
 
 // The usable families whose name holds the keyword, best match first, as the web pages list them.
 QJsonArray localFontListJson(const QString &keyword);

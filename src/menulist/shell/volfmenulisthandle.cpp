@@ -60,26 +60,37 @@ QString listNameOfSection(const VOlfComponentView *section)
     return listNames.value(section->name());
 }
 
+// A step of the preparation that is done at once.
+std::function<bool()> whole(void (*step)())
+{
+    return [step] {
+        step();
+        return true;
+    };
+}
+
 // What the first opening would otherwise do: each of these loads one or a few fonts, a search of all
 // installed fonts for each, or reads all their names. They are done when the host is idle, one a turn, so
-// that input waits for one at most.
+// that input waits for one at most; the names, which grow with the fonts, take a few milliseconds a turn. A
+// step is done once it says so.
 void prepareFirstOpening(QObject *context, size_t step)
 {
-    static const std::vector<std::function<void()>> steps = {
-        VOlfComponentTagBar::loadFontAhead,
-        VOlfLoadingStatusWidget::loadFontsAhead,
-        loadSystemFontNames,
+    constexpr int kNamesTurnMs = 4;
+    static const std::vector<std::function<bool()>> steps = {
+        whole(VOlfComponentTagBar::loadFontAhead),
+        whole(VOlfLoadingStatusWidget::loadFontsAhead),
+        [] { return loadSystemFontNames(kNamesTurnMs); },
         // It shows once in a user's life, at the first opening.
-        [] {
+        whole([] {
             if (VOlfConfigRequester::canShowBubble(BubbleType::Guide))
                 VGuideBubbleWidget::loadAhead();
-        },
+        }),
     };
     if (step >= steps.size())
         return;
     QTimer::singleShot(0, context, [context, step] {
-        steps[step]();
-        prepareFirstOpening(context, step + 1);
+        const bool done = steps[step]();
+        prepareFirstOpening(context, done ? step + 1 : step);
     });
 }
 
