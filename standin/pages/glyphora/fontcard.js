@@ -1,6 +1,6 @@
 // A catalogue font with the control that downloads or applies it.
 
-import {button, el, fill, toast} from '../shared/dom.js';
+import {button, el, fill, fillUnlessSame, toast} from '../shared/dom.js';
 import {FontStates, fontSample, isBusiness, isVip} from '../shared/fonts.js';
 import {call, on} from '../shared/page.js';
 import {t} from '../shared/texts.js';
@@ -22,13 +22,17 @@ export async function apply(name) {
 }
 
 /**
- * Shows a font's running download with a button that cancels it, or else what `idle(failed)` gives. A change of the
- * percentage leaves that button in place, so that a click on it is never lost.
+ * Shows a font's running download with a button that cancels it, or else what `idle(failed)` gives. `idleKey` names
+ * what `idle` makes for this font. A change of the percentage leaves that button in place, and so does a refresh
+ * that would make the same control again, so that a click on it is never lost.
  */
-export function showDownload(element, id, idle) {
+export function showDownload(element, id, idle, idleKey) {
     const download = states.downloadOf(id);
-    if (!download || download.failed)
-        return fill(element, download && el('span.error', t('Download failed')), idle(Boolean(download)));
+    if (!download || download.failed) {
+        const failed = Boolean(download);
+        return fillUnlessSame(element, JSON.stringify([id, failed, idleKey]),
+            () => [failed && el('span.error', t('Download failed')), idle(failed)]);
+    }
     if (!element.querySelector('progress'))
         fill(element, el('progress', {max: 100}), button(t('Cancel'), () => states.cancel(id), '.flat'));
     element.querySelector('progress').value = download.percent;
@@ -50,7 +54,8 @@ function fontCard(font) {
             actions));
     const update = () => showDownload(actions, font.id, failed => states.isInstalled(font.name)
         ? button(t('Apply'), () => apply(font.name))
-        : button(t(failed ? 'Try again' : 'Download'), () => states.download(font), '.tinted'));
+        : button(t(failed ? 'Try again' : 'Download'), () => states.download(font), '.tinted'),
+    states.isInstalled(font.name));
     update();
     return {font, card, update};
 }

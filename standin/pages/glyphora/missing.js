@@ -1,22 +1,23 @@
 // The fonts that the active document lacks, and the ways to put each right.
 
-import {button, el, emptyState, fill} from '../shared/dom.js';
+import {button, el, emptyState, fill, fillUnlessSame} from '../shared/dom.js';
 import {fetchCatalogue, fontKey} from '../shared/fonts.js';
 import {call, on} from '../shared/page.js';
 import {t} from '../shared/texts.js';
 import {showDownload, states} from './fontcard.js';
 
-function missingFontCard(name, catalogue) {
-    const options = names => names.map(value => el('option', {value}, value));
-    const installed = [...states.downloaded.map(font => font.name), ...states.local];
-    const online = (catalogue ?? []).filter(font => !states.isInstalled(font.name));
-    const offered = online.find(font => fontKey(font.name) === fontKey(name));
-    const choice = el('select.grow', {onchange: update, style: 'flex-basis: 140px'},
-        el('optgroup', {label: t('Installed fonts')}, options(installed)),
-        el('optgroup', {label: t('Online fonts')}, options(online.map(font => font.name))));
-    if (offered)
-        choice.value = offered.name;
+// The card of one missing font. It stays while the list is refreshed and takes the catalogue when that comes,
+// so that the user's choice, and a press on its button, outlive the refresh.
+function missingFontCard(name) {
+    let isChosen = false;
+    let online = [];
+    const choice = el('select.grow', {style: 'flex-basis: 140px'});
+    const badge = el('span.muted');
     const actions = el('.row');
+    choice.onchange = () => {
+        isChosen = true;
+        update();
+    };
 
     function action(font) {
         if (!font)
@@ -28,15 +29,32 @@ function missingFontCard(name, catalogue) {
 
     function update() {
         const font = online.find(({name}) => name === choice.value && !states.isInstalled(name));
-        showDownload(actions, font?.id, () => action(font));
+        showDownload(actions, font?.id, () => action(font), choice.value);
         choice.disabled = Boolean(actions.querySelector('progress'));
     }
 
+    function show(catalogue) {
+        const options = names => names.map(value => el('option', {value}, value));
+        const installed = [...states.downloaded.map(font => font.name), ...states.local];
+        online = (catalogue ?? []).filter(font => !states.isInstalled(font.name));
+        const offered = online.find(font => fontKey(font.name) === fontKey(name));
+        const onlineNames = online.map(font => font.name);
+        const chosen = choice.value;
+        fillUnlessSame(choice, JSON.stringify([installed, onlineNames]), () => [
+            el('optgroup', {label: t('Installed fonts')}, options(installed)),
+            el('optgroup', {label: t('Online fonts')}, options(onlineNames))]);
+        if (isChosen && [...installed, ...onlineNames].includes(chosen))
+            choice.value = chosen;
+        else if (offered)
+            choice.value = offered.name;
+        badge.textContent = catalogue ? t(offered ? 'In the catalogue' : 'Not in the catalogue') : '';
+        badge.hidden = !catalogue;
+        update();
+    }
+
     const card = el('.card', {data: {font: name}},
-        el('.row', el('h2.clip', name),
-            catalogue && el('span.muted', t(offered ? 'In the catalogue' : 'Not in the catalogue'))),
-        el('.row.wrap', choice, actions));
-    return {card, update};
+        el('.row', el('h2.clip', name), badge), el('.row.wrap', choice, actions));
+    return {card, show, update};
 }
 
 function resultLine({replaceFont: from, fontName: to, result}) {
@@ -57,7 +75,6 @@ export async function missingView(keep) {
 
     async function showCatalogue(loading) {
         catalogue = await loading;
-        cards.clear();
         await show();
     }
 
@@ -71,15 +88,16 @@ export async function missingView(keep) {
         const names = (answer?.result ?? '').split('|').filter(name => name && !states.isInstalled(name));
         for (const name of names) {
             if (!cards.has(name))
-                cards.set(name, missingFontCard(name, catalogue));
-            cards.get(name).update();
+                cards.set(name, missingFontCard(name));
+            cards.get(name).show(catalogue);
         }
         fill(heading, el('span.muted.clip', documentName || t('No document is open.')),
             answer?.classifyResult === 'official' && el('span.badge', t('Official document')));
-        const notice = catalogue === undefined ? el('p.muted', t('Searching…')) : !catalogue
+        const notice = () => catalogue === undefined ? el('p.muted', t('Searching…')) : !catalogue
             && el('.row', el('p.error.grow', t('The catalogue could not be loaded.')), button(t('Try again'), retry));
-        fill(list, names.length ? [notice, names.map(name => cards.get(name).card)]
-            : emptyState(t('No fonts are missing'), t('This computer has every font that the document uses.')));
+        fillUnlessSame(list, JSON.stringify([names, catalogue === undefined ? 'searching' : Boolean(catalogue)]),
+            () => names.length ? [notice(), names.map(name => cards.get(name).card)]
+                : emptyState(t('No fonts are missing'), t('This computer has every font that the document uses.')));
     }
 
     await states.refresh();

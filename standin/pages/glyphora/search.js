@@ -40,7 +40,8 @@ function cloudRow(font) {
     }, el('.grow', fontSample(font)), isVip(font) && el('span.badge.vip', 'VIP'), actions);
     const update = () => showDownload(actions, font.id, failed => states.isInstalled(font.name)
         ? button(t('Apply'), () => call('applyFont', {fontName: font.name}), '.flat')
-        : button(t(failed ? 'Try again' : 'Download'), () => states.download(font), '.flat'));
+        : button(t(failed ? 'Try again' : 'Download'), () => states.download(font), '.flat'),
+    states.isInstalled(font.name));
     update();
     return {font, row, update};
 }

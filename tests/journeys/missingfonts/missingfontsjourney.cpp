@@ -277,6 +277,29 @@ private slots:
         QVERIFY(document()->usedFonts().contains("DejaVu Sans Mono"));
     }
 
+    // In the store, another font's download moves on while Replace is held down; the click still ends in the
+    // replace.
+    void aPressOutlastsADownloadBeside()
+    {
+        start();
+        service().addFault("/files/fonts/", {{"bytesPerSecond", 1000}});
+        user::click(ui::find("GetMissingFonts"));
+        const QObject *within = ui::find(kStore);
+        press("Download", card("Lobster Two"), within);
+        const QString percent =
+            QString("document.querySelector(`%1 progress`).value").arg(card("Lobster Two"));
+        ui::findElement(card("Lobster Two") + " progress", {}, within);
+        choose("Dancing Script", "Liberation Serif");
+        const QRect replace = ui::findElement(card("Dancing Script") + " button", "Replace", within);
+        user::hold(replace, [&] {
+            const double before = ui::evaluate(percent, within).toDouble();
+            ui::waitUntil([&] { return ui::evaluate(percent, within).toDouble() > before; },
+                          "the download beside to move on");
+        });
+        EVENTUALLY(!document()->usedFonts().contains("Dancing Script"));
+        QVERIFY(document()->usedFonts().contains("Liberation Serif"));
+    }
+
     void listsNothingForASpreadsheet()
     {
         start("tbl");
