@@ -185,7 +185,7 @@ double timeFarJump(QScrollBar *bar)
     const double time = timeUntilPainted(
         [bar] { bar->setValue(bar->value() + kJumpedPages * bar->pageStep()); }, paintsRowsOf(kAllFonts));
     if (bar->value() != farJumpTarget(bar))
-        ui::giveUp("The far jump ended elsewhere than the rest of the process that kept the names awaited");
+        ui::giveUp("The far jump did not end where the process that kept the names looked for it");
     return time;
 }
 
