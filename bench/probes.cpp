@@ -405,7 +405,7 @@ void Probes::restUntilDrawnAheadPastFarJump(QWidget *box)
     for (int kept = pictureCount(namesFolder()); kept < awaited;) {
         if (rest.elapsed() > kDrawAheadPatienceMs)
             ui::giveUp(
-                QString("The open list drew %1 names ahead in %2 s, short of the %3 down past the far jump")
+                QString("The open list had kept %1 names after %2 s, short of the %3 down past the far jump")
                     .arg(kept)
                     .arg(kDrawAheadPatienceMs / 1000)
                     .arg(awaited));
