@@ -189,6 +189,47 @@ double timeFarJump(QScrollBar *bar)
     return time;
 }
 
+// As a user who once had the box open for a moment: the list draws the names ahead while it is idle, and the
+// rest ends once it has drawn those that the far jump shows, and a page more. The list draws them in its
+// order, a picture for each, so the pictures kept count how far it has come; the pictures of the other
+// sections' rows, a few, are within the page more.
+void restUntilDrawnAheadPastFarJump(QWidget *box)
+{
+    const QScrollBar *bar = listScrollBar(box);
+    const auto *rows =
+        ui::find<VGalleryView>("VGalleryView", ui::find("VOlfComponentView_" + QString(kAllFonts)));
+    const VGalleryModelAbstractItem *row = rows->model()->element(1);
+    const int pitch = row->sizeHint().height() + row->vSpace();
+    const QWidget *content = ui::find<QScrollArea>("ViewsScrollArea", box)->widget();
+    const int listTop = rows->mapTo(content, QPoint()).y();
+    const int pageOfRows = bar->pageStep() / pitch + 1;
+    const int lastShown = (farJumpTarget(bar) + bar->pageStep() - listTop) / pitch;
+    const int awaited = lastShown + 1 + pageOfRows;
+
+    // Not ui::waitUntil(), whose waiting sleeps between looks and would slow the drawing down. The timer
+    // wakes the loop should the drawing stop.
+    QTimer wakeUp;
+    wakeUp.start(kLookEveryMs);
+    QElapsedTimer rest;
+    rest.start();
+    QElapsedTimer sinceLook;
+    sinceLook.start();
+    for (int kept = pictureCount(namesFolder()); kept < awaited;) {
+        if (rest.elapsed() > kDrawAheadPatienceMs)
+            ui::giveUp(
+                QString("The open list had kept %1 names after %2 s, short of the %3 down past the far jump")
+                    .arg(kept)
+                    .arg(kDrawAheadPatienceMs / 1000)
+                    .arg(awaited));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (sinceLook.elapsed() >= kLookEveryMs) {
+            sinceLook.restart();
+            kept = pictureCount(namesFolder());
+        }
+    }
+    report("drawn_ahead", rest.elapsed());
+}
+
 // A mean, so that the first keystroke, which finds everything cold, counts too.
 double meanKeystroke(QLineEdit *edit, const WidgetTest &showsResults)
 {
@@ -375,47 +416,6 @@ void Probes::keepNames()
     loadAddon();
     restUntilDrawnAheadPastFarJump(openListAtRest());
     copyFolder(namesFolder(), keptNamesFolder());
-}
-
-// As a user who once had the box open for a moment: the list draws the names ahead while it is idle, and the
-// rest ends once it has drawn those that the far jump shows, and a page more. The list draws them in its
-// order, a picture for each, so the pictures kept count how far it has come; the pictures of the other
-// sections' rows, a few, are within the page more.
-void Probes::restUntilDrawnAheadPastFarJump(QWidget *box)
-{
-    const QScrollBar *bar = listScrollBar(box);
-    const auto *rows =
-        ui::find<VGalleryView>("VGalleryView", ui::find("VOlfComponentView_" + QString(kAllFonts)));
-    const VGalleryModelAbstractItem *row = rows->model()->element(1);
-    const int pitch = row->sizeHint().height() + row->vSpace();
-    const QWidget *content = ui::find<QScrollArea>("ViewsScrollArea", box)->widget();
-    const int listTop = rows->mapTo(content, QPoint()).y();
-    const int pageOfRows = bar->pageStep() / pitch + 1;
-    const int lastShown = (farJumpTarget(bar) + bar->pageStep() - listTop) / pitch;
-    const int awaited = lastShown + 1 + pageOfRows;
-
-    // Not ui::waitUntil(), whose waiting sleeps between looks and would slow the drawing down. The timer
-    // wakes the loop should the drawing stop.
-    QTimer wakeUp;
-    wakeUp.start(kLookEveryMs);
-    QElapsedTimer rest;
-    rest.start();
-    QElapsedTimer sinceLook;
-    sinceLook.start();
-    for (int kept = pictureCount(namesFolder()); kept < awaited;) {
-        if (rest.elapsed() > kDrawAheadPatienceMs)
-            ui::giveUp(
-                QString("The open list had kept %1 names after %2 s, short of the %3 down past the far jump")
-                    .arg(kept)
-                    .arg(kDrawAheadPatienceMs / 1000)
-                    .arg(awaited));
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        if (sinceLook.elapsed() >= kLookEveryMs) {
-            sinceLook.restart();
-            kept = pictureCount(namesFolder());
-        }
-    }
-    report("drawn_ahead", rest.elapsed());
 }
 
 // The benchmark spends a process that keeps the names beforehand. The profile is new, so the guide bubble

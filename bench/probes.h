@@ -45,7 +45,6 @@ private:
     void startWithoutAddon(const QStringList &spentBubbles = allBubbles());
     void openWithKeptNames(const QString &sample);
     VxGalleryFontComboBox *openListAtRest();
-    void restUntilDrawnAheadPastFarJump(QWidget *box);
     VxGalleryFontComboBox *createFontBox();
     // Whether the box is made inside the timed step, or made and left idle before it.
     enum class BoxMade { InTheTimedStep, Ahead };
