@@ -63,7 +63,8 @@ std::set<Job> jobsOf(const std::vector<Figure> &figures)
     return jobs;
 }
 
-void runJob(const Job &job, Samples &samples)
+// False when the process failed, which it has said.
+bool runJob(const Job &job, Samples &samples)
 {
     const auto &[probe, size] = job;
     ChildProcess process;
@@ -73,7 +74,7 @@ void runJob(const Job &job, Samples &samples)
     const QString output = process.readAll();
     if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
         std::fprintf(stderr, "%s %d failed:\n%s", qPrintable(probe), size, qPrintable(output));
-        return;
+        return false;
     }
     for (const QString &line : output.split('\n')) {
         const QString key = Measure{probe, line.section(' ', 1, 1), size}.key();
@@ -82,6 +83,7 @@ void runJob(const Job &job, Samples &samples)
         else if (line.startsWith(Probes::kCutOffPrefix))
             samples.cutOff.insert(key);
     }
+    return true;
 }
 
 double loadAverage()
@@ -94,7 +96,8 @@ double loadAverage()
 // A probe that reads what an earlier process left first gets a process that leaves it, afresh for each run.
 void prepareKeptNames(const std::set<Job> &jobs)
 {
-    static const QStringList readers = {"menuListLater", "menuListLaterBubbleSpent", "menuListAfterChange"};
+    static const QStringList readers = {"menuListLater", "menuListLaterBubbleSpent", "menuListAfterChange",
+                                        "menuListLaterJump"};
     std::set<int> sizes;
     for (const Job &job : jobs) {
         if (readers.contains(job.first))
@@ -103,7 +106,14 @@ void prepareKeptNames(const std::set<Job> &jobs)
     for (const int size : sizes) {
         QDir(QString("%1/bench-names-%2").arg(TestProfile::buildFolder()).arg(size)).removeRecursively();
         Samples spent;
-        runJob({"keepNames", size}, spent);
+        // The probes that read the names would measure something else without them.
+        if (!runJob({"keepNames", size}, spent)) {
+            std::fprintf(stderr, "No names could be kept for the probes with %d families\n", size);
+            std::exit(EXIT_FAILURE);
+        }
+        const double rest = spent.values.value(Measure{"keepNames", "drawn_ahead", size}.key()).value(0);
+        std::fprintf(stderr, "Names kept with %d families, drawn ahead past the far jump in %.0f ms\n", size,
+                     rest);
     }
 }
 

@@ -27,6 +27,7 @@
 #include <QListView>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <cstdio>
 #include <malloc.h>
@@ -35,8 +36,11 @@ namespace {
 
 constexpr int kReopenings = 5;
 constexpr int kScrolledPages = 5;
-// Beyond what the list gets ready ahead.
+// Beyond the rows that the list makes near the view.
 constexpr int kJumpedPages = 4;
+// Far longer than drawing the names down past the far jump takes with 40,000 families.
+constexpr int kDrawAheadPatienceMs = 90000;
+constexpr int kLookEveryMs = 50;
 // The first is in most names, the others in a tenth to a half of them.
 constexpr char kLetters[] = "armtv";
 constexpr int kMissingRunsPerPage = 12;
@@ -135,12 +139,95 @@ void copyFolder(const QString &from, const QString &to)
     }
 }
 
+// The pictures of names kept in the folder.
+int pictureCount(const QString &folder)
+{
+    int count = 0;
+    for (QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories); it.hasNext(); it.next())
+        ++count;
+    return count;
+}
+
+QScrollBar *listScrollBar(QWidget *box)
+{
+    return ui::find<QScrollArea>("ViewsScrollArea", box)->verticalScrollBar();
+}
+
+// Where the list stands after the pages that a probe scrolls and the far jump from there.
+int farJumpTarget(const QScrollBar *bar)
+{
+    return std::min(bar->maximum(), (kScrolledPages + kJumpedPages) * bar->pageStep());
+}
+
 double medianOf(int count, const std::function<double()> &measure)
 {
     QVector<double> times;
     while (times.size() < count)
         times << measure();
     return median(times);
+}
+
+// The list scrolls by pages, resting between them as a reader does; the median of the pages' times.
+double scrollPages(QScrollBar *bar)
+{
+    const auto scroll = [bar] {
+        settle();
+        return timeUntilPainted([bar] { bar->triggerAction(QScrollBar::SliderPageStepAdd); },
+                                paintsRowsOf(kAllFonts));
+    };
+    return medianOf(kScrolledPages, scroll);
+}
+
+// From where the pages left the list, beyond the rows that it has made near the view.
+double timeFarJump(QScrollBar *bar)
+{
+    settle();
+    const double time = timeUntilPainted(
+        [bar] { bar->setValue(bar->value() + kJumpedPages * bar->pageStep()); }, paintsRowsOf(kAllFonts));
+    if (bar->value() != farJumpTarget(bar))
+        ui::giveUp("The far jump did not end where the process that kept the names looked for it");
+    return time;
+}
+
+// As a user who once had the box open for a moment: the list draws the names ahead while it is idle, and the
+// rest ends once it has drawn those that the far jump shows, and a page more. The list draws them in its
+// order, a picture for each, so the pictures kept count how far it has come; the pictures of the other
+// sections' rows, a few, are within the page more.
+void restUntilDrawnAheadPastFarJump(QWidget *box)
+{
+    const QScrollBar *bar = listScrollBar(box);
+    const auto *rows =
+        ui::find<VGalleryView>("VGalleryView", ui::find("VOlfComponentView_" + QString(kAllFonts)));
+    const VGalleryModelAbstractItem *row = rows->model()->element(1);
+    const int pitch = row->sizeHint().height() + row->vSpace();
+    const QWidget *content = ui::find<QScrollArea>("ViewsScrollArea", box)->widget();
+    const int listTop = rows->mapTo(content, QPoint()).y();
+    const int pageOfRows = bar->pageStep() / pitch + 1;
+    const int lastShown = (farJumpTarget(bar) + bar->pageStep() - listTop) / pitch;
+    const int awaited = lastShown + 1 + pageOfRows;
+
+    // Not ui::waitUntil(), whose waiting sleeps between looks and would slow the drawing down. The timer
+    // wakes the loop should the drawing stop.
+    QTimer wakeUp;
+    wakeUp.start(kLookEveryMs);
+    QElapsedTimer rest;
+    rest.start();
+    QElapsedTimer sinceLook;
+    sinceLook.start();
+    for (int kept = pictureCount(namesFolder()); kept < awaited;) {
+        if (rest.elapsed() > kDrawAheadPatienceMs)
+            ui::giveUp(
+                QString("The open list had kept %1 names after %2 s, short of the %3 down past the far jump")
+                    .arg(kept)
+                    .arg(kDrawAheadPatienceMs / 1000)
+                    .arg(awaited));
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        if (sinceLook.elapsed() >= kLookEveryMs) {
+            sinceLook.restart();
+            kept = pictureCount(namesFolder());
+        }
+    }
+    report("drawn_ahead", rest.elapsed());
 }
 
 // A mean, so that the first keystroke, which finds everything cold, counts too.
@@ -294,19 +381,9 @@ void Probes::menuList()
     };
     report("reopen", medianOf(kReopenings, reopen));
 
-    QScrollBar *bar = ui::find<QScrollArea>("ViewsScrollArea", box)->verticalScrollBar();
-    const auto scroll = [&] {
-        settle();
-        return timeUntilPainted([bar] { bar->triggerAction(QScrollBar::SliderPageStepAdd); }, isAllFonts);
-    };
-    report("scroll", medianOf(kScrolledPages, scroll));
-
-    const auto jump = [&] {
-        settle();
-        return timeUntilPainted([bar] { bar->setValue(bar->value() + kJumpedPages * bar->pageStep()); },
-                                isAllFonts);
-    };
-    report("jump", jump());
+    QScrollBar *bar = listScrollBar(box);
+    report("scroll", scrollPages(bar));
+    report("jump", timeFarJump(bar));
 }
 
 QString Probes::keptNamesFolder() const
@@ -323,13 +400,21 @@ void Probes::openWithKeptNames(const QString &suffix)
     settle();
 }
 
+// Opens the list without timing it, and lets the process come to rest.
+VxGalleryFontComboBox *Probes::openListAtRest()
+{
+    VxGalleryFontComboBox *box = createFontBox();
+    timeUntilPainted([box] { box->showPopup(); }, paintsRowsOf(kAllFonts));
+    ui::find("VOlfMenuListWidget");
+    settle();
+    return box;
+}
+
 void Probes::keepNames()
 {
     startWithoutAddon();
     loadAddon();
-    timeUntilPainted([this] { createFontBox()->showPopup(); }, paintsRowsOf(kAllFonts));
-    ui::find("VOlfMenuListWidget");
-    settle();
+    restUntilDrawnAheadPastFarJump(openListAtRest());
     copyFolder(namesFolder(), keptNamesFolder());
 }
 
@@ -355,6 +440,20 @@ void Probes::menuListAfterChange()
     openWithKeptNames("_after_change");
     QCOMPARE(ui::rowTexts(ui::find("VOlfComponentView_" + QString(kAllFonts))).value(0),
              QString(kInstalledFamily));
+}
+
+// A user who has had the box open before, and jumps as far as in the first process ever.
+void Probes::menuListLaterJump()
+{
+    startWithoutAddon();
+    copyFolder(keptNamesFolder(), namesFolder());
+    loadAddon();
+    QScrollBar *bar = listScrollBar(openListAtRest());
+    scrollPages(bar);
+    const int kept = pictureCount(namesFolder());
+    report("jump_later", timeFarJump(bar));
+    if (pictureCount(namesFolder()) != kept)
+        ui::giveUp("The far jump drew names that the process before had not drawn ahead");
 }
 
 void Probes::memory()

@@ -16,10 +16,12 @@ public:
     explicit Probes(int size) : m_size(size) {}
 
 private slots:
-    // The process's first opening with no names kept, then later openings and scrolling.
+    // The process's first opening with no names kept, then later openings, scrolling and a far jump, to names
+    // never drawn.
     void menuList();
-    // Opens the list, lets it draw ahead while idle and keeps the names for the probes that follow. It times
-    // nothing, and has seen the bubbles: with many families the guide bubble's first showing blocks for long.
+    // Opens the list, lets it draw ahead while idle until it has drawn the names down past the far jump, and
+    // keeps the names for the probes that follow. It times nothing, and has seen the bubbles: with many
+    // families the guide bubble's first showing blocks for long.
     void keepNames();
     // The first opening in a process that finds the names that an earlier one drew.
     void menuListLater();
@@ -27,6 +29,8 @@ private slots:
     void menuListLaterBubbleSpent();
     // The same, in the first process after a font was installed through the host.
     void menuListAfterChange();
+    // A far jump in a process that finds the names that an earlier one drew ahead.
+    void menuListLaterJump();
     void memory();
     void qtComboBox();
     void search();
@@ -40,6 +44,7 @@ private:
     void startWithFamilies(const QString &sample = {}, const QStringList &spentBubbles = allBubbles());
     void startWithoutAddon(const QStringList &spentBubbles = allBubbles());
     void openWithKeptNames(const QString &sample);
+    VxGalleryFontComboBox *openListAtRest();
     VxGalleryFontComboBox *createFontBox();
     // Whether the box is made inside the timed step, or made and left idle before it.
     enum class BoxMade { InTheTimedStep, Ahead };

@@ -5,12 +5,15 @@
 #include "foundation/host/nuolite/jsonhelper.h"
 #include "foundation/host/vplumebase/ivplumefontservice.h"
 #include "foundation/host/vplumejsapi/volfontfontdatamgr.h"
+#include "foundation/host/vplumejsapi/volfontpath.h"
 #include "foundation/host/vshell/vxrecentfontmanager.h"
 #include "foundation/hostobjects.h"
 #include "host/documents/coreapplication.h"
 #include "host/vrt/hostconfig.h"
 #include "host/vrt/profile.h"
 #include "host/vrt/sharedini.h"
+#include "menulist/kit/fontnames/namepicturestore.h"
+#include "menulist/kit/fontnames/volfsubsetfontdrawer.h"
 #include "menulist/kit/rows/volfgallerymodel.h"
 #include "menulist/kit/rows/volfgalleryview.h"
 #include "menulist/kit/rows/volfplumefontinstaller.h"
@@ -23,6 +26,7 @@
 #include "menulist/shell/popup/volfmenukeycontrol.h"
 #include "menulist/shell/volfmenulistcontroller.h"
 #include "recent/volfrecentfontmgr.h"
+#include "support/patience.h"
 
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -73,6 +77,26 @@ QStringList namesOf(const VOlfGalleryModel *model)
     for (int index = 0; index < model->count(); ++index)
         names << model->element(index)->text();
     return names;
+}
+
+NamePictureStore keptNames()
+{
+    return NamePictureStore(VOlFontPath::getFontCachePath() + "names");
+}
+
+// The installed fonts of All Fonts, under the keys of the pictures that the list draws ahead.
+QVector<std::pair<NamePictureStore::Key, QString>> keysDrawnAhead(const VOlfComponentView &allFonts)
+{
+    const FontNameDrawInfo look = VOlfGalleryModelItem::plainNameLook();
+    QVector<std::pair<NamePictureStore::Key, QString>> keys;
+    const FontSequence &fonts = allFonts.rowPool()->fonts();
+    for (int index = 0; index < fonts.size(); ++index) {
+        const PlumeFont &font = fonts.at(index);
+        if (font.isInstalled)
+            keys.append(
+                {{font.name, font.path, font.name, look.color, look.height, look.pixelSize}, font.name});
+    }
+    return keys;
 }
 
 // Counts the announcements of installs.
@@ -302,6 +326,39 @@ private slots:
         QVERIFY(SUCCEEDED(hostFontService()->uninstallFont(second.id, second.name)));
         QTRY_VERIFY(!namesOf(rows).contains(second.name));
         QCOMPARE(rows->element(namesOf(rows).indexOf("Old 3")), kept);
+    }
+
+    // A later process starts with no picture in memory, and must find on disk those that this one drew ahead.
+    void rowsReadTheNamesThatTheListDrewAhead()
+    {
+        VOlfMenuListView view(nullptr);
+        view.show();
+        VOlfComponentView *allFonts = sectionOf(view, "ViewAll");
+        QTRY_VERIFY(!keysDrawnAhead(*allFonts).isEmpty());
+        NamePictureStore kept = keptNames();
+        const auto allKept = [&] {
+            const auto keys = keysDrawnAhead(*allFonts);
+            return std::all_of(keys.begin(), keys.end(),
+                               [&](const auto &key) { return kept.contains(key.first); });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(allKept(), kPatienceMs);
+
+        // Pictures that no drawing of a name makes stand in for those drawn ahead.
+        const QColor marker(255, 0, 255);
+        for (const auto &[key, name] : keysDrawnAhead(*allFonts)) {
+            QPixmap picture(7, key.height);
+            picture.fill(marker);
+            kept.write(key, picture);
+        }
+        VOlfSubsetFontDrawer::instance()->clearPixmapCache();
+        QVERIFY(scrollToFont(view, "Old 1"));
+        const QImage painted = allFonts->grab().toImage();
+        int markerPixels = 0;
+        for (int y = 0; y < painted.height(); ++y) {
+            for (int x = 0; x < painted.width(); ++x)
+                markerPixels += painted.pixelColor(x, y) == marker ? 1 : 0;
+        }
+        QVERIFY2(markerPixels > 0, "the rows drew their names again instead of reading those drawn ahead");
     }
 
     void rowTipPointsAtTheEdgeItNames_data()
