@@ -288,6 +288,19 @@ private slots:
         QVERIFY(!QFile::exists(VOlFontPath::getPrivateFontPath() + name + ".ttf"));
     }
 
+    // A font is loaded before its file is put in place: one whose place is taken must not stay loaded.
+    void fontWhoseFileCannotBePlacedIsNotInstalled()
+    {
+        const QString name = "Blocked Place";
+        QVERIFY(QDir().mkpath(VOlFontPath::getOnlineFontPath(name)));
+        const auto unblock =
+            qScopeGuard([&] { QDir(VOlFontPath::getOnlineFontPath(name)).removeRecursively(); });
+        standin::FontTable *table = standin::FontTable::instance();
+        QVERIFY(!table->install(name, testfonts::write(TestProfile::current().path("blocked"), name)));
+        QVERIFY(!table->contains(name));
+        QVERIFY(!QFontDatabase().hasFamily(name));
+    }
+
     void authorisedDownloadNeedsALogin()
     {
         const QJsonObject font = service().font("Swift");
