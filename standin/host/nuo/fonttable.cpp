@@ -261,14 +261,15 @@ bool FontTable::install(const QString &name, const QString &path)
         return false;
 
     const bool inPlace = QFileInfo(path).dir() == QDir(VOlFontPath::getPrivateFontPath());
-    // The trial load takes longer the more fonts there are, and only has to keep junk out of the folder.
-    if (!inPlace && !isLoadableFont(font))
-        return false;
-    if (!inPlace && !linkDownload(path, regularPath) && !replaceFile(regularPath, font))
-        return false;
     const QString fileName = QFileInfo(inPlace ? path : regularPath).fileName();
+    // Loading refuses what is no font, so it comes before the file is put into the folder: a trial load
+    // first would cost as much again, and more the more fonts there are.
     if (!d->load(name, font, fileName))
         return false;
+    if (!inPlace && !linkDownload(path, regularPath) && !replaceFile(regularPath, font)) {
+        d->unload(name);
+        return false;
+    }
     d->registry.setValue(name, fileName);
     emit fontInstalled(name);
     return true;

@@ -6,6 +6,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTimer>
 
 #include <quazip/quazip.h>
@@ -26,12 +27,6 @@ using Files = QMap<QString, QByteArray>;
 QString md5Of(const QByteArray &bytes)
 {
     return QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex();
-}
-
-QString md5Of(QIODevice &file)
-{
-    QCryptographicHash hash(QCryptographicHash::Md5);
-    return file.seek(0) && hash.addData(&file) ? hash.result().toHex() : QString();
 }
 
 // Nothing when the file cannot be read.
@@ -125,6 +120,29 @@ bool writeFolder(const QString &folder, const Files &files)
 
 } // namespace
 
+// The file that a transfer is written into. It hashes the bytes as they arrive, so that checking a file of
+// megabytes costs no second reading of it once the transfer is over.
+class Download::TransferFile : public QTemporaryFile
+{
+public:
+    using QTemporaryFile::QTemporaryFile;
+
+    // Of all that was written; empty when not all of it reached the disk.
+    QString md5() { return flush() ? m_hash.result().toHex() : QString(); }
+
+protected:
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        const qint64 written = QTemporaryFile::writeData(data, size);
+        if (written > 0)
+            m_hash.addData(data, int(written));
+        return written;
+    }
+
+private:
+    QCryptographicHash m_hash{QCryptographicHash::Md5};
+};
+
 Download::Download(const Order &order, QObject *parent) : QObject(parent), m_order(order)
 {
     if (QDir::isAbsolutePath(order.path) && !order.urls.isEmpty()) {
@@ -138,6 +156,8 @@ Download::Download(const Order &order, QObject *parent) : QObject(parent), m_ord
         QTimer::singleShot(0, this, [this, info] { fail(info); });
     }
 }
+
+Download::~Download() = default;
 
 void Download::cancel()
 {
@@ -172,7 +192,7 @@ void Download::fetchNextAddress()
     // Beside its place, so that it gets there in one step.
     const QFileInfo place(QDir::cleanPath(m_order.path));
     QDir().mkpath(place.path());
-    m_transferred = std::make_unique<QTemporaryFile>(place.path() + "/." + place.fileName() + ".XXXXXX.part");
+    m_transferred = std::make_unique<TransferFile>(place.path() + "/." + place.fileName() + ".XXXXXX.part");
     if (!m_transferred->open()) {
         QTimer::singleShot(0, this, [this] { reject("the file cannot be written"); });
         return;
@@ -201,8 +221,8 @@ void Download::store()
 {
     if (m_cancelled)
         return;
-    QTemporaryFile &file = *m_transferred;
-    const QString md5 = md5Of(file);
+    TransferFile &file = *m_transferred;
+    const QString md5 = file.md5();
     const bool isPlainFont = m_order.isFont && file.seek(0) && !file.read(2).startsWith("PK");
     if (md5.isEmpty())
         return reject("the file cannot be read");
@@ -223,7 +243,7 @@ void Download::store()
 
 void Download::storeTransferred(const QString &md5)
 {
-    QTemporaryFile &file = *m_transferred;
+    TransferFile &file = *m_transferred;
     if (!digestMatches(md5))
         return reject("the file's digest is wrong", &DownloadFailInfo::bMd5Err);
     const std::optional<bool> isFont = m_order.isFont ? isLoadableFontFile(file) : true;

@@ -3,7 +3,6 @@
 #include "host/session/httpcall.h"
 
 #include <QJsonObject>
-#include <QTemporaryFile>
 
 #include <memory>
 
@@ -37,6 +36,7 @@ public:
     };
 
     Download(const Order &order, QObject *parent);
+    ~Download() override;
 
     // Nothing is emitted or stored afterwards.
     void cancel();
@@ -48,6 +48,8 @@ signals:
     void failed(const DownloadFailInfo &info);
 
 private:
+    class TransferFile;
+
     void requestGrant();
     void fetchNextAddress();
     void store();
@@ -61,7 +63,7 @@ private:
 
     Order m_order;
     // What has arrived so far.
-    std::unique_ptr<QTemporaryFile> m_transferred;
+    std::unique_ptr<TransferFile> m_transferred;
     DownloadSuccessInfo m_result;
     bool m_cancelled = false;
 };

@@ -15,6 +15,8 @@
 #include <QRegularExpression>
 #include <QSettings>
 
+#include <future>
+
 using standin::FontTable;
 
 namespace {
@@ -190,14 +192,18 @@ bool FontShelf::install(const QString &id, const QString &path)
     }
 
     // The records come first: whoever hears of the new font, here or in another application, looks for them.
+    // Each file waits for its disk, so this service's is written beside the host's, on a thread of its own.
     item[kInstallTime] = QDateTime::currentSecsSinceEpoch();
-    installedFile().change(
-        [&](QSettings &installed) { installed.setValue(name, JsonHelper::convertQJsonToString(item)); });
+    const auto writeRecord = [file = installedFile(), name, record = JsonHelper::convertQJsonToString(item)] {
+        file.change([&](QSettings &installed) { installed.setValue(name, record); });
+    };
+    std::future<void> recordWritten = std::async(std::launch::async | std::launch::deferred, writeRecord);
     const bool hadHostRecord = m_hostRecords.getFontID(name) > 0;
     if (!hadHostRecord) {
         m_hostRecords.addOnlineFontDatas(name, toHostRecord(item));
         m_hostRecords.save();
     }
+    recordWritten.wait();
     if (FontTable::instance()->install(name, path)) {
         // Open documents that lacked the font take it at once.
         emit FontTable::instance()->fontsAnnounced({name});

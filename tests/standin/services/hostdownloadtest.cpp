@@ -13,6 +13,7 @@
 #include "support/testprofile.h"
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QFontDatabase>
 #include <QLibrary>
 #include <QRawFont>
@@ -288,6 +289,19 @@ private slots:
         QVERIFY(!QFile::exists(VOlFontPath::getPrivateFontPath() + name + ".ttf"));
     }
 
+    // A font is loaded before its file is put in place: one whose place is taken must not stay loaded.
+    void fontWhoseFileCannotBePlacedIsNotInstalled()
+    {
+        const QString name = "Blocked Place";
+        QVERIFY(QDir().mkpath(VOlFontPath::getOnlineFontPath(name)));
+        const auto unblock =
+            qScopeGuard([&] { QDir(VOlFontPath::getOnlineFontPath(name)).removeRecursively(); });
+        standin::FontTable *table = standin::FontTable::instance();
+        QVERIFY(!table->install(name, testfonts::write(TestProfile::current().path("blocked"), name)));
+        QVERIFY(!table->contains(name));
+        QVERIFY(!QFontDatabase().hasFamily(name));
+    }
+
     void authorisedDownloadNeedsALogin()
     {
         const QJsonObject font = service().font("Swift");
@@ -384,6 +398,33 @@ private slots:
         QVERIFY(!outcome.failure.value_or(Failure()).bMd5Err);
         QCOMPARE(QFileInfo(path).dir().entryList(QDir::Files | QDir::Hidden),
                  fails ? QStringList() : QStringList{"heavy.ttf"});
+        QFile::remove(path);
+    }
+
+    void checksTheDigestOfAFileThatArrivesInPieces_data()
+    {
+        QTest::addColumn<bool>("rightDigest");
+        QTest::newRow("right digest") << true;
+        QTest::newRow("wrong digest") << false;
+    }
+
+    // More than the reply keeps at a time, so that the file arrives in several pieces.
+    void checksTheDigestOfAFileThatArrivesInPieces()
+    {
+        QFETCH(bool, rightDigest);
+        const QByteArray font = testfonts::renamed("Pieces", "gbsn00lp.ttf");
+        const OtherServer server(font);
+        const QString path = TestProfile::current().path("pieces/font.ttf");
+        ResDownloadRequest request = fontRequest(server.url(), path);
+        const QString digest =
+            QCryptographicHash::hash(rightDigest ? font : font.left(1 << 20), QCryptographicHash::Md5)
+                .toHex();
+        request.resourceArgs.md5 = digest;
+
+        const Outcome outcome = download(request);
+        QCOMPARE(outcome.success.value_or(DownloadSuccessInfo()).md5, rightDigest ? digest : QString());
+        QCOMPARE(outcome.failure.value_or(Failure()).bMd5Err, !rightDigest);
+        QCOMPARE(readFile(path).size(), rightDigest ? font.size() : 0);
         QFile::remove(path);
     }
 

@@ -65,6 +65,12 @@ void VOlfComponentTagBar::clearTags()
     hide();
 }
 
+void VOlfComponentTagBar::selectFirstTag()
+{
+    for (VLiteButton *tag : qAsConst(m_tags))
+        updateTagStyle(tag, tag == m_tags.first());
+}
+
 QString VOlfComponentTagBar::currentTag() const
 {
     for (const VLiteButton *tag : m_tags) {

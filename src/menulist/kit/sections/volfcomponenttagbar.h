@@ -19,6 +19,8 @@ public:
     void addTag(const QString &text);
     // Hides the bar.
     void clearTags();
+    // As after adding the tags: without a click's signal.
+    void selectFirstTag();
     QList<VLiteButton *> tagButtons() const { return m_tags; }
     QString currentTag() const;
 

@@ -192,6 +192,11 @@ void VOlfComponentView::setCurrentTag(const QString &text)
     }
 }
 
+void VOlfComponentView::selectFirstTag()
+{
+    m_tagBar->selectFirstTag();
+}
+
 void VOlfComponentView::clearFilterTags()
 {
     m_tagPredicates.clear();

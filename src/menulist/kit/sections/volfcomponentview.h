@@ -69,6 +69,8 @@ public:
     QString currentTag() const;
     // Acts as a click on that tag, signals and usage events included.
     void setCurrentTag(const QString &text);
+    // Selects the first tag as adding the tags does, without a click's signals and usage events.
+    void selectFirstTag();
     // The buttons leave the section at once and are deleted later, so a tag's own click may do this.
     void clearFilterTags();
     // Shows the rows that the current tag accepts, or the no-match page when there are none.

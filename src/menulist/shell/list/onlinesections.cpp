@@ -170,11 +170,7 @@ void Online::fillAiSection()
     const Controller *controller = m_view.controller();
     const VOlfAiRecommendOnlineFontMgr *manager = controller->aiRecommendOnlineFontMgr();
     removeFontRows(m_aiSection);
-    m_aiSection->clearFilterTags();
-    for (const QString &intention : manager->currentIntentions()) {
-        m_aiSection->addFilterTag(
-            intention, [intention](Row *row) { return row->property(kSceneProperty) == intention; });
-    }
+    fillAiTags(manager->currentIntentions());
     for (const VOlfAiRecommendFont &pick : manager->currentFonts()) {
         Row *row = m_view.addRow(m_aiSection, pick.font);
         showPinState(row, controller->pinFontMgr());
@@ -186,6 +182,22 @@ void Online::fillAiSection()
     }
     m_aiSection->applyCurrentTagFilter();
     m_view.updateMissingFontBanner();
+}
+
+// An install takes its font out of the picks but leaves the scenes: their buttons then stay, which spares
+// loading their font again, and the first is selected as with new buttons.
+void Online::fillAiTags(const QStringList &intentions)
+{
+    QStringList shown;
+    for (const VLiteButton *tag : m_aiSection->tagButtons())
+        shown << tag->text();
+    if (!shown.isEmpty() && shown == intentions)
+        return m_aiSection->selectFirstTag();
+    m_aiSection->clearFilterTags();
+    for (const QString &intention : intentions) {
+        m_aiSection->addFilterTag(
+            intention, [intention](Row *row) { return row->property(kSceneProperty) == intention; });
+    }
 }
 
 void Online::fallBackToOnlineFonts(const QString &reason)

@@ -31,6 +31,7 @@ private:
     void buildAiSection();
     bool onAiRecommendUpdated();
     void fillAiSection();
+    void fillAiTags(const QStringList &intentions);
     void showAiSection(bool shown);
     void createMoreButton();
     void updateMoreButtonToolTip(bool panelOpen);
