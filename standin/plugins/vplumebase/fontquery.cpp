@@ -6,8 +6,9 @@
 
 #include <QTimer>
 
+#include <algorithm>
 #include <limits>
-#include <map>
+#include <vector>
 
 using standin::HttpCall;
 
@@ -40,16 +41,25 @@ LocalQuery::LocalQuery(const QString &keyword)
 void LocalQuery::fetch(int offset, int limit, PageCallback done)
 {
     QTimer::singleShot(0, &FontShelf::instance(), [keyword = m_keyword, offset, limit, done] {
-        std::multimap<int, QString> byStart;
-        for (const QString &name : standin::FontTable::instance()->families()) {
-            if (const auto range = findInName(keyword, name))
-                byStart.emplace(range->start, name);
+        const standin::FontTable *table = standin::FontTable::instance();
+        // Where the keyword starts in each matching name, and the name's place in the table. Only the fonts
+        // of the page are described.
+        std::vector<std::pair<int, int>> matches;
+        for (int index = 0; index < table->count(); ++index) {
+            if (const auto range = findInName(keyword, table->nameAt(index)))
+                matches.emplace_back(range->start, index);
         }
-        QList<PlumeFont> fonts;
-        for (const auto &match : byStart)
-            fonts << FontShelf::instance().describe(match.second);
-        const QList<PlumeFont> page = fonts.mid(offset, qMin(limit, fonts.size()));
-        done({0, fonts.size(), page}, page.size());
+        // Names that match at the same place keep the table's order.
+        std::stable_sort(matches.begin(), matches.end(),
+                         [](const auto &first, const auto &second) { return first.first < second.first; });
+        const int total = int(matches.size());
+        const int first = qBound(0, offset, total);
+        const int end = first + qMin(limit, total - first);
+        QList<PlumeFont> page;
+        page.reserve(end - first);
+        for (int match = first; match < end; ++match)
+            page << FontShelf::instance().describe(table->nameAt(matches[match].second));
+        done({0, total, page}, page.size());
     });
 }
 
