@@ -32,7 +32,7 @@ void Model::startSearch(const QString &keyword, const QString &position)
     m_state = State::SearchingLocal;
     m_localEmpty = false;
     m_resultCount = 0;
-    m_foldedFonts.clear();
+    m_localFonts.clear();
     m_hiddenLocalRows.clear();
 
     m_task = std::make_unique<Task>(keyword, position);
@@ -52,11 +52,11 @@ VOlfExpandableTitleModelItem *Model::expandableTitle() const
 QVector<const PlumeFont *> Model::listedFonts() const
 {
     QVector<const PlumeFont *> fonts;
-    fonts.reserve(count() + m_foldedFonts.size());
+    fonts.reserve(count() + m_localFonts.size());
     for (int index = 0; index < count(); ++index) {
         if (index == kFoldIndex) {
-            for (const PlumeFont &font : m_foldedFonts)
-                fonts.append(&font);
+            for (auto font = foldedFonts(); font != m_localFonts.cend(); ++font)
+                fonts.append(&*font);
         }
         if (const VOlfGalleryModelItem *row = itemAt(index))
             fonts.append(row->fontData());
@@ -81,24 +81,26 @@ void Model::onSearchLocalFinished(const Result &keywordResult, const Result &ali
 void VOlfSearchFontGalleryModel::addLocalSection(const QList<PlumeFont> &fonts)
 {
     m_resultCount += fonts.size();
-    m_foldedFonts = fonts;
-    const QList<PlumeFont> unfolded = fonts.mid(0, kUnfoldedLocalRows);
-    m_foldedFonts.erase(m_foldedFonts.begin(), m_foldedFonts.begin() + unfolded.size());
-    if (m_foldedFonts.isEmpty()) {
+    const bool folds = fonts.size() > kUnfoldedLocalRows;
+    if (!folds) {
         addTitle(tr("Local Font"), fonts.size());
     } else {
+        // Shared with the answer: one letter may match thousands of fonts, which are not copied.
+        m_localFonts = fonts;
         auto *title = new VOlfExpandableTitleModelItem(titleText(tr("Local Font"), fonts.size()), this);
         connect(title, &VOlfExpandableTitleModelItem::sigStateChanged, this, &Model::onChangeLocalResult);
         addElement(title);
     }
-    addFontRows(unfolded);
+    insertFontRows(count(), fonts.cbegin(), folds ? fonts.cbegin() + kUnfoldedLocalRows : fonts.cend());
     addSpliter();
 }
 
 void Model::onChangeLocalResult(bool expanded)
 {
-    if (!m_foldedFonts.isEmpty())
-        m_hiddenLocalRows = insertFontRows(kFoldIndex, std::exchange(m_foldedFonts, {}));
+    if (!m_localFonts.isEmpty()) {
+        const QList<PlumeFont> fonts = std::exchange(m_localFonts, {});
+        m_hiddenLocalRows = insertFontRows(kFoldIndex, fonts.cbegin() + kUnfoldedLocalRows, fonts.cend());
+    }
     for (VOlfGalleryModelItem *row : qAsConst(m_hiddenLocalRows)) {
         if (row)
             row->setVisible(expanded);
@@ -236,19 +238,25 @@ void Model::addSpliter()
     addElement(spliter);
 }
 
-void Model::addFontRows(const QList<PlumeFont> &fonts)
+QList<PlumeFont>::const_iterator Model::foldedFonts() const
 {
-    insertFontRows(count(), fonts);
+    return m_localFonts.isEmpty() ? m_localFonts.cend() : m_localFonts.cbegin() + kUnfoldedLocalRows;
 }
 
-QVector<QPointer<VOlfGalleryModelItem>> Model::insertFontRows(int index, const QList<PlumeFont> &fonts)
+void Model::addFontRows(const QList<PlumeFont> &fonts)
+{
+    insertFontRows(count(), fonts.cbegin(), fonts.cend());
+}
+
+QVector<QPointer<VOlfGalleryModelItem>>
+Model::insertFontRows(int index, QList<PlumeFont>::const_iterator font, QList<PlumeFont>::const_iterator end)
 {
     VOlfMenuListController *controller = VOlfMenuListController::instance();
     if (!controller)
         return {};
     QVector<QPointer<VOlfGalleryModelItem>> rows;
-    for (const PlumeFont &font : fonts) {
-        VOlfGalleryModelItem *row = controller->createGalleryModelItem(this, font);
+    for (; font != end; ++font) {
+        VOlfGalleryModelItem *row = controller->createGalleryModelItem(this, *font);
         row->setIndent(searchrow::kIndent);
         row->setPinState(VOlfGalleryModelItem::NeverPinnable);
         row->matchPinyin(m_task->keyword());

@@ -77,13 +77,17 @@ private:
     void addTitle(const QString &name, qint64 number);
     void addSpliter();
     void addFontRows(const QList<PlumeFont> &fonts);
-    QVector<QPointer<VOlfGalleryModelItem>> insertFontRows(int index, const QList<PlumeFont> &fonts);
+    QVector<QPointer<VOlfGalleryModelItem>> insertFontRows(int index, QList<PlumeFont>::const_iterator font,
+                                                           QList<PlumeFont>::const_iterator end);
+    // The fonts of the folded part that have no rows yet.
+    QList<PlumeFont>::const_iterator foldedFonts() const;
 
     std::unique_ptr<VOlFontSearchTask> m_task;
     State m_state = State::Idle;
     bool m_localEmpty = false;
-    // The folded part of the local section: at first its fonts, later its rows.
-    QList<PlumeFont> m_foldedFonts;
+    // The folded part of the local section: at first its fonts, kept in the whole local list, later its
+    // rows.
+    QList<PlumeFont> m_localFonts;
     QVector<QPointer<VOlfGalleryModelItem>> m_hiddenLocalRows;
     int m_resultCount = 0;
 };

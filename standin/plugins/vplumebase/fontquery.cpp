@@ -4,10 +4,12 @@
 #include "plugins/vplumebase/fontshelf.h"
 #include "plugins/vplumebase/pinyin.h"
 
+#include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
 #include <limits>
-#include <map>
+#include <vector>
 
 using standin::HttpCall;
 
@@ -15,6 +17,107 @@ namespace {
 
 constexpr int kTimeoutMs = 10000;
 constexpr int kUnusableReply = -1;
+
+// The names of the font table, folded once for all searches until a font comes or goes, side by side in one
+// text, so that a search neither copies nor folds them. A name is folded as Qt compares text without regard
+// to case, one UTF-16 unit at a time; a name or keyword with surrogates, or a name with Han characters that
+// may match as pinyin, is matched by findInName() instead. GUI thread only.
+class TableNames
+{
+public:
+    // A keyword folded once for all names.
+    struct Keyword
+    {
+        explicit Keyword(const QString &text) : text(text), folded(fold(text)) {}
+
+        QString text;
+        // Empty where the keyword cannot be folded here.
+        QString folded;
+    };
+
+    static TableNames &instance()
+    {
+        static TableNames names;
+        standin::FontTable *table = standin::FontTable::instance();
+        if (names.m_table != table)
+            names.watch(table);
+        if (!names.m_built)
+            names.build();
+        return names;
+    }
+
+    int count() const { return m_names.size(); }
+    QString nameAt(int index) const { return m_names[index]; }
+
+    // Where the keyword starts in the name, or -1.
+    int find(const Keyword &keyword, int index) const
+    {
+        const Entry &entry = m_entries[index];
+        if (keyword.folded.isEmpty() || entry.pinyinOrRaw) {
+            const auto range = findInName(keyword.text, m_names[index]);
+            return range ? range->start : -1;
+        }
+        return QStringView(m_folded).mid(entry.start, entry.length).indexOf(keyword.folded);
+    }
+
+private:
+    struct Entry
+    {
+        int start = 0;
+        int length = 0;
+        bool pinyinOrRaw = false;
+    };
+
+    static bool hasSurrogates(const QString &text)
+    {
+        return std::any_of(text.begin(), text.end(), [](QChar unit) { return unit.isSurrogate(); });
+    }
+
+    static QString fold(const QString &text)
+    {
+        if (text.isEmpty() || hasSurrogates(text))
+            return {};
+        QString folded = text;
+        for (QChar &unit : folded)
+            unit = unit.toCaseFolded();
+        return folded;
+    }
+
+    void watch(standin::FontTable *table)
+    {
+        m_table = table;
+        m_built = false;
+        const auto forget = [this] { m_built = false; };
+        QObject::connect(table, &standin::FontTable::fontInstalled, table, forget);
+        QObject::connect(table, &standin::FontTable::fontRemoved, table, forget);
+    }
+
+    void build()
+    {
+        m_names = m_table->families();
+        m_folded.clear();
+        m_entries.assign(m_names.size(), {});
+        for (int index = 0; index < m_names.size(); ++index) {
+            const QString &name = m_names[index];
+            const bool hasHan = std::any_of(name.begin(), name.end(),
+                                            [](QChar unit) { return unit.script() == QChar::Script_Han; });
+            Entry &entry = m_entries[index];
+            entry.pinyinOrRaw = hasHan || hasSurrogates(name);
+            if (entry.pinyinOrRaw)
+                continue;
+            entry.start = int(m_folded.size());
+            entry.length = int(name.size());
+            m_folded += fold(name);
+        }
+        m_built = true;
+    }
+
+    QPointer<standin::FontTable> m_table;
+    bool m_built = false;
+    QStringList m_names;
+    QString m_folded;
+    std::vector<Entry> m_entries;
+};
 
 } // namespace
 
@@ -40,16 +143,26 @@ LocalQuery::LocalQuery(const QString &keyword)
 void LocalQuery::fetch(int offset, int limit, PageCallback done)
 {
     QTimer::singleShot(0, &FontShelf::instance(), [keyword = m_keyword, offset, limit, done] {
-        std::multimap<int, QString> byStart;
-        for (const QString &name : standin::FontTable::instance()->families()) {
-            if (const auto range = findInName(keyword, name))
-                byStart.emplace(range->start, name);
+        const TableNames &table = TableNames::instance();
+        // Where the keyword starts in each matching name, and the name's place in the table. Only the fonts
+        // of the page are described.
+        std::vector<std::pair<int, int>> matches;
+        const TableNames::Keyword folded(keyword);
+        for (int index = 0; index < table.count(); ++index) {
+            if (const int start = table.find(folded, index); start >= 0)
+                matches.emplace_back(start, index);
         }
-        QList<PlumeFont> fonts;
-        for (const auto &match : byStart)
-            fonts << FontShelf::instance().describe(match.second);
-        const QList<PlumeFont> page = fonts.mid(offset, qMin(limit, fonts.size()));
-        done({0, fonts.size(), page}, page.size());
+        // Names that match at the same place keep the table's order.
+        std::stable_sort(matches.begin(), matches.end(),
+                         [](const auto &first, const auto &second) { return first.first < second.first; });
+        const int total = int(matches.size());
+        const int first = qBound(0, offset, total);
+        const int end = first + qMin(limit, total - first);
+        QList<PlumeFont> page;
+        page.reserve(end - first);
+        for (int match = first; match < end; ++match)
+            page << FontShelf::instance().describe(table.nameAt(matches[match].second));
+        done({0, total, page}, page.size());
     });
 }
 

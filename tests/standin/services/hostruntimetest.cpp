@@ -9,8 +9,10 @@
 #include "foundation/host/vplumecorelite/ivplumecorelite.h"
 #include "foundation/host/vrt/vcmc.h"
 #include "foundation/host/vrt/vsettings.h"
+#include "host/nuo/fonttable.h"
 #include "host/vrt/hostconfig.h"
 #include "standin/services/hostlibraries.h"
+#include "support/testfonts.h"
 #include "support/testprofile.h"
 
 #include <QApplication>
@@ -139,6 +141,30 @@ private slots:
 
         hostFontService()->createLocalQuery("kaiti", query.put());
         QCOMPARE(names(run(query)), QStringList{"方正楷体 Pro"});
+    }
+
+    // A search finds fonts installed or removed since the one before it, earliest match first.
+    void localSearchFollowsTheFontTable()
+    {
+        const auto search = [](const QString &keyword) {
+            ComPtr<IVPlumeFontQuery> query;
+            hostFontService()->createLocalQuery(keyword, query.put());
+            return names(run(query));
+        };
+        QCOMPARE(search("qqx"), QStringList());
+
+        standin::FontTable *table = standin::FontTable::instance();
+        const QStringList added{"Zeta Qqx", "Qqx Beta", "Qqx Alpha"};
+        for (const QString &name : added)
+            QVERIFY(table->install(name, testfonts::write(TestProfile::current().path("searched"), name)));
+        const auto removeAll = qScopeGuard([&] {
+            for (const QString &name : added)
+                table->remove(name);
+        });
+        QCOMPARE(search("QQX"), (QStringList{"Qqx Alpha", "Qqx Beta", "Zeta Qqx"}));
+
+        QVERIFY(table->remove("Qqx Beta"));
+        QCOMPARE(search("qQx"), (QStringList{"Qqx Alpha", "Zeta Qqx"}));
     }
 
     void matchesPinyin_data()
