@@ -167,21 +167,6 @@ double medianOf(int count, const std::function<double()> &measure)
     return median(times);
 }
 
-// The pictures kept once those drawn for the screen have reached the disk, which they do a turn each when the
-// process is idle. Unlike a rest, this holds the list's drawing ahead.
-int picturesKeptAtRest()
-{
-    int count = pictureCount(namesFolder());
-    for (int stillLooks = 0; stillLooks < 3;) {
-        holdNamesDrawnAhead();
-        QTest::qWait(kLookEveryMs / 2);
-        const int now = pictureCount(namesFolder());
-        stillLooks = now == count ? stillLooks + 1 : 0;
-        count = now;
-    }
-    return count;
-}
-
 // The list scrolls by pages, resting between them as a reader does; the median of the pages' times.
 double scrollPages(QScrollBar *bar)
 {
@@ -465,9 +450,12 @@ void Probes::menuListLaterJump()
     loadAddon();
     QScrollBar *bar = listScrollBar(openListAtRest());
     scrollPages(bar);
-    const int kept = picturesKeptAtRest();
+    // A name drawn for the screen is written when the process is idle.
+    settle();
+    const int kept = pictureCount(namesFolder());
     report("jump_later", timeFarJump(bar));
-    if (picturesKeptAtRest() != kept)
+    settle();
+    if (pictureCount(namesFolder()) != kept)
         ui::giveUp("The far jump drew names that the process before had not drawn ahead");
 }
 

@@ -35,8 +35,6 @@ Times timesUntilPainted(const std::function<void()> &action, const QVector<Await
 // Runs the event loop until the process has had next to nothing to do for a while, so that what an earlier
 // step left behind is not put down to the next one.
 void settle();
-// Holds an open menu list's drawing of names ahead, as a key release does, for a while.
-void holdNamesDrawnAhead();
 
 double median(QVector<double> values);
 double residentKb();
