@@ -86,7 +86,6 @@ private slots:
     void keptNameIsTheSamePicture();
     void keptNameIsReadBeforeTheFaceUntilTheFontChanges();
     void keptNameInUseOutlivesTheTrim();
-    void nameDrawnForTheScreenIsKeptWhenIdle();
 
     void helperFallsBackFromSubsetToPictureToFamily();
     void helperKeepsSizesAndIconsApart();
@@ -229,43 +228,6 @@ void NameRendererTest::keptNameIsReadBeforeTheFaceUntilTheFontChanges()
             != kept);
     QVERIFY(drawnWithMarkerKept([&] { QCOMPARE(hostFontService()->uninstallFont(font.id, font.name), S_OK); })
             != kept);
-}
-
-// The picture of a name drawn for the screen reaches the disk in a later turn, and is found meanwhile; a font
-// that changes before then leaves nothing behind.
-void NameRendererTest::nameDrawnForTheScreenIsKeptWhenIdle()
-{
-    const auto installed = [](const QString &name) {
-        PlumeFont font = localFont(name);
-        font.path = testfonts::write(TestProfile::current().path("idle"), name, kFace);
-        return font;
-    };
-    const auto filesKept = [](const PlumeFont &font) {
-        int count = 0;
-        const QString folder = VOlFontPath::getFontCachePath() + "names/"
-                               + QString::fromLatin1(md5HexOfBytes(font.name.toUtf8()));
-        for (QDirIterator it(folder, QDir::Files); it.hasNext(); it.next())
-            ++count;
-        return count;
-    };
-    const PlumeFont font = installed("Kept When Idle");
-    Drawer::instance()->clearPixmapCache();
-    const QImage picture = drawn(font, font.name);
-    QCOMPARE(filesKept(font), 0);
-    QCOMPARE(keptNames().read(keptKey(font, font.name)).toImage(), picture);
-    QTRY_COMPARE(filesKept(font), 1);
-    QCOMPARE(keptNames().read(keptKey(font, font.name)).toImage(), picture);
-
-    const PlumeFont changed = installed("Changed Before Idle");
-    drawn(changed, changed.name);
-    QVERIFY(keptNames().contains(keptKey(changed, changed.name)));
-    keptNames().dropFamily(changed.name);
-    QVERIFY(!keptNames().contains(keptKey(changed, changed.name)));
-    // The pictures are written in the order in which they were drawn.
-    const PlumeFont later = installed("Drawn Later");
-    drawn(later, later.name);
-    QTRY_COMPARE(filesKept(later), 1);
-    QCOMPARE(filesKept(changed), 0);
 }
 
 // Names drawn ahead fill the folder; a later process trims it at its first write.

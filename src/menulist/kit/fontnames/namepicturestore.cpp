@@ -2,7 +2,6 @@
 
 #include "foundation/identifiers.h"
 
-#include <QCoreApplication>
 #include <QDataStream>
 #include <QDateTime>
 #include <QDir>
@@ -10,16 +9,12 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
-#include <QHash>
 #include <QImage>
-#include <QPointer>
 #include <QTemporaryFile>
 #include <QThreadPool>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
-#include <deque>
 
 namespace {
 
@@ -55,117 +50,13 @@ void trimFolder(const QString &folder)
     }
 }
 
-void writeFile(const QString &path, QImage image)
-{
-    // Only the pixels are kept, never a colour table.
-    if (image.colorCount() > 0)
-        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    QDir().mkpath(QFileInfo(path).path());
-    // Renamed over the old one, so that another process reads a whole file or none. A picture is worth no
-    // wait for the disk, so it is not synced.
-    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
-    if (!file.open())
-        return;
-    QDataStream stream(&file);
-    stream << kMagic << qint32(image.format()) << qint32(image.width()) << qint32(image.height())
-           << double(image.devicePixelRatio())
-           << qCompress(QByteArray::fromRawData(reinterpret_cast<const char *>(image.constBits()),
-                                                int(image.sizeInBytes())));
-    if (stream.status() == QDataStream::Ok && file.flush())
-        std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData());
-}
-
-// The pictures that wait for the process to be idle, by their files. Every store of the process shares them.
-class IdleWrites
-{
-public:
-    static IdleWrites &instance()
-    {
-        static IdleWrites writes;
-        return writes;
-    }
-
-    // Null when none waits there.
-    QImage find(const QString &path) const { return m_waiting.value(path); }
-
-    // Images, unlike pixmaps, may outlive the application.
-    void add(const QString &path, const QImage &image)
-    {
-        if (!qApp)
-            return writeFile(path, image);
-        if (m_flushedAtQuitOf != qApp) {
-            m_flushedAtQuitOf = qApp;
-            QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, [this] { flush(); });
-        }
-        if (!m_waiting.contains(path))
-            m_order.push_back(path);
-        m_waiting.insert(path, image);
-        scheduleNext();
-    }
-
-    // A picture written now stands over the one that waits.
-    void forget(const QString &path)
-    {
-        if (m_waiting.remove(path) > 0)
-            m_order.erase(std::find(m_order.begin(), m_order.end(), path));
-    }
-
-    // Forgets those in the folder.
-    void dropBelow(const QString &folder)
-    {
-        const QString prefix = folder + QLatin1Char('/');
-        const auto dropped = [&](const QString &path) { return path.startsWith(prefix); };
-        for (const QString &path : m_order) {
-            if (dropped(path))
-                m_waiting.remove(path);
-        }
-        m_order.erase(std::remove_if(m_order.begin(), m_order.end(), dropped), m_order.end());
-    }
-
-private:
-    void flush()
-    {
-        while (writeNext()) {
-        }
-    }
-
-    void scheduleNext()
-    {
-        if (m_order.empty() || std::exchange(m_scheduled, true))
-            return;
-        QTimer::singleShot(0, qApp, [this] {
-            m_scheduled = false;
-            writeNext();
-            scheduleNext();
-        });
-    }
-
-    bool writeNext()
-    {
-        if (m_order.empty())
-            return false;
-        const QString path = m_order.front();
-        m_order.pop_front();
-        writeFile(path, m_waiting.take(path));
-        return true;
-    }
-
-    std::deque<QString> m_order;
-    QHash<QString, QImage> m_waiting;
-    bool m_scheduled = false;
-    QPointer<QCoreApplication> m_flushedAtQuitOf;
-};
-
 } // namespace
 
 NamePictureStore::NamePictureStore(const QString &folder) : m_folder(folder) {}
 
 QPixmap NamePictureStore::read(const Key &key) const
 {
-    const QString path = filePath(key);
-    if (const QImage waiting = IdleWrites::instance().find(path); !waiting.isNull())
-        return QPixmap::fromImage(waiting);
-    QFile file(path);
+    QFile file(filePath(key));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QDataStream stream(&file);
@@ -190,32 +81,36 @@ QPixmap NamePictureStore::read(const Key &key) const
 
 bool NamePictureStore::contains(const Key &key) const
 {
-    const QString path = filePath(key);
-    return !IdleWrites::instance().find(path).isNull() || QFileInfo::exists(path);
+    return QFileInfo::exists(filePath(key));
 }
 
 void NamePictureStore::write(const Key &key, const QPixmap &pixmap)
 {
     if (pixmap.isNull())
         return;
+    QImage image = pixmap.toImage();
+    // Only the pixels are kept, never a colour table.
+    if (image.colorCount() > 0)
+        image = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QString path = filePath(key);
-    IdleWrites::instance().forget(path);
-    writeFile(path, pixmap.toImage());
-    trimOnce();
-}
-
-void NamePictureStore::writeWhenIdle(const Key &key, const QPixmap &pixmap)
-{
-    if (pixmap.isNull())
+    QDir().mkpath(QFileInfo(path).path());
+    // Renamed over the old one, so that another process reads a whole file or none. A picture is worth no
+    // wait for the disk, so it is not synced.
+    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+    if (!file.open())
         return;
-    // The key's file stamp is taken now, with the face that was drawn.
-    IdleWrites::instance().add(filePath(key), pixmap.toImage());
+    QDataStream stream(&file);
+    stream << kMagic << qint32(image.format()) << qint32(image.width()) << qint32(image.height())
+           << double(image.devicePixelRatio())
+           << qCompress(QByteArray::fromRawData(reinterpret_cast<const char *>(image.constBits()),
+                                                int(image.sizeInBytes())));
+    if (stream.status() == QDataStream::Ok && file.flush())
+        std::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData());
     trimOnce();
 }
 
 void NamePictureStore::dropFamily(const QString &family)
 {
-    IdleWrites::instance().dropBelow(familyFolder(family));
     QDir(familyFolder(family)).removeRecursively();
 }
 

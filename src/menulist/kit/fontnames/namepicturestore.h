@@ -31,9 +31,6 @@ public:
     // Whether a picture is kept, without reading it.
     bool contains(const Key &key) const;
     void write(const Key &key, const QPixmap &pixmap);
-    // The same once the process is idle, a picture a turn, or as the application quits, so that a name drawn
-    // for the screen waits for no disk. Until then every store of the process finds it.
-    void writeWhenIdle(const Key &key, const QPixmap &pixmap);
     // Forgets every picture of the family, as after it was installed or removed.
     void dropFamily(const QString &family);
 

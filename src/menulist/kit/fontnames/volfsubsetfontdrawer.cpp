@@ -124,7 +124,7 @@ QPixmap VOlfSubsetFontDrawer::drawInstalledOrKept(const PlumeFont &font, const F
     if (QPixmap kept = m_store.read(key); !kept.isNull())
         return kept;
     const QPixmap pixmap = drawInstalled(font.name, info);
-    m_store.writeWhenIdle(key, pixmap);
+    m_store.write(key, pixmap);
     return pixmap;
 }
 
