@@ -72,6 +72,31 @@ QByteArray withNames(const QList<QPair<int, QString>> &names, int weightClass)
     return font + table;
 }
 
+QByteArray collectionOf(const QList<QByteArray> &fonts)
+{
+    constexpr int kTableDirectory = 12;
+    constexpr int kTableRecordSize = 16;
+    QByteArray header("ttcf\0\1\0\0", 8);
+    header.append(4, '\0');
+    qToBigEndian<quint32>(fonts.size(), header.data() + 8);
+    QByteArray body;
+    const int start = header.size() + 4 * fonts.size();
+    for (QByteArray font : fonts) {
+        const int offset = start + body.size();
+        header.append(4, '\0');
+        qToBigEndian<quint32>(offset, header.data() + header.size() - 4);
+        // Table offsets count from the start of the collection.
+        const int tableCount = qFromBigEndian<quint16>(font.constData() + 4);
+        for (int i = 0; i < tableCount; ++i) {
+            char *tableOffset = font.data() + kTableDirectory + i * kTableRecordSize + 8;
+            qToBigEndian<quint32>(qFromBigEndian<quint32>(tableOffset) + offset, tableOffset);
+        }
+        body += font;
+        body.append(-body.size() & 3, '\0');
+    }
+    return header + body;
+}
+
 QString write(const QString &folder, const QString &family, const QString &sourceFile)
 {
     const QString path = folder + '/' + digestOf(family) + ".ttf";

@@ -19,6 +19,9 @@ QByteArray renamed(const QString &family, const QString &sourceFile = QStringLit
 // weight class, as faces that are one of several in a family have them.
 QByteArray withNames(const QList<QPair<int, QString>> &names, int weightClass = 400);
 
+// A collection of these fonts, in this order.
+QByteArray collectionOf(const QList<QByteArray> &fonts);
+
 // Writes renamed(family) into the folder and gives the file's path.
 QString write(const QString &folder, const QString &family,
               const QString &sourceFile = QStringLiteral("Swift.ttf"));

@@ -14,17 +14,21 @@ namespace {
 using Face = std::unique_ptr<hb_face_t, decltype(&hb_face_destroy)>;
 
 // Takes the blob over.
-Face faceOfBlob(hb_blob_t *blob)
+Face faceOfBlob(hb_blob_t *blob, unsigned index = 0)
 {
-    Face face(hb_face_create(blob, 0), hb_face_destroy);
+    Face face(hb_face_create(blob, index), hb_face_destroy);
     hb_blob_destroy(blob);
     return face;
 }
 
-Face faceOf(const QByteArray &font)
+hb_blob_t *blobOf(const QByteArray &font)
 {
-    return faceOfBlob(
-        hb_blob_create(font.constData(), unsigned(font.size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr));
+    return hb_blob_create(font.constData(), unsigned(font.size()), HB_MEMORY_MODE_READONLY, nullptr, nullptr);
+}
+
+Face faceOf(const QByteArray &font, unsigned index = 0)
+{
+    return faceOfBlob(blobOf(font), index);
 }
 
 QString readName(hb_face_t *face, hb_ot_name_id_t id, hb_language_t language)
@@ -59,7 +63,12 @@ QString familyNameOfFile(const QString &path)
 
 QStringList familyNamesOf(const QByteArray &font)
 {
-    const Face face = faceOf(font);
+    return familyNamesOf(font, 0);
+}
+
+QStringList familyNamesOf(const QByteArray &font, unsigned faceIndex)
+{
+    const Face face = faceOf(font, faceIndex);
     unsigned count = 0;
     const hb_ot_name_entry_t *entries = hb_ot_name_list_names(face.get(), &count);
     QStringList names;
@@ -74,9 +83,18 @@ QStringList familyNamesOf(const QByteArray &font)
     return names;
 }
 
-QByteArray nameTableDigestOf(const QByteArray &font)
+QByteArray nameTableDigestOf(const QByteArray &font, const QString &family)
 {
-    const Face face = faceOf(font);
+    hb_blob_t *blob = blobOf(font);
+    const unsigned faceCount = hb_face_count(blob);
+    hb_blob_destroy(blob);
+    // In a collection, the face of that family.
+    unsigned index = 0;
+    for (unsigned i = 1; i < faceCount && index == 0; ++i) {
+        if (familyNamesOf(font, i).contains(family, Qt::CaseInsensitive))
+            index = i;
+    }
+    const Face face = faceOf(font, index);
     hb_blob_t *table = hb_face_reference_table(face.get(), HB_TAG('n', 'a', 'm', 'e'));
     unsigned size = 0;
     const char *data = hb_blob_get_data(table, &size);

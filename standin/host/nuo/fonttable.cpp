@@ -212,7 +212,7 @@ struct FontTable::Private
         entry.info.isPrivate = true;
         entry.qtFontId = id;
         entry.fileName = fileName;
-        entry.nameTableDigest = nameTableDigestOf(font);
+        entry.nameTableDigest = nameTableDigestOf(font, name);
         privateNames << name;
         forgetFaces();
         return true;

@@ -160,24 +160,28 @@ void DocumentTest::privateFontIsDrawnInItsOwnFace_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<FontNames>("names");
+    QTest::addColumn<bool>("isCollected");
     // Qt keeps such a face among those of its typographic family, and the legacy family only leads there.
     const FontNames styleOfItsOwn{{1, "Facet Light"}, {2, "ExtraLight"}, {16, "Facet"}};
-    QTest::newRow("legacy family") << "Facet Light" << styleOfItsOwn;
-    QTest::newRow("typographic family") << "Facet" << styleOfItsOwn;
-    QTest::newRow("catalogue's own name") << "Listed Facet" << styleOfItsOwn;
-    QTest::newRow("typographic style")
-        << "Facet Light" << FontNames{{1, "Facet Light"}, {2, "Regular"}, {16, "Facet"}, {17, "Light"}};
+    const FontNames typographicStyle{{1, "Facet Light"}, {2, "Regular"}, {16, "Facet"}, {17, "Light"}};
+    QTest::newRow("legacy family") << "Facet Light" << styleOfItsOwn << false;
+    QTest::newRow("typographic family") << "Facet" << styleOfItsOwn << false;
+    QTest::newRow("catalogue's own name") << "Listed Facet" << styleOfItsOwn << false;
+    QTest::newRow("typographic style") << "Facet Light" << typographicStyle << false;
+    QTest::newRow("second face of a collection") << "Facet Light" << styleOfItsOwn << true;
 }
 
 void DocumentTest::privateFontIsDrawnInItsOwnFace()
 {
     QFETCH(QString, name);
     QFETCH(FontNames, names);
+    QFETCH(bool, isCollected);
     standin::FontTable *table = standin::FontTable::instance();
     const QString folder = TestProfile::current().path("facets/") + QTest::currentDataTag();
     const QByteArray face = testfonts::withNames(names, 200);
     const QByteArray sibling = testfonts::withNames({{1, "Facet"}, {2, "Regular"}});
-    writeFile(folder + "/face.ttf", face);
+    const QByteArray collected = testfonts::withNames({{1, "Facet Collected"}, {2, "Regular"}});
+    writeFile(folder + "/face.ttf", isCollected ? testfonts::collectionOf({collected, face}) : face);
     writeFile(folder + "/sibling.ttf", sibling);
     QVERIFY(table->install("Facet Sibling", folder + "/sibling.ttf"));
     QVERIFY(table->install(name, folder + "/face.ttf"));
