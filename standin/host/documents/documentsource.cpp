@@ -98,10 +98,70 @@ QString blankSheet()
     return html + "</tr></table>";
 }
 
+// Whether a media query list of an @media rule holds for the page on a screen. A query that asks about the
+// window, as "(max-width: 600px)" does, is not meant for a page.
+bool isForScreen(const QString &queries)
+{
+    static const QRegularExpression forScreen("^(only\\s+)?(screen|all)$",
+                                              QRegularExpression::CaseInsensitiveOption);
+    const QStringList list = queries.split(',');
+    return std::any_of(list.begin(), list.end(),
+                       [](const QString &query) { return forScreen.match(query.simplified()).hasMatch(); });
+}
+
+// Where the block that opens at the brace ends, after its closing brace; -1 when it never closes.
+int blockEnd(const QString &sheet, int openingBrace)
+{
+    int depth = 0;
+    for (int i = openingBrace; i < sheet.size(); ++i) {
+        if (sheet[i] == '{')
+            ++depth;
+        else if (sheet[i] == '}' && --depth == 0)
+            return i + 1;
+    }
+    return -1;
+}
+
+// Qt reads no @media rule, and loses the rules after one: the rules for the screen are taken out of theirs,
+// and the others left out.
+QString withoutMediaRules(const QString &sheet)
+{
+    static const QRegularExpression mediaRule("@media\\b([^{;]*)\\{",
+                                              QRegularExpression::CaseInsensitiveOption);
+    QString result;
+    int done = 0;
+    for (QRegularExpressionMatch rule = mediaRule.match(sheet); rule.hasMatch();
+         rule = mediaRule.match(sheet, done)) {
+        const int inside = rule.capturedEnd();
+        const int end = blockEnd(sheet, inside - 1);
+        if (end < 0)
+            break;
+        result += sheet.mid(done, rule.capturedStart() - done);
+        if (isForScreen(rule.captured(1)))
+            result += withoutMediaRules(sheet.mid(inside, end - 1 - inside));
+        done = end;
+    }
+    return result + sheet.mid(done);
+}
+
+QString withScreenStyles(const QString &html)
+{
+    static const QRegularExpression styleElement = elementPattern("style");
+    QString result;
+    int done = 0;
+    for (auto matches = styleElement.globalMatch(html); matches.hasNext();) {
+        const QRegularExpressionMatch match = matches.next();
+        result += html.mid(done, match.capturedStart(2) - done) + withoutMediaRules(match.captured(2));
+        done = match.capturedEnd(2);
+    }
+    return result + html.mid(done);
+}
+
 } // namespace
 
-DocumentSource DocumentSource::parse(DocumentKind kind, const QString &html)
+DocumentSource DocumentSource::parse(DocumentKind kind, const QString &input)
 {
+    const QString html = withScreenStyles(input);
     DocumentSource source;
     for (auto matches = QRegularExpression("<meta\\b([^>]*)>").globalMatch(html); matches.hasNext();) {
         const QString attributes = matches.next().captured(1);

@@ -2,6 +2,7 @@
 
 #include "host/documents/bullets.h"
 #include "host/documents/documentcontent.h"
+#include "host/nuo/fonttable.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QGraphicsSceneContextMenuEvent>
@@ -132,6 +133,16 @@ QTextCharFormat TextArea::familyFormat(const QString &family)
     return format;
 }
 
+QTextCharFormat TextArea::drawnFormat(const QString &family)
+{
+    const QFont face = standin::FontTable::instance()->face(family);
+    if (face.styleName().isEmpty())
+        return familyFormat(family);
+    QTextCharFormat format = familyFormat(face.family());
+    format.setFontStyleName(face.styleName());
+    return format;
+}
+
 QString TextArea::familyOf(const QTextCharFormat &format) const
 {
     const QString family = format.fontFamily();
@@ -215,10 +226,11 @@ QVector<QTextLayout::FormatRange> TextArea::overlayOf(const QTextBlock &block) c
     DocumentFontTable &table = m_content->rawFontTable();
     forEachFragment(block, [&](const QTextFragment &fragment) {
         const QString family = familyOf(fragment.charFormat());
-        if (!table.isSubstituted(family))
+        const bool isSubstituted = table.isSubstituted(family);
+        QTextCharFormat format = drawnFormat(isSubstituted ? table.drawnFamily(family) : family);
+        if (!isSubstituted && !format.hasProperty(QTextFormat::FontStyleName))
             return;
-        QTextCharFormat format = familyFormat(table.drawnFamily(family));
-        if (m_content->missFontTint().isValid())
+        if (isSubstituted && m_content->missFontTint().isValid())
             format.setBackground(m_content->missFontTint());
         overlay.append({fragment.position() - block.position(), fragment.length(), format});
     });
@@ -226,7 +238,7 @@ QVector<QTextLayout::FormatRange> TextArea::overlayOf(const QTextBlock &block) c
     const int start = qMax(m_previewed.selectionStart() - block.position(), 0);
     const int end = qMin(m_previewed.selectionEnd() - block.position(), block.length());
     if (m_previewed.hasSelection() && start < end)
-        overlay.append({start, end - start, familyFormat(m_previewFamily)});
+        overlay.append({start, end - start, drawnFormat(m_previewFamily)});
     return overlay;
 }
 

@@ -27,6 +27,9 @@ public:
              const QMarginsF &margins);
 
     static QTextCharFormat familyFormat(const QString &family);
+    // What draws the family in its own face: for some private fonts another family and a style. Only for
+    // drawing, since the text keeps the name it was given.
+    static QTextCharFormat drawnFormat(const QString &family);
     QString familyOf(const QTextCharFormat &format) const;
     QVector<Run> runs() const;
     // What a change of format applies to: the selection, else the word that the caret is inside.

@@ -8,15 +8,18 @@
 #include "host/vrt/files.h"
 #include "host/vrt/profile.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFileSystemWatcher>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPointer>
+#include <QRawFont>
 #include <QSettings>
 
 #include <algorithm>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 namespace standin {
@@ -33,11 +36,45 @@ bool sortsBefore(const QString &first, const QString &second)
     return QString::localeAwareCompare(first, second) < 0;
 }
 
-// Maps the names of the installed fonts to their files. A file in the private folder that it does not list
-// has only been downloaded. It has a folder of its own so that it can be watched.
-QSettings openRegistry()
+// Maps the names of the installed fonts to their files and the family that each file had when it was
+// installed. A file in the private folder that it does not list has only been downloaded. It has a folder of
+// its own so that it can be watched.
+std::unique_ptr<QSettings> openRegistry()
 {
-    return QSettings(profile::path("installed-fonts/fonts.ini"), QSettings::IniFormat);
+    return std::make_unique<QSettings>(profile::path("installed-fonts/fonts.ini"), QSettings::IniFormat);
+}
+
+struct Record
+{
+    QString fileName;
+    // Empty in the records of fonts installed before the registry kept it.
+    QString family;
+};
+
+Record recordOf(const QSettings &registry, const QString &name)
+{
+    const QStringList values = registry.value(name).toStringList();
+    return {values.value(0), values.value(1)};
+}
+
+// A file that another font has replaced is damaged: it is left unloaded, so that the font is missing and is
+// mended as any damaged font is.
+bool isRecordedFont(const QByteArray &font, const QString &name, const Record &record)
+{
+    if (!record.family.isEmpty())
+        return keyOf(familyNameOf(font)) == keyOf(record.family);
+    const QStringList families = familyNamesOf(font);
+    return std::any_of(families.begin(), families.end(),
+                       [&](const QString &family) { return keyOf(family) == keyOf(name); });
+}
+
+// Whether Qt draws the font with the face whose name table has this digest.
+bool drawsFace(QFont font, const QByteArray &nameTableDigest)
+{
+    // Fallbacks would make Qt search every installed font.
+    font.setStyleStrategy(QFont::NoFontMerging);
+    return QCryptographicHash::hash(QRawFont::fromFont(font).fontTable("name"), QCryptographicHash::Md5)
+           == nameTableDigest;
 }
 
 // The add-on may give a file its regular name after the install.
@@ -87,6 +124,9 @@ struct FontTable::Private
         bool described = false; // Asking Qt about a family is left until somebody wants to know.
         int qtFontId = -1;
         QString fileName;
+        QByteArray nameTableDigest;
+        // What draws it, found when first asked for.
+        std::optional<QFont> face;
     };
 
     Entry *find(const QString &name)
@@ -129,6 +169,34 @@ struct FontTable::Private
         reindexFrom(0);
     }
 
+    // Qt lists a file under its typographic family when it has one, and then the legacy family, under which
+    // the host knows it, is only another name for that one: "DejaVu Sans Light" (legacy family) finds the
+    // faces of "DejaVu Sans" and draws the Book among them, not the ExtraLight of the file. Such a font is
+    // drawn with the family and style that Qt has for its file.
+    QFont faceOf(const Entry &entry) const
+    {
+        const QFont byName(entry.info.faceName);
+        if (drawsFace(byName, entry.nameTableDigest))
+            return byName;
+        const QFontDatabase database;
+        for (const QString &family : QFontDatabase::applicationFontFamilies(entry.qtFontId)) {
+            for (const QString &style : database.styles(family)) {
+                QFont face(family);
+                face.setStyleName(style);
+                if (drawsFace(face, entry.nameTableDigest))
+                    return face;
+            }
+        }
+        return byName;
+    }
+
+    // Another font may take the name or the style that one of them was found under.
+    void forgetFaces()
+    {
+        for (const auto &entry : entries)
+            entry->face.reset();
+    }
+
     bool load(const QString &name, const QByteArray &font, const QString &fileName)
     {
         const QString ownName = familyNameOf(font);
@@ -144,7 +212,9 @@ struct FontTable::Private
         entry.info.isPrivate = true;
         entry.qtFontId = id;
         entry.fileName = fileName;
+        entry.nameTableDigest = nameTableDigestOf(font, name);
         privateNames << name;
+        forgetFaces();
         return true;
     }
 
@@ -156,6 +226,20 @@ struct FontTable::Private
         privateNames.removeOne(entries[index]->info.faceName);
         entries.erase(entries.begin() + index);
         reindexFrom(index);
+        forgetFaces();
+    }
+
+    bool record(const QString &name, const Record &record)
+    {
+        if (registry->status() != QSettings::NoError)
+            registry = openRegistry();
+        registry->setValue(name, QStringList{record.fileName, record.family});
+        registry->sync();
+        if (registry->status() == QSettings::NoError)
+            return true;
+        // Without the record that it could not write.
+        registry = openRegistry();
+        return false;
     }
 
     // Each entry keeps its place in memory, so that the records handed out stay valid.
@@ -164,8 +248,9 @@ struct FontTable::Private
     QStringList systemNames;
     QStringList privateNames;
     QFileSystemWatcher registryWatcher;
-    // Kept open, so that the installs of one turn of the event loop rewrite the file once.
-    QSettings registry = openRegistry();
+    // Kept open, so that the file is read only when it has changed. Opened anew after an error, which would
+    // otherwise stay.
+    std::unique_ptr<QSettings> registry = openRegistry();
 };
 
 FontTable *FontTable::instance()
@@ -181,7 +266,7 @@ FontTable::FontTable(QObject *parent) : QObject(parent), d(std::make_unique<Priv
     if (!qobject_cast<QGuiApplication *>(parent))
         return;
     d->readSystemFonts();
-    d->registryWatcher.addPath(QFileInfo(d->registry.fileName()).path());
+    d->registryWatcher.addPath(QFileInfo(d->registry->fileName()).path());
     connect(&d->registryWatcher, &QFileSystemWatcher::directoryChanged, this, &FontTable::syncPrivateFonts);
     syncPrivateFonts();
 }
@@ -241,6 +326,16 @@ QString FontTable::privateFontFile(const QString &name) const
     return locate(entry->info.faceName, entry->fileName);
 }
 
+QFont FontTable::face(const QString &name)
+{
+    Private::Entry *entry = d->find(name);
+    if (!entry || !entry->info.isPrivate)
+        return QFont(name);
+    if (!entry->face)
+        entry->face = d->faceOf(*entry);
+    return *entry->face;
+}
+
 VFontFamilyInfo *FontTable::record(int index)
 {
     if (index < 0 || index >= count())
@@ -270,7 +365,11 @@ bool FontTable::install(const QString &name, const QString &path)
         d->unload(name);
         return false;
     }
-    d->registry.setValue(name, fileName);
+    // Unrecorded, the font would be gone at the next start.
+    if (!d->record(name, {fileName, familyNameOf(font)})) {
+        d->unload(name);
+        return false;
+    }
     emit fontInstalled(name);
     return true;
 }
@@ -280,8 +379,8 @@ bool FontTable::remove(const QString &name)
     if (!isPrivate(name) || !VOlFontApplyHelper::tryRemoveFontFile(privateFontFile(name)))
         return false;
     const QString listedName = nameAt(indexOf(name));
-    d->registry.remove(listedName);
-    d->registry.sync();
+    d->registry->remove(listedName);
+    d->registry->sync();
     forget(listedName);
     return true;
 }
@@ -296,15 +395,18 @@ void FontTable::forget(const QString &name)
 
 void FontTable::syncPrivateFonts()
 {
-    QSettings &registry = d->registry;
+    QSettings &registry = *d->registry;
     registry.sync();
     for (const QString &name : privateFamilies()) {
         if (!registry.contains(name) && isPrivate(name))
             forget(name);
     }
     for (const QString &name : registry.childKeys()) {
-        const QString fileName = registry.value(name).toString();
-        if (!contains(name) && d->load(name, readFile(locate(name, fileName)), fileName))
+        if (contains(name))
+            continue;
+        const Record record = recordOf(registry, name);
+        const QByteArray font = readFile(locate(name, record.fileName));
+        if (isRecordedFont(font, name, record) && d->load(name, font, record.fileName))
             emit fontInstalled(name);
     }
 }

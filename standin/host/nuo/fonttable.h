@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QObject>
 #include <QStringList>
 
@@ -10,7 +11,7 @@ struct VFontFamilyInfo;
 namespace standin {
 
 // The fonts that the host can use now: the system's, and the private ones of the profile, which are loaded
-// into Qt when the table is first used. QFont(name) draws every one of them. Names are matched without
+// into Qt when the table is first used. face(name) draws every one of them. Names are matched without
 // regard to case. GUI thread only.
 class FontTable : public QObject
 {
@@ -34,8 +35,13 @@ public:
     QString privateFontFile(const QString &name) const;
     VFontFamilyInfo *record(int index);
 
-    // Makes a font file usable under a name, copying it into the private folder unless it lies there.
-    // True also when the name is usable already; false for a file that is no font or an unsafe name.
+    // The face that draws a font. Mostly QFont(name); for a private font that Qt keeps among the faces of
+    // another family, that family with the font's style.
+    QFont face(const QString &name);
+
+    // Makes a font file usable under a name, copying it into the private folder unless it lies there, and
+    // records it. True also when the name is usable already; false for a file that is no font, an unsafe
+    // name, or a font that could not be placed or recorded.
     bool install(const QString &name, const QString &path);
 
     // Unloads a private font, deletes its file and tells the add-on. False for any other font.

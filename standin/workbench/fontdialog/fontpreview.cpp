@@ -1,5 +1,7 @@
 #include "workbench/fontdialog/fontpreview.h"
 
+#include "host/nuo/fonttable.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -51,7 +53,7 @@ QStringList FontPreview::drawnFamilies() const
 
 QFont FontPreview::fontOf(const Line &line) const
 {
-    QFont font(line.family);
+    QFont font = standin::FontTable::instance()->face(line.family);
     font.setPixelSize(kPixelSize);
     font.setLetterSpacing(QFont::AbsoluteSpacing, m_letterSpacing);
     return font;

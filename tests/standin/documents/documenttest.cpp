@@ -4,15 +4,42 @@
 #include "foundation/host/vshell/vxview.h"
 #include "host/documents/coreapplication.h"
 #include "host/documents/documentcontent.h"
+#include "host/documents/textarea.h"
 #include "support/testdocuments.h"
 
+#include <QRawFont>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QTextBlock>
+#include <QTextDocument>
 
 using namespace testdocuments;
 
+using FontNames = QList<QPair<int, QString>>;
 Q_DECLARE_METATYPE(DocumentKind)
 
 namespace {
+
+// The faces with which the body's text is drawn: the format of each piece with what its layout lays over it.
+QList<QRawFont> drawnFaces(Document *document)
+{
+    QList<QRawFont> faces;
+    const QTextDocument *text = document->content()->body()->document();
+    for (QTextBlock block = text->begin(); block.isValid(); block = block.next()) {
+        for (auto piece = block.begin(); !piece.atEnd(); ++piece) {
+            const int start = piece.fragment().position() - block.position();
+            QTextCharFormat format = piece.fragment().charFormat();
+            for (const QTextLayout::FormatRange &range : block.layout()->formats()) {
+                if (range.start <= start && start < range.start + range.length)
+                    format.merge(range.format);
+            }
+            QFont font = format.font().resolve(text->defaultFont());
+            font.setStyleStrategy(QFont::NoFontMerging);
+            faces << QRawFont::fromFont(font);
+        }
+    }
+    return faces;
+}
 
 QImage picture(Document *document, int page = 0)
 {
@@ -34,6 +61,9 @@ private slots:
     void savingKeepsNamesAndNoticesLaterTyping();
     void refusesWhatIsNoDocument();
     void drawingFollowsTheFontTable();
+    void privateFontIsDrawnInItsOwnFace_data();
+    void privateFontIsDrawnInItsOwnFace();
+    void readsTheStylesForTheScreen();
     void previewLeavesNoTrace();
     void oneHistoryServesBodyAndBoxes();
     void readOnlyDocumentStaysAsItIs();
@@ -124,6 +154,71 @@ void DocumentTest::drawingFollowsTheFontTable()
     QCOMPARE(document->missingFonts(), QStringList{"Latecomer"});
     QCOMPARE(picture(document), substituted);
     QCOMPARE(document->undoStack()->count(), 0);
+}
+
+void DocumentTest::privateFontIsDrawnInItsOwnFace_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<FontNames>("names");
+    QTest::addColumn<bool>("isCollected");
+    // Qt keeps such a face among those of its typographic family, and the legacy family only leads there.
+    const FontNames styleOfItsOwn{{1, "Facet Light"}, {2, "ExtraLight"}, {16, "Facet"}};
+    const FontNames typographicStyle{{1, "Facet Light"}, {2, "Regular"}, {16, "Facet"}, {17, "Light"}};
+    QTest::newRow("legacy family") << "Facet Light" << styleOfItsOwn << false;
+    QTest::newRow("typographic family") << "Facet" << styleOfItsOwn << false;
+    QTest::newRow("catalogue's own name") << "Listed Facet" << styleOfItsOwn << false;
+    QTest::newRow("typographic style") << "Facet Light" << typographicStyle << false;
+    QTest::newRow("second face of a collection") << "Facet Light" << styleOfItsOwn << true;
+}
+
+void DocumentTest::privateFontIsDrawnInItsOwnFace()
+{
+    QFETCH(QString, name);
+    QFETCH(FontNames, names);
+    QFETCH(bool, isCollected);
+    standin::FontTable *table = standin::FontTable::instance();
+    const QString folder = TestProfile::current().path("facets/") + QTest::currentDataTag();
+    const QByteArray face = testfonts::withNames(names, 200);
+    const QByteArray sibling = testfonts::withNames({{1, "Facet"}, {2, "Regular"}});
+    const QByteArray collected = testfonts::withNames({{1, "Facet Collected"}, {2, "Regular"}});
+    writeFile(folder + "/face.ttf", isCollected ? testfonts::collectionOf({collected, face}) : face);
+    writeFile(folder + "/sibling.ttf", sibling);
+    QVERIFY(table->install("Facet Sibling", folder + "/sibling.ttf"));
+    QVERIFY(table->install(name, folder + "/face.ttf"));
+    const auto removeBoth = qScopeGuard([&] {
+        table->remove(name);
+        table->remove("Facet Sibling");
+    });
+
+    const auto isFaceOf = [](const QRawFont &drawn, const QByteArray &font) {
+        return drawn.fontTable("name") == QRawFont(font, 12).fontTable("name");
+    };
+    QVERIFY(isFaceOf(QRawFont::fromFont(table->face(name)), face));
+    QVERIFY(isFaceOf(QRawFont::fromFont(table->face("Facet Sibling")), sibling));
+
+    Document *document = writer("<p>" + span(name, "Some words") + "</p>");
+    picture(document);
+    const QList<QRawFont> drawn = drawnFaces(document);
+    QVERIFY(!drawn.isEmpty());
+    for (const QRawFont &raw : drawn)
+        QVERIFY(isFaceOf(raw, face));
+    QCOMPARE(document->currentFontFamily(), name);
+    QCOMPARE(document->missingFonts(), QStringList());
+}
+
+// As a converter from plain text writes its sheet: the body's font, the code's, and rules for narrow windows
+// and for print between them.
+void DocumentTest::readsTheStylesForTheScreen()
+{
+    const QString html = R"(<html><head><style>
+html { font-family: Sheet Body, serif; }
+@media (max-width: 600px) { body { font-size: 0.9em; } h1 { font-family: Narrow Heading; } }
+@media print { body { color: black; } p { font-family: Printed Body; } }
+h1 { font-size: 2em; }
+@media only screen, print { h1 { font-family: Screen Heading; } }
+code { font-family: Sheet Code, monospace; }
+</style></head><body><h1>Title</h1><p>Some <code>code</code> in words.</p></body></html>)";
+    QCOMPARE(writer(html)->missingFonts(), (QStringList{"Screen Heading", "Sheet Body", "Sheet Code"}));
 }
 
 void DocumentTest::previewLeavesNoTrace()

@@ -5,9 +5,11 @@
 #include "foundation/host/vshell/vxapplication.h"
 #include "foundation/host/vshell/vxonlinefontcontroller.h"
 #include "host/documents/document.h"
+#include "host/nuo/fontfile.h"
 #include "host/nuo/fonttable.h"
 #include "host/session/httpcall.h"
 #include "host/vrt/hostconfig.h"
+#include "host/vrt/profile.h"
 #include "standin/services/hostlibraries.h"
 #include "support/testfonts.h"
 #include "support/testprofile.h"
@@ -18,6 +20,7 @@
 #include <QLibrary>
 #include <QRawFont>
 #include <QScopeGuard>
+#include <QSettings>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -289,17 +292,74 @@ private slots:
         QVERIFY(!QFile::exists(VOlFontPath::getPrivateFontPath() + name + ".ttf"));
     }
 
-    // A font is loaded before its file is put in place: one whose place is taken must not stay loaded.
-    void fontWhoseFileCannotBePlacedIsNotInstalled()
+    // A font is loaded before its file is put in place and recorded: one whose file or record cannot be
+    // written must not stay loaded.
+    void fontThatCannotBePlacedOrRecordedIsNotInstalled_data()
     {
+        QTest::addColumn<QString>("blocked");
+        QTest::newRow("file") << VOlFontPath::getOnlineFontPath("Blocked Place");
+        QTest::newRow("record") << standin::profile::path("installed-fonts/fonts.ini");
+    }
+
+    void fontThatCannotBePlacedOrRecordedIsNotInstalled()
+    {
+        QFETCH(QString, blocked);
         const QString name = "Blocked Place";
-        QVERIFY(QDir().mkpath(VOlFontPath::getOnlineFontPath(name)));
-        const auto unblock =
-            qScopeGuard([&] { QDir(VOlFontPath::getOnlineFontPath(name)).removeRecursively(); });
         standin::FontTable *table = standin::FontTable::instance();
+        const QString aside = blocked + ".aside";
+        QVERIFY(!QFile::exists(blocked) || QFile::rename(blocked, aside));
+        QVERIFY(QDir().mkpath(blocked));
+        const auto unblock = qScopeGuard([&] {
+            QDir(blocked).removeRecursively();
+            QFile::rename(aside, blocked);
+            table->syncPrivateFonts();
+        });
         QVERIFY(!table->install(name, testfonts::write(TestProfile::current().path("blocked"), name)));
         QVERIFY(!table->contains(name));
         QVERIFY(!QFontDatabase().hasFamily(name));
+    }
+
+    // As another application, or the next start, finds the fonts: a file that another font has replaced is
+    // damaged, and stays missing until it is installed again.
+    void takesInOnlyTheFontsThatTheirRecordsName_data()
+    {
+        QTest::addColumn<QVariant>("record");
+        QTest::addColumn<QString>("fileFamily");
+        QTest::addColumn<bool>("isTaken");
+        const QString file = "Recorded Face.ttf";
+        QTest::newRow("recorded family") << QVariant(QStringList{file, "Inner Face"}) << "Inner Face" << true;
+        QTest::newRow("another family") << QVariant(QStringList{file, "Inner Face"}) << "Other Face" << false;
+        QTest::newRow("older record, own name") << QVariant(file) << "Recorded Face" << true;
+        QTest::newRow("older record, another family") << QVariant(file) << "Other Face" << false;
+    }
+
+    void takesInOnlyTheFontsThatTheirRecordsName()
+    {
+        QFETCH(QVariant, record);
+        QFETCH(QString, fileFamily);
+        QFETCH(bool, isTaken);
+        const QString name = "Recorded Face";
+        standin::FontTable *table = standin::FontTable::instance();
+        const QString path = VOlFontPath::getPrivateFontPath() + "Recorded Face.ttf";
+        writeFile(path, testfonts::renamed(fileFamily));
+        QSettings registry(standin::profile::path("installed-fonts/fonts.ini"), QSettings::IniFormat);
+        registry.setValue(name, record);
+        registry.sync();
+        const auto removeAll = qScopeGuard([&] {
+            table->remove(name);
+            registry.remove(name);
+            registry.sync();
+            QFile::remove(path);
+            table->syncPrivateFonts();
+        });
+
+        table->syncPrivateFonts();
+        QCOMPARE(table->contains(name), isTaken);
+        if (isTaken)
+            return;
+        // The roads that mend a damaged font install it again.
+        QVERIFY(table->install(name, testfonts::write(TestProfile::current().path("mended"), name)));
+        QCOMPARE(standin::familyNameOfFile(path), name);
     }
 
     void authorisedDownloadNeedsALogin()

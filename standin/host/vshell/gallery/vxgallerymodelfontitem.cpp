@@ -29,7 +29,7 @@ QFont faceFor(const QString &name, const QFont &fallback)
     if (!standin::FontTable::instance()->contains(name)
         || QFontDatabase().writingSystems(name).contains(QFontDatabase::Symbol))
         return font;
-    QFont face(name);
+    QFont face = standin::FontTable::instance()->face(name);
     face.setPixelSize(font.pixelSize());
     // Qt would list the fallbacks anew for each face, in a time that grows with the square of the families.
     face.setStyleStrategy(QFont::NoFontMerging);
