@@ -16,6 +16,7 @@
 #include "foundation/hostobjects.h"
 #include "foundation/hostservices.h"
 #include "foundation/identifiers.h"
+#include "foundation/network/replybounds.h"
 #include "foundation/network/urls.h"
 #include "foundation/theme.h"
 
@@ -109,8 +110,9 @@ void FontDlgPreview::requestPreviewFont(const PreviewContext &context, qint64 fo
         onPreviewFontDownloaded(context, bytes);
     };
     const auto onFailure = [this, context](const DownloadFailInfo &) { onPreviewFontFailed(context); };
-    network->request(subsetUrl(fontId, previewSampleText()), {}, IVPlumeNetWork::Get,
-                     VContextBinder(this, onReply), VContextBinder(this, onFailure), kPreviewTimeoutMs);
+    network->request(subsetUrl(fontId, previewSampleText()), {{"maxBytes", replybounds::kMaxSubsetBytes}},
+                     IVPlumeNetWork::Get, VContextBinder(this, onReply), VContextBinder(this, onFailure),
+                     kPreviewTimeoutMs);
 }
 
 // False when the subset has yet to be fetched.

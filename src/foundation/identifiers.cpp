@@ -7,6 +7,7 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <atomic>
@@ -15,6 +16,7 @@ namespace {
 
 constexpr quint32 kRandomRange = 1000000;
 constexpr qint64 kMaxHashedFileSize = 5 * 1024 * 1024;
+constexpr int kHashedPieceBytes = 256 * 1024;
 constexpr int kTestGroupLimit = 0x80;
 
 // Starts at random and never repeats within a million calls, so ids made in one millisecond differ.
@@ -47,13 +49,28 @@ QByteArray md5HexOfBytes(const QByteArray &bytes)
 
 bool fileMd5Hex(const QString &path, QString &digest)
 {
-    QFile file(path);
-    if (file.size() > kMaxHashedFileSize)
+    if (QFileInfo(path).size() > kMaxHashedFileSize)
         return false;
-    QCryptographicHash hash(QCryptographicHash::Md5);
-    const bool read = file.open(QIODevice::ReadOnly) && hash.addData(&file);
-    digest = read ? QString::fromLatin1(hash.result().toHex()) : QString();
+    digest = fontFileMd5Hex(path);
     return true;
+}
+
+QString fontFileMd5Hex(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    QByteArray piece(kHashedPieceBytes, Qt::Uninitialized);
+    for (;;) {
+        const qint64 read = file.read(piece.data(), piece.size());
+        if (read < 0)
+            return {};
+        if (read == 0)
+            break;
+        hash.addData(piece.constData(), int(read));
+    }
+    return QString::fromLatin1(hash.result().toHex());
 }
 
 bool isHitABTest(bool daily)

@@ -14,5 +14,9 @@ QByteArray md5HexOfBytes(const QByteArray &bytes);
 // A file that cannot be read gives true and an empty digest, which matches nothing.
 bool fileMd5Hex(const QString &path, QString &digest);
 
+// Of a font file of any size, read in pieces: long for a large one, so it belongs on a worker. Empty when the
+// file cannot be read.
+QString fontFileMd5Hex(const QString &path);
+
 // True for half of all devices; with daily set, for a different half each day.
 bool isHitABTest(bool daily);

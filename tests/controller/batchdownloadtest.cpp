@@ -100,9 +100,24 @@ private slots:
         QVERIFY(eventually([&] { return batch.isFinished(); }));
     }
 
+    void cachedFileIsFetchedAgainOnlyWhenDamaged_data()
+    {
+        QTest::addColumn<int>("padding");
+        QTest::newRow("small") << 0;
+        // As large as a font of Chinese or Japanese.
+        QTest::newRow("over 5 MiB") << 6 * 1024 * 1024;
+    }
+
     void cachedFileIsFetchedAgainOnlyWhenDamaged()
     {
-        const QString id = takeIds(1).first();
+        QFETCH(int, padding);
+        QString id = takeIds(1).first();
+        if (padding > 0) {
+            writeFile(service().fontsFolder() + "/large.ttf",
+                      testfonts::renamed("Large Cached") + QByteArray(padding, '\0'));
+            service().rescan();
+            id = QString::number(idOf(service().font("Large Cached")));
+        }
         const auto runBatch = [&id] {
             service().clearRequests();
             VOlfBatchDownloader batch(nullptr, {id}, false);

@@ -174,6 +174,29 @@ private slots:
         QCOMPARE(record.m_fontFamily + record.m_fontWeight, "FamilyThin");
     }
 
+    void renamedFontIsAppliedAsInstalled()
+    {
+        const QJsonObject font = service().addFont("Named Before");
+        QCOMPARE(download(orderFor(font)), 0);
+        VxMainWindow window;
+        Document *document = openDocument(window, {"Arial"});
+        document->selectAll();
+        service().clearRequests();
+        QSignalSpy about(&downloads(), &VOlFontDownloaderMgr::aboutDownload);
+        QSignalSpy installed(&downloads(), &VOlFontDownloaderMgr::installFont);
+
+        // The catalogue has given the font another name since it was installed.
+        VOlFontDownloadInfo order = orderFor(font);
+        order.fontName = "Named After";
+        order.applyAfterInstall = true;
+        order.caller = &window;
+        QCOMPARE(download(order), 0);
+        QVERIFY(about.isEmpty() && service().requests("/download").isEmpty());
+        QCOMPARE(installed.first(), (QVariantList{true, "Named Before"}));
+        QVERIFY(!isHostOnlineFont("Named After") && !isFontFileInPrivateFolder("Named After"));
+        QCOMPARE(document->currentFontFamily(), "Named Before");
+    }
+
     void secondOrderJoinsAndInstallCanBeLeftToTheCaller()
     {
         const VOlFontDownloadInfo order = orderFor(service().addFont("Uninstalled"));

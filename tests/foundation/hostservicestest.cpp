@@ -10,6 +10,7 @@
 #include "foundation/network/resourcedownload.h"
 #include "foundation/network/urls.h"
 #include "foundation/settings.h"
+#include "host/session/httpcall.h"
 #include "menulist/kit/rows/volfplumefontinstaller.h"
 #include "support/patience.h"
 #include "support/testprofile.h"
@@ -71,6 +72,9 @@ private slots:
     void previewsLandInTheCacheUnderTheirId();
     void previewRequestFails();
     void runningDownloadIsNotStartedAgain();
+    void picturesBeyondTheirBoundAreDropped_data();
+    void picturesBeyondTheirBoundAreDropped();
+    void answerBeyondItsBoundFails();
 
 private:
     static inline const QStringList kLibraries{"vplumebase", "vplumecorelite", "vplumeresnetwork"};
@@ -222,6 +226,43 @@ void HostServicesTest::runningDownloadIsNotStartedAgain()
     };
     QVERIFY(QTest::qWaitFor(askUntilItIsThere, kPatienceMs));
     QCOMPARE(service().requests("/files/menulist/" + id).size(), 2);
+}
+
+void HostServicesTest::picturesBeyondTheirBoundAreDropped_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("preview") << "previews";
+    QTest::newRow("menu list") << "menulist";
+}
+
+void HostServicesTest::picturesBeyondTheirBoundAreDropped()
+{
+    QFETCH(QString, folder);
+    const QString id = idOf(service().addFont("Endless " + folder));
+    const QString route = "/files/" + folder + '/' + id;
+    service().addFault(route, {{"body", QString(6'000'000, 'x')}});
+    const QString path = folder == "previews" ? previewImagePath(id) : menuListImagePath(id);
+    const QString address = service().url(route + ".png");
+    if (folder == "previews")
+        downloadPreviewImage(path, address);
+    else
+        downloadMenuListImage(path, address);
+    QVERIFY(eventually(
+        [&] { return !service().requests(route).isEmpty() && !qApp->findChild<standin::HttpCall *>(); }));
+    QVERIFY(!QFile::exists(path));
+}
+
+void HostServicesTest::answerBeyondItsBoundFails()
+{
+    const QString id = idOf(service().font("Swift"));
+    auto answer = askForPreviews({id});
+    QVERIFY(answer && answer->ok);
+    const QByteArray whole =
+        QJsonDocument(QJsonObject{{"result", "ok"}, {"data", QJsonArray{service().font("Swift")}}}).toJson();
+    // Blanks after the object leave it the same answer.
+    service().addFault("/deliver/preview", {{"body", QString(whole + QByteArray(17 << 20, ' '))}});
+    answer = askForPreviews({id});
+    QVERIFY(answer && !answer->ok);
 }
 
 GLYPHORA_TEST_MAIN(HostServicesTest, VxApplication)

@@ -157,6 +157,36 @@ private slots:
         QCOMPARE(model.resultCount(), 9);
     }
 
+    void failedCloudSearchIsNotAnEmptyResult_data()
+    {
+        QTest::addColumn<QJsonObject>("fault");
+        QTest::newRow("server error") << QJsonObject{{"status", 500}};
+        QTest::newRow("a page for an answer") << QJsonObject{{"body", "<html><body>Sorry</body></html>"}};
+    }
+
+    void failedCloudSearchIsNotAnEmptyResult()
+    {
+        QFETCH(QJsonObject, fault);
+        service().addFault("/catalogue", fault);
+        Model model(nullptr);
+        QSignalSpy empty(&model, &Model::sigLocalResultEmpty);
+        QVERIFY(searchToTheEnd(model, "swift"));
+        const auto *cloud = qobject_cast<VOlfSearchCloudLoadingModelItem *>(model.element(0));
+        QVERIFY(cloud && cloud->state() == VOlfRetryableModelItem::Failed);
+        QCOMPARE(titlesOf(model), QStringList{"Recommend Font (8)"});
+        QVERIFY(empty.isEmpty());
+        for (int index = 0; index < model.count(); ++index)
+            QVERIFY(!qobject_cast<VOlfNoSearchResultItem *>(model.element(index)));
+
+        service().clearFaults();
+        QSignalSpy finished(&model, &Model::sigStateChanged);
+        clickLink(model, 0);
+        QVERIFY(finished.wait(kPatienceMs));
+        QCOMPARE(titlesOf(model), QStringList{"Cloud Font (1)"});
+        QCOMPARE(listedNames(model), QStringList{"Swift"});
+        QCOMPARE(model.resultCount(), 1);
+    }
+
     void readsTheHotWord_data()
     {
         QTest::addColumn<QString>("element");

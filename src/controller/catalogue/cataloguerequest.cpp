@@ -7,6 +7,7 @@
 #include "foundation/host/vplumebase/ivplumenetwork.h"
 #include "foundation/host/vrt/vrt.h"
 #include "foundation/hostservices.h"
+#include "foundation/network/replybounds.h"
 #include "foundation/network/urls.h"
 
 namespace {
@@ -70,7 +71,9 @@ bool CatalogueRequest::send(QObject *context, ReplyHandler onReply, FailureHandl
     if (onFailure)
         failed = VContextBinder(context, std::move(onFailure));
     const int method = m_options.contains("data") ? IVPlumeNetWork::Post : IVPlumeNetWork::Get;
-    network->request(m_url, m_options, method, VContextBinder(context, std::move(onReply)), failed,
+    QVariantMap options = m_options;
+    options.insert("maxBytes", replybounds::kMaxAnswerBytes);
+    network->request(m_url, options, method, VContextBinder(context, std::move(onReply)), failed,
                      m_timeoutMs);
     return true;
 }

@@ -1,11 +1,11 @@
 #include "controller/download/volfbatchdownloader.h"
 
 #include "foundation/fonts/fontlists.h"
-#include "foundation/fonts/fontname.h"
-#include "foundation/host/vrt/vdirs.h"
+#include "foundation/fonts/fontservicedownloads.h"
+#include "foundation/host/vbase/vsasync.h"
 #include "foundation/identifiers.h"
 
-#include <QDir>
+#include <QFile>
 #include <QPointer>
 
 using Result = IVPlumeFontDownload::Result;
@@ -17,18 +17,14 @@ constexpr int kMaxRunning = 3;
 // The file that an earlier download left in the font service's cache; empty when there is none.
 QString cachedFile(const QString &id)
 {
-    const QString folder = vrt::dirs::officeHome() + "/plumeFonts/fontsdk";
-    QDir().mkpath(folder);
-    const QString path = folder + QStringLiteral("/cache/download/%1.ttf").arg(id);
-    return isDecimalFontId(id) && QFile::exists(path) ? path : QString();
+    const QString path = fontServiceDownloadPath(id);
+    return !path.isEmpty() && QFile::exists(path) ? path : QString();
 }
 
 // The cached file is the installed font's own, so a font that was damaged there is downloaded again.
-bool isIntact(const QString &path, const PlumeFont &font)
+bool isIntact(const QString &digest, const PlumeFont &font)
 {
-    QString digest;
-    return fileMd5Hex(path, digest) && !digest.isEmpty()
-           && digest.compare(font.md5, Qt::CaseInsensitive) == 0;
+    return !digest.isEmpty() && digest.compare(font.md5, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -87,13 +83,25 @@ private:
         if (path.isEmpty() || FAILED(service.createIdQuery({m_id}, query.put())) || !query)
             return false;
         query->start(whileWanted([this, path](const IVPlumeFontQuery::Result &found) {
-            if (found.code == 0 && found.total > 0 && !found.fonts.isEmpty()
-                && isIntact(path, found.fonts.first()))
-                m_batch->onSingleResult(m_id, {0, found.fonts.first(), path});
+            if (found.code == 0 && found.total > 0 && !found.fonts.isEmpty())
+                checkCachedFile(path, found.fonts.first());
             else
                 m_download->start();
         }));
         return true;
+    }
+
+    // A font of many megabytes takes a while to hash.
+    void checkCachedFile(const QString &path, const PlumeFont &font)
+    {
+        vs_async(vs_apartment::default_mta(), [path] {
+            return fontFileMd5Hex(path);
+        }).then(vs_apartment::ui_sta(), whileWanted([this, path, font](const QString &digest) {
+                    if (isIntact(digest, font))
+                        m_batch->onSingleResult(m_id, {0, font, path});
+                    else
+                        m_download->start();
+                }));
     }
 
     VOlfBatchDownloader *const m_batch;

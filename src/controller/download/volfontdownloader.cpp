@@ -50,7 +50,7 @@ void VOlFontDownloader::start(const VOlFontDownloadInfo &order)
     m_state = Downloading;
     takeOrder(order);
 
-    if (isHostOnlineFont(m_fontName))
+    if (isHostOnlineFont(m_fontName) || takeNameOfInstalledId())
         QTimer::singleShot(0, this, &VOlFontDownloader::finishAsPresent);
     else if (!isSafeFontName(m_fontName))
         QTimer::singleShot(0, this, &VOlFontDownloader::refuseName);
@@ -81,6 +81,19 @@ void VOlFontDownloader::takeOrder(const VOlFontDownloadInfo &order)
     m_md5 = order.md5;
     m_policy = order.policy;
     setProperty(kContextProperty, order.vlmInfo);
+}
+
+// The catalogue may rename a font under the same id. The font that is installed already stays as it is, under
+// the name it was installed with, and that is the name applied.
+bool VOlFontDownloader::takeNameOfInstalledId()
+{
+    const VOlFontController *controller = VOlFontController::instance();
+    const VOlFontFontData installed = controller ? controller->getFontDataById(m_fontID) : VOlFontFontData();
+    if (installed.m_fontID != m_fontID || installed.m_fontName.isEmpty()
+        || !isHostOnlineFont(installed.m_fontName))
+        return false;
+    m_fontName = m_order.fontName = installed.m_fontName;
+    return true;
 }
 
 void VOlFontDownloader::finishAsPresent()

@@ -55,6 +55,7 @@ signals:
 
 private:
     void takeOrder(const VOlFontDownloadInfo &order);
+    bool takeNameOfInstalledId();
     void finishAsPresent();
     void refuseName();
     QString chooseInstallPath();

@@ -128,7 +128,8 @@ bool VOlFontDownloaderMgr::startDownload(const VOlFontDownloadInfo &order)
     started->setProperty(kApplyTargetProperty, applyTargetOf(order.caller));
     started->start(order);
     emit started->downloadStarted();
-    if (!isHostOnlineFont(order.fontName))
+    // The downloader knows the name under which an installed font of this id is found.
+    if (!isHostOnlineFont(started->fontName()))
         emit aboutDownload(order.fontName, order.fontId);
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/fonts/fontname.h"
 #include "foundation/host/vplumejsapi/volfontpath.h"
+#include "foundation/network/replybounds.h"
 #include "foundation/network/resourcedownload.h"
 
 #include <QDir>
@@ -22,7 +23,8 @@ QString cacheFile(const QString &folder, const QString &fontId, const char *suff
 }
 
 void downloadIntoCache(
-    const QString &savePath, const QString &address, const std::function<void()> &onStored = [] {})
+    const QString &savePath, const QString &address, qint64 maxBytes,
+    const std::function<void()> &onStored = [] {})
 {
     static QSet<QString> onTheirWay;
     if (savePath.isEmpty() || onTheirWay.contains(savePath))
@@ -31,6 +33,7 @@ void downloadIntoCache(
 
     ResDownloadRequest request;
     request.resourceArgs.urls = QStringList{QUrl(address).toString()};
+    request.resourceArgs.resSize = maxBytes;
     request.saveArgs.saveFilePath = savePath;
     const auto onEnded = [savePath](const QString &, const auto &) { onTheirWay.remove(savePath); };
     const auto onSuccess = [onEnded, onStored](const QString &id, const DownloadSuccessInfo &info) {
@@ -67,17 +70,18 @@ QString customSubsetDir()
 
 void downloadPreviewImage(const QString &savePath, const QString &address)
 {
-    downloadIntoCache(savePath, address);
+    downloadIntoCache(savePath, address, replybounds::kMaxPictureBytes);
 }
 
 void downloadMenuListImage(const QString &savePath, const QString &address)
 {
-    downloadIntoCache(savePath, address);
+    downloadIntoCache(savePath, address, replybounds::kMaxPictureBytes);
 }
 
 void downloadSubsetFont(const QString &savePath, const QString &address, const QString &text)
 {
-    downloadIntoCache(savePath, address, [savePath, text] { keepIfUsableSubset(savePath, text); });
+    downloadIntoCache(savePath, address, replybounds::kMaxSubsetBytes,
+                      [savePath, text] { keepIfUsableSubset(savePath, text); });
 }
 
 bool isUsableSubset(const QRawFont &subset, const QString &text)

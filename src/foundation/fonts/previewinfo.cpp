@@ -6,6 +6,7 @@
 #include "foundation/host/nuolite/jsonhelper.h"
 #include "foundation/host/vplumebase/ivplumenetwork.h"
 #include "foundation/hostservices.h"
+#include "foundation/network/replybounds.h"
 #include "foundation/network/urls.h"
 
 #include <QFile>
@@ -56,7 +57,8 @@ void requestPreviewInfos(const QStringList &ids, PreviewInfosCallback callback, 
         callback(!fonts.isEmpty(), fonts);
     };
     const auto onFailure = [callback](const DownloadFailInfo &) { callback(false, {}); };
-    network->request(previewInfosUrl(ids), {}, IVPlumeNetWork::Get, onReply, onFailure, timeoutMs, 0, 1);
+    network->request(previewInfosUrl(ids), {{"maxBytes", replybounds::kMaxAnswerBytes}}, IVPlumeNetWork::Get,
+                     onReply, onFailure, timeoutMs, 0, 1);
 }
 
 void requestFontPreviewInfo(const QString &id, FontPreviewInfoCallback callback, int timeoutMs)

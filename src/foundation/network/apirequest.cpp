@@ -3,6 +3,7 @@
 #include "foundation/addoninfo.h"
 #include "foundation/host/nuolite/jsonhelper.h"
 #include "foundation/hostservices.h"
+#include "foundation/network/replybounds.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ void ApiRequest::send(IVPlumeNetWork::SuccessCallback onReply,
         return;
     }
     QVariantMap options = m_options;
+    options.insert("maxBytes", replybounds::kMaxAnswerBytes);
     if (!m_headers.isEmpty())
         options.insert("header", m_headers);
     network->request(apiUrl(m_path, m_query), options, m_method, std::move(onReply), std::move(onFailure),

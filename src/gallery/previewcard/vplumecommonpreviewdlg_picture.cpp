@@ -3,6 +3,7 @@
 #include "foundation/async/vcontextbinder.h"
 #include "foundation/host/vshell/vdrawhelper.h"
 #include "foundation/host/vshell/vorbstyle.h"
+#include "foundation/network/replybounds.h"
 #include "foundation/network/resourcedownload.h"
 #include "gallery/previewcard/previewlabels.h"
 
@@ -40,6 +41,7 @@ ResDownloadRequest pictureRequest(const QString &address, const QString &savePat
     ResDownloadRequest request;
     request.resourceArgs.urls = QStringList{address};
     request.resourceArgs.id = id;
+    request.resourceArgs.resSize = replybounds::kMaxPictureBytes;
     request.saveArgs.saveFilePath = savePath;
     request.methodInfo.option = ResMethodInfo::kFileDownloadOption;
     request.methodInfo.priority = 2;

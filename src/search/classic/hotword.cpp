@@ -7,6 +7,7 @@
 #include "foundation/host/vplumebase/ivplumenetwork.h"
 #include "foundation/host/vrt/vrt.h"
 #include "foundation/hostservices.h"
+#include "foundation/network/replybounds.h"
 #include "foundation/network/urls.h"
 #include "foundation/settings.h"
 
@@ -71,7 +72,9 @@ QVariantMap requestOptions(const Channel &channel)
                            {"size", 1},
                            {"version", VDcInfoCDetail::getVersion()}};
     const QVariantMap header{{"Content-Type", "application/json"}, {"rmsp", makeRmsp(kModuleName)}};
-    return {{"header", header}, {"data", JsonHelper::variantMapSerialize(body).toUtf8()}};
+    return {{"header", header},
+            {"data", JsonHelper::variantMapSerialize(body).toUtf8()},
+            {"maxBytes", replybounds::kMaxAnswerBytes}};
 }
 
 } // namespace

@@ -31,6 +31,7 @@ void Model::startSearch(const QString &keyword, const QString &position)
     clear();
     m_state = State::SearchingLocal;
     m_localEmpty = false;
+    m_cloudFailed = false;
     m_resultCount = 0;
     m_localFonts.clear();
     m_hiddenLocalRows.clear();
@@ -75,6 +76,7 @@ void Model::onSearchLocalFinished(const Result &keywordResult, const Result &ali
     auto *cloudSection = new VOlfSearchCloudLoadingModelItem(this);
     connect(cloudSection, &VOlfRetryableModelItem::sigRetryClicked, this, &Model::onRetryInit);
     addElement(cloudSection);
+    m_cloudSection = cloudSection;
     fetchCloud();
 }
 
@@ -111,6 +113,8 @@ void Model::onChangeLocalResult(bool expanded)
 
 void Model::fetchCloud()
 {
+    dropRowsBelowCloudSection();
+    m_cloudFailed = false;
     setTrailingState(State::LoadingCloud);
     if (FAILED(m_task->searchCloud()))
         onCloudFailed();
@@ -132,12 +136,30 @@ void VOlfSearchFontGalleryModel::onSearchCloudFinished(const Result &result)
     emit sigStateChanged();
 }
 
+// Without local matches the recommendations are asked for all the same, but the list does not say that
+// nothing matched: the failed cloud section stands first, with its retry.
 void Model::onCloudFailed()
 {
-    if (m_localEmpty)
+    if (m_localEmpty) {
+        m_cloudFailed = true;
         requestRecommend();
-    else
+    } else {
         setTrailingState(State::CloudFailed);
+    }
+}
+
+// The recommendations below a failed cloud section give way to what its retry brings.
+void Model::dropRowsBelowCloudSection()
+{
+    if (!m_cloudSection)
+        return;
+    const int index = indexOf(m_cloudSection);
+    if (index < 0 || index == count() - 1)
+        return;
+    while (count() > index + 1)
+        removeElement(count() - 1);
+    // Rows stand below it only when nothing local matched, so they were all that was counted.
+    m_resultCount = 0;
 }
 
 void Model::requestRecommend()
@@ -155,8 +177,8 @@ void VOlfSearchFontGalleryModel::onRecommendFontFinished(const Result &result)
         emit sigInitFailed();
         return;
     }
-    setTrailingState(State::Idle);
-    if (m_localEmpty) {
+    setTrailingState(m_cloudFailed ? State::CloudFailed : State::Idle);
+    if (m_localEmpty && !m_cloudFailed) {
         addTitle(tr("match result"), 0);
         addElement(new VOlfNoSearchResultItem(this));
         emit sigLocalResultEmpty();

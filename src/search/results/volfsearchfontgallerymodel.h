@@ -3,6 +3,7 @@
 #include "foundation/host/vplumebase/ivplumefontservice.h"
 #include "menulist/kit/rows/volfgallerymodel.h"
 
+#include <QPointer>
 #include <QVector>
 
 #include <memory>
@@ -12,7 +13,8 @@ class VOlfExpandableTitleModelItem;
 class VOlfRetryableModelItem;
 
 // The rows of one search: the installed matches, then the cloud matches page by page or, without any, the
-// server's recommendations. A request that is under way or has failed shows as the last row.
+// server's recommendations. A request that is under way or has failed shows as the last row, but for a
+// failed cloud search without installed matches: it stands first, with the recommendations below it.
 //
 // One letter may match thousands of installed fonts, so the folded part of the local section gets its rows
 // only when it is first expanded.
@@ -70,6 +72,7 @@ private:
 
     void fetchCloud();
     void onCloudFailed();
+    void dropRowsBelowCloudSection();
     void requestRecommend();
     void setTrailingState(State state);
 
@@ -85,6 +88,9 @@ private:
     std::unique_ptr<VOlFontSearchTask> m_task;
     State m_state = State::Idle;
     bool m_localEmpty = false;
+    // The cloud search failed and nothing local matched.
+    bool m_cloudFailed = false;
+    QPointer<VOlfRetryableModelItem> m_cloudSection;
     // The folded part of the local section: at first its fonts, kept in the whole local list, later its
     // rows.
     QList<PlumeFont> m_localFonts;

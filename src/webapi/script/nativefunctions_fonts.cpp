@@ -1,4 +1,5 @@
 #include "foundation/fonts/fontlists.h"
+#include "foundation/fonts/fontservicedownloads.h"
 #include "foundation/fonts/volfontvftwrapper.h"
 #include "foundation/hostobjects.h"
 #include "missingfonts/uievents.h"
@@ -50,8 +51,10 @@ HRESULT native::installFont(IJSExtentionObject *, const VJSCallContext &, const 
     const ComPtr<IVPlumeFontService> service = hostFontService();
     if (!service)
         return answer.refuse(kNoFontService);
-    if (FAILED(service->installFont(fontId, fontPath)))
+    if (FAILED(service->installFont(fontId, fontPath))) {
+        removeRefusedDownload(fontId, fontPath);
         return answer.refuse("Failed to install font");
+    }
 
     answer.succeed();
     if (valueOf(arguments[3]).toBool()) {

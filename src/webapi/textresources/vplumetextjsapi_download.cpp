@@ -7,6 +7,7 @@
 #include "controller/fontapply.h"
 #include "controller/volfontcontroller.h"
 #include "foundation/addoninfo.h"
+#include "foundation/network/replybounds.h"
 #include "foundation/network/resourcedownload.h"
 #include "webapi/pageanswer.h"
 
@@ -124,6 +125,8 @@ ResDownloadRequest fileRequest(const TextResourceArgs &resource, const QString &
     request.resourceArgs.id = resource.id;
     request.resourceArgs.md5 = resource.md5;
     request.resourceArgs.urls = QStringList{resource.url};
+    // A bullet's picture, or the few settings of a word art or a text box.
+    request.resourceArgs.resSize = replybounds::kMaxPictureBytes;
     request.saveArgs.saveFilePath = path;
     request.methodInfo.option = ResMethodInfo::kFileDownloadOption;
     return request;

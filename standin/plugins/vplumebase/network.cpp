@@ -19,6 +19,7 @@ public:
         request.headers = options["header"].toMap();
         request.body = options["data"].toByteArray();
         request.timeoutMs = timeoutMs;
+        request.maxBytes = options["maxBytes"].toLongLong();
 
         auto *call = new HttpCall(request, QCoreApplication::instance());
         if (onSuccess)

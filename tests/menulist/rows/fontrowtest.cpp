@@ -2,6 +2,7 @@
 #include "foundation/extendresource.h"
 #include "foundation/host/nuo/vft.h"
 #include "foundation/host/vplumebase/ivplumefontservice.h"
+#include "foundation/host/vrt/vdirs.h"
 #include "foundation/host/vshell/vxapplication.h"
 #include "foundation/host/vshell/vxmainwindow.h"
 #include "foundation/hostservices.h"
@@ -15,6 +16,7 @@
 #include "menulist/kit/rows/volfgalleryview.h"
 #include "menulist/kit/rows/volfplumefontinstaller.h"
 #include "menulist/kitfixture.h"
+#include "support/testfonts.h"
 #include "support/testprofile.h"
 
 #include <QMessageBox>
@@ -79,6 +81,7 @@ private slots:
     void cloudFontNeedsLoginButLocalFontDoesNot();
     void failedDownloadIsRetriedFromItsButton();
     void refusedDownloadFails();
+    void refusedInstallLeavesNoDownloadBehind();
     void fontArrivingByAnotherRoadEndsInstalled_data();
     void fontArrivingByAnotherRoadEndsInstalled();
     void pinButtonTogglesUnlessTheListIsFull();
@@ -213,6 +216,27 @@ void FontRowTest::refusedDownloadFails()
     QCOMPARE(outcome, std::optional(false));
     QCOMPARE(row->installState(), Row::Failed);
     QVERIFY(!row->installer()->isInstalling());
+}
+
+void FontRowTest::refusedInstallLeavesNoDownloadBehind()
+{
+    // Too long to be a file name, so the host cannot put it into its folder.
+    const QString name = QString("Long Name ").repeated(31) + "Ab";
+    writeFile(service().fontsFolder() + "/long.ttf", testfonts::renamed(name));
+    service().rescan();
+    QList<PlumeFont> fonts;
+    hostFontService()->fontsFromJson({service().font(name)}, &fonts);
+    QCOMPARE(fonts.size(), 1);
+    Row *row = m_section->add(fonts.first());
+    std::optional<bool> outcome;
+    row->installWithCallback([&](bool installed) { outcome = installed; });
+    QVERIFY(eventually([&] { return outcome.has_value(); }));
+
+    QCOMPARE(*outcome, false);
+    QCOMPARE(row->installState(), Row::Failed);
+    QVERIFY(!service().requests("/files/fonts").isEmpty());
+    QVERIFY(!QFile::exists(vrt::dirs::officeHome() + "/plumeFonts/fontsdk/cache/download/" + fonts.first().id
+                           + ".ttf"));
 }
 
 void FontRowTest::fontArrivingByAnotherRoadEndsInstalled_data()

@@ -1,6 +1,7 @@
 #include "controller/controllerfixture.h"
 #include "foundation/host/nuolite/vlitebutton.h"
 #include "foundation/host/nuolite/vxwebviewcontainer.h"
+#include "foundation/host/vrt/vdirs.h"
 #include "foundation/host/vshell/vxview.h"
 #include "foundation/hostobjects.h"
 #include "foundation/network/webpages.h"
@@ -147,6 +148,23 @@ private slots:
         if (arguments.first() == "DOC")
             arguments[0] = m_docId;
         QTEST(refusal(m_page->call(function, arguments)), "reason");
+    }
+
+    void refusedInstallRemovesOnlyTheServicesOwnDownload()
+    {
+        const QString id = newFontId();
+        const QString downloaded =
+            vrt::dirs::officeHome() + "/plumeFonts/fontsdk/cache/download/" + id + ".ttf";
+        const QString elsewhere = TestProfile::current().path("elsewhere.ttf");
+        // Too long to be a file name, so the host cannot put it into its folder.
+        for (const QString &path : {downloaded, elsewhere})
+            writeFile(path, testfonts::renamed(QString("Long Name ").repeated(31) + "Ab"));
+
+        for (const QString &path : {downloaded, elsewhere})
+            QCOMPARE(refusal(m_page->call("installFont", {m_docId, id, path, false})),
+                     "Failed to install font");
+        QVERIFY(!QFile::exists(downloaded));
+        QVERIFY(QFile::exists(elsewhere));
     }
 
     void takesOnlyAWholeNumberAsImageWidth()

@@ -43,6 +43,8 @@ struct ResResourceArgs
     QString md5;
     QString downloadKey;
     QVariantMap templateCustomProps;
+    // The file's size as the server gives it or, where it gives none, the most that the caller takes: a
+    // transfer that brings clearly more fails. 0 leaves the bound to the service.
     qint64 resSize = 0;
     bool bServerAuth = false;
     QString resRespId;

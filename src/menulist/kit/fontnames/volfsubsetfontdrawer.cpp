@@ -8,6 +8,7 @@
 #include "foundation/host/vshell/vskin.h"
 #include "foundation/host/vshell/vxapplication.h"
 #include "foundation/identifiers.h"
+#include "foundation/network/replybounds.h"
 #include "foundation/network/resourcedownload.h"
 #include "foundation/perapplication.h"
 #include "menulist/kit/fontnames/textpixmaps.h"
@@ -195,6 +196,7 @@ void VOlfSubsetFontDrawer::downloadSubsetFromUrl(const QString &address, const Q
 {
     ResDownloadRequest request;
     request.resourceArgs.urls = QStringList{QUrl(address).toString()};
+    request.resourceArgs.resSize = replybounds::kMaxSubsetBytes;
     request.saveArgs.saveFilePath = path;
     request.commonArgs.timeout = kDownloadTimeoutMs;
     // A subset that is of no use counts as a failed download.

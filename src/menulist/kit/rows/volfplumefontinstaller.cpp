@@ -2,6 +2,7 @@
 
 #include "foundation/addoninfo.h"
 #include "foundation/async/vcontextbinder.h"
+#include "foundation/fonts/fontservicedownloads.h"
 #include "foundation/host/vplumebase/ivplumefontservice.h"
 #include "foundation/hostservices.h"
 
@@ -41,8 +42,12 @@ void VOlfPlumeFontInstaller::install(Completion done)
     };
     const auto onFinished = [this, service, done](const IVPlumeFontDownload::Result &result) {
         m_installing = false;
-        if (result.code != 0 || FAILED(service->installFont(m_font.id, result.path)))
+        if (result.code != 0)
             return fail(done);
+        if (FAILED(service->installFont(m_font.id, result.path))) {
+            removeRefusedDownload(m_font.id, result.path);
+            return fail(done);
+        }
         setInstalled(true);
         emit sigDownloadSucceeded();
         done(true);
