@@ -54,13 +54,15 @@ void recommendNewFont(const QString &name)
     cacheRecommendations({service().addFont(name, {{"business", false}})});
 }
 
-void answerAddressesWith(qint64 id, const QString &resourceName, int code = 0)
+// Blanks after the object leave it the same answer, only longer.
+void answerAddressesWith(qint64 id, const QString &resourceName, int code = 0, int padding = 0)
 {
     const QJsonObject font{{"mb_id", id},
                            {"resource_name", resourceName},
                            {"storage_url", service().url(kFontFiles + QString::number(id) + ".ttf")}};
     const QJsonObject reply{{"code", code}, {"data", QJsonObject{{"lists", QJsonArray{font}}}}};
-    service().addFault(kAddressPath, {{"body", QString(QJsonDocument(reply).toJson())}});
+    service().addFault(kAddressPath,
+                       {{"body", QString(QJsonDocument(reply).toJson() + QByteArray(padding, ' '))}});
 }
 
 QVariantMap idsByName(const QList<QJsonObject> &fonts)
@@ -349,14 +351,16 @@ private slots:
         QTest::addColumn<QList<qint64>>("ids");
         QTest::addColumn<QString>("resourceName");
         QTest::addColumn<int>("code");
+        QTest::addColumn<int>("padding");
         QTest::addColumn<bool>("ok");
         const QList<qint64> one{kLargeId, kLargeId};
-        QTest::newRow("id beyond 32 bits") << one << "Foo.Bold.ttf" << 0 << true;
-        QTest::newRow("name without a suffix") << one << "Foo" << 0 << true;
-        QTest::newRow("refusal") << one << "Foo.ttf" << 7 << false;
-        QTest::newRow("another id") << QList<qint64>{3} << "Foo.ttf" << 0 << false;
+        QTest::newRow("id beyond 32 bits") << one << "Foo.Bold.ttf" << 0 << 0 << true;
+        QTest::newRow("name without a suffix") << one << "Foo" << 0 << 0 << true;
+        QTest::newRow("refusal") << one << "Foo.ttf" << 7 << 0 << false;
+        QTest::newRow("another id") << QList<qint64>{3} << "Foo.ttf" << 0 << 0 << false;
+        QTest::newRow("answer beyond its bound") << one << "Foo.ttf" << 0 << (17 << 20) << false;
         for (const char *name : {"../x.ttf", "a\\x.ttf", "a.b/x", "", ".ttf", ".", "..", "..ttf", "...ttf"})
-            QTest::addRow("name '%s'", name) << one << name << 0 << false;
+            QTest::addRow("name '%s'", name) << one << name << 0 << 0 << false;
     }
 
     void addressBatch()
@@ -364,7 +368,8 @@ private slots:
         QFETCH(QList<qint64>, ids);
         QFETCH(QString, resourceName);
         QFETCH(int, code);
-        answerAddressesWith(19272267674, resourceName, code);
+        QFETCH(int, padding);
+        answerAddressesWith(19272267674, resourceName, code, padding);
         VOlFontDownloadDlg dialog(nullptr);
         QSignalSpy finished(&dialog, &VOlFontDownloadDlg::sigFontUrlRequestFinish);
         dialog.requestFontUrls(ids, false);

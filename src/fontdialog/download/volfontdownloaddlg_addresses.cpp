@@ -10,6 +10,7 @@
 #include "foundation/host/nuolite/jsonhelper.h"
 #include "foundation/host/nuolite/vcommonhttpaccess.h"
 #include "foundation/host/nuolite/vdcinfoc.h"
+#include "foundation/network/replybounds.h"
 #include "foundation/network/urls.h"
 
 #include <QJsonArray>
@@ -95,8 +96,9 @@ void VOlFontDownloadDlg::sendFontUrlRequest(qint64 fontId, bool downloadAfter)
     order.fontId = fontId;
     m_orders << order;
 
-    auto *access = new HttpAccess(m_network->post(addressRequest(), addressRequestBody(fontId)),
-                                  kAddressTimeoutMs, m_network);
+    QNetworkReply *reply = m_network->post(addressRequest(), addressRequestBody(fontId));
+    replybounds::abortBeyond(reply, replybounds::kMaxAnswerBytes);
+    auto *access = new HttpAccess(reply, kAddressTimeoutMs, m_network);
     m_pendingRequests << access;
     connect(access, &HttpAccess::done, this,
             [this, fontId, downloadAfter](HttpAccess *done) { onFontUrlReply(done, fontId, downloadAfter); });

@@ -9,6 +9,7 @@
 #include "foundation/host/vshell/vxtaskpanecontainer.h"
 #include "foundation/hostobjects.h"
 #include "foundation/identifiers.h"
+#include "foundation/network/replybounds.h"
 #include "foundation/network/urls.h"
 #include "foundation/network/webpages.h"
 #include "foundation/taskpanes.h"
@@ -131,7 +132,9 @@ void VOlFontWebpageApi::fontRecognitionFromImage(VxWebViewJSContext &context)
     description["timeout"] = "10000";
     description["header"] = QVariantMap{{"Content-Type", "application/octet-stream"}};
     const QNetworkRequest request = getNetRequest(description, QNetworkAccessManager::PostOperation);
-    httpAction(networkManager()->post(request, picture), description, "post");
+    QNetworkReply *reply = networkManager()->post(request, picture);
+    replybounds::abortBeyond(reply, replybounds::kMaxAnswerBytes);
+    httpAction(reply, description, "post");
     setCallText(context, "ok");
 }
 
