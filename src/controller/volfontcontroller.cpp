@@ -42,12 +42,6 @@
 
 namespace {
 
-bool &controllerHasQuit()
-{
-    static bool quit = false;
-    return quit;
-}
-
 QByteArray policyProperty(const QString &key)
 {
     return QStringLiteral("Policy_%1").arg(key).toLocal8Bit();
@@ -74,7 +68,7 @@ VOlFontController *VOlFontController::existingInstance()
 
 bool VOlFontController::isAppQuitting()
 {
-    return controllerHasQuit();
+    return perapplication::isQuitting();
 }
 
 VOlFontController *VOlFontController::create()
@@ -179,8 +173,6 @@ void VOlFontController::onAppAboutToQuit()
     m_catalogue->fonts().clear();
     m_gallery->saveNewFontNames();
     m_recentFontManager->save();
-    controllerHasQuit() = true;
-    deleteLater();
 }
 
 void VOlFontController::onDocumentRemoved(const QString &documentId)

@@ -47,6 +47,8 @@ public:
     // The controller of this application, made on first use. Null once the application is quitting.
     static VOlFontController *instance();
     static VOlFontController *existingInstance();
+    // True once the application has begun to quit: its stores have saved, and the controller is gone or
+    // going.
     static bool isAppQuitting();
     ~VOlFontController() override;
 
@@ -211,7 +213,8 @@ signals:
     void replaceFont(IVDocument *document, bool ok, const QString &oldName, const QString &newName);
     // A refresh of the local font records has ended.
     void sigLocalFontDataCacheRefreshed();
-    // Declared for the host; the add-on never emits it.
+    // Never comes: canFontsApplyContinue gives its answer to the callback. It stays as part of the
+    // controller's interface, which the host's code may connect to.
     void sigCanFontsApplyContinueFinish(bool canContinue);
     // From inside showOnlineFontDialog, just before the dialog is shown.
     void sigMoreFontDialogIsShow();
@@ -226,6 +229,7 @@ private:
     VOlFontController();
     static VOlFontController *create();
     void onDownloadFontFinished(qint64 id, int error);
+    // Stores the lists at quit, while every object still lives; the registry deletes the controller after.
     void onAppAboutToQuit();
     void onDocumentRemoved(const QString &documentId);
     void connectToHost();

@@ -15,7 +15,6 @@
 #include "recent/recentsyncprotocol.h"
 #include "recent/volfrecentfontmgr.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QJsonArray>
 
@@ -148,8 +147,6 @@ void VOlfRecentFontMgr::onLoginInfoChanged()
 
 void VOlfRecentFontMgr::registerSyncReceiver()
 {
-    connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, this,
-            &VOlfRecentFontMgr::unregisterSyncReceiver);
     if (const ComPtr<IVPlumeIpcMessageBroadcast> broadcast = getPlumeIpcMessageBroadcast())
         broadcast->registerReceiver(kSwitchNotice, this);
 }

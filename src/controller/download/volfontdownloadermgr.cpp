@@ -201,24 +201,6 @@ void VOlFontDownloaderMgr::onDownloadFontStarted()
         emit downloadFontStarted(source->fontId());
 }
 
-void VOlFontDownloaderMgr::onDownloadPaused()
-{
-    if (const VOlFontDownloader *source = sendingDownloader())
-        emit downloadFontPaused(source->fontId());
-}
-
-void VOlFontDownloaderMgr::onDownloadFontResumed()
-{
-    if (const VOlFontDownloader *source = sendingDownloader())
-        emit downloadFontResumed(source->fontId());
-}
-
-void VOlFontDownloaderMgr::onDownloadFontStopped()
-{
-    if (const VOlFontDownloader *source = sendingDownloader())
-        emit downloadFontStopped(source->fontId());
-}
-
 void VOlFontDownloaderMgr::onDownloadFontProgressUpdate(int percent)
 {
     if (const VOlFontDownloader *source = sendingDownloader())

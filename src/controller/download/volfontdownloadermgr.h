@@ -37,7 +37,8 @@ signals:
     void downloadFontProgressUpdate(qint64 id, int percent);
     // From inside startDownload, once the downloader has started.
     void downloadFontStarted(qint64 id);
-    // These three never come: no downloader pauses, resumes or stops.
+    // These three never come: no downloader pauses, resumes or stops. They stay because the page objects
+    // connect to them, and would pass them on to their pages.
     void downloadFontResumed(qint64 id);
     void downloadFontStopped(qint64 id);
     void downloadFontPaused(qint64 id);
@@ -49,9 +50,6 @@ signals:
 
 private slots:
     void onDownloadFontStarted();
-    void onDownloadPaused();
-    void onDownloadFontResumed();
-    void onDownloadFontStopped();
     void onDownloadFontProgressUpdate(int percent);
     void onDonwloadFinished(int result, const DownloadFailInfo &failure);
     void onDownloaderDestroyed(VOlFontDownloader *downloader);

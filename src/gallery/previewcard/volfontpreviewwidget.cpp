@@ -24,7 +24,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTextDocument>
-#include <QThreadPool>
 
 namespace {
 
@@ -35,10 +34,11 @@ constexpr int kFooterButtonWidth = 60;
 constexpr int kFooterButtonMaxWidth = 96;
 constexpr char kThemeClass[] = "VPlumeCommonPreviewDlg";
 
-// Starting a browser can take a while.
+// The browser starts as a process of its own, and openUrl returns without waiting for it. Qt's desktop
+// services belong to the GUI thread.
 void openUrlInBackground(const QUrl &url)
 {
-    QThreadPool::globalInstance()->start([url] { QDesktopServices::openUrl(url); });
+    QDesktopServices::openUrl(url);
 }
 
 QString loginPromptText(const QString &prompt)

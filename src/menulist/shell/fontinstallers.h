@@ -30,9 +30,8 @@ public:
     // The system's fonts and the installed cloud fonts, by name. The lists read this one.
     const FontsByName &localFonts() const { return m_localFonts; }
 
+    // Until the installers go, the host's font service tells the notifier of its installs.
     void addNotifier();
-    // The host's font service hears of the notifier no more. Also on destruction, if not done before.
-    void removeNotifier();
 
     // So that the host's online-font controller knows the font that an installer has installed.
     void addToHostRecord(const PlumeFont &font);
@@ -45,6 +44,8 @@ public:
     void onHostFontBeforeUninstalled(const QString &name);
 
 private:
+    void removeNotifier();
+
     VOlfMenuListController &m_controller;
     QHash<QString, VOlfPlumeFontInstaller *> m_installers;
     std::unique_ptr<IVPlumeFontNotifier> m_notifier;

@@ -93,7 +93,6 @@ Controller::VOlfMenuListController()
     QMetaObject::invokeMethod(this, &Controller::observeAccount, Qt::QueuedConnection);
     QMetaObject::invokeMethod(this, &Controller::connectToHost, Qt::QueuedConnection);
     m_installers->addNotifier();
-    connect(qApp, &QCoreApplication::aboutToQuit, this, &Controller::onAppAboutToQuit);
     refreshLocalFonts();
     connect(this, &Controller::sigFontInstalled, this, &Controller::dropFromAiRecommendations);
 }
@@ -105,11 +104,6 @@ Controller::~VOlfMenuListController()
     VSkinResourceLoader *loader = hostSkin() ? hostSkin()->getResourceLoader() : nullptr;
     if (loader && loader->hasResourcePath(kIconFolder, VSkinResourceLoader::IconResource))
         loader->removeResourcePath(kIconFolder, VSkinResourceLoader::IconResource);
-}
-
-void Controller::onAppAboutToQuit()
-{
-    m_installers->removeNotifier();
 }
 
 void Controller::registerSkinResources()

@@ -108,7 +108,6 @@ signals:
 private slots:
     // The host's account calls it by name.
     void onLoginInfoChanged() {}
-    void onAppAboutToQuit();
 
 private:
     // The installers tell of their changes, and the notifier of the host's installs, through these.

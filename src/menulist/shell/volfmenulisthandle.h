@@ -55,7 +55,8 @@ public:
 signals:
     // On the GUI thread, whenever the host's font command reports the box's current font.
     void sigSchemeFontChanged(const QString &name, int themeRole);
-    // Part of what the host sees of the handle; the add-on itself never emits it.
+    // Never comes from the add-on, whose onFontStyleWidgetStyleChanged does nothing. It stays as part of what
+    // the host sees of the handle, and the search popup closes on it.
     void sigUseFontStyle(const QString &name, const QString &style);
 
 public slots:

@@ -65,7 +65,11 @@ class PreviewCardTest : public QObject
 public slots:
     void openUrl(const QUrl &url)
     {
-        QMetaObject::invokeMethod(this, [this, url] { m_opened = url; });
+        const bool onGuiThread = QThread::currentThread() == thread();
+        QMetaObject::invokeMethod(this, [this, url, onGuiThread] {
+            m_opened = url;
+            m_openedOnGuiThread = onGuiThread;
+        });
     }
 
 private slots:
@@ -262,6 +266,7 @@ private slots:
             QDesktopServices::setUrlHandler(scheme, this, "openUrl");
         QTest::mouseClick(source, Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(m_opened.path().endsWith("/l/font-source"), kPatienceMs);
+        QVERIFY(m_openedOnGuiThread);
 
         f.show();
         QCOMPARE(f.card->height(), 274);
@@ -298,6 +303,7 @@ private slots:
 
 private:
     QUrl m_opened;
+    bool m_openedOnGuiThread = false;
 };
 
 GLYPHORA_TEST_MAIN(PreviewCardTest, VxApplication)

@@ -287,6 +287,20 @@ void FontRowTest::pinButtonTogglesUnlessTheListIsFull()
     QCOMPARE(reported("47102", "status"), QStringList("success"));
     QVERIFY(reported("16132", "act").isEmpty());
     QCOMPARE(row->installState(), Row::NotInstalled);
+
+    // The keyboard is refused in the same words, which come before the refusal is reported.
+    QStringList reportedWhenShown;
+    const QMetaObject::Connection shown =
+        connect(row, &Row::sigShowTooltip, this, [&] { reportedWhenShown = reported("47099", "status"); });
+    const int tooltips = tooltip.size();
+    key(Qt::Key_Return, Qt::ShiftModifier);
+    disconnect(shown);
+    QCOMPARE(tooltip.size(), tooltips + 1);
+    QCOMPARE(tooltip.last().at(0), "Pin font num is over 5.");
+    QCOMPARE(reportedWhenShown, QStringList({"success", "fail"}));
+    QCOMPARE(reported("47099", "status"), QStringList({"success", "fail", "fail"}));
+    QCOMPARE(row->pinState(), Row::Unpinned);
+    QCOMPARE(pins.size(), 2);
 }
 
 void FontRowTest::shiftReturnPinsWithoutChoosing()

@@ -275,15 +275,18 @@ void VOlfGalleryModelItem::pinByShortcut()
 {
     if (!hasPinButton())
         return;
+    if (isPinRefused()) {
+        // The limit is shown first, then the refused pin is reported.
+        if (isHovered())
+            emit sigShowTooltip(pinToolTip(), VLitePopupWidget::PopupBelow,
+                                pinIconRect(trailingArea(globalRect())));
+        reportPinClick(true);
+        return;
+    }
     const bool pin = m_pinState == Unpinned;
     reportPinClick(pin);
-    if (!isPinRefused()) {
-        emit sigPinBtnClick(pin);
-        emit sigHideTooltip();
-    } else if (isHovered()) {
-        emit sigShowTooltip(pinToolTip(), VLitePopupWidget::PopupBelow,
-                            pinIconRect(trailingArea(globalRect())));
-    }
+    emit sigPinBtnClick(pin);
+    emit sigHideTooltip();
 }
 
 void VOlfGalleryModelItem::showShortcutTip()
