@@ -38,18 +38,43 @@ Reply png(const QImage &image)
     return {buffer.data(), "image/png"};
 }
 
-// Three lines of what the font can write: its own script where it has no Latin letters.
-QStringList sampleLines(const Font &font, const FontFace &face)
+// The texts of a font that writes Chinese, Korean or Japanese: a heading and a line of one text. Of those
+// that a font covers, the one of a language that the font has names in is chosen, or else the first: a Korean
+// font has kana and hanja too, a Japanese one has traditional forms.
+const struct
+{
+    // The beginnings of name-table languages.
+    QStringList languages;
+    QString heading;
+    QString line;
+} kSamples[] = {
+    {{"zh-cn", "zh-sg", "zh-hans"}, "永和九年 岁在癸丑", "天朗气清，惠风和畅"},
+    {{"ko"}, "키스의 고유조건은", "입술끼리 만나야 하고"},
+    {{"ja"}, "色は匂へど 散りぬるを", "我が世誰ぞ 常ならむ"},
+    {{"zh-tw", "zh-hk", "zh-mo", "zh-hant"}, "永和九年 歲在癸丑", "天朗氣清，惠風和暢"},
+};
+
+struct Sample
+{
+    // Empty where the name stands as the heading.
+    QString heading;
+    QStringList lines;
+};
+
+bool hasNamesIn(const FontFace &face, const QStringList &languages)
+{
+    const QStringList named = face.nameLanguages();
+    return std::any_of(named.begin(), named.end(), [&languages](const QString &language) {
+        return std::any_of(languages.begin(), languages.end(),
+                           [&language](const QString &start) { return language.startsWith(start); });
+    });
+}
+
+// Lines of the font's own letters where it has no Latin ones.
+QStringList letterLines(const FontFace &face)
 {
     constexpr int kLettersPerLine = 12;
     constexpr int kLettersPerWord = 6;
-    const QString alphabet = "ABCDEFG abcdefg 0123456789";
-    if (font.isChinese)
-        return {"天朗气清，惠风和畅", "The quick brown fox", alphabet};
-    const QStringList pangram{"The quick brown fox jumps", "over the lazy dog", alphabet};
-    if (face.covers(pangram.join(' ')))
-        return pangram;
-
     const QString letters = face.letters(3 * kLettersPerLine);
     QStringList lines;
     for (int start = 0; start < letters.size(); start += kLettersPerLine) {
@@ -59,6 +84,34 @@ QStringList sampleLines(const Font &font, const FontFace &face)
         lines << line;
     }
     return lines;
+}
+
+// What the font can write: a text in its language, a pangram, or else its own letters. Only lines that the
+// font covers, since a character that it lacks would be drawn as a box.
+Sample sampleOf(const FontFace &face)
+{
+    const QString alphabet = "ABCDEFG abcdefg 0123456789";
+    const auto coversSample = [&face](const auto &sample) {
+        return face.covers(sample.heading + sample.line);
+    };
+    const auto *chosen = std::find_if(std::begin(kSamples), std::end(kSamples), [&](const auto &sample) {
+        return coversSample(sample) && hasNamesIn(face, sample.languages);
+    });
+    if (chosen == std::end(kSamples))
+        chosen = std::find_if(std::begin(kSamples), std::end(kSamples), coversSample);
+
+    Sample sample;
+    const QStringList pangram{"The quick brown fox jumps", "over the lazy dog", alphabet};
+    if (chosen != std::end(kSamples))
+        sample = {chosen->heading, {chosen->line, "The quick brown fox", alphabet}};
+    else if (face.covers(pangram.join(' ')))
+        sample.lines = pangram;
+    else
+        sample.lines = letterLines(face);
+    sample.lines.erase(std::remove_if(sample.lines.begin(), sample.lines.end(),
+                                      [&face](const QString &line) { return !face.covers(line); }),
+                       sample.lines.end());
+    return sample;
 }
 
 // The name in the font's face, or in the interface font where the font lacks its letters; then, in the
@@ -89,18 +142,13 @@ Reply previewPicture(const Font &font, const Request &)
     QImage image(kPreviewSize, QImage::Format_RGB32);
     image.fill(kPaper);
     const qreal width = image.width() - 2 * kPreviewMargin;
-    const QString heading = font.isChinese ? "永和九年 岁在癸丑" : QString();
+    const Sample sample = sampleOf(face);
     drawLine(image,
-             face.covers(heading) && !heading.isEmpty() ? face.outline(heading, 84)
-                                                        : nameLine(font, face, 84, false),
+             sample.heading.isEmpty() ? nameLine(font, face, 84, false) : face.outline(sample.heading, 84),
              QPointF(kPreviewMargin, 140), width, kInk);
-    const QStringList texts = sampleLines(font, face);
-    for (int i = 0; i < texts.size() && i < int(std::size(lines)); ++i) {
-        // A character that the font lacks would be drawn as a box.
-        if (face.covers(texts[i]))
-            drawLine(image, face.outline(texts[i], lines[i].pixelSize),
-                     QPointF(kPreviewMargin, lines[i].baseline), width, lines[i].color);
-    }
+    for (int i = 0; i < sample.lines.size() && i < int(std::size(lines)); ++i)
+        drawLine(image, face.outline(sample.lines[i], lines[i].pixelSize),
+                 QPointF(kPreviewMargin, lines[i].baseline), width, lines[i].color);
     return png(image);
 }
 
