@@ -130,7 +130,7 @@ QPainterPath nameLine(const Font &font, const FontFace &face, qreal pixelSize, b
     return line;
 }
 
-Reply previewPicture(const Font &font, const Request &)
+Reply previewPicture(const Font &font, const FontFace &face, const Request &)
 {
     const struct
     {
@@ -138,7 +138,6 @@ Reply previewPicture(const Font &font, const Request &)
         int baseline;
         QColor color;
     } lines[] = {{48, 240, kInk}, {48, 304, kInk}, {34, 386, kLightInk}};
-    const FontFace face(font.bytes());
     QImage image(kPreviewSize, QImage::Format_RGB32);
     image.fill(kPaper);
     const qreal width = image.width() - 2 * kPreviewMargin;
@@ -152,36 +151,35 @@ Reply previewPicture(const Font &font, const Request &)
     return png(image);
 }
 
-Reply menuListPicture(const Font &font, const Request &)
+Reply menuListPicture(const Font &font, const FontFace &face, const Request &)
 {
     QImage image(kMenuListSize, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    drawLine(image, nameLine(font, FontFace(font.bytes()), 36, true), QPointF(2, 40), image.width() - 4,
-             kInk);
+    drawLine(image, nameLine(font, face, 36, true), QPointF(2, 40), image.width() - 4, kInk);
     return png(image);
 }
 
-Reply fontFile(const Font &font, const Request &)
+Reply fontFile(const Font &, const FontFace &face, const Request &)
 {
-    return {font.bytes(), "font/ttf"};
+    return {face.file(), "font/ttf"};
 }
 
-Reply packedFontFile(const Font &font, const Request &)
+Reply packedFontFile(const Font &font, const FontFace &face, const Request &)
 {
     QBuffer buffer;
     QuaZip zip(&buffer);
     zip.open(QuaZip::mdCreate);
     QuaZipFile entry(&zip);
     entry.open(QIODevice::WriteOnly, QuaZipNewInfo(QString::number(font.id) + ".ttf"));
-    entry.write(font.bytes());
+    entry.write(face.file());
     entry.close();
     zip.close();
     return {buffer.data(), "application/zip"};
 }
 
-Reply subsetFile(const Font &font, const Request &request)
+Reply subsetFile(const Font &font, const FontFace &face, const Request &request)
 {
-    const QByteArray subset = FontFace(font.bytes()).subset(request.query.value("text", font.name));
+    const QByteArray subset = face.subset(request.query.value("text", font.name));
     return subset.isEmpty() ? Reply::error(500, "the font cannot be cut") : Reply{subset, "font/ttf"};
 }
 
@@ -189,20 +187,23 @@ Reply subsetFile(const Font &font, const Request &request)
 
 void addFileRoutes(Service &service)
 {
-    const std::pair<const char *, Reply (*)(const Font &, const Request &)> files[] = {
+    const std::pair<const char *, Reply (*)(const Font &, const FontFace &, const Request &)> files[] = {
         {R"(/files/fonts/(\d+)\.ttf)", fontFile},           {R"(/files/fonts/(\d+)\.zip)", packedFontFile},
         {R"(/files/subsets/(\d+)\.subset)", subsetFile},    {R"(/files/previews/(\d+)\.png)", previewPicture},
         {R"(/files/menulist/(\d+)\.png)", menuListPicture},
     };
     for (const auto &file : files) {
-        service.route(
-            "GET", file.first, Access::Anyone, [&service, make = file.second](const Request &request) {
-                const Font *font = service.catalogue().byId(request.captures[0].toLongLong());
-                // A file may have left the folder since it was scanned.
-                if (!font || !QFileInfo(font->path).isReadable())
-                    return Reply::error(404, "no such font");
-                return Reply::deferred([font = *font, request, make] { return make(font, request); });
-            });
+        service.route("GET", file.first, Access::Anyone,
+                      [&service, make = file.second](const Request &request) {
+                          const Font *font = service.catalogue().byId(request.captures[0].toLongLong());
+                          // A file may have left the folder since it was scanned.
+                          if (!font || !QFileInfo(font->path).isReadable())
+                              return Reply::error(404, "no such font");
+                          return Reply::deferred([&service, font = *font, request, make] {
+                              const std::shared_ptr<const FontFace> face = service.faces().faceOf(font);
+                              return face ? make(font, *face, request) : Reply::error(404, "no such font");
+                          });
+                      });
     }
 }
 

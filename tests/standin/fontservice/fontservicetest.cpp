@@ -5,11 +5,13 @@
 
 #include <QBuffer>
 #include <QCryptographicHash>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
 #include <QRawFont>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QtEndian>
@@ -117,6 +119,16 @@ int inkedRows(const QImage &picture)
         }
         return false;
     }));
+}
+
+// The service's own memory, without the files that it maps, in bytes.
+qint64 serviceMemory()
+{
+    const QJsonObject published =
+        QJsonDocument::fromJson(readFile(TestProfile::current().path("service.json"))).object();
+    const QByteArray status = readFile(QString("/proc/%1/status").arg(published["pid"].toInt()));
+    const QRegularExpressionMatch anonymous = QRegularExpression(R"(RssAnon:\s*(\d+) kB)").match(status);
+    return anonymous.hasMatch() ? anonymous.captured(1).toLongLong() * 1024 : -1;
 }
 
 QString idOf(const QJsonObject &font)
@@ -467,6 +479,48 @@ private slots:
         QCOMPARE(fetchWith({{"delayMs", 100}, {"bytesPerSecond", size * 5}}).size(), size);
         QVERIFY(clock.elapsed() >= 295);
         QCOMPARE(md5(fetch(font["download_url"])), font["md5"].toString());
+    }
+
+    // The largest fonts, their pictures and subsets, asked for over several connections at once as the
+    // drop-downs of a few applications do.
+    void keepsItsMemoryWithinTheFolderWhateverItServes()
+    {
+        constexpr int kRequests = 480;
+        constexpr int kConnections = 8;
+        constexpr qint64 kAllowance = qint64(200) << 20;
+        QList<QJsonObject> fonts = service().fonts();
+        std::sort(fonts.begin(), fonts.end(), [](const QJsonObject &a, const QJsonObject &b) {
+            return a["file_size"].toInt() > b["file_size"].toInt();
+        });
+        fonts = fonts.mid(0, 5);
+        QStringList targets;
+        for (int i = 0; i < kRequests; ++i) {
+            const QString id = idOf(fonts[i % fonts.size()]);
+            const QString kinds[] = {
+                "/files/fonts/" + id + ".ttf", "/files/previews/" + id + ".png",
+                "/files/subsets/" + id + ".subset?text=" + QUrl::toPercentEncoding(QString("永字%1").arg(i))};
+            targets << kinds[i / fonts.size() % std::size(kinds)];
+        }
+        std::vector<std::future<int>> connections;
+        for (int connection = 0; connection < kConnections; ++connection) {
+            connections.push_back(std::async(std::launch::async, [&targets, connection] {
+                int answered = 0;
+                for (int i = connection; i < targets.size(); i += kConnections)
+                    answered += service().call("GET", targets[i]).status == 200;
+                return answered;
+            }));
+        }
+        int answered = 0;
+        for (std::future<int> &connection : connections)
+            answered += connection.get();
+        QCOMPARE(answered, kRequests);
+
+        qint64 folderSize = 0;
+        for (QDirIterator files(service().fontsFolder(), QDir::Files); files.hasNext();)
+            folderSize += QFileInfo(files.next()).size();
+        const qint64 memory = serviceMemory();
+        QVERIFY2(memory >= 0 && memory <= folderSize + kAllowance,
+                 qPrintable(QString("%1 MB for a folder of %2 MB").arg(memory >> 20).arg(folderSize >> 20)));
     }
 
     void refusesAnEmptyFolderInOneLine()
