@@ -282,29 +282,36 @@ std::array<int, 4> FontFace::distanceFromRegular() const
     constexpr int kNormalWeight = 400;
     constexpr int kBoldWeight = 700;
     constexpr int kNormalWidth = 5;
+    // Where the tables keep it.
+    constexpr int kMacStyleAt = 44;
+    constexpr int kWeightClassAt = 4;
+    constexpr int kWidthClassAt = 6;
+    constexpr int kSelectionAt = 62;
+    enum MacStyle { Bold = 0x1, Italic = 0x2, Condensed = 0x20, Extended = 0x40 };
+    enum Selection { ItalicSelected = 0x1, ObliqueSelected = 0x200 };
+
     const QString style = names(m_face.get(), HB_OT_NAME_ID_FONT_SUBFAMILY).value(0) + ' ' + weight();
     const auto says = [&style](const char *word) { return style.contains(word, Qt::CaseInsensitive); };
     bool slanted = says("Italic") || says("Oblique");
-    int weight = says("Bold") ? kBoldWeight : kNormalWeight;
-    int width = kNormalWidth;
+    int weightClass = says("Bold") ? kBoldWeight : kNormalWeight;
+    int widthClass = kNormalWidth;
 
     const QByteArray head = tableOf(m_face.get(), HB_TAG('h', 'e', 'a', 'd'));
-    if (head.size() >= 46) {
-        const quint16 macStyle = wordAt(head, 44);
-        slanted = macStyle & 0x2;
-        weight = macStyle & 0x1 ? kBoldWeight : kNormalWeight;
-        width = macStyle & 0x20 ? kNormalWidth - 1 : macStyle & 0x40 ? kNormalWidth + 1 : kNormalWidth;
+    if (head.size() >= kMacStyleAt + 2) {
+        const quint16 macStyle = wordAt(head, kMacStyleAt);
+        slanted = macStyle & Italic;
+        weightClass = macStyle & Bold ? kBoldWeight : kNormalWeight;
+        widthClass = kNormalWidth - bool(macStyle & Condensed) + bool(macStyle & Extended);
     }
     const QByteArray os2 = tableOf(m_face.get(), HB_TAG('O', 'S', '/', '2'));
-    if (os2.size() >= 64) {
-        // Italic or oblique.
-        slanted = slanted || (wordAt(os2, 62) & 0x201);
-        weight = wordAt(os2, 4);
-        width = wordAt(os2, 6);
+    if (os2.size() >= kSelectionAt + 2) {
+        slanted = slanted || (wordAt(os2, kSelectionAt) & (ItalicSelected | ObliqueSelected));
+        weightClass = wordAt(os2, kWeightClassAt);
+        widthClass = wordAt(os2, kWidthClassAt);
     }
     // Where faces are alike in all that, a name that calls for another style loses.
     const bool otherByName = says("Bold") || says("Italic") || says("Oblique");
-    return {slanted, std::abs(weight - kNormalWeight), std::abs(width - kNormalWidth), otherByName};
+    return {slanted, std::abs(weightClass - kNormalWeight), std::abs(widthClass - kNormalWidth), otherByName};
 }
 
 QStringList FontFace::nameLanguages() const
