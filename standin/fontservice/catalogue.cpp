@@ -41,46 +41,54 @@ QByteArray md5(const QByteArray &bytes)
 QStringList fontFiles(const QString &folder)
 {
     QStringList paths;
-    QDirIterator files(folder, {"*.ttf", "*.otf"}, QDir::Files, QDirIterator::Subdirectories);
+    QDirIterator files(folder, {"*.ttf", "*.otf", "*.ttc", "*.otc"}, QDir::Files,
+                       QDirIterator::Subdirectories);
     while (files.hasNext())
         paths << files.next();
     paths.sort();
     return paths;
 }
 
-Font describe(const QString &path, const QByteArray &bytes, const FontFace &face)
+Font describe(const QString &path, int faceIndex, const FontFace &face)
 {
+    const QByteArray file = face.file();
     Font font;
     font.name = face.name();
     font.namesInAllLanguages = face.namesInAllLanguages();
     font.family = face.family();
     font.weight = face.weight();
     font.path = path;
-    font.md5 = md5(bytes).toHex();
-    font.size = bytes.size();
-    font.isChinese = face.covers("永字");
+    font.faceIndex = faceIndex;
+    font.md5 = md5(file).toHex();
+    font.size = file.size();
     // No subset of the name can be cut from a font that lacks its letters.
     font.hasNameSubset = face.covers(font.name);
     return font;
 }
 
-// Of several files with one name, the regular style stands for them.
+// Of several faces with one name, the one nearest to regular stands for them; of equals, the first.
 QMap<QString, Font> readFonts(const QString &folder)
 {
     QMap<QString, Font> fonts;
-    QSet<QString> regular;
+    QHash<QString, std::array<int, 4>> nearest;
     for (const QString &path : fontFiles(folder)) {
         const QByteArray bytes = readFile(path);
-        const FontFace face(bytes);
-        if (!face.isValid()) {
+        const int faceCount = FontFace::faceCount(bytes);
+        if (faceCount == 0)
             qWarning("Skipping %s: not a font", qUtf8Printable(path));
-            continue;
+        for (int index = 0; index < faceCount; ++index) {
+            const FontFace face(bytes, index);
+            if (!face.isValid()) {
+                qWarning("Skipping face %d of %s: not a font", index, qUtf8Printable(path));
+                continue;
+            }
+            const QString name = face.name();
+            const std::array<int, 4> distance = face.distanceFromRegular();
+            if (fonts.contains(name) && nearest.value(name) <= distance)
+                continue;
+            fonts.insert(name, describe(path, index, face));
+            nearest.insert(name, distance);
         }
-        const QString name = face.name();
-        if (!fonts.contains(name) || (face.isRegular() && !regular.contains(name)))
-            fonts.insert(name, describe(path, bytes, face));
-        if (face.isRegular())
-            regular.insert(name);
     }
     return fonts;
 }
@@ -122,7 +130,7 @@ const Font *findFont(std::initializer_list<const QVector<Font> *> lists, Test te
 
 QByteArray Font::bytes() const
 {
-    const QByteArray file = readFile(path);
+    const QByteArray file = FontFace(readFile(path), faceIndex).file();
     return isPlaceholder && !file.isEmpty() ? renamedFont(file, name) : file;
 }
 
@@ -152,7 +160,7 @@ void Catalogue::makePlaceholders()
         if (!source || byName(placeholder.name))
             continue;
         const QByteArray bytes = renamedFont(source->bytes(), placeholder.name);
-        Font font = describe(source->path, bytes, FontFace(bytes));
+        Font font = describe(source->path, source->faceIndex, FontFace(bytes));
         font.isPlaceholder = true;
         assignTraits(font, {});
         while (byId(font.id))

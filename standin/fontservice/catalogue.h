@@ -13,21 +13,25 @@ struct Font
     QString family;
     QString weight;
     QString path;
+    // The face's place in its file, which may be a collection of several.
+    int faceIndex = 0;
+    // Those of the font file as it is served: of the face alone where the file is a collection.
     QString md5;
     qint64 size = 0;
     QString authorId;
     bool isVip = false;
     bool isBusiness = false;
-    bool isChinese = false;
     bool hasNameSubset = true;
     // The file is another font's, and is served under this name.
     bool isPlaceholder = false;
 
+    // The font file as it is served, read afresh.
     QByteArray bytes() const;
 };
 
-// The fonts of one folder, one for each family name. Fonts that look different come first; the further
-// weights of a family follow after them.
+// The fonts of one folder, one for each family name, of the font files and of every face of the collections.
+// Of several faces with one name, the one nearest to regular stands for them. Fonts that look different come
+// first; the further weights of a family follow after them.
 class Catalogue
 {
 public:

@@ -18,12 +18,34 @@ auto owned(T *object, void (*destroy)(T *))
     return std::unique_ptr<T, void (*)(T *)>(object, destroy);
 }
 
-hb_face_t *createFace(const QByteArray &bytes)
+auto blobOf(const QByteArray &bytes)
 {
-    const auto blob =
-        owned(hb_blob_create(bytes.constData(), bytes.size(), HB_MEMORY_MODE_READONLY, nullptr, nullptr),
-              hb_blob_destroy);
-    return hb_face_create(blob.get(), 0);
+    return owned(hb_blob_create(bytes.constData(), bytes.size(), HB_MEMORY_MODE_READONLY, nullptr, nullptr),
+                 hb_blob_destroy);
+}
+
+hb_face_t *createFace(const QByteArray &bytes, int index = 0)
+{
+    return hb_face_create(blobOf(bytes).get(), unsigned(index));
+}
+
+bool isCollection(const QByteArray &file)
+{
+    return file.startsWith("ttcf");
+}
+
+// The bytes of a table, or empty where the face has none.
+QByteArray tableOf(hb_face_t *face, hb_tag_t tag)
+{
+    const auto table = owned(hb_face_reference_table(face, tag), hb_blob_destroy);
+    unsigned size = 0;
+    const char *data = hb_blob_get_data(table.get(), &size);
+    return QByteArray(data, int(size));
+}
+
+quint16 wordAt(const QByteArray &table, int offset)
+{
+    return offset + 2 <= table.size() ? qFromBigEndian<quint16>(table.constData() + offset) : 0;
 }
 
 QString nameIn(hb_face_t *face, hb_ot_name_id_t id, hb_language_t language)
@@ -114,6 +136,30 @@ QByteArray bytesOf(hb_face_t *face)
     return QByteArray(data, int(size));
 }
 
+// A font file of its own with the face's tables, one of them replaced where a tag is given.
+QByteArray rebuilt(hb_face_t *face, hb_tag_t replacedTag = 0, const QByteArray &replacement = {})
+{
+    const auto builder = owned(hb_face_builder_create(), hb_face_destroy);
+    hb_tag_t tags[32];
+    unsigned count = std::size(tags);
+    for (unsigned start = 0; count == std::size(tags); start += count) {
+        hb_face_get_table_tags(face, start, &count, tags);
+        for (unsigned i = 0; i < count; ++i) {
+            if (tags[i] == replacedTag)
+                continue;
+            const auto table = owned(hb_face_reference_table(face, tags[i]), hb_blob_destroy);
+            hb_face_builder_add_table(builder.get(), tags[i], table.get());
+        }
+    }
+    if (replacedTag) {
+        const auto table = owned(hb_blob_create(replacement.constData(), replacement.size(),
+                                                HB_MEMORY_MODE_DUPLICATE, nullptr, nullptr),
+                                 hb_blob_destroy);
+        hb_face_builder_add_table(builder.get(), replacedTag, table.get());
+    }
+    return bytesOf(builder.get());
+}
+
 bool mapsAnyOf(hb_face_t *face, const QString &text)
 {
     const auto font = owned(hb_font_create(face), hb_font_destroy);
@@ -185,31 +231,30 @@ QByteArray withSymbolCmap(const QByteArray &subset, hb_face_t *whole, const QVec
         if (code <= 0xffff && hb_font_get_nominal_glyph(font.get(), character, &glyph))
             glyphs.insert(quint16(code), quint16(glyph));
     }
-    const QByteArray cmap = symbolCmap(glyphs);
-
     const auto cut = owned(createFace(subset), hb_face_destroy);
-    const auto builder = owned(hb_face_builder_create(), hb_face_destroy);
-    hb_tag_t tags[64];
-    unsigned count = std::size(tags);
-    hb_face_get_table_tags(cut.get(), 0, &count, tags);
-    for (unsigned i = 0; i < count; ++i) {
-        const auto table = owned(hb_face_reference_table(cut.get(), tags[i]), hb_blob_destroy);
-        hb_face_builder_add_table(builder.get(), tags[i], table.get());
-    }
-    const auto table =
-        owned(hb_blob_create(cmap.constData(), cmap.size(), HB_MEMORY_MODE_DUPLICATE, nullptr, nullptr),
-              hb_blob_destroy);
-    hb_face_builder_add_table(builder.get(), HB_TAG('c', 'm', 'a', 'p'), table.get());
-    return bytesOf(builder.get());
+    return rebuilt(cut.get(), HB_TAG('c', 'm', 'a', 'p'), symbolCmap(glyphs));
 }
 
 } // namespace
 
-FontFace::FontFace(const QByteArray &bytes) : m_bytes(bytes), m_face(createFace(m_bytes), hb_face_destroy) {}
+FontFace::FontFace(const QByteArray &file, int index)
+    : m_bytes(file)
+    , m_face(createFace(m_bytes, index), hb_face_destroy)
+{}
+
+int FontFace::faceCount(const QByteArray &file)
+{
+    return int(hb_face_count(blobOf(file).get()));
+}
 
 bool FontFace::isValid() const
 {
     return hb_face_get_glyph_count(m_face.get()) > 0 && !name().isEmpty();
+}
+
+QByteArray FontFace::file() const
+{
+    return isCollection(m_bytes) ? rebuilt(m_face.get()) : m_bytes;
 }
 
 QString FontFace::name() const
@@ -232,11 +277,54 @@ QString FontFace::weight() const
     return names(m_face.get(), HB_OT_NAME_ID_TYPOGRAPHIC_SUBFAMILY).value(0, QStringLiteral("Regular"));
 }
 
-bool FontFace::isRegular() const
+std::array<int, 4> FontFace::distanceFromRegular() const
 {
-    const QString style = names(m_face.get(), HB_OT_NAME_ID_FONT_SUBFAMILY).value(0);
-    return !style.contains("Bold", Qt::CaseInsensitive) && !style.contains("Italic", Qt::CaseInsensitive)
-           && !weight().contains("Italic", Qt::CaseInsensitive);
+    constexpr int kNormalWeight = 400;
+    constexpr int kBoldWeight = 700;
+    constexpr int kNormalWidth = 5;
+    // Where the tables keep it.
+    constexpr int kMacStyleAt = 44;
+    constexpr int kWeightClassAt = 4;
+    constexpr int kWidthClassAt = 6;
+    constexpr int kSelectionAt = 62;
+    enum MacStyle { Bold = 0x1, Italic = 0x2, Condensed = 0x20, Extended = 0x40 };
+    enum Selection { ItalicSelected = 0x1, ObliqueSelected = 0x200 };
+
+    const QString style = names(m_face.get(), HB_OT_NAME_ID_FONT_SUBFAMILY).value(0) + ' ' + weight();
+    const auto says = [&style](const char *word) { return style.contains(word, Qt::CaseInsensitive); };
+    bool slanted = says("Italic") || says("Oblique");
+    int weightClass = says("Bold") ? kBoldWeight : kNormalWeight;
+    int widthClass = kNormalWidth;
+
+    const QByteArray head = tableOf(m_face.get(), HB_TAG('h', 'e', 'a', 'd'));
+    if (head.size() >= kMacStyleAt + 2) {
+        const quint16 macStyle = wordAt(head, kMacStyleAt);
+        slanted = macStyle & Italic;
+        weightClass = macStyle & Bold ? kBoldWeight : kNormalWeight;
+        widthClass = kNormalWidth - bool(macStyle & Condensed) + bool(macStyle & Extended);
+    }
+    const QByteArray os2 = tableOf(m_face.get(), HB_TAG('O', 'S', '/', '2'));
+    if (os2.size() >= kSelectionAt + 2) {
+        slanted = slanted || (wordAt(os2, kSelectionAt) & (ItalicSelected | ObliqueSelected));
+        weightClass = wordAt(os2, kWeightClassAt);
+        widthClass = wordAt(os2, kWidthClassAt);
+    }
+    // Where faces are alike in all that, a name that calls for another style loses.
+    const bool otherByName = says("Bold") || says("Italic") || says("Oblique");
+    return {slanted, std::abs(weightClass - kNormalWeight), std::abs(widthClass - kNormalWidth), otherByName};
+}
+
+QStringList FontFace::nameLanguages() const
+{
+    QStringList languages;
+    unsigned count = 0;
+    const hb_ot_name_entry_t *entries = hb_ot_name_list_names(m_face.get(), &count);
+    for (unsigned i = 0; i < count; ++i) {
+        const QString language = hb_language_to_string(entries[i].language);
+        if (!language.isEmpty() && !language.startsWith("en") && !languages.contains(language))
+            languages << language;
+    }
+    return languages;
 }
 
 bool FontFace::covers(const QString &text) const

@@ -4,26 +4,40 @@
 #include <QPainterPath>
 #include <QStringList>
 
+#include <array>
 #include <memory>
 
 struct hb_face_t;
 
 namespace fontservice {
 
-// One font file, read through HarfBuzz. It needs no font database, so it works on any thread.
+// One face of a font file, read through HarfBuzz. It needs no font database, so it works on any thread, also
+// on several at once.
 class FontFace
 {
 public:
-    explicit FontFace(const QByteArray &bytes);
+    // The index chooses a face of a collection (.ttc, .otc); a plain font file has only the first.
+    explicit FontFace(const QByteArray &file, int index = 0);
+
+    // 1 for a plain font file, 0 for what is no font at all.
+    static int faceCount(const QByteArray &file);
 
     bool isValid() const;
+    // The face as a font file of its own: the file itself, or for a face of a collection its tables cut out
+    // into a file of their own, the same bytes each time.
+    QByteArray file() const;
     // The name that applications list, such as "Lato Black"; in English where the file has several.
     QString name() const;
     QStringList namesInAllLanguages() const;
     // The two halves of that name: "Lato" and "Black".
     QString family() const;
     QString weight() const;
-    bool isRegular() const;
+    // How far the face stands from its family's regular, as its tables tell: slanted or upright, then how far
+    // from the normal weight and from the normal width; then, where the tables do not tell faces apart, by
+    // the words of its style name. Less is nearer.
+    std::array<int, 4> distanceFromRegular() const;
+    // The languages that the name table has names in, such as "ja" or "zh-cn"; English ones left out.
+    QStringList nameLanguages() const;
     bool covers(const QString &text) const;
     // Up to `count` letters of the script that the font has most letters of, in the order of their code
     // points; in a font without letters, its other signs of a script. Empty for a font of private symbols.

@@ -9,12 +9,15 @@
 #include <QUrl>
 
 #include <csignal>
+#include <malloc.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 using namespace fontservice;
 
 namespace {
+
+constexpr int kLargeBlock = 128 * 1024;
 
 int fail(const QString &message)
 {
@@ -48,6 +51,11 @@ bool publish(const QString &addressFile, const QString &address)
 
 int main(int argc, char **argv)
 {
+    // Each of the server's threads gets an arena of the allocator, which after the first large block is freed
+    // takes later large blocks (a font file, the plan of a subset, a reply) from the arenas too, and keeps
+    // them there once freed: memory would grow with every thread that served a font. Large blocks are mapped
+    // of their own and given back as they are freed.
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
     const QCoreApplication application(argc, argv);
     const QString addons =
         qEnvironmentVariable("GLYPHORA_ADDONS", QCoreApplication::applicationDirPath() + "/../addons");

@@ -10,12 +10,15 @@ namespace {
 constexpr int kRememberedRequests = 5000;
 constexpr int kPlainKind = 1;
 constexpr int kVipKind = 3;
+// Enough for a few collections of Chinese, Japanese and Korean faces.
+constexpr qint64 kFaceCacheBytes = qint64(128) << 20;
 
 } // namespace
 
 Service::Service(const Folders &folders)
     : m_folders(folders)
     , m_catalogue(folders.fonts)
+    , m_faces(kFaceCacheBytes)
     , m_accounts(folders.profile + "/service-accounts.json")
 {
     m_catalogue.scan();

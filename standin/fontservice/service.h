@@ -2,6 +2,7 @@
 
 #include "fontservice/accounts.h"
 #include "fontservice/catalogue.h"
+#include "fontservice/facecache.h"
 #include "fontservice/faults.h"
 #include "fontservice/message.h"
 
@@ -23,7 +24,8 @@ struct Folders
 enum class Access { Anyone, SignedIn };
 
 // The routes and what they share. Handlers run one at a time, so they need no locks of their own. The work
-// that a reply leaves for later runs beside other requests, so it may use only what it holds itself.
+// that a reply leaves for later runs beside other requests, so it may use only what it holds itself and the
+// faces, which are safe on any thread.
 class Service
 {
 public:
@@ -46,6 +48,7 @@ public:
 
     const Folders &folders() const { return m_folders; }
     Catalogue &catalogue() { return m_catalogue; }
+    FaceCache &faces() { return m_faces; }
     Accounts &accounts() { return m_accounts; }
 
     void setAddress(const QString &address) { m_address = address; }
@@ -75,6 +78,7 @@ private:
     Folders m_folders;
     QString m_address;
     Catalogue m_catalogue;
+    FaceCache m_faces;
     Accounts m_accounts;
     Faults m_faults;
     QVector<Route> m_routes;

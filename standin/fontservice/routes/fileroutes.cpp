@@ -38,18 +38,43 @@ Reply png(const QImage &image)
     return {buffer.data(), "image/png"};
 }
 
-// Three lines of what the font can write: its own script where it has no Latin letters.
-QStringList sampleLines(const Font &font, const FontFace &face)
+// The texts of a font that writes Chinese, Korean or Japanese: a heading and a line of one text. Of those
+// that a font covers, the one of a language that the font has names in is chosen, or else the first: a Korean
+// font has kana and hanja too, a Japanese one has traditional forms.
+const struct
+{
+    // The beginnings of name-table languages.
+    QStringList languages;
+    QString heading;
+    QString line;
+} kSamples[] = {
+    {{"zh-cn", "zh-sg", "zh-hans"}, "永和九年 岁在癸丑", "天朗气清，惠风和畅"},
+    {{"ko"}, "키스의 고유조건은", "입술끼리 만나야 하고"},
+    {{"ja"}, "色は匂へど 散りぬるを", "我が世誰ぞ 常ならむ"},
+    {{"zh-tw", "zh-hk", "zh-mo", "zh-hant"}, "永和九年 歲在癸丑", "天朗氣清，惠風和暢"},
+};
+
+struct Sample
+{
+    // Empty where the name stands as the heading.
+    QString heading;
+    QStringList lines;
+};
+
+bool hasNamesIn(const FontFace &face, const QStringList &languages)
+{
+    const QStringList named = face.nameLanguages();
+    return std::any_of(named.begin(), named.end(), [&languages](const QString &language) {
+        return std::any_of(languages.begin(), languages.end(),
+                           [&language](const QString &start) { return language.startsWith(start); });
+    });
+}
+
+// Lines of the font's own letters where it has no Latin ones.
+QStringList letterLines(const FontFace &face)
 {
     constexpr int kLettersPerLine = 12;
     constexpr int kLettersPerWord = 6;
-    const QString alphabet = "ABCDEFG abcdefg 0123456789";
-    if (font.isChinese)
-        return {"天朗气清，惠风和畅", "The quick brown fox", alphabet};
-    const QStringList pangram{"The quick brown fox jumps", "over the lazy dog", alphabet};
-    if (face.covers(pangram.join(' ')))
-        return pangram;
-
     const QString letters = face.letters(3 * kLettersPerLine);
     QStringList lines;
     for (int start = 0; start < letters.size(); start += kLettersPerLine) {
@@ -59,6 +84,34 @@ QStringList sampleLines(const Font &font, const FontFace &face)
         lines << line;
     }
     return lines;
+}
+
+// What the font can write: a text in its language, a pangram, or else its own letters. Only lines that the
+// font covers, since a character that it lacks would be drawn as a box.
+Sample sampleOf(const FontFace &face)
+{
+    const QString alphabet = "ABCDEFG abcdefg 0123456789";
+    const auto coversSample = [&face](const auto &sample) {
+        return face.covers(sample.heading + sample.line);
+    };
+    const auto *chosen = std::find_if(std::begin(kSamples), std::end(kSamples), [&](const auto &sample) {
+        return coversSample(sample) && hasNamesIn(face, sample.languages);
+    });
+    if (chosen == std::end(kSamples))
+        chosen = std::find_if(std::begin(kSamples), std::end(kSamples), coversSample);
+
+    Sample sample;
+    const QStringList pangram{"The quick brown fox jumps", "over the lazy dog", alphabet};
+    if (chosen != std::end(kSamples))
+        sample = {chosen->heading, {chosen->line, "The quick brown fox", alphabet}};
+    else if (face.covers(pangram.join(' ')))
+        sample.lines = pangram;
+    else
+        sample.lines = letterLines(face);
+    sample.lines.erase(std::remove_if(sample.lines.begin(), sample.lines.end(),
+                                      [&face](const QString &line) { return !face.covers(line); }),
+                       sample.lines.end());
+    return sample;
 }
 
 // The name in the font's face, or in the interface font where the font lacks its letters; then, in the
@@ -77,7 +130,7 @@ QPainterPath nameLine(const Font &font, const FontFace &face, qreal pixelSize, b
     return line;
 }
 
-Reply previewPicture(const Font &font, const Request &)
+Reply previewPicture(const Font &font, const FontFace &face, const Request &)
 {
     const struct
     {
@@ -85,55 +138,48 @@ Reply previewPicture(const Font &font, const Request &)
         int baseline;
         QColor color;
     } lines[] = {{48, 240, kInk}, {48, 304, kInk}, {34, 386, kLightInk}};
-    const FontFace face(font.bytes());
     QImage image(kPreviewSize, QImage::Format_RGB32);
     image.fill(kPaper);
     const qreal width = image.width() - 2 * kPreviewMargin;
-    const QString heading = font.isChinese ? "永和九年 岁在癸丑" : QString();
+    const Sample sample = sampleOf(face);
     drawLine(image,
-             face.covers(heading) && !heading.isEmpty() ? face.outline(heading, 84)
-                                                        : nameLine(font, face, 84, false),
+             sample.heading.isEmpty() ? nameLine(font, face, 84, false) : face.outline(sample.heading, 84),
              QPointF(kPreviewMargin, 140), width, kInk);
-    const QStringList texts = sampleLines(font, face);
-    for (int i = 0; i < texts.size() && i < int(std::size(lines)); ++i) {
-        // A character that the font lacks would be drawn as a box.
-        if (face.covers(texts[i]))
-            drawLine(image, face.outline(texts[i], lines[i].pixelSize),
-                     QPointF(kPreviewMargin, lines[i].baseline), width, lines[i].color);
-    }
+    for (int i = 0; i < sample.lines.size() && i < int(std::size(lines)); ++i)
+        drawLine(image, face.outline(sample.lines[i], lines[i].pixelSize),
+                 QPointF(kPreviewMargin, lines[i].baseline), width, lines[i].color);
     return png(image);
 }
 
-Reply menuListPicture(const Font &font, const Request &)
+Reply menuListPicture(const Font &font, const FontFace &face, const Request &)
 {
     QImage image(kMenuListSize, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
-    drawLine(image, nameLine(font, FontFace(font.bytes()), 36, true), QPointF(2, 40), image.width() - 4,
-             kInk);
+    drawLine(image, nameLine(font, face, 36, true), QPointF(2, 40), image.width() - 4, kInk);
     return png(image);
 }
 
-Reply fontFile(const Font &font, const Request &)
+Reply fontFile(const Font &, const FontFace &face, const Request &)
 {
-    return {font.bytes(), "font/ttf"};
+    return {face.file(), "font/ttf"};
 }
 
-Reply packedFontFile(const Font &font, const Request &)
+Reply packedFontFile(const Font &font, const FontFace &face, const Request &)
 {
     QBuffer buffer;
     QuaZip zip(&buffer);
     zip.open(QuaZip::mdCreate);
     QuaZipFile entry(&zip);
     entry.open(QIODevice::WriteOnly, QuaZipNewInfo(QString::number(font.id) + ".ttf"));
-    entry.write(font.bytes());
+    entry.write(face.file());
     entry.close();
     zip.close();
     return {buffer.data(), "application/zip"};
 }
 
-Reply subsetFile(const Font &font, const Request &request)
+Reply subsetFile(const Font &font, const FontFace &face, const Request &request)
 {
-    const QByteArray subset = FontFace(font.bytes()).subset(request.query.value("text", font.name));
+    const QByteArray subset = face.subset(request.query.value("text", font.name));
     return subset.isEmpty() ? Reply::error(500, "the font cannot be cut") : Reply{subset, "font/ttf"};
 }
 
@@ -141,20 +187,23 @@ Reply subsetFile(const Font &font, const Request &request)
 
 void addFileRoutes(Service &service)
 {
-    const std::pair<const char *, Reply (*)(const Font &, const Request &)> files[] = {
+    const std::pair<const char *, Reply (*)(const Font &, const FontFace &, const Request &)> files[] = {
         {R"(/files/fonts/(\d+)\.ttf)", fontFile},           {R"(/files/fonts/(\d+)\.zip)", packedFontFile},
         {R"(/files/subsets/(\d+)\.subset)", subsetFile},    {R"(/files/previews/(\d+)\.png)", previewPicture},
         {R"(/files/menulist/(\d+)\.png)", menuListPicture},
     };
     for (const auto &file : files) {
-        service.route(
-            "GET", file.first, Access::Anyone, [&service, make = file.second](const Request &request) {
-                const Font *font = service.catalogue().byId(request.captures[0].toLongLong());
-                // A file may have left the folder since it was scanned.
-                if (!font || !QFileInfo(font->path).isReadable())
-                    return Reply::error(404, "no such font");
-                return Reply::deferred([font = *font, request, make] { return make(font, request); });
-            });
+        service.route("GET", file.first, Access::Anyone,
+                      [&service, make = file.second](const Request &request) {
+                          const Font *font = service.catalogue().byId(request.captures[0].toLongLong());
+                          // A file may have left the folder since it was scanned.
+                          if (!font || !QFileInfo(font->path).isReadable())
+                              return Reply::error(404, "no such font");
+                          return Reply::deferred([&service, font = *font, request, make] {
+                              const std::shared_ptr<const FontFace> face = service.faces().faceOf(font);
+                              return face ? make(font, *face, request) : Reply::error(404, "no such font");
+                          });
+                      });
     }
 }
 

@@ -11,8 +11,11 @@ Reply previewSubset(Service &service, const Request &request)
     const Font *font = service.catalogue().byId(request.param("fid").toLongLong());
     if (!font)
         return Reply::error(404, "no such font");
-    return Reply::deferred([font = *font, word = request.param("word")] {
-        const QByteArray subset = FontFace(font.bytes()).subset(word);
+    return Reply::deferred([&service, font = *font, word = request.param("word")] {
+        const std::shared_ptr<const FontFace> face = service.faces().faceOf(font);
+        if (!face)
+            return Reply::error(404, "no such font");
+        const QByteArray subset = face->subset(word);
         return subset.isEmpty() ? Reply::error(500, "the font cannot be cut") : Reply{subset, "font/ttf"};
     });
 }

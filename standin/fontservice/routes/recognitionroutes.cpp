@@ -40,9 +40,9 @@ QImage thumbnailOf(const QImage &picture)
     return image.copy(ink).scaled(kThumbnailSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-QImage pictureOfName(const Font &font)
+QImage pictureOfName(const Font &font, const FontFace &face)
 {
-    const QPainterPath name = FontFace(font.bytes()).outline(font.name, 32);
+    const QPainterPath name = face.outline(font.name, 32);
     const QRect bounds = name.boundingRect().toAlignedRect().adjusted(-2, -2, 2, 2);
     QImage image = whiteImage(bounds.size());
     QPainter painter(&image);
@@ -65,23 +65,25 @@ int distance(const QImage &a, const QImage &b)
 
 void addRecognitionRoutes(Service &service)
 {
-    service.route("POST", "/proxy/cloudfont/pc/v1/ttf_recognize", Access::Anyone,
-                  [&service](const Request &request) {
-                      const QImage picture = QImage::fromData(request.body);
-                      if (picture.isNull())
-                          return Reply::error(400, "not a picture");
-                      // Every font file is read and drawn.
-                      return Reply::deferred([&service, picture, fonts = service.catalogue().fonts(),
-                                              filename = request.query.value("filename")] {
-                          const QImage wanted = thumbnailOf(picture);
-                          QMultiMap<int, Font> byDistance;
-                          for (const Font &font : fonts)
-                              byDistance.insert(distance(wanted, thumbnailOf(pictureOfName(font))), font);
-                          return Reply::ok(QJsonObject{
-                              {"filename", filename},
-                              {"items", service.toJson(byDistance.values().mid(0, kMatchCount).toVector())}});
-                      });
-                  });
+    service.route(
+        "POST", "/proxy/cloudfont/pc/v1/ttf_recognize", Access::Anyone, [&service](const Request &request) {
+            const QImage picture = QImage::fromData(request.body);
+            if (picture.isNull())
+                return Reply::error(400, "not a picture");
+            // Every font file is read and drawn.
+            return Reply::deferred([&service, picture, fonts = service.catalogue().fonts(),
+                                    filename = request.query.value("filename")] {
+                const QImage wanted = thumbnailOf(picture);
+                QMultiMap<int, Font> byDistance;
+                for (const Font &font : fonts) {
+                    if (const std::shared_ptr<const FontFace> face = service.faces().faceOf(font))
+                        byDistance.insert(distance(wanted, thumbnailOf(pictureOfName(font, *face))), font);
+                }
+                return Reply::ok(QJsonObject{
+                    {"filename", filename},
+                    {"items", service.toJson(byDistance.values().mid(0, kMatchCount).toVector())}});
+            });
+        });
 }
 
 } // namespace fontservice

@@ -3,14 +3,21 @@
 #include "support/testfonts.h"
 #include "support/testprofile.h"
 
+#include <QBuffer>
 #include <QCryptographicHash>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QProcess>
 #include <QRawFont>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <QtEndian>
+
+#include <quazip.h>
+#include <quazipfile.h>
 
 #include <fcntl.h>
 #include <future>
@@ -43,6 +50,92 @@ bool mapsAnyOf(const QRawFont &font, const QString &text)
     });
 }
 
+// A collection of two faces from fonts-wqy-microhei, which the build installs.
+constexpr char kCollection[] = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+const QStringList kCollectedFaces{"WenQuanYi Micro Hei", "WenQuanYi Micro Hei Mono"};
+
+// Where a table of a font file of its own begins.
+int tableAt(const QByteArray &font, const char *tag)
+{
+    const int count = qFromBigEndian<quint16>(font.constData() + 4);
+    for (int i = 0; i < count; ++i) {
+        const char *record = font.constData() + 12 + 16 * i;
+        if (qstrncmp(record, tag, 4) == 0)
+            return int(qFromBigEndian<quint32>(record + 8));
+    }
+    qFatal("The font has no %s table", tag);
+}
+
+void setWord(QByteArray &font, const char *tag, int offset, quint16 value)
+{
+    qToBigEndian(value, font.data() + tableAt(font, tag) + offset);
+}
+
+// The style as OS/2 and head tell it: weight class, width class, fsSelection and macStyle.
+QByteArray withStyle(QByteArray font, const QVector<int> &style)
+{
+    setWord(font, "OS/2", 4, quint16(style[0]));
+    setWord(font, "OS/2", 6, quint16(style[1]));
+    setWord(font, "OS/2", 62, quint16(style[2]));
+    setWord(font, "head", 44, quint16(style[3]));
+    return font;
+}
+
+// A renamed font whose PostScript name is given in a language besides English.
+QByteArray withNameIn(QByteArray font, quint16 windowsLanguage)
+{
+    const int table = tableAt(font, "name");
+    const int count = qFromBigEndian<quint16>(font.constData() + table + 2);
+    for (int i = 0; i < count; ++i) {
+        char *record = font.data() + table + 6 + 12 * i;
+        if (qFromBigEndian<quint16>(record + 6) == 6)
+            qToBigEndian(windowsLanguage, record + 4);
+    }
+    return font;
+}
+
+QByteArray unpacked(const QByteArray &zipped)
+{
+    QBuffer buffer;
+    buffer.setData(zipped);
+    QuaZip zip(&buffer);
+    if (!zip.open(QuaZip::mdUnzip) || !zip.goToFirstFile())
+        return {};
+    QuaZipFile entry(&zip);
+    return entry.open(QIODevice::ReadOnly) ? entry.readAll() : QByteArray();
+}
+
+// How many of a preview's three sample rows have ink.
+int inkedRows(const QImage &picture)
+{
+    const std::pair<int, int> rows[] = {{185, 250}, {255, 318}, {340, 400}};
+    const QRgb paper = picture.pixel(0, 0);
+    return int(std::count_if(std::begin(rows), std::end(rows), [&](const std::pair<int, int> &row) {
+        for (int y = row.first; y < row.second; ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (picture.pixel(x, y) != paper)
+                    return true;
+            }
+        }
+        return false;
+    }));
+}
+
+// The service's own memory, without the files that it maps, in bytes.
+qint64 serviceMemory()
+{
+    const QJsonObject published =
+        QJsonDocument::fromJson(readFile(TestProfile::current().path("service.json"))).object();
+    const QByteArray status = readFile(QString("/proc/%1/status").arg(published["pid"].toInt()));
+    const QRegularExpressionMatch anonymous = QRegularExpression(R"(RssAnon:\s*(\d+) kB)").match(status);
+    return anonymous.hasMatch() ? anonymous.captured(1).toLongLong() * 1024 : -1;
+}
+
+QString idOf(const QJsonObject &font)
+{
+    return QString::number(font["id"].toVariant().toLongLong());
+}
+
 // Empty when the file passes, or when Debian's opentype-sanitizer is not installed.
 QString sanitizerComplaint(const QByteArray &font)
 {
@@ -68,6 +161,7 @@ public:
         writeFile(addons + "/demo/res/index.html", "<p>page</p>");
         writeFile(addons + "/demo/secret.txt", "secret");
         QFile::link(addons + "/demo/secret.txt", addons + "/demo/res/link.txt");
+        QFile::link(kCollection, service().fontsFolder() + "/wqy-microhei.ttc");
         service().stop();
         service().start();
     }
@@ -108,6 +202,133 @@ private slots:
         QImage blank = picture;
         blank.fill(picture.pixelColor(0, 0));
         QVERIFY(picture != blank);
+    }
+
+    // Each face is a font file of its own, on every road.
+    void servesEveryFaceOfACollection()
+    {
+        QStringList digests;
+        for (const QString &name : kCollectedFaces) {
+            const QJsonObject font = service().font(name);
+            QVERIFY2(!font.isEmpty(), qPrintable(name));
+            const QByteArray file = fetch(font["download_url"]);
+            QCOMPARE(md5(file), font["md5"].toString());
+            QCOMPARE(file.size(), font["file_size"].toInt());
+            QCOMPARE(QRawFont(file, 16).familyName(), name);
+            QCOMPARE(sanitizerComplaint(file), QString());
+            QCOMPARE(unpacked(service().call("GET", "/files/fonts/" + idOf(font) + ".zip").body), file);
+            digests << md5(file);
+
+            const QRawFont subset(fetch(font["cloud_font_data"]["font_preview_url"]), 16);
+            QCOMPARE(subset.familyName(), name);
+            QVERIFY(subset.supportsCharacter(QChar('W')));
+            const auto dialogSubset =
+                service().call("GET", "/proxy/preview-font/subset/pc?fid=" + idOf(font) + "&word=%E6%96%87");
+            QVERIFY(QRawFont(dialogSubset.body, 16).supportsCharacter(QChar(u'文')));
+
+            const QImage picture = QImage::fromData(fetch(font["cloud_font_data"]["font_big_preview"]));
+            QCOMPARE(inkedRows(picture), 3);
+        }
+        QCOMPARE(digests.removeDuplicates(), 0);
+    }
+
+    void startsOnAFolderOfCollections()
+    {
+        const QTemporaryDir folder;
+        QVERIFY(QFile::link(kCollection, folder.filePath("wqy-microhei.ttc")));
+        QProcess program;
+        program.start(TestProfile::buildFolder() + "/bin/glyphora-fontservice",
+                      {"--fonts", folder.path(), "--profile", folder.filePath("profile")});
+        QVERIFY(program.waitForReadyRead(kPatienceMs));
+        const QByteArray address = program.readLine();
+        program.kill();
+        program.waitForFinished();
+        QVERIFY2(address.startsWith("http://127.0.0.1:"), address.constData());
+    }
+
+    // The files are written so that the farther one comes first.
+    void servesTheFaceNearestToRegular_data()
+    {
+        QTest::addColumn<QVector<int>>("farther");
+        QTest::addColumn<QVector<int>>("nearer");
+        QTest::newRow("italic") << QVector<int>{400, 5, 0x01, 0x02} << QVector<int>{400, 5, 0x40, 0};
+        QTest::newRow("oblique") << QVector<int>{400, 5, 0x200, 0} << QVector<int>{400, 5, 0, 0};
+        QTest::newRow("italic in head only") << QVector<int>{400, 5, 0, 0x02} << QVector<int>{400, 5, 0, 0};
+        QTest::newRow("bold") << QVector<int>{700, 5, 0x20, 0x01} << QVector<int>{400, 5, 0x40, 0};
+        QTest::newRow("medium") << QVector<int>{500, 5, 0, 0} << QVector<int>{400, 5, 0x40, 0};
+        QTest::newRow("condensed") << QVector<int>{400, 3, 0, 0x20} << QVector<int>{400, 5, 0x40, 0};
+        QTest::newRow("oblique of a condensed family")
+            << QVector<int>{400, 4, 0x01, 0x22} << QVector<int>{400, 4, 0x40, 0x20};
+        QTest::newRow("bold upright before light oblique")
+            << QVector<int>{300, 5, 0x01, 0x02} << QVector<int>{700, 5, 0x20, 0x01};
+    }
+
+    void servesTheFaceNearestToRegular()
+    {
+        QFETCH(QVector<int>, farther);
+        QFETCH(QVector<int>, nearer);
+        const QString name = "Styled Family";
+        const QString folder = service().fontsFolder();
+        writeFile(folder + "/styled-a.ttf", withStyle(testfonts::renamed(name), farther));
+        const QByteArray regular = withStyle(testfonts::renamed(name), nearer);
+        writeFile(folder + "/styled-b.ttf", regular);
+        service().rescan();
+        QCOMPARE(service().font(name)["md5"].toString(), md5(regular));
+        QVERIFY(QFile::remove(folder + "/styled-a.ttf") && QFile::remove(folder + "/styled-b.ttf"));
+        service().rescan();
+    }
+
+    // Fonts cut from a collection that writes them all, so that they differ only in what they cover.
+    void drawsTheSampleOfWhatTheFontCovers_data()
+    {
+        const QString latin = "The quick brown fox ABCDEFG abcdefg 0123456789";
+        const QString simplified = "永和九年 岁在癸丑天朗气清，惠风和畅";
+        const QString korean = "키스의 고유조건은입술끼리 만나야 하고";
+        const QString japanese = "色は匂へど 散りぬるを我が世誰ぞ 常ならむ";
+        const QString traditional = "永和九年 歲在癸丑天朗氣清，惠風和暢";
+        QTest::addColumn<QString>("covered");
+        QTest::addColumn<int>("nameLanguage");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("kana without simplified forms")
+            << japanese + "永字" + latin << 0 << "色は匂へど 散りぬるを";
+        QTest::newRow("hangul with kana and hanja")
+            << korean + japanese + traditional + latin << 0 << "키스의 고유조건은";
+        QTest::newRow("traditional forms with kana")
+            << traditional + "あいうえお" + latin << 0 << "永和九年 歲在癸丑";
+        QTest::newRow("simplified forms with kana")
+            << simplified + japanese + latin << 0 << "永和九年 岁在癸丑";
+        QTest::newRow("all, named in Korean")
+            << simplified + korean + japanese + traditional + latin << 0x412 << "키스의 고유조건은";
+    }
+
+    void drawsTheSampleOfWhatTheFontCovers()
+    {
+        QFETCH(QString, covered);
+        QFETCH(int, nameLanguage);
+        QFETCH(QString, heading);
+        const QString subsets = "/files/subsets/" + idOf(service().font(kCollectedFaces[0]));
+        QByteArrayList cuts;
+        for (const QString &text : {covered, heading}) {
+            const auto reply =
+                service().call("GET", subsets + ".subset?text=" + QUrl::toPercentEncoding(text));
+            QCOMPARE(reply.status, 200);
+            cuts << reply.body;
+        }
+        const QString name = "Sampled";
+        QByteArray font = fontservice::renamedFont(cuts[0], name);
+        if (nameLanguage)
+            font = withNameIn(font, quint16(nameLanguage));
+        const QString folder = service().fontsFolder();
+        writeFile(folder + "/sampled.ttf", font);
+        // A font that covers only the heading has its name, the heading, in the same place.
+        writeFile(folder + "/heading.ttf", fontservice::renamedFont(cuts[1], heading));
+        service().rescan();
+
+        const QJsonObject sampled = service().font(name);
+        QCOMPARE(inkedRows(QImage::fromData(fetch(sampled["cloud_font_data"]["font_big_preview"]))), 3);
+        QVERIFY(headingOf(sampled) == headingOf(service().font(heading)));
+        QVERIFY(QFile::remove(folder + "/sampled.ttf") && QFile::remove(folder + "/heading.ttf"));
+        service().rescan();
     }
 
     void cutsAndDrawsFontsOfOtherScripts_data()
@@ -258,6 +479,48 @@ private slots:
         QCOMPARE(fetchWith({{"delayMs", 100}, {"bytesPerSecond", size * 5}}).size(), size);
         QVERIFY(clock.elapsed() >= 295);
         QCOMPARE(md5(fetch(font["download_url"])), font["md5"].toString());
+    }
+
+    // The largest fonts, their pictures and subsets, asked for over several connections at once as the
+    // drop-downs of a few applications do.
+    void keepsItsMemoryWithinTheFolderWhateverItServes()
+    {
+        constexpr int kRequests = 480;
+        constexpr int kConnections = 8;
+        constexpr qint64 kAllowance = qint64(200) << 20;
+        QList<QJsonObject> fonts = service().fonts();
+        std::sort(fonts.begin(), fonts.end(), [](const QJsonObject &a, const QJsonObject &b) {
+            return a["file_size"].toInt() > b["file_size"].toInt();
+        });
+        fonts = fonts.mid(0, 5);
+        QStringList targets;
+        for (int i = 0; i < kRequests; ++i) {
+            const QString id = idOf(fonts[i % fonts.size()]);
+            const QString kinds[] = {
+                "/files/fonts/" + id + ".ttf", "/files/previews/" + id + ".png",
+                "/files/subsets/" + id + ".subset?text=" + QUrl::toPercentEncoding(QString("永字%1").arg(i))};
+            targets << kinds[i / fonts.size() % std::size(kinds)];
+        }
+        std::vector<std::future<int>> connections;
+        for (int connection = 0; connection < kConnections; ++connection) {
+            connections.push_back(std::async(std::launch::async, [&targets, connection] {
+                int answered = 0;
+                for (int i = connection; i < targets.size(); i += kConnections)
+                    answered += service().call("GET", targets[i]).status == 200;
+                return answered;
+            }));
+        }
+        int answered = 0;
+        for (std::future<int> &connection : connections)
+            answered += connection.get();
+        QCOMPARE(answered, kRequests);
+
+        qint64 folderSize = 0;
+        for (QDirIterator files(service().fontsFolder(), QDir::Files); files.hasNext();)
+            folderSize += QFileInfo(files.next()).size();
+        const qint64 memory = serviceMemory();
+        QVERIFY2(memory >= 0 && memory <= folderSize + kAllowance,
+                 qPrintable(QString("%1 MB for a folder of %2 MB").arg(memory >> 20).arg(folderSize >> 20)));
     }
 
     void refusesAnEmptyFolderInOneLine()
