@@ -26,6 +26,18 @@
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kServiceUsesTheSystemAllocator = false;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kServiceUsesTheSystemAllocator = false;
+#else
+constexpr bool kServiceUsesTheSystemAllocator = true;
+#endif
+#else
+constexpr bool kServiceUsesTheSystemAllocator = true;
+#endif
+
 QByteArray fetch(const QJsonValue &address)
 {
     return service().call("GET", address.toString().mid(service().url().size())).body;
@@ -519,8 +531,16 @@ private slots:
         for (QDirIterator files(service().fontsFolder(), QDir::Files); files.hasNext();)
             folderSize += QFileInfo(files.next()).size();
         const qint64 memory = serviceMemory();
-        QVERIFY2(memory >= 0 && memory <= folderSize + kAllowance,
-                 qPrintable(QString("%1 MB for a folder of %2 MB").arg(memory >> 20).arg(folderSize >> 20)));
+        const QString measured =
+            QString("%1 MB for a folder of %2 MB").arg(memory >> 20).arg(folderSize >> 20);
+        QVERIFY2(memory >= 0, qPrintable(measured));
+        // The address sanitizer's allocator keeps freed blocks in quarantine and adds its shadow memory, so
+        // only a service on the C library's allocator is held to the bound; the sanitizer still checks every
+        // request above.
+        if (kServiceUsesTheSystemAllocator)
+            QVERIFY2(memory <= folderSize + kAllowance, qPrintable(measured));
+        else
+            qInfo("%s", qPrintable(measured));
     }
 
     void refusesAnEmptyFolderInOneLine()
