@@ -12,6 +12,7 @@
 #include "support/testfonts.h"
 #include "workbench/addon.h"
 
+#include <QDialog>
 #include <QLibrary>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -214,6 +215,20 @@ private slots:
         EVENTUALLY(!document());
         QVERIFY(readFile(profile().path("line.html")).contains("Changed"));
         ui::screenshot("workbench-empty");
+    }
+
+    // What a journey means to do in a dialog happens even when the dialog is gone again at once, as the Font
+    // dialog's download dialog may be when its font comes quickly.
+    void stepsReachABriefDialog()
+    {
+        start();
+        QDialog brief(window());
+        brief.setObjectName("BriefDialog");
+        const QWidget *reached = nullptr;
+        ui::whenShown("BriefDialog", [&](QWidget *shown) { reached = shown; });
+        brief.show();
+        brief.hide();
+        EVENTUALLY(reached == &brief);
     }
 
     void signsInAndMakesTheServiceFail()

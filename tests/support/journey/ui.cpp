@@ -10,10 +10,10 @@
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QPointer>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTimer>
 #include <QWebEngineView>
 
 #include <algorithm>
@@ -21,7 +21,6 @@
 namespace ui {
 namespace {
 
-constexpr int kPollMs = 20;
 constexpr int kLoadingGraceMs = 5000;
 constexpr int kScriptTimeoutMs = 3000;
 // The compositor gives no sign that it has drawn a frame.
@@ -34,6 +33,44 @@ constexpr char kFindElement[] = R"((([selector, text]) => {
     const box = element?.getBoundingClientRect();
     return box && [box.x, box.y, box.width, box.height];
 })(%1))";
+
+bool isNamed(const QWidget *widget, const QString &name)
+{
+    return widget->objectName() == name || widget->inherits(name.toLatin1())
+           || widget->property("qtspyName") == name;
+}
+
+// Hears the first showing of a widget of that name, then deletes itself. A poll could miss a widget that
+// lives for less than its interval, such as the Font dialog's download dialog when the font comes within a
+// few milliseconds.
+class ShowWatch : public QObject
+{
+public:
+    ShowWatch(const QString &name, std::function<void(QWidget *)> onShown)
+        : QObject(qApp)
+        , m_name(name)
+        , m_onShown(std::move(onShown))
+    {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType() && !m_isDone
+            && isNamed(static_cast<QWidget *>(watched), m_name)) {
+            m_isDone = true;
+            qApp->removeEventFilter(this);
+            deleteLater();
+            m_onShown(static_cast<QWidget *>(watched));
+        }
+        return false;
+    }
+
+private:
+    const QString m_name;
+    const std::function<void(QWidget *)> m_onShown;
+    bool m_isDone = false;
+};
 
 bool isInside(const QObject *object, const QObject *ancestor)
 {
@@ -151,11 +188,7 @@ void waitUntil(const std::function<bool()> &condition, const QString &what)
 
 QList<QWidget *> all(const QString &name, const QObject *within)
 {
-    const QByteArray className = name.toLatin1();
-    return visibleWidgets(within, [&](QWidget *widget) {
-        return widget->objectName() == name || widget->inherits(className)
-               || widget->property("qtspyName") == name;
-    });
+    return visibleWidgets(within, [&](const QWidget *widget) { return isNamed(widget, name); });
 }
 
 bool isShown(const QString &name, const QObject *within)
@@ -259,14 +292,20 @@ QRect findElement(const QString &selector, const QString &text, const QObject *w
 
 void whenShown(const QString &name, const std::function<void(QWidget *)> &steps)
 {
-    auto *poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, poll, [=] {
-        if (QWidget *widget = all(name).value(0)) {
-            poll->stop();
-            steps(widget);
-        }
-    });
-    poll->start(kPollMs);
+    const auto runSteps = [name, steps](QWidget *shown) {
+        // On the next turn of the event loop, not inside the showing, which the steps may undo.
+        QMetaObject::invokeMethod(
+            qApp,
+            [name, steps, widget = QPointer(shown)] {
+                if (!widget)
+                    giveUp("The widget " + name + " went before it could be used");
+                steps(widget);
+            },
+            Qt::QueuedConnection);
+    };
+    if (QWidget *shown = all(name).value(0))
+        return runSteps(shown);
+    new ShowWatch(name, runSteps);
 }
 
 QString screenshot(const QString &name)

@@ -81,7 +81,8 @@ QString pageText(const QObject *within = nullptr);
 QRect findElement(const QString &selector, const QString &text = {}, const QObject *within = nullptr);
 
 // A click that opens a dialog with exec() returns only when the dialog has closed, so say beforehand what is
-// to happen in it. The steps run once, when the widget shows.
+// to happen in it. The steps run once, on the turn of the event loop after the widget shows, even if it has
+// been hidden again by then.
 void whenShown(const QString &name, const std::function<void(QWidget *)> &steps);
 
 // Saves the whole screen as NAME.png in the folder GLYPHORA_SHOTS (default: shots/ in the build folder).
