@@ -59,13 +59,21 @@ private:
     NamePictureStore *m_store;
 };
 
-// A piece of text that needs a subset file, and its places in the two caches.
+// A piece of text that needs a subset file, and its places in the caches.
 struct VOlfSubsetFontDrawer::SubsetRequestCapture
 {
     QString path;
     FontNameDrawInfo info;
     QString pixmapKey;
     QString rawFontKey;
+    QString family;
+
+    // The file is named for the font's id and the text that it was cut for, and the store keeps a picture
+    // under the file's stamp too, so a subset fetched anew is drawn again.
+    NamePictureStore::Key storeKey() const
+    {
+        return {family, path, info.text, info.color, info.height, info.pixelSize};
+    }
 };
 
 VOlfSubsetFontDrawer *VOlfSubsetFontDrawer::instance()
@@ -153,17 +161,22 @@ QString VOlfSubsetFontDrawer::subsetFilePath(const QString &fontId, const QStrin
 QPixmap VOlfSubsetFontDrawer::drawFromSubset(const PlumeFont &font, const FontNameDrawInfo &info,
                                              const QString &pixmapKey)
 {
-    const QString key = rawFontKey(font, info);
-    if (const auto loaded = m_rawFonts.constFind(key); loaded != m_rawFonts.cend())
-        return drawWithSubset(*loaded, info);
-
     // All pieces of a name share the subset of the whole name.
     const QString keyText = font.name.contains(info.text) ? font.name : info.text;
-    const SubsetRequestCapture piece{subsetFilePath(font.id, keyText), info, pixmapKey, key};
-    if (QFile::exists(piece.path))
-        return loadSubsetAndDraw(piece, keyText);
-    waitForSubset(font, keyText, piece);
-    return drawWithFont(QFont(), info.text, info.color, info.height);
+    const SubsetRequestCapture piece{subsetFilePath(font.id, keyText), info, pixmapKey,
+                                     rawFontKey(font, info), font.name};
+    if (const auto loaded = m_rawFonts.constFind(piece.rawFontKey); loaded != m_rawFonts.cend())
+        return drawAndKeep(piece, *loaded);
+
+    if (!QFile::exists(piece.path)) {
+        waitForSubset(font, keyText, piece);
+        return drawWithFont(QFont(), info.text, info.color, info.height);
+    }
+    // What an earlier process drew from this file is read before the file is loaded, for loading a face is
+    // what costs.
+    if (QPixmap kept = m_store.read(piece.storeKey()); !kept.isNull())
+        return kept;
+    return loadSubsetAndDraw(piece, keyText);
 }
 
 QPixmap VOlfSubsetFontDrawer::loadSubsetAndDraw(const SubsetRequestCapture &piece, const QString &keyText)
@@ -173,7 +186,19 @@ QPixmap VOlfSubsetFontDrawer::loadSubsetAndDraw(const SubsetRequestCapture &piec
     if (!isUsableSubset(subset, keyText))
         QFile::remove(piece.path);
     m_rawFonts.insert(piece.rawFontKey, subset);
-    return drawWithSubset(subset, piece.info);
+    return drawAndKeep(piece, subset);
+}
+
+// Only what a usable file gives is kept: the file of a subset that is of no use is gone.
+QPixmap VOlfSubsetFontDrawer::drawAndKeep(const SubsetRequestCapture &piece, const QRawFont &subset)
+{
+    const QPixmap pixmap = drawWithSubset(subset, piece.info);
+    if (!subset.isValid() || !QFile::exists(piece.path))
+        return pixmap;
+    const NamePictureStore::Key key = piece.storeKey();
+    if (!m_store.contains(key))
+        m_store.write(key, pixmap);
+    return pixmap;
 }
 
 // A file is asked for once, whatever comes of it.

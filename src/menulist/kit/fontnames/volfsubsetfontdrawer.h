@@ -26,8 +26,9 @@ struct FontNameDrawInfo
 
 // Draws the font names of the menu list in their own faces. A font that is not installed draws from a subset,
 // a small file with just the glyphs of its name, which is fetched on first need; until that has arrived the
-// text is drawn in the UI font. The names of installed fonts are also kept on disk for later processes, and
-// forgotten there when the host's font service installs or removes the font. GUI thread only.
+// text is drawn in the UI font. The names are also kept on disk for later processes, those of installed fonts
+// until the host's font service installs or removes the font, those drawn from a subset as long as its file
+// stays as it was. GUI thread only.
 class VOlfSubsetFontDrawer : public QObject
 {
     Q_OBJECT
@@ -62,6 +63,7 @@ private:
     QPixmap drawFromSubset(const PlumeFont &font, const FontNameDrawInfo &info, const QString &pixmapKey);
     // The key text is what the file was cut for.
     QPixmap loadSubsetAndDraw(const SubsetRequestCapture &piece, const QString &keyText);
+    QPixmap drawAndKeep(const SubsetRequestCapture &piece, const QRawFont &subset);
     void waitForSubset(const PlumeFont &font, const QString &keyText, const SubsetRequestCapture &piece);
     void downloadSubsetFromUrl(const QString &address, const QString &path, const QString &text);
     void onUrlSubsetDownloaded(const QString &path);
