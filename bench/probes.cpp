@@ -173,13 +173,17 @@ bool showsOnlineFontsInTheirFaces()
     return !names.isEmpty() && std::all_of(names.cbegin(), names.cend(), keepsPictureOf);
 }
 
+// As the files were: the pictures of names are kept under the times of the files that they were drawn from.
 void copyFolder(const QString &from, const QString &to)
 {
     QDir(to).removeRecursively();
     for (QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
         const QString target = to + it.next().mid(from.size());
         QDir().mkpath(QFileInfo(target).path());
-        QFile::copy(it.filePath(), target);
+        QFile copy(target);
+        if (!QFile::copy(it.filePath(), target) || !copy.open(QIODevice::ReadWrite)
+            || !copy.setFileTime(it.fileInfo().lastModified(), QFileDevice::FileModificationTime))
+            ui::giveUp("Cannot copy " + it.filePath());
     }
 }
 
