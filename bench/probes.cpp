@@ -157,20 +157,33 @@ QStringList shownRowTexts(const QString &section)
     return texts;
 }
 
-// Whether a picture of the name is kept: the store keeps those of a family in a folder named for its MD5. A
-// name drawn in the UI font while its subset is awaited is never kept, so a name that has a picture has been
-// drawn in its own face, in this process or in one before it that left the picture.
-bool keepsPictureOf(const QString &name)
+// The ids of the catalogue's fonts, by their names.
+using FontIds = QHash<QString, QString>;
+
+FontIds catalogueIds()
 {
-    const QString family = QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Md5).toHex();
-    return !QDir(namesFolder() + '/' + family).entryList(QDir::Files).isEmpty();
+    FontIds ids;
+    for (const QJsonObject &font : service().fonts())
+        ids.insert(font["name"].toString(), QString::number(font["id"].toVariant().toLongLong()));
+    return ids;
 }
 
-// Online Fonts shows its rows, each name in its own face.
-bool showsOnlineFontsInTheirFaces()
+// Online Fonts shows its rows, each name in its own face: a name is drawn from its subset once the file is
+// there, and when it arrives the rows are painted again. The file is named for the MD5 of the font's id and
+// the text that it holds, the whole name.
+std::function<bool()> showsOnlineFontsInTheirFaces()
 {
-    const QStringList names = shownRowTexts(kOnlineFonts);
-    return !names.isEmpty() && std::all_of(names.cbegin(), names.cend(), keepsPictureOf);
+    return [ids = catalogueIds()] {
+        const QStringList names = shownRowTexts(kOnlineFonts);
+        const auto hasSubset = [&ids](const QString &name) {
+            const QByteArray file =
+                QCryptographicHash::hash(QString("%1_%2").arg(ids.value(name), name).toUtf8(),
+                                         QCryptographicHash::Md5)
+                    .toHex();
+            return ids.contains(name) && QFileInfo::exists(subsetsFolder() + '/' + file + ".subset");
+        };
+        return !names.isEmpty() && std::all_of(names.cbegin(), names.cend(), hasSubset);
+    };
 }
 
 // As the files were: the pictures of names are kept under the times of the files that they were drawn from.
@@ -384,7 +397,7 @@ VxGalleryFontComboBox *Probes::timeFirstOpening(const QString &suffix, BoxMade m
             box->showPopup();
         },
         {{paintsRowsOf(kAllFonts)}, {paintsRowsOf(kOnlineFonts), showsFailureOf(kOnlineFonts)}}, cutOff,
-        LastPaint{isInList, showsOnlineFontsInTheirFaces});
+        LastPaint{isInList, showsOnlineFontsInTheirFaces()});
     if (!times[0])
         ui::giveUp("All Fonts was never painted");
     report(samples[0], *times[0]);
@@ -475,7 +488,7 @@ void Probes::keepNames()
     startWithoutAddon();
     loadAddon();
     restUntilDrawnAheadPastFarJump(openListAtRest());
-    ui::waitUntil(showsOnlineFontsInTheirFaces, "Online Fonts to show its names in their faces");
+    ui::waitUntil(showsOnlineFontsInTheirFaces(), "Online Fonts to show its names in their faces");
     copyFolder(namesFolder(), keptFolder("names"));
     copyFolder(subsetsFolder(), keptFolder("subsets"));
 }
