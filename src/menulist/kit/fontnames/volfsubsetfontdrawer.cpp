@@ -18,6 +18,8 @@
 namespace {
 
 constexpr int kDownloadTimeoutMs = 120000;
+// A face is made in any size from the one that was loaded.
+constexpr int kAnyPixelSize = 12;
 
 QPixmap drawInstalled(const QString &family, const FontNameDrawInfo &info)
 {
@@ -181,12 +183,40 @@ QPixmap VOlfSubsetFontDrawer::drawFromSubset(const PlumeFont &font, const FontNa
 
 QPixmap VOlfSubsetFontDrawer::loadSubsetAndDraw(const SubsetRequestCapture &piece, const QString &keyText)
 {
-    const QRawFont subset(piece.path, piece.info.pixelSize);
+    const QRawFont subset = subsetFace(piece.path, piece.info.pixelSize);
     // A file that a former run kept although it is of no use would never be fetched again.
-    if (!isUsableSubset(subset, keyText))
+    if (!isUsableSubset(subset, keyText)) {
         QFile::remove(piece.path);
+        m_subsetFaces.remove(piece.path);
+    }
     m_rawFonts.insert(piece.rawFontKey, subset);
     return drawAndKeep(piece, subset);
+}
+
+// Loading a file searches all installed fonts, while another size of a face loaded is made from it alone.
+QRawFont VOlfSubsetFontDrawer::subsetFace(const QString &path, int pixelSize)
+{
+    auto face = m_subsetFaces.find(path);
+    if (face == m_subsetFaces.end())
+        face = m_subsetFaces.insert(path, QRawFont(path, pixelSize));
+    QRawFont sized = *face;
+    sized.setPixelSize(pixelSize);
+    return sized;
+}
+
+// The face that tells whether a file that has arrived is of use is the one drawn from.
+bool VOlfSubsetFontDrawer::keepIfUsable(const QString &arrived, const QString &path, const QString &text)
+{
+    const QRawFont face(arrived, kAnyPixelSize);
+    if (!isUsableSubset(face, text)) {
+        QFile::remove(arrived);
+        return false;
+    }
+    // Another application of the suite may have been faster.
+    if (arrived != path && !QFile::rename(arrived, path) && !QFile::exists(path))
+        return false;
+    m_subsetFaces.insert(path, face);
+    return true;
 }
 
 // Only what a usable file gives is kept: the file of a subset that is of no use is gone.
@@ -224,7 +254,7 @@ void VOlfSubsetFontDrawer::downloadSubsetFromUrl(const QString &address, const Q
     request.commonArgs.timeout = kDownloadTimeoutMs;
     // A subset that is of no use counts as a failed download.
     const auto onSuccess = [this, path, text](const QString &, const DownloadSuccessInfo &) {
-        if (keepIfUsableSubset(path, text))
+        if (keepIfUsable(path, path, text))
             onUrlSubsetDownloaded(path);
     };
     dispatchResourceRequest(request, VContextBinder(this, onSuccess), {}, {});
@@ -248,10 +278,8 @@ void VOlfSubsetFontDrawer::requestSubsetFromFontService(const QString &fontId, c
 
     download->setFinishedCallback(
         VContextBinder(this, [this, piece, text](const IVPlumeFontDownload::Result &result) {
-            // A subset that is of no use counts as a failed download. Another application of the suite may
-            // have been faster.
-            if (result.code == 0 && keepIfUsableSubset(result.path, text)
-                && (QFile::rename(result.path, piece.path) || QFile::exists(piece.path)))
+            // A subset that is of no use counts as a failed download.
+            if (result.code == 0 && keepIfUsable(result.path, piece.path, text))
                 onServiceSubsetDownloaded(piece, text);
         }));
     download->start();

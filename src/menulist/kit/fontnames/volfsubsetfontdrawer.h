@@ -64,6 +64,9 @@ private:
     // The key text is what the file was cut for.
     QPixmap loadSubsetAndDraw(const SubsetRequestCapture &piece, const QString &keyText);
     QPixmap drawAndKeep(const SubsetRequestCapture &piece, const QRawFont &subset);
+    QRawFont subsetFace(const QString &path, int pixelSize);
+    // Puts a file that has arrived at the path if it is of use, and removes it if not.
+    bool keepIfUsable(const QString &arrived, const QString &path, const QString &text);
     void waitForSubset(const PlumeFont &font, const QString &keyText, const SubsetRequestCapture &piece);
     void downloadSubsetFromUrl(const QString &address, const QString &path, const QString &text);
     void onUrlSubsetDownloaded(const QString &path);
@@ -73,6 +76,8 @@ private:
     void dropPlaceholders(const QString &path);
 
     QHash<QString, QRawFont> m_rawFonts;
+    // Each subset file that was loaded, by its path.
+    QHash<QString, QRawFont> m_subsetFaces;
     QHash<QString, QPixmap> m_pixmaps;
     // For each subset file that was ever asked for, the keys of the placeholders that wait for it.
     QHash<QString, QSet<QString>> m_waiters;
