@@ -29,25 +29,37 @@ Measure qtOpening(int size)
     return {"qtComboBox", "qt_open", size};
 }
 
-// The limit is on the first paint; the online rows wait for the font service, and are printed beside it.
+Comparison againstQt(const QString &what, const Opening &opening, const QString &sample, int size,
+                     bool limited = true)
+{
+    return {what + " : QFontComboBox",
+            {opening.probe, sample + opening.suffix, size},
+            qtOpening(size),
+            Comparison::Ratio,
+            limited};
+}
+
+// The limit is on the first paint; the online rows wait for the font service, and they and the complete box
+// are printed beside it.
 std::vector<Comparison> opening(const Opening &opening, int size)
 {
-    return {{"first paint : QFontComboBox", {opening.probe, "open" + opening.suffix, size}, qtOpening(size)},
-            {"Online Fonts has rows : QFontComboBox",
-             {opening.probe, "online" + opening.suffix, size},
-             qtOpening(size),
-             Comparison::Ratio,
-             false}};
+    return {againstQt("first paint", opening, "open", size),
+            againstQt("Online Fonts has rows", opening, "online", size, false),
+            againstQt("complete", opening, "complete", size, false)};
+}
+
+// The limit is on the box complete, when nothing in it is still to come; the first paint is beside it.
+std::vector<Comparison> completeOpening(const Opening &opening, int size)
+{
+    return {againstQt("complete", opening, "complete", size),
+            againstQt("first paint", opening, "open", size, false)};
 }
 
 std::vector<Comparison> openingAfterChange(int size)
 {
     std::vector<Comparison> comparisons = opening(kAfterChange, size);
-    comparisons.push_back({"first paint, no names kept : QFontComboBox",
-                           {kFirstEver.probe, "open", size},
-                           qtOpening(size),
-                           Comparison::Ratio,
-                           false});
+    comparisons.push_back(againstQt("first paint, no names kept", kFirstEver, "open", size, false));
+    comparisons.push_back(againstQt("complete, no names kept", kFirstEver, "complete", size, false));
     return comparisons;
 }
 
@@ -111,6 +123,9 @@ const std::vector<Figure> &allFigures()
         {"open_vs_qt_10000_bubble_spent", 0, opening(kLaterBubbleSpent, 10000)},
         {"open_vs_qt_40000_bubble_spent", 0, opening(kLaterBubbleSpent, 40000)},
         {"open_after_change_10000", 1.5, openingAfterChange(10000)},
+        {"complete_vs_qt_2000", 1.5, completeOpening(kLater, 2000)},
+        {"complete_vs_qt_10000", 0.6, completeOpening(kLater, 10000)},
+        {"complete_vs_qt_40000", 0.3, completeOpening(kLater, 40000)},
         {"reopen_growth",
          1.5,
          {growth("later opening", "menuList", "reopen", 10000, 500),

@@ -104,7 +104,9 @@ void prepareKeptNames(const std::set<Job> &jobs)
             sizes.insert(job.second);
     }
     for (const int size : sizes) {
-        QDir(QString("%1/bench-names-%2").arg(TestProfile::buildFolder()).arg(size)).removeRecursively();
+        for (const char *kept : {"names", "subsets"})
+            QDir(QString("%1/bench-%2-%3").arg(TestProfile::buildFolder(), kept).arg(size))
+                .removeRecursively();
         Samples spent;
         // The probes that read the names would measure something else without them.
         if (!runJob({"keepNames", size}, spent)) {

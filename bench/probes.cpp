@@ -19,6 +19,7 @@
 #include "workbench/addon.h"
 #include "workbench/fontdialog/fontdialog.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFontComboBox>
@@ -90,6 +91,13 @@ QWidget *sectionAround(QWidget *widget, const QString &section)
     return widget;
 }
 
+bool isInList(QWidget *widget)
+{
+    while (widget && widget->property("qtspyName") != "VOlfMenuListView")
+        widget = widget->parentWidget();
+    return widget;
+}
+
 // A gallery of the menu list's section, painted with rows in it: the section as a user sees it.
 WidgetTest paintsRowsOf(const QString &section)
 {
@@ -129,13 +137,66 @@ QString namesFolder()
     return VOlFontPath::getFontCachePath() + "names";
 }
 
+// The subsets of the names of fonts that are not installed.
+QString subsetsFolder()
+{
+    return VOlFontPath::getFontCachePath() + "subset";
+}
+
+// The rows of the section that a gallery shows now; Online Fonts has two sections, one of them hidden.
+QStringList shownRowTexts(const QString &section)
+{
+    QStringList texts;
+    for (QWidget *widget : ui::all("VOlfComponentView_" + section)) {
+        const auto *rows = widget->isVisible() ? ui::find<VGalleryView>("VGalleryView", widget) : nullptr;
+        for (int index = 0; rows && rows->isVisible() && index < rows->model()->count(); ++index) {
+            if (!rows->itemGemetry(index).isEmpty())
+                texts << rows->model()->element(index)->text();
+        }
+    }
+    return texts;
+}
+
+// The ids of the catalogue's fonts, by their names.
+using FontIds = QHash<QString, QString>;
+
+FontIds catalogueIds()
+{
+    FontIds ids;
+    for (const QJsonObject &font : service().fonts())
+        ids.insert(font["name"].toString(), QString::number(font["id"].toVariant().toLongLong()));
+    return ids;
+}
+
+// Online Fonts shows its rows, each name in its own face: a name is drawn from its subset once the file is
+// there, and when it arrives the rows are painted again. The file is named for the MD5 of the font's id and
+// the text that it holds, the whole name.
+std::function<bool()> showsOnlineFontsInTheirFaces()
+{
+    return [ids = catalogueIds()] {
+        const QStringList names = shownRowTexts(kOnlineFonts);
+        const auto hasSubset = [&ids](const QString &name) {
+            const QByteArray file =
+                QCryptographicHash::hash(QString("%1_%2").arg(ids.value(name), name).toUtf8(),
+                                         QCryptographicHash::Md5)
+                    .toHex();
+            return ids.contains(name) && QFileInfo::exists(subsetsFolder() + '/' + file + ".subset");
+        };
+        return !names.isEmpty() && std::all_of(names.cbegin(), names.cend(), hasSubset);
+    };
+}
+
+// As the files were: the pictures of names are kept under the times of the files that they were drawn from.
 void copyFolder(const QString &from, const QString &to)
 {
     QDir(to).removeRecursively();
     for (QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
         const QString target = to + it.next().mid(from.size());
         QDir().mkpath(QFileInfo(target).path());
-        QFile::copy(it.filePath(), target);
+        QFile copy(target);
+        if (!QFile::copy(it.filePath(), target) || !copy.open(QIODevice::ReadWrite)
+            || !copy.setFileTime(it.fileInfo().lastModified(), QFileDevice::FileModificationTime))
+            ui::giveUp("Cannot copy " + it.filePath());
     }
 }
 
@@ -204,7 +265,8 @@ void restUntilDrawnAheadPastFarJump(QWidget *box)
     const int listTop = rows->mapTo(content, QPoint()).y();
     const int pageOfRows = bar->pageStep() / pitch + 1;
     const int lastShown = (farJumpTarget(bar) + bar->pageStep() - listTop) / pitch;
-    const int awaited = lastShown + 1 + pageOfRows;
+    // The names of Online Fonts are kept as well.
+    const int awaited = lastShown + 1 + pageOfRows + shownRowTexts(kOnlineFonts).size();
 
     // Not ui::waitUntil(), whose waiting sleeps between looks and would slow the drawing down. The timer
     // wakes the loop should the drawing stop.
@@ -310,7 +372,7 @@ void Probes::place(QWidget *box)
 
 VxGalleryFontComboBox *Probes::timeFirstOpening(const QString &suffix, BoxMade made)
 {
-    const QStringList samples = {"open" + suffix, "online" + suffix};
+    const QStringList samples = {"open" + suffix, "online" + suffix, "complete" + suffix};
     // The first showing of the guide bubble has been seen to block for minutes with 40,000 families.
     const auto cutOff = [samples](const Times &taken, const Times &atLeast) {
         for (int index = 0; index < samples.size(); ++index) {
@@ -334,15 +396,20 @@ VxGalleryFontComboBox *Probes::timeFirstOpening(const QString &suffix, BoxMade m
                 box = createFontBox();
             box->showPopup();
         },
-        {{paintsRowsOf(kAllFonts)}, {paintsRowsOf(kOnlineFonts), showsFailureOf(kOnlineFonts)}}, cutOff);
+        {{paintsRowsOf(kAllFonts)}, {paintsRowsOf(kOnlineFonts), showsFailureOf(kOnlineFonts)}}, cutOff,
+        LastPaint{isInList, showsOnlineFontsInTheirFaces()});
     if (!times[0])
         ui::giveUp("All Fonts was never painted");
     report(samples[0], *times[0]);
-    // A run without it leaves the median out, and the table says that it could not be measured.
+    // A run without them leaves the medians out, and the table says that they could not be measured.
     if (times[1])
         report(samples[1], *times[1]);
     else
         std::printf("Online Fonts had no rows: it failed, or took more than %d ms\n", ui::kPatienceMs);
+    if (times[2])
+        report(samples[2], *times[2]);
+    else if (times[1])
+        std::printf("Online Fonts did not show its names in their faces within %d ms\n", ui::kPatienceMs);
     return box;
 }
 
@@ -386,14 +453,20 @@ void Probes::menuList()
     report("jump", timeFarJump(bar));
 }
 
-QString Probes::keptNamesFolder() const
+QString Probes::keptFolder(const QString &kept) const
 {
-    return QString("%1/bench-names-%2").arg(TestProfile::buildFolder()).arg(m_size);
+    return QString("%1/bench-%2-%3").arg(TestProfile::buildFolder(), kept).arg(m_size);
+}
+
+void Probes::restoreWhatAnEarlierProcessKept()
+{
+    copyFolder(keptFolder("names"), namesFolder());
+    copyFolder(keptFolder("subsets"), subsetsFolder());
 }
 
 void Probes::openWithKeptNames(const QString &suffix)
 {
-    copyFolder(keptNamesFolder(), namesFolder());
+    restoreWhatAnEarlierProcessKept();
     loadAddon();
     timeFirstOpening(suffix, BoxMade::Ahead);
     ui::find("VOlfMenuListWidget");
@@ -415,7 +488,9 @@ void Probes::keepNames()
     startWithoutAddon();
     loadAddon();
     restUntilDrawnAheadPastFarJump(openListAtRest());
-    copyFolder(namesFolder(), keptNamesFolder());
+    ui::waitUntil(showsOnlineFontsInTheirFaces(), "Online Fonts to show its names in their faces");
+    copyFolder(namesFolder(), keptFolder("names"));
+    copyFolder(subsetsFolder(), keptFolder("subsets"));
 }
 
 // The benchmark spends a process that keeps the names beforehand. The profile is new, so the guide bubble
@@ -446,7 +521,7 @@ void Probes::menuListAfterChange()
 void Probes::menuListLaterJump()
 {
     startWithoutAddon();
-    copyFolder(keptNamesFolder(), namesFolder());
+    restoreWhatAnEarlierProcessKept();
     loadAddon();
     QScrollBar *bar = listScrollBar(openListAtRest());
     scrollPages(bar);

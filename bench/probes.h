@@ -19,9 +19,10 @@ private slots:
     // The process's first opening with no names kept, then later openings, scrolling and a far jump, to names
     // never drawn.
     void menuList();
-    // Opens the list, lets it draw ahead while idle until it has drawn the names down past the far jump, and
-    // keeps the names for the probes that follow. It times nothing, and has seen the bubbles: with many
-    // families the guide bubble's first showing blocks for long.
+    // Opens the list, lets it draw ahead while idle until it has drawn the names down past the far jump and
+    // Online Fonts shows its names in their faces, and keeps the names and the subsets for the probes that
+    // follow. It times nothing, and has seen the bubbles: with many families the guide bubble's first showing
+    // blocks for long.
     void keepNames();
     // The first opening in a process that finds the names that an earlier one drew.
     void menuListLater();
@@ -43,18 +44,22 @@ private slots:
 private:
     void startWithFamilies(const QString &sample = {}, const QStringList &spentBubbles = allBubbles());
     void startWithoutAddon(const QStringList &spentBubbles = allBubbles());
+    // The names' pictures and the subsets, as the process that kept them left them.
+    void restoreWhatAnEarlierProcessKept();
     void openWithKeptNames(const QString &sample);
     VxGalleryFontComboBox *openListAtRest();
     VxGalleryFontComboBox *createFontBox();
     // Whether the box is made inside the timed step, or made and left idle before it.
     enum class BoxMade { InTheTimedStep, Ahead };
-    // Times the first paint of the popup and the moment when Online Fonts shows its rows, as the samples
-    // "open" and "online" followed by the suffix.
+    // Times the first paint of the popup, the moment when Online Fonts shows its rows, and the last paint of
+    // the list once Online Fonts shows their names in their own faces and nothing more is painted, as the
+    // samples "open", "online" and "complete" followed by the suffix.
     VxGalleryFontComboBox *timeFirstOpening(const QString &suffix, BoxMade made);
     void installFontThroughHost(const QString &family);
     void place(QWidget *box);
     bool listsAllFamilies(QWidget *widget) const;
-    QString keptNamesFolder() const;
+    // Where the process that keeps the names leaves "names" or "subsets" for the later ones.
+    QString keptFolder(const QString &kept) const;
     static QStringList allBubbles();
 
     int m_size;

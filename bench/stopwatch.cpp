@@ -24,13 +24,18 @@ namespace {
 constexpr int kQuietMs = 40;
 constexpr int kHeartbeatMs = 1000;
 constexpr std::clock_t kQuietCpuTime = CLOCKS_PER_SEC * 4 / 1000;
+// Longer than the font service takes to answer, and far shorter than the search box's caret blinks.
+constexpr int kNoMorePaintMs = 250;
+constexpr int kLookForLastPaintMs = 10;
 
 class PaintWatch : public QObject
 {
 public:
-    PaintWatch(const QVector<Awaited> &awaited, const CutOffReport &cutOff)
+    PaintWatch(const QVector<Awaited> &awaited, const CutOffReport &cutOff,
+               const std::optional<LastPaint> &last)
         : m_awaited(awaited)
-        , m_times(awaited.size())
+        , m_last(last)
+        , m_times(awaited.size() + (last ? 1 : 0))
         , m_seen(awaited.size(), Unseen)
     {
         qApp->installEventFilter(this);
@@ -61,6 +66,10 @@ public:
         // An idle wait then never looks to the watchdog like a blocked turn.
         QTimer heartbeat;
         heartbeat.start(kHeartbeatMs);
+        // A last paint is known only once no other has followed: the loop must wake up to see that.
+        QTimer look;
+        if (m_last)
+            look.start(kLookForLastPaintMs);
         while (!takeTimes() && patience.isActive())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         const std::lock_guard<std::mutex> lock(m_mutex);
@@ -74,6 +83,8 @@ protected:
             return false;
         auto *widget = static_cast<QWidget *>(watched);
         const std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_last && m_last->counts(widget))
+            m_countedPaint = true;
         for (int index = 0; index < m_awaited.size(); ++index) {
             const Awaited &awaited = m_awaited[index];
             if (m_seen[index] != Unseen)
@@ -89,7 +100,8 @@ protected:
 private:
     enum Seen { Unseen, Painted, Timed, Replaced };
 
-    // Gives the widgets painted since the last call the time now; true once none is awaited any more.
+    // Gives the widgets painted since the last call the time now; true once none is awaited any more and the
+    // last paint, if there is one to wait for, has come.
     bool takeTimes()
     {
         const std::lock_guard<std::mutex> lock(m_mutex);
@@ -101,7 +113,17 @@ private:
                 m_seen[index] = Timed;
             }
         }
-        return !m_seen.contains(Unseen) && !m_seen.contains(Painted);
+        if (std::exchange(m_countedPaint, false))
+            m_lastCountedPaint = now;
+        const bool allCame = !m_seen.contains(Unseen) && !m_seen.contains(Painted);
+        if (!m_last || !allCame)
+            return allCame;
+        if (m_seen.contains(Replaced))
+            return true;
+        if (now - m_lastCountedPaint < kNoMorePaintMs || !m_last->isComplete())
+            return false;
+        m_times.last() = m_lastCountedPaint;
+        return true;
     }
 
     void watch(const CutOffReport &cutOff)
@@ -114,11 +136,13 @@ private:
         }
         if (m_done)
             return;
-        Times atLeast(m_awaited.size());
+        Times atLeast(m_times.size());
         for (int index = 0; index < m_awaited.size(); ++index) {
             if (m_seen[index] == Unseen || m_seen[index] == Painted)
                 atLeast[index] = m_start.nsecsElapsed() / 1e6;
         }
+        if (m_last && !m_times.last())
+            atLeast.last() = m_start.nsecsElapsed() / 1e6;
         cutOff(m_times, atLeast);
         std::fflush(nullptr);
         // The display and the font service end with the process; the profile would stay.
@@ -127,6 +151,7 @@ private:
     }
 
     QVector<Awaited> m_awaited;
+    std::optional<LastPaint> m_last;
     QElapsedTimer m_start;
     std::mutex m_mutex;
     std::condition_variable m_ended;
@@ -135,6 +160,8 @@ private:
     Times m_times;
     QVector<Seen> m_seen;
     qint64 m_lastTurn = 0;
+    bool m_countedPaint = false;
+    double m_lastCountedPaint = 0;
     std::thread m_watchdog;
 };
 
@@ -157,9 +184,9 @@ double timeUntilPainted(const std::function<void()> &action, const WidgetTest &i
 }
 
 Times timesUntilPainted(const std::function<void()> &action, const QVector<Awaited> &awaited,
-                        const CutOffReport &cutOff)
+                        const CutOffReport &cutOff, const std::optional<LastPaint> &last)
 {
-    PaintWatch watch(awaited, cutOff);
+    PaintWatch watch(awaited, cutOff, last);
     action();
     return watch.wait();
 }

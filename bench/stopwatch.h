@@ -20,6 +20,15 @@ struct Awaited
     WidgetTest paintedInstead = {};
 };
 
+// The end of an opening that goes on after what is awaited has been painted: once every awaited widget has
+// been painted and the condition holds, the last paint of a widget that the test counts, when no such paint
+// has followed for a while.
+struct LastPaint
+{
+    WidgetTest counts;
+    std::function<bool()> isComplete;
+};
+
 using Times = QVector<std::optional<double>>;
 // Called on a thread of its own when a turn of the event loop has blocked for the patience: the times taken
 // so far and, for the widgets still awaited, the milliseconds since the start, a lower bound of their times.
@@ -27,10 +36,10 @@ using Times = QVector<std::optional<double>>;
 using CutOffReport = std::function<void(const Times &taken, const Times &atLeast)>;
 
 // The same for several widgets that are awaited at once: a time for each, in their order, or none for one
-// whose replacement was painted or that did not come within patience. Without a cut-off report, a blocked
-// turn is waited out.
+// whose replacement was painted or that did not come within patience. Given a last paint, its time follows
+// theirs; it has none when one of them did not come. Without a cut-off report, a blocked turn is waited out.
 Times timesUntilPainted(const std::function<void()> &action, const QVector<Awaited> &awaited,
-                        const CutOffReport &cutOff = {});
+                        const CutOffReport &cutOff = {}, const std::optional<LastPaint> &last = {});
 
 // Runs the event loop until the process has had next to nothing to do for a while, so that what an earlier
 // step left behind is not put down to the next one.

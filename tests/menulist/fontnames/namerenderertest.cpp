@@ -86,6 +86,7 @@ private slots:
     void keptNameIsTheSamePicture();
     void keptNameIsReadBeforeTheFaceUntilTheFontChanges();
     void keptNameInUseOutlivesTheTrim();
+    void keptNameFromASubsetMovesWithTheProfile();
 
     void helperFallsBackFromSubsetToPictureToFamily();
     void helperKeepsSizesAndIconsApart();
@@ -264,6 +265,21 @@ void NameRendererTest::keptNameInUseOutlivesTheTrim()
     QVERIFY(!later.read(keptKey(localFont(names[0]), names[0])).isNull());
     QVERIFY(later.read(keptKey(localFont(names[1]), names[1])).isNull());
     QVERIFY(!later.read(keptKey(localFont("New"), "New")).isNull());
+}
+
+// A subset lies in the same font cache as the pictures: a profile that has been moved elsewhere finds them.
+void NameRendererTest::keptNameFromASubsetMovesWithTheProfile()
+{
+    const QString before = TestProfile::current().path("moved/before");
+    const QString after = TestProfile::current().path("moved/after");
+    const auto keyIn = [](const QString &cache) {
+        return NamePictureStore::Key{"Family",  cache + "/subset/name.subset", "Text", Qt::black, kHeight,
+                                     kPixelSize};
+    };
+    writeFile(keyIn(before).filePath, "subset");
+    NamePictureStore(before + "/names").write(keyIn(before), marker());
+    QVERIFY(QDir().rename(before, after));
+    QCOMPARE(NamePictureStore(after + "/names").read(keyIn(after)).toImage(), marker().toImage());
 }
 
 void NameRendererTest::helperFallsBackFromSubsetToPictureToFamily()

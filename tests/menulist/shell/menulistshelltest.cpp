@@ -33,6 +33,9 @@
 
 namespace {
 
+// Tall enough for the sections above All Fonts.
+constexpr QSize kListSize(300, 1000);
+
 VOlfMenuListController &menuList()
 {
     return *VOlfMenuListController::instance();
@@ -97,6 +100,57 @@ QVector<std::pair<NamePictureStore::Key, QString>> keysDrawnAhead(const VOlfComp
                 {{font.name, font.path, font.name, look.color, look.height, look.pixelSize}, font.name});
     }
     return keys;
+}
+
+VOlfComponentView *shownOnlineSection(const QWidget &view)
+{
+    for (VOlfComponentView *section : view.findChildren<VOlfComponentView *>()) {
+        if (section->name() == "ViewOnline" && section->isVisible())
+            return section;
+    }
+    return nullptr;
+}
+
+// The fonts of the rows that Online Fonts shows, in whichever of its two sections is shown, once they are in
+// their places.
+QList<PlumeFont> onlineFontsShown(const QWidget &view)
+{
+    QList<PlumeFont> fonts;
+    const VOlfComponentView *section = shownOnlineSection(view);
+    const VOlfGalleryModel *rows = section ? section->galleryModel() : nullptr;
+    for (int index = 0; rows && index < rows->count(); ++index) {
+        const QRect place = section->galleryView()->itemGemetry(index);
+        if (rows->itemAt(index)->isVisible() && !place.isEmpty()
+            && section->galleryView()->rect().contains(place))
+            fonts << *rows->itemAt(index)->fontData();
+    }
+    return fonts;
+}
+
+// Where a row's name drawn from its font's subset is kept.
+NamePictureStore::Key keyOfNameFromSubset(const PlumeFont &font)
+{
+    const FontNameDrawInfo look = VOlfGalleryModelItem::plainNameLook();
+    return {font.name,   VOlfSubsetFontDrawer::subsetFilePath(font.id, font.name),
+            font.name,   look.color,
+            look.height, look.pixelSize};
+}
+
+int pixelsOfColor(const QImage &image, const QColor &color)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            count += image.pixelColor(x, y) == color ? 1 : 0;
+    }
+    return count;
+}
+
+void setModified(const QString &path, const QDateTime &time)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(time, QFileDevice::FileModificationTime));
 }
 
 // Counts the announcements of installs.
@@ -463,6 +517,72 @@ private slots:
             QTest::keyClick(edit, Qt::Key_Up);
             QCOMPARE(rows->hoveredIndex(), expected);
         }
+    }
+
+    // Each later process stands for itself with an application of its own: its objects are new and hold
+    // nothing in memory, and it shares the profile's font cache with this one. Last, for the newest
+    // controller is the current one from then on.
+    void onlineFontsReadTheNamesDrawnFromSubsetsUntilTheyChange()
+    {
+        QList<PlumeFont> shown;
+        const auto allKept = [&shown] {
+            return !shown.isEmpty() && std::all_of(shown.cbegin(), shown.cend(), [](const PlumeFont &font) {
+                return keptNames().contains(keyOfNameFromSubset(font));
+            });
+        };
+        {
+            VOlfMenuListView view(nullptr);
+            view.resize(kListSize);
+            view.show();
+            QTRY_VERIFY_WITH_TIMEOUT((shown = onlineFontsShown(view), allKept()), kPatienceMs);
+        }
+
+        // Pictures that no drawing of a name makes stand in for those kept, and the subsets are spoilt with
+        // their stamps kept: a later process that loaded one would find it of no use and remove it.
+        const QColor marker(255, 0, 255);
+        for (const PlumeFont &font : qAsConst(shown)) {
+            const NamePictureStore::Key key = keyOfNameFromSubset(font);
+            QPixmap picture(7, key.height);
+            picture.fill(marker);
+            keptNames().write(key, picture);
+            const QDateTime stamp = QFileInfo(key.filePath).lastModified();
+            writeFile(key.filePath, "no font");
+            setModified(key.filePath, stamp);
+        }
+        // Online Fonts as it is painted once it shows the same fonts as here and the picture will do; null if
+        // it never does.
+        const auto paintedInLaterProcess = [&](const char *application,
+                                               const std::function<bool(const QImage &)> &done) {
+            standin::setAppName(application);
+            auto restore = qScopeGuard([] { standin::setAppName("orb"); });
+            VOlfMenuListView later(nullptr);
+            later.resize(kListSize);
+            later.show();
+            QImage painted;
+            const bool came = eventually([&] {
+                if (namesOf(onlineFontsShown(later)) != namesOf(shown))
+                    return false;
+                painted = shownOnlineSection(later)->grab().toImage();
+                return done(painted);
+            });
+            return came ? painted : QImage();
+        };
+        const int markedRows = shown.size() * 7 * keyOfNameFromSubset(shown[0]).height;
+        const QImage later = paintedInLaterProcess(
+            "tbl", [&](const QImage &painted) { return pixelsOfColor(painted, marker) == markedRows; });
+        QVERIFY2(!later.isNull(), "Online Fonts did not show the kept names");
+        for (const PlumeFont &font : qAsConst(shown))
+            QVERIFY2(QFile::exists(keyOfNameFromSubset(font).filePath), "a subset was loaded");
+
+        // The subsets fetched anew.
+        for (const PlumeFont &font : qAsConst(shown)) {
+            const QString path = keyOfNameFromSubset(font).filePath;
+            writeFile(path, service().call("GET", QString("/files/subsets/%1.subset").arg(font.id)).body);
+            setModified(path, QDateTime::currentDateTime().addSecs(5));
+        }
+        const QImage afterChange = paintedInLaterProcess("sld", [&](const QImage &) { return allKept(); });
+        QVERIFY2(!afterChange.isNull(), "Online Fonts did not draw the names of the new subsets");
+        QCOMPARE(pixelsOfColor(afterChange, marker), 0);
     }
 };
 

@@ -20,14 +20,6 @@ namespace {
 
 constexpr quint32 kMagic = 0x474e5032;
 
-QString fileStamp(const QString &path)
-{
-    if (path.isEmpty())
-        return {};
-    const QFileInfo info(path);
-    return QStringLiteral("%1@%2").arg(path, QString::number(info.lastModified().toMSecsSinceEpoch()));
-}
-
 // Least recently used first, until the folder holds half of what it may.
 void trimFolder(const QString &folder)
 {
@@ -52,7 +44,10 @@ void trimFolder(const QString &folder)
 
 } // namespace
 
-NamePictureStore::NamePictureStore(const QString &folder) : m_folder(folder) {}
+NamePictureStore::NamePictureStore(const QString &folder)
+    : m_folder(folder)
+    , m_besideFolder(QFileInfo(folder).path() + QLatin1Char('/'))
+{}
 
 QPixmap NamePictureStore::read(const Key &key) const
 {
@@ -127,6 +122,17 @@ QString NamePictureStore::filePath(const Key &key) const
                  QString::number(key.height), QString::number(key.pixelSize),
                  QString::number(qGuiApp->devicePixelRatio()), QGuiApplication::font().key());
     return familyFolder(key.family) + QLatin1Char('/') + QString::fromLatin1(md5HexOfBytes(whole.toUtf8()));
+}
+
+// A file beside the folder, such as a subset in the same font cache, is known by its place there, so that the
+// pictures drawn from it stay good when the profile moves.
+QString NamePictureStore::fileStamp(const QString &path) const
+{
+    if (path.isEmpty())
+        return {};
+    const QFileInfo info(path);
+    const QString place = path.startsWith(m_besideFolder) ? path.mid(m_besideFolder.size()) : path;
+    return QStringLiteral("%1@%2").arg(place, QString::number(info.lastModified().toMSecsSinceEpoch()));
 }
 
 // The folder is measured once a process, away from the GUI thread; a picture that goes meanwhile is drawn

@@ -4,18 +4,19 @@
 #include <QPixmap>
 #include <QString>
 
-// Pictures of the names of installed fonts, kept on disk in the profile's font cache so that a later process
-// draws a name without loading its face, which costs a search of all installed fonts. A picture is kept under
-// its family, the font's file and that file's modification time, the text, its size, colour and the screen's
-// pixel ratio, so a changed file is never read from here. Several processes may share the folder: a file is
-// written whole or not at all. GUI thread only.
+// Pictures of font names, kept on disk in the profile's font cache so that a later process draws a name
+// without loading its face, which costs a search of all installed fonts. A picture is kept under its family,
+// the file it was drawn from (the installed font's, or a subset's) and that file's modification time, the
+// text, its size, colour and the screen's pixel ratio, so a changed file is never read from here. A file in
+// the folder beside it, as a subset in the same font cache, is known by its place there. Several processes
+// may share the folder: a file is written whole or not at all. GUI thread only.
 class NamePictureStore
 {
 public:
     struct Key
     {
         QString family;
-        // Empty for a font whose file the host does not tell.
+        // Empty for an installed font whose file the host does not tell.
         QString filePath;
         QString text;
         QColor color;
@@ -38,10 +39,12 @@ public:
     static constexpr qint64 kMaxBytes = 32 * 1024 * 1024;
 
 private:
+    QString fileStamp(const QString &path) const;
     QString familyFolder(const QString &family) const;
     QString filePath(const Key &key) const;
     void trimOnce();
 
     QString m_folder;
+    QString m_besideFolder;
     bool m_trimmed = false;
 };

@@ -19,6 +19,8 @@
 namespace {
 
 constexpr int kDownloadTimeoutMs = 120000;
+// A face is made in any size from the one that was loaded.
+constexpr int kAnyPixelSize = 12;
 
 QPixmap drawInstalled(const QString &family, const FontNameDrawInfo &info)
 {
@@ -60,13 +62,21 @@ private:
     NamePictureStore *m_store;
 };
 
-// A piece of text that needs a subset file, and its places in the two caches.
+// A piece of text that needs a subset file, and its places in the caches.
 struct VOlfSubsetFontDrawer::SubsetRequestCapture
 {
     QString path;
     FontNameDrawInfo info;
     QString pixmapKey;
     QString rawFontKey;
+    QString family;
+
+    // The file is named for the font's id and the text that it was cut for, and the store keeps a picture
+    // under the file's stamp too, so a subset fetched anew is drawn again.
+    NamePictureStore::Key storeKey() const
+    {
+        return {family, path, info.text, info.color, info.height, info.pixelSize};
+    }
 };
 
 VOlfSubsetFontDrawer *VOlfSubsetFontDrawer::instance()
@@ -154,27 +164,72 @@ QString VOlfSubsetFontDrawer::subsetFilePath(const QString &fontId, const QStrin
 QPixmap VOlfSubsetFontDrawer::drawFromSubset(const PlumeFont &font, const FontNameDrawInfo &info,
                                              const QString &pixmapKey)
 {
-    const QString key = rawFontKey(font, info);
-    if (const auto loaded = m_rawFonts.constFind(key); loaded != m_rawFonts.cend())
-        return drawWithSubset(*loaded, info);
-
     // All pieces of a name share the subset of the whole name.
     const QString keyText = font.name.contains(info.text) ? font.name : info.text;
-    const SubsetRequestCapture piece{subsetFilePath(font.id, keyText), info, pixmapKey, key};
-    if (QFile::exists(piece.path))
-        return loadSubsetAndDraw(piece, keyText);
-    waitForSubset(font, keyText, piece);
-    return drawWithFont(QFont(), info.text, info.color, info.height);
+    const SubsetRequestCapture piece{subsetFilePath(font.id, keyText), info, pixmapKey,
+                                     rawFontKey(font, info), font.name};
+    if (const auto loaded = m_rawFonts.constFind(piece.rawFontKey); loaded != m_rawFonts.cend())
+        return drawAndKeep(piece, *loaded);
+
+    if (!QFile::exists(piece.path)) {
+        waitForSubset(font, keyText, piece);
+        return drawWithFont(QFont(), info.text, info.color, info.height);
+    }
+    // What an earlier process drew from this file is read before the file is loaded, for loading a face is
+    // what costs.
+    if (QPixmap kept = m_store.read(piece.storeKey()); !kept.isNull())
+        return kept;
+    return loadSubsetAndDraw(piece, keyText);
 }
 
 QPixmap VOlfSubsetFontDrawer::loadSubsetAndDraw(const SubsetRequestCapture &piece, const QString &keyText)
 {
-    const QRawFont subset(piece.path, piece.info.pixelSize);
+    const QRawFont subset = subsetFace(piece.path, piece.info.pixelSize);
     // A file that a former run kept although it is of no use would never be fetched again.
-    if (!isUsableSubset(subset, keyText))
+    if (!isUsableSubset(subset, keyText)) {
         QFile::remove(piece.path);
+        m_subsetFaces.remove(piece.path);
+    }
     m_rawFonts.insert(piece.rawFontKey, subset);
-    return drawWithSubset(subset, piece.info);
+    return drawAndKeep(piece, subset);
+}
+
+// Loading a file searches all installed fonts, while another size of a face loaded is made from it alone.
+QRawFont VOlfSubsetFontDrawer::subsetFace(const QString &path, int pixelSize)
+{
+    auto face = m_subsetFaces.find(path);
+    if (face == m_subsetFaces.end())
+        face = m_subsetFaces.insert(path, QRawFont(path, pixelSize));
+    QRawFont sized = *face;
+    sized.setPixelSize(pixelSize);
+    return sized;
+}
+
+// The face that tells whether a file that has arrived is of use is the one drawn from.
+bool VOlfSubsetFontDrawer::keepIfUsable(const QString &arrived, const QString &path, const QString &text)
+{
+    const QRawFont face(arrived, kAnyPixelSize);
+    if (!isUsableSubset(face, text)) {
+        QFile::remove(arrived);
+        return false;
+    }
+    // Another application of the suite may have been faster.
+    if (arrived != path && !QFile::rename(arrived, path) && !QFile::exists(path))
+        return false;
+    m_subsetFaces.insert(path, face);
+    return true;
+}
+
+// Only what a usable file gives is kept: the file of a subset that is of no use is gone.
+QPixmap VOlfSubsetFontDrawer::drawAndKeep(const SubsetRequestCapture &piece, const QRawFont &subset)
+{
+    const QPixmap pixmap = drawWithSubset(subset, piece.info);
+    if (!subset.isValid() || !QFile::exists(piece.path))
+        return pixmap;
+    const NamePictureStore::Key key = piece.storeKey();
+    if (!m_store.contains(key))
+        m_store.write(key, pixmap);
+    return pixmap;
 }
 
 // A file is asked for once, whatever comes of it.
@@ -201,7 +256,7 @@ void VOlfSubsetFontDrawer::downloadSubsetFromUrl(const QString &address, const Q
     request.commonArgs.timeout = kDownloadTimeoutMs;
     // A subset that is of no use counts as a failed download.
     const auto onSuccess = [this, path, text](const QString &, const DownloadSuccessInfo &) {
-        if (keepIfUsableSubset(path, text))
+        if (keepIfUsable(path, path, text))
             onUrlSubsetDownloaded(path);
     };
     dispatchResourceRequest(request, VContextBinder(this, onSuccess), {}, {});
@@ -225,10 +280,8 @@ void VOlfSubsetFontDrawer::requestSubsetFromFontService(const QString &fontId, c
 
     download->setFinishedCallback(
         VContextBinder(this, [this, piece, text](const IVPlumeFontDownload::Result &result) {
-            // A subset that is of no use counts as a failed download. Another application of the suite may
-            // have been faster.
-            if (result.code == 0 && keepIfUsableSubset(result.path, text)
-                && (QFile::rename(result.path, piece.path) || QFile::exists(piece.path)))
+            // A subset that is of no use counts as a failed download.
+            if (result.code == 0 && keepIfUsable(result.path, piece.path, text))
                 onServiceSubsetDownloaded(piece, text);
         }));
     download->start();

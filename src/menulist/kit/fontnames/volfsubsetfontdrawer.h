@@ -26,8 +26,9 @@ struct FontNameDrawInfo
 
 // Draws the font names of the menu list in their own faces. A font that is not installed draws from a subset,
 // a small file with just the glyphs of its name, which is fetched on first need; until that has arrived the
-// text is drawn in the UI font. The names of installed fonts are also kept on disk for later processes, and
-// forgotten there when the host's font service installs or removes the font. GUI thread only.
+// text is drawn in the UI font. The names are also kept on disk for later processes, those of installed fonts
+// until the host's font service installs or removes the font, those drawn from a subset as long as its file
+// stays as it was. GUI thread only.
 class VOlfSubsetFontDrawer : public QObject
 {
     Q_OBJECT
@@ -62,6 +63,10 @@ private:
     QPixmap drawFromSubset(const PlumeFont &font, const FontNameDrawInfo &info, const QString &pixmapKey);
     // The key text is what the file was cut for.
     QPixmap loadSubsetAndDraw(const SubsetRequestCapture &piece, const QString &keyText);
+    QPixmap drawAndKeep(const SubsetRequestCapture &piece, const QRawFont &subset);
+    QRawFont subsetFace(const QString &path, int pixelSize);
+    // Puts a file that has arrived at the path if it is of use, and removes it if not.
+    bool keepIfUsable(const QString &arrived, const QString &path, const QString &text);
     void waitForSubset(const PlumeFont &font, const QString &keyText, const SubsetRequestCapture &piece);
     void downloadSubsetFromUrl(const QString &address, const QString &path, const QString &text);
     void onUrlSubsetDownloaded(const QString &path);
@@ -71,6 +76,8 @@ private:
     void dropPlaceholders(const QString &path);
 
     QHash<QString, QRawFont> m_rawFonts;
+    // Each subset file that was loaded, by its path.
+    QHash<QString, QRawFont> m_subsetFaces;
     QHash<QString, QPixmap> m_pixmaps;
     // For each subset file that was ever asked for, the keys of the placeholders that wait for it.
     QHash<QString, QSet<QString>> m_waiters;
