@@ -11,6 +11,9 @@
 
 namespace {
 
+// Far longer than a paint and the turns between two of them, and too short for a user to notice.
+constexpr int kQuietMs = 100;
+
 struct Queue
 {
     std::deque<std::function<void()>> writes;
@@ -52,14 +55,20 @@ void runNextLater()
     });
 }
 
-// Lives on the held widget, so that the hold ends with it at the latest.
+// Lives on the held widget, so that the hold ends with it at the latest. The hold lasts until the widget has
+// been painted and then neither it nor a child has painted for a moment: a list that is opening paints again
+// as what it asked for at its opening arrives, its rows and their layout, and a write in between would hold
+// those paints up. Each child paints apart, so the paints are watched through the application.
 class Hold : public QObject
 {
 public:
-    explicit Hold(QWidget *widget) : QObject(widget)
+    explicit Hold(QWidget *widget) : QObject(widget), m_widget(widget)
     {
         ++queue().holds;
-        widget->installEventFilter(this);
+        m_quiet.setSingleShot(true);
+        m_quiet.setInterval(kQuietMs);
+        connect(&m_quiet, &QTimer::timeout, this, &Hold::end);
+        qApp->installEventFilter(this);
     }
 
     ~Hold() override { release(); }
@@ -67,23 +76,32 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint || event->type() == QEvent::Hide) {
-            watched->removeEventFilter(this);
-            release();
-            deleteLater();
-        }
+        if (event->type() == QEvent::Paint && watched->isWidgetType()
+            && (watched == m_widget || m_widget->isAncestorOf(static_cast<QWidget *>(watched))))
+            m_quiet.start();
+        else if (event->type() == QEvent::Hide && watched == m_widget)
+            end();
         return false;
     }
 
 private:
+    void end()
+    {
+        qApp->removeEventFilter(this);
+        release();
+        deleteLater();
+    }
+
     void release()
     {
+        m_quiet.stop();
         if (std::exchange(m_released, true) || --queue().holds > 0)
             return;
-        // The widget's children are painted in the same pass as the widget, before the next turn.
         runNextLater();
     }
 
+    QWidget *m_widget;
+    QTimer m_quiet;
     bool m_released = false;
 };
 

@@ -5,15 +5,16 @@
 class QWidget;
 
 // Writes to the host's shared stores that nothing on the screen waits for. Each is locked and synced, a few
-// milliseconds, so a popup that is being opened holds them back until it has been painted; from the next
-// turn of the event loop on they then run, one a turn. Unheld, a write runs at once. Writes always run in the
-// order in which they came, and those still waiting run when the application is about to quit. GUI thread
-// only.
+// milliseconds, so a popup that is being opened holds them back until it has been painted and has stopped
+// painting for a moment; from then on they run, one a turn of the event loop. Unheld, a write runs at once.
+// Writes always run in the order in which they came, and those still waiting run when the application is
+// about to quit. GUI thread only.
 namespace storewrites {
 
 void write(std::function<void()> write);
 
-// Holds the writes from now until the widget has been painted, is hidden or dies, whichever comes first.
+// Holds the writes from now until the widget has been painted and then neither it nor a child has painted
+// for a moment, or until it is hidden or dies, whichever comes first.
 void holdUntilPainted(QWidget *widget);
 
 // Runs every write that is waiting, held or not.

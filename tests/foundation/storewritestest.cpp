@@ -34,6 +34,25 @@ protected:
     }
 };
 
+// Paints twice, the second time in a turn of its own, as a list that gets its rows after its first paint.
+class PaintsAgain : public QWidget
+{
+public:
+    using QWidget::QWidget;
+
+    int paints = 0;
+    std::optional<int> writtenAtSecondPaint;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        if (++paints == 1)
+            update();
+        else if (paints == 2)
+            writtenAtSecondPaint = written().size();
+    }
+};
+
 } // namespace
 
 class StoreWritesTest : public QObject
@@ -44,6 +63,7 @@ private slots:
     void init() { written().clear(); }
     void heldWritesWaitUntilThePaint_data();
     void heldWritesWaitUntilThePaint();
+    void heldWritesWaitForThePaintsThatFollow();
     void heldWritesRunAtQuit();
 };
 
@@ -91,6 +111,21 @@ void StoreWritesTest::heldWritesWaitUntilThePaint()
     again.hide();
     write("fourth");
     QCOMPARE(written(), (QStringList{"before", "first", "second", "third", "fourth"}));
+}
+
+void StoreWritesTest::heldWritesWaitForThePaintsThatFollow()
+{
+    write("before");
+    QWidget popup;
+    popup.resize(100, 60);
+    auto *rows = new PaintsAgain(&popup);
+    rows->setGeometry(0, 20, 100, 40);
+    storewrites::holdUntilPainted(&popup);
+    write("held");
+    popup.show();
+    QTRY_COMPARE(rows->paints, 2);
+    QCOMPARE(rows->writtenAtSecondPaint, 1);
+    QTRY_COMPARE(written(), (QStringList{"before", "held"}));
 }
 
 // A popup that is never painted holds its writes no longer than the application lives. Last, as the quit

@@ -1,6 +1,7 @@
 #include "host/session/httpcall.h"
 
 #include "foundation/host/vrt/vrt.h"
+#include "host/session/question.h"
 #include "host/session/session.h"
 #include "host/vrt/hostconfig.h"
 #include "host/vrt/profile.h"
@@ -148,20 +149,34 @@ QJsonValue HttpCall::dataOf(const QByteArray &reply)
 
 void HttpCall::send(const Request &request)
 {
-    QNetworkAccessManager *manager = managerOf(request.lane);
     const QNetworkRequest networkRequest = toNetworkRequest(request);
-    m_reply = request.verb == "GET" ? manager->get(networkRequest)
-                                    : manager->sendCustomRequest(networkRequest, request.verb, request.body);
+    m_silenceMs = networkRequest.transferTimeout();
+    if (request.verb != "GET" && !m_sink) {
+        m_question = new Question(m_maxBytes);
+        connect(m_question, &Question::answered, this, [this](const Question::Answer &answer) {
+            if (answer.tooLarge)
+                fail(DownloadFailInfo::BadFile, QString("the reply is larger than %1 bytes").arg(m_maxBytes));
+            else
+                onAnswered(answer.status, answer.error, answer.errorString, answer.body);
+        });
+        m_question->ask(networkRequest, request.verb, request.body);
+        m_asking = true;
+    } else {
+        QNetworkAccessManager *manager = managerOf(request.lane);
+        m_reply = request.verb == "GET"
+                      ? manager->get(networkRequest)
+                      : manager->sendCustomRequest(networkRequest, request.verb, request.body);
 
-    // Without a bound the reply would gather all that the network brings faster than it is taken.
-    m_reply->setReadBufferSize(kReadBufferBytes);
-    connect(m_reply, &QNetworkReply::readyRead, this, &HttpCall::takeArrivedBytes);
-    connect(m_reply, &QNetworkReply::finished, this, &HttpCall::onFinished);
-    connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
-        const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-        if (total > 0 && status / 100 == 2)
-            emit progressed(int(100 * received / total));
-    });
+        // Without a bound the reply would gather all that the network brings faster than it is taken.
+        m_reply->setReadBufferSize(kReadBufferBytes);
+        connect(m_reply, &QNetworkReply::readyRead, this, &HttpCall::takeArrivedBytes);
+        connect(m_reply, &QNetworkReply::finished, this, &HttpCall::onFinished);
+        connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
+            const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+            if (total > 0 && status / 100 == 2)
+                emit progressed(int(100 * received / total));
+        });
+    }
     QTimer::singleShot(timeoutOf(request), this,
                        [this] { fail(DownloadFailInfo::Timeout, "the request timed out"); });
 }
@@ -194,19 +209,24 @@ void HttpCall::onFinished()
     takeArrivedBytes();
     if (m_answered)
         return;
-    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QByteArray body = std::exchange(m_body, {});
+    onAnswered(m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), m_reply->error(),
+               m_reply->errorString(), std::exchange(m_body, {}));
+}
+
+void HttpCall::onAnswered(int status, int error, const QString &errorString, const QByteArray &body)
+{
+    if (m_answered)
+        return;
     // Only the bound on silence cancels a reply that is still listened to.
-    if (m_reply->error() == QNetworkReply::OperationCanceledError) {
-        fail(DownloadFailInfo::NetworkError,
-             QString("nothing arrived for %1 ms").arg(m_reply->request().transferTimeout()));
+    if (error == QNetworkReply::OperationCanceledError) {
+        fail(DownloadFailInfo::NetworkError, QString("nothing arrived for %1 ms").arg(m_silenceMs));
         return;
     }
-    if (m_reply->error() != QNetworkReply::NoError || status / 100 != 2) {
+    if (error != QNetworkReply::NoError || status / 100 != 2) {
         const bool refused = status >= 300;
         m_failure.httpStatusCode = status;
         m_failure.content = refused ? body : QByteArray();
-        fail(refused ? DownloadFailInfo::HttpError : DownloadFailInfo::NetworkError, m_reply->errorString());
+        fail(refused ? DownloadFailInfo::HttpError : DownloadFailInfo::NetworkError, errorString);
         return;
     }
     m_answered = true;
@@ -229,6 +249,9 @@ void HttpCall::fail(int code, const QString &description)
 
 void HttpCall::dropReply()
 {
+    // An answer that is on its way meanwhile finds the call answered.
+    if (std::exchange(m_asking, false))
+        Question::withdraw(m_question);
     if (!m_reply)
         return;
     m_reply->disconnect(this);

@@ -11,6 +11,8 @@ class QNetworkReply;
 
 namespace standin {
 
+class Question;
+
 // Aborts a reply that is still running, and drops the news that is on its way to it.
 void abortReply(QNetworkReply *reply);
 
@@ -59,10 +61,16 @@ private:
     void send(const Request &request);
     void takeArrivedBytes();
     void onFinished();
+    void onAnswered(int status, int error, const QString &errorString, const QByteArray &body);
     void fail(int code, const QString &description);
     void dropReply();
 
     QPointer<QNetworkReply> m_reply;
+    // Requests with a body are asked from the network's thread instead. The question lives there: it is
+    // only handed back to be withdrawn.
+    QPointer<Question> m_question;
+    bool m_asking = false;
+    int m_silenceMs = 0;
     DownloadFailInfo m_failure;
     QByteArray m_body;
     QIODevice *m_sink = nullptr;

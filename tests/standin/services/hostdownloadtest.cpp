@@ -11,16 +11,19 @@
 #include "host/vrt/hostconfig.h"
 #include "host/vrt/profile.h"
 #include "standin/services/hostlibraries.h"
+#include "support/patience.h"
 #include "support/testfonts.h"
 #include "support/testprofile.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QLibrary>
 #include <QRawFont>
 #include <QScopeGuard>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -600,6 +603,28 @@ private slots:
         QVERIFY(glyphs.supportsCharacter(QChar('b')) && !glyphs.supportsCharacter(QChar('z')));
         QVERIFY(!answered);
         QCOMPARE(hostFontService()->createFontDownload("../1", subset.put()), E_INVALIDARG);
+    }
+
+    // A question with a body reaches the service whole, and is answered, while the GUI thread is still busy,
+    // as it is when a list paints right after it has asked for its rows.
+    void questionGoesOutWhileTheEventLoopIsBusy()
+    {
+        const QString route = "/deliver/page/v1/floor";
+        service().clearRequests();
+        auto *call = new standin::HttpCall(standin::HttpCall::post(route, {{"limit", 3}}), this);
+        QSignalSpy answered(call, &standin::HttpCall::succeeded);
+        QElapsedTimer clock;
+        clock.start();
+        const auto arrived = [&route] {
+            const QList<ServiceControl::Request> requests = service().requests(route);
+            return !requests.isEmpty() && requests.first().json() == QJsonObject{{"limit", 3}};
+        };
+        // Busy: no event is handled until the service has the request.
+        while (!arrived() && clock.elapsed() < kPatienceMs)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        QVERIFY(arrived());
+        QVERIFY(answered.wait());
+        QVERIFY(!standin::HttpCall::dataOf(answered.first().first().toByteArray()).isUndefined());
     }
 
     void callAbandonedAsItFailsWarnsOfNothing()
