@@ -104,10 +104,11 @@ void write(std::function<void()> write)
         perapplication::saveAtQuit(qApp, flush);
 }
 
-void holdUntilPainted(QWidget *widget)
+QObject *holdUntilPainted(QWidget *widget)
 {
-    if (widget && QCoreApplication::instance() && !perapplication::isQuitting())
-        new Hold(widget);
+    if (!widget || !QCoreApplication::instance() || perapplication::isQuitting())
+        return nullptr;
+    return new Hold(widget);
 }
 
 void flush()
