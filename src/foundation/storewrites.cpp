@@ -71,7 +71,12 @@ public:
         qApp->installEventFilter(this);
     }
 
-    ~Hold() override { release(); }
+    ~Hold() override
+    {
+        if (qApp)
+            qApp->removeEventFilter(this);
+        release();
+    }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -122,10 +127,11 @@ void write(std::function<void()> write)
         perapplication::saveAtQuit(qApp, flush);
 }
 
-void holdUntilPainted(QWidget *widget)
+QObject *holdUntilPainted(QWidget *widget)
 {
-    if (widget && QCoreApplication::instance() && !perapplication::isQuitting())
-        new Hold(widget);
+    if (!widget || !QCoreApplication::instance() || perapplication::isQuitting())
+        return nullptr;
+    return new Hold(widget);
 }
 
 void flush()

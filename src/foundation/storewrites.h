@@ -2,6 +2,7 @@
 
 #include <functional>
 
+class QObject;
 class QWidget;
 
 // Writes to the host's shared stores that nothing on the screen waits for. Each is locked and synced, a few
@@ -14,8 +15,9 @@ namespace storewrites {
 void write(std::function<void()> write);
 
 // Holds the writes from now until the widget has been painted and then neither it nor a child has painted
-// for a moment, or until it is hidden or dies, whichever comes first.
-void holdUntilPainted(QWidget *widget);
+// for a moment, or until it is hidden or dies, whichever comes first. The hold is returned, a child of the
+// widget, which ends it when deleted; null when nothing is held.
+QObject *holdUntilPainted(QWidget *widget);
 
 // Runs every write that is waiting, held or not.
 void flush();

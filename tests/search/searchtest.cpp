@@ -3,10 +3,12 @@
 
 #include "foundation/host/vshell/vpopupwidget.h"
 #include "foundation/settings.h"
+#include "foundation/storewrites.h"
 #include "menulist/kit/rows/volfgallerymodelitem.h"
 #include "search/classic/hotword.h"
 #include "search/classic/volfontsearchwebpageapi.h"
 #include "search/results/searchrows.h"
+#include "search/results/volfontsearchnativewidget.h"
 #include "search/results/volfontsearchtask.h"
 #include "search/results/volfretryablemodelitem.h"
 #include "search/results/volfsearchfontgallerymodel.h"
@@ -48,6 +50,21 @@ void clickLink(Model &model, int index)
     model.element(index)->setHoveredOnSubIcon(true);
     model.clickIndex(index);
 }
+
+class PaintSpy : public QObject
+{
+public:
+    explicit PaintSpy(QWidget *widget) { widget->installEventFilter(this); }
+
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        painted = painted || event->type() == QEvent::Paint;
+        return false;
+    }
+};
 
 } // namespace
 
@@ -104,6 +121,40 @@ private slots:
         // Some rows have spacing, which the height leaves out.
         QVERIFY(spaced);
         QCOMPARE(view.sizeHint().height(), 25 + rowsHeight);
+    }
+
+    // A store write that comes while a search is under way, as the answer to what the popup asked as it
+    // opened, waits until the results have been painted, and no longer than they may come.
+    void storeWritesWaitForTheResults_data()
+    {
+        QTest::addColumn<QString>("keyword");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("results") << "quill" << true;
+        QTest::newRow("nothing to show") << "nowhere to be found" << false;
+    }
+
+    void storeWritesWaitForTheResults()
+    {
+        QFETCH(QString, keyword);
+        QFETCH(bool, found);
+        if (!found) {
+            service().addFault("/catalogue", {{"status", 500}});
+            service().addFault(kNoResultPath, {{"status", 500}});
+        }
+        QWidget window;
+        window.resize(300, 600);
+        auto *page = new VOlFontSearchNativeWidget(&window, false, "test");
+        page->resize(window.size());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const PaintSpy results(page->findChild<VOlfSearchFontGalleryView *>()->galleryView());
+
+        page->search(keyword);
+        std::optional<bool> paintedBeforeWrite;
+        storewrites::write([&] { paintedBeforeWrite = results.painted; });
+        QVERIFY(!paintedBeforeWrite);
+        QTRY_VERIFY(paintedBeforeWrite);
+        QCOMPARE(*paintedBeforeWrite, found);
     }
 
     void aliasMatchesFollowEvenWhenTheyRepeat()

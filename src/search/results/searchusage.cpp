@@ -10,6 +10,8 @@
 #include "search/results/volfontsearchnativewidget.h"
 #include "search/results/volfsearchfontgallerymodel.h"
 
+#include <cstring>
+
 using Model = VOlfSearchFontGalleryModel;
 using Page = VOlFontSearchNativeWidget;
 
@@ -63,12 +65,18 @@ EventFields localLinkFields(const Page *page, const char *eventId, bool folds)
     return fields;
 }
 
+// One letter may list thousands of fonts: the text is made at its full length once.
 QString joined(const QVector<const PlumeFont *> &fonts, QString PlumeFont::*member)
 {
+    int length = 0;
+    for (const PlumeFont *font : fonts)
+        length += (font->*member).size() + 1;
     QString text;
+    text.reserve(length);
     for (const PlumeFont *font : fonts)
         text.append(font->*member).append(';');
-    return text.chopped(1);
+    text.chop(1);
+    return text;
 }
 
 QString firstNonEmpty(const QVector<const PlumeFont *> &fonts, QString PlumeFont::*member)
@@ -83,11 +91,13 @@ QString firstNonEmpty(const QVector<const PlumeFont *> &fonts, QString PlumeFont
 QString paymentTypes(const QVector<const PlumeFont *> &fonts)
 {
     QString text;
+    text.reserve(int(std::strlen("free;")) * fonts.size());
     for (const PlumeFont *font : fonts) {
         const bool free = font->type == PlumeFont::Local || font->type == PlumeFont::Free;
         text.append(QLatin1String(free ? "free;" : "pay;"));
     }
-    return text.chopped(1);
+    text.chop(1);
+    return text;
 }
 
 void reportResourceList(const Page *page, const QVector<const PlumeFont *> &fonts,

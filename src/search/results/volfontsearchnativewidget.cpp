@@ -1,6 +1,7 @@
 #include "search/results/volfontsearchnativewidget.h"
 
 #include "foundation/identifiers.h"
+#include "foundation/storewrites.h"
 #include "foundation/widgethelpers.h"
 #include "menulist/kit/widgets/volfloadingstatuswidget.h"
 #include "search/results/searchusage.h"
@@ -87,6 +88,9 @@ void Page::startLoading()
     m_pageShownMs = m_searchStartMs = QDateTime::currentMSecsSinceEpoch();
     m_statusPage->showLoading();
     m_stack->setCurrentWidget(m_statusPage);
+    // What the showing records, such as the panel's icon styles, waits until the results have been painted.
+    delete m_storeWritesHold;
+    m_storeWritesHold = storewrites::holdUntilPainted(m_view->galleryView());
     m_view->startSearch(m_keyword, m_position);
     m_view->galleryView()->setViewPort(0);
 }
@@ -107,6 +111,7 @@ void Page::onSearchSuccessed()
 
 void Page::onSearchFailed()
 {
+    delete m_storeWritesHold;
     m_statusPage->showFailed();
     m_hasResult = false;
     // The failed page may need more room than the last results did.
@@ -167,6 +172,7 @@ void Page::showEvent(QShowEvent *event)
 void Page::hideEvent(QHideEvent *event)
 {
     QWidget::hideEvent(event);
+    delete m_storeWritesHold;
     reportPageClose(this, kCloseMethodNames[m_closeMethod], msSince(m_pageShownMs));
 }
 

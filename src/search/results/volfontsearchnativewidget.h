@@ -2,6 +2,7 @@
 
 #include "menulist/kit/rows/fontrowsurroundings.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class QStackedLayout;
@@ -75,4 +76,6 @@ private:
     bool m_inMenuList;
     int m_scrollCount = 0;
     CloseMethod m_closeMethod = ClickOutside;
+    // Ends once the results of the search have been painted, or when nothing will be.
+    QPointer<QObject> m_storeWritesHold;
 };

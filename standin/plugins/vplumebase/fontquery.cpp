@@ -5,6 +5,7 @@
 #include "plugins/vplumebase/pinyin.h"
 
 #include <QPointer>
+#include <QSet>
 #include <QTimer>
 
 #include <algorithm>
@@ -49,6 +50,14 @@ public:
     int count() const { return m_names.size(); }
     QString nameAt(int index) const { return m_names[index]; }
 
+    // What the shelf says of the name. Most names are the system's, which the shelf would only look up twice
+    // to find that, and one letter may match thousands of them.
+    PlumeFont describe(int index) const
+    {
+        return m_entries[index].mayBePrivate ? FontShelf::instance().describe(m_names[index])
+                                             : FontShelf::localFont(m_names[index]);
+    }
+
     // Where the keyword starts in the name, or -1.
     int find(const Keyword &keyword, int index) const
     {
@@ -66,6 +75,8 @@ private:
         int start = 0;
         int length = 0;
         bool pinyinOrRaw = false;
+        // The table finds names without regard to case, so a private font may answer for it.
+        bool mayBePrivate = false;
     };
 
     static bool hasSurrogates(const QString &text)
@@ -97,11 +108,15 @@ private:
         m_names = m_table->families();
         m_folded.clear();
         m_entries.assign(m_names.size(), {});
+        QSet<QString> privateKeys;
+        for (const QString &name : m_table->privateFamilies())
+            privateKeys.insert(name.toCaseFolded());
         for (int index = 0; index < m_names.size(); ++index) {
             const QString &name = m_names[index];
             const bool hasHan = std::any_of(name.begin(), name.end(),
                                             [](QChar unit) { return unit.script() == QChar::Script_Han; });
             Entry &entry = m_entries[index];
+            entry.mayBePrivate = !privateKeys.isEmpty() && privateKeys.contains(name.toCaseFolded());
             entry.pinyinOrRaw = hasHan || hasSurrogates(name);
             if (entry.pinyinOrRaw)
                 continue;
@@ -161,7 +176,7 @@ void LocalQuery::fetch(int offset, int limit, PageCallback done)
         QList<PlumeFont> page;
         page.reserve(end - first);
         for (int match = first; match < end; ++match)
-            page << FontShelf::instance().describe(table.nameAt(matches[match].second));
+            page << table.describe(matches[match].second);
         done({0, total, page}, page.size());
     });
 }

@@ -42,13 +42,6 @@ QString textOf(const QJsonValue &value)
     return value.isDouble() ? QString::number(qint64(value.toDouble())) : value.toString();
 }
 
-PlumeFont localFont(const QString &name)
-{
-    PlumeFont font;
-    font.name = name;
-    return font;
-}
-
 PlumeFont toFont(const QJsonObject &item)
 {
     const QJsonObject detail = item.contains("cloud_font_data") ? item["cloud_font_data"].toObject() : item;
@@ -139,6 +132,13 @@ QList<PlumeFont> FontShelf::read(const QJsonArray &items)
         fonts << font;
     }
     return fonts;
+}
+
+PlumeFont FontShelf::localFont(const QString &name)
+{
+    PlumeFont font;
+    font.name = name;
+    return font;
 }
 
 PlumeFont FontShelf::describe(const QString &name) const

@@ -22,6 +22,8 @@ public:
 
     // The record of a font that the host can use. Unless it is known to the catalogue, it is a local font.
     PlumeFont describe(const QString &name) const;
+    // What describe() gives for a font that is neither private nor known to the catalogue.
+    static PlumeFont localFont(const QString &name);
     QList<PlumeFont> usableFonts() const;
 
     bool install(const QString &id, const QString &path);

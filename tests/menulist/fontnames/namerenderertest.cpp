@@ -87,6 +87,7 @@ private slots:
     void keptNameIsReadBeforeTheFaceUntilTheFontChanges();
     void keptNameInUseOutlivesTheTrim();
     void keptNameFromASubsetMovesWithTheProfile();
+    void pictureHandedOnIsKeptAtOnceAndGoesWithItsFamily();
 
     void helperFallsBackFromSubsetToPictureToFamily();
     void helperKeepsSizesAndIconsApart();
@@ -280,6 +281,32 @@ void NameRendererTest::keptNameFromASubsetMovesWithTheProfile()
     NamePictureStore(before + "/names").write(keyIn(before), marker());
     QVERIFY(QDir().rename(before, after));
     QCOMPARE(NamePictureStore(after + "/names").read(keyIn(after)).toImage(), marker().toImage());
+}
+
+// A paint hands its pictures on and the disk has them later; a font change in between leaves none behind.
+void NameRendererTest::pictureHandedOnIsKeptAtOnceAndGoesWithItsFamily()
+{
+    const QString folder = TestProfile::current().path("handed-on");
+    const auto keyOf = [](const QString &name) { return keptKey(localFont(name), name); };
+    const auto filesOf = [&folder](const QString &family) {
+        const QString familyFolder = folder + '/' + QString::fromLatin1(md5HexOfBytes(family.toUtf8()));
+        return QDir(familyFolder).entryList(QDir::Files).size();
+    };
+    NamePictureStore store(folder);
+    store.keep(keyOf("Kept"), marker());
+    store.keep(keyOf("Dropped"), marker());
+    store.dropFamily("Dropped");
+    const NamePictureStore other(folder);
+    QCOMPARE(other.read(keyOf("Kept")).toImage(), marker().toImage());
+    QVERIFY(other.contains(keyOf("Kept")));
+    QVERIFY(!other.contains(keyOf("Dropped")));
+
+    // They are written one after another, in their order.
+    store.keep(keyOf("Last"), marker());
+    QTRY_COMPARE(filesOf("Last"), 1);
+    QCOMPARE(filesOf("Kept"), 1);
+    QCOMPARE(filesOf("Dropped"), 0);
+    QVERIFY(!other.contains(keyOf("Dropped")));
 }
 
 void NameRendererTest::helperFallsBackFromSubsetToPictureToFamily()

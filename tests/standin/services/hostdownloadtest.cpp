@@ -67,6 +67,24 @@ IVPlumeFontDownload::Result run(const ComPtr<IVPlumeFontDownload> &task)
     return *result;
 }
 
+QList<PlumeFont> foundLocally(const QString &keyword)
+{
+    ComPtr<IVPlumeFontQuery> query;
+    if (FAILED(hostFontService()->createLocalQuery(keyword, query.put())))
+        return {};
+    std::optional<IVPlumeFontQuery::Result> result;
+    query->start([&](const IVPlumeFontQuery::Result &answer) { result = answer; });
+    waitUntil([&] { return result.has_value(); });
+    return result->fonts;
+}
+
+std::optional<PlumeFont> named(const QList<PlumeFont> &fonts, const QString &name)
+{
+    const auto font =
+        std::find_if(fonts.begin(), fonts.end(), [&](const PlumeFont &each) { return each.name == name; });
+    return font == fonts.end() ? std::nullopt : std::optional<PlumeFont>(*font);
+}
+
 int apply(const QVariantMap &params)
 {
     QVariantMap result;
@@ -185,6 +203,29 @@ private slots:
         QVERIFY(!QFile::exists(VOlFontPath::getOnlineFontPath(name)));
         QVERIFY(!QFile::exists(result.path));
         QVERIFY(FAILED(fonts->removeFontByName(VFT_GetSystemFontNames().first())));
+    }
+
+    // The system's fonts are found as local fonts, and a catalogue font that was installed after an earlier
+    // search with what the catalogue says of it.
+    void localSearchDescribesWhatItFinds()
+    {
+        const QString systemFont = VFT_GetSystemFontNames().first();
+        const std::optional<PlumeFont> local = named(foundLocally(systemFont), systemFont);
+        QVERIFY(local);
+        QVERIFY(local->id.isEmpty());
+        QCOMPARE(local->type, int(PlumeFont::Local));
+
+        const QString name = "Searched Serif";
+        const QString id = idOf(service().addFont(name, {{"vip", true}, {"business", false}}));
+        const auto fonts = hostFontService();
+        ComPtr<IVPlumeFontDownload> task;
+        QCOMPARE(fonts->createFontDownload(id, task.put()), S_OK);
+        QCOMPARE(fonts->installFont(id, run(task).path), S_OK);
+        const auto uninstall = qScopeGuard([&] { fonts->uninstallFont(id, name); });
+        const std::optional<PlumeFont> installed = named(foundLocally("searched"), name);
+        QVERIFY(installed);
+        QCOMPARE(installed->id, id);
+        QCOMPARE(installed->type, int(PlumeFont::Vip));
     }
 
     void installsUnderTheCataloguesNameAndSurvivesARename()

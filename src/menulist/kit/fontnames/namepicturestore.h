@@ -9,7 +9,8 @@
 // the file it was drawn from (the installed font's, or a subset's) and that file's modification time, the
 // text, its size, colour and the screen's pixel ratio, so a changed file is never read from here. A file in
 // the folder beside it, as a subset in the same font cache, is known by its place there. Several processes
-// may share the folder: a file is written whole or not at all. GUI thread only.
+// may share the folder: a file is written whole or not at all. GUI thread only; the pictures handed on with
+// keep() are written on a thread of the application's own.
 class NamePictureStore
 {
 public:
@@ -27,11 +28,16 @@ public:
     // A store in the folder, which is made when first written to.
     explicit NamePictureStore(const QString &folder);
 
-    // A null pixmap when none is kept or the kept one cannot be read.
+    // A null pixmap when none is kept or the kept one cannot be read. Pictures that keep() was given count as
+    // kept from then on, in every store of the process.
     QPixmap read(const Key &key) const;
     // Whether a picture is kept, without reading it.
     bool contains(const Key &key) const;
+    // On disk when this returns.
     void write(const Key &key, const QPixmap &pixmap);
+    // Returns at once, so that a paint does not wait for the disk; the file is written soon after, and at the
+    // latest before the application has quit.
+    void keep(const Key &key, const QPixmap &pixmap);
     // Forgets every picture of the family, as after it was installed or removed.
     void dropFamily(const QString &family);
 

@@ -135,7 +135,7 @@ QPixmap VOlfSubsetFontDrawer::drawInstalledOrKept(const PlumeFont &font, const F
     if (QPixmap kept = m_store.read(key); !kept.isNull())
         return kept;
     const QPixmap pixmap = drawInstalled(font.name, info);
-    m_store.write(key, pixmap);
+    m_store.keep(key, pixmap);
     return pixmap;
 }
 
@@ -228,7 +228,7 @@ QPixmap VOlfSubsetFontDrawer::drawAndKeep(const SubsetRequestCapture &piece, con
         return pixmap;
     const NamePictureStore::Key key = piece.storeKey();
     if (!m_store.contains(key))
-        m_store.write(key, pixmap);
+        m_store.keep(key, pixmap);
     return pixmap;
 }
 
