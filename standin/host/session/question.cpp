@@ -79,14 +79,8 @@ void Question::withdraw(const QPointer<Question> &question)
     if (!context)
         context = question;
     QMetaObject::invokeMethod(context, [question] {
-        if (question && !std::exchange(question->m_ended, true)) {
-            if (question->m_reply) {
-                question->m_reply->disconnect(question);
-                abortReply(question->m_reply);
-                question->m_reply->deleteLater();
-            }
-            question->deleteLater();
-        }
+        if (question && !question->m_ended)
+            question->stop();
     });
 }
 
@@ -128,13 +122,18 @@ void Question::onFinished()
 
 void Question::end()
 {
+    stop();
+    emit answered(m_answer);
+}
+
+void Question::stop()
+{
     m_ended = true;
     if (m_reply) {
         m_reply->disconnect(this);
         abortReply(m_reply);
         m_reply->deleteLater();
     }
-    emit answered(m_answer);
     deleteLater();
 }
 

@@ -41,7 +41,10 @@ private:
                const QByteArray &body);
     void takeArrivedBytes();
     void onFinished();
+    // Emits the answer, then stop().
     void end();
+    // Drops the reply, and the question with it; the question is answered no more.
+    void stop();
 
     QPointer<QNetworkReply> m_reply;
     Answer m_answer;
