@@ -610,9 +610,7 @@ private slots:
                 QCOMPARE(send(others.back(), said.constData(), size_t(said.size()), MSG_NOSIGNAL),
                          ssize_t(said.size()));
         }
-        // The service has taken every connection once it answers one that came after them.
-        QCOMPARE(service().call("GET", "/account/list").status, 200);
-
+        // This request waits behind all of them for the service to take its connection.
         QElapsedTimer clock;
         clock.start();
         const auto reply = service().call("GET", "/account/list");
