@@ -194,7 +194,8 @@ struct Server::Loop
     static ssize_t readTransfer(void *transfer, uint64_t offset, char *buffer, size_t size);
 
     MHD_Result ask(MHD_Connection *connection, Exchange &exchange);
-    MHD_Result resumeLater(MHD_Connection *connection, Clock::time_point when);
+    MHD_Result respond(MHD_Connection *connection, const Service::Answer &answer);
+    void resumeLater(MHD_Connection *connection, Clock::time_point when);
 
     Service &service;
     Alarm alarm;
@@ -268,26 +269,28 @@ MHD_Result Server::Loop::onRequest(void *loop, MHD_Connection *connection, const
     }
     if (exchange->refused)
         return MHD_YES;
-    if (exchange->answer) {
-        Service::Answer &answer = *exchange->answer;
-        const Reply &reply = answer.reply;
-        const Fault &fault = answer.fault;
-        if (reply.body.isEmpty() || (!fault.cutShort && fault.bytesPerSecond <= 0))
-            return queue(connection, reply.status, plainResponse(reply.body), reply.contentType);
-        const uint64_t size = uint64_t(reply.body.size());
-        auto *transfer = new Transfer{&self,
-                                      connection,
-                                      reply.body,
-                                      fault.cutShort ? size / 2 : size,
-                                      uint64_t(std::max(0, fault.bytesPerSecond)),
-                                      std::nullopt};
-        return queue(
-            connection, reply.status,
-            MHD_create_response_from_callback(size, kSliceBlock, &readTransfer, transfer,
-                                              [](void *done) { delete static_cast<Transfer *>(done); }),
-            reply.contentType);
-    }
+    if (exchange->answer)
+        return self.respond(connection, *exchange->answer);
     return self.ask(connection, *exchange);
+}
+
+MHD_Result Server::Loop::respond(MHD_Connection *connection, const Service::Answer &answer)
+{
+    const Reply &reply = answer.reply;
+    const Fault &fault = answer.fault;
+    if (reply.body.isEmpty() || (!fault.cutShort && fault.bytesPerSecond <= 0))
+        return queue(connection, reply.status, plainResponse(reply.body), reply.contentType);
+    const uint64_t size = uint64_t(reply.body.size());
+    auto *transfer = new Transfer{this,
+                                  connection,
+                                  reply.body,
+                                  fault.cutShort ? size / 2 : size,
+                                  uint64_t(std::max(0, fault.bytesPerSecond)),
+                                  std::nullopt};
+    return queue(connection, reply.status,
+                 MHD_create_response_from_callback(size, kSliceBlock, &readTransfer, transfer,
+                                                   [](void *done) { delete static_cast<Transfer *>(done); }),
+                 reply.contentType);
 }
 
 // The connection waits, out of the event loop, while a worker makes the answer.
@@ -308,10 +311,9 @@ MHD_Result Server::Loop::ask(MHD_Connection *connection, Exchange &exchange)
     return MHD_YES;
 }
 
-MHD_Result Server::Loop::resumeLater(MHD_Connection *connection, Clock::time_point when)
+void Server::Loop::resumeLater(MHD_Connection *connection, Clock::time_point when)
 {
     alarm.at(when, [connection] { MHD_resume_connection(connection); });
-    return MHD_YES;
 }
 
 ssize_t Server::Loop::readTransfer(void *transfer, uint64_t offset, char *buffer, size_t size)
