@@ -537,6 +537,8 @@ private slots:
         QTest::newRow("sign-in within the bound")
             << QByteArray("/account/signin") << QByteArray("Content-Length: 15\r\n")
             << QByteArray(R"({"id": "1001"} )") << 200;
+        QTest::newRow("rescan with no body and no length")
+            << QByteArray("/control/rescan") << QByteArray() << QByteArray() << 200;
         QTest::newRow("sign-in of chunks within the bound")
             << QByteArray("/account/signin") << QByteArray("Transfer-Encoding: chunked\r\n")
             << QByteArray("e\r\n{\"id\": \"1001\"}\r\n0\r\n\r\n") << 200;
