@@ -11,6 +11,7 @@
 #include <csignal>
 #include <malloc.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 using namespace fontservice;
@@ -37,6 +38,17 @@ int lastPort(const QString &addressFile)
     if (!file.open(QIODevice::ReadOnly))
         return -1;
     return QUrl(QJsonDocument::fromJson(file.readAll())["url"].toString()).port();
+}
+
+// Idle connections cost a descriptor each, and the soft limit is often a thousand; the hard one is the bound.
+void allowManyConnections()
+{
+    constexpr rlim_t kEnoughFiles = 20000;
+    rlimit files{};
+    if (getrlimit(RLIMIT_NOFILE, &files) != 0)
+        return;
+    files.rlim_cur = std::max(files.rlim_cur, std::min(files.rlim_max, kEnoughFiles));
+    setrlimit(RLIMIT_NOFILE, &files);
 }
 
 bool publish(const QString &addressFile, const QString &address)
@@ -93,7 +105,9 @@ int main(int argc, char **argv)
         return fail("cannot write " + addressFile);
 
     signal(SIGPIPE, SIG_IGN);
-    server.start();
+    allowManyConnections();
+    if (!server.start())
+        return fail("cannot serve on " + address);
     printf("%s\n", qPrintable(address));
     fflush(stdout);
 

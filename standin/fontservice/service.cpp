@@ -8,6 +8,24 @@ namespace fontservice {
 namespace {
 
 constexpr int kRememberedRequests = 5000;
+// The bodies of the requests remembered, whatever their count.
+constexpr qint64 kRememberedBodyBytes = qint64(32) << 20;
+constexpr qint64 kMiB = qint64(1) << 20;
+// A request body beyond its road's bound is refused unread. Roads are told by the beginning of their paths.
+const struct
+{
+    const char *path;
+    qint64 bytes;
+} kBodyBounds[] = {
+    // A test orders answers of any size that a client must refuse, and the fonts that it serves.
+    {"/control/", 256 * kMiB},
+    // A photograph or a screenshot of a text.
+    {"/proxy/cloudfont/pc/v1/ttf_recognize", 32 * kMiB},
+    // A document's sealed description.
+    {"/deliver/", 8 * kMiB},
+};
+// Sign-ins, recent fonts, switches and orders.
+constexpr qint64 kOtherBodyBytes = kMiB;
 constexpr int kPlainKind = 1;
 constexpr int kVipKind = 3;
 // Enough for a few collections of Chinese, Japanese and Korean faces.
@@ -56,6 +74,15 @@ Service::Answer Service::answer(Request request)
     return {reply, fault};
 }
 
+qint64 Service::bodyBound(const QString &path)
+{
+    for (const auto &bound : kBodyBounds) {
+        if (path.startsWith(QLatin1String(bound.path)))
+            return bound.bytes;
+    }
+    return kOtherBodyBytes;
+}
+
 Reply Service::dispatch(Request &request)
 {
     for (const Route &route : qAsConst(m_routes)) {
@@ -76,13 +103,13 @@ void Service::remember(const Request &request)
     QJsonObject query;
     for (auto item = request.query.begin(); item != request.query.end(); ++item)
         query[item.key()] = item.value();
-    m_requests.append({{"method", request.method},
-                       {"path", request.path},
-                       {"query", query},
-                       {"body", QString(request.body.toBase64())},
-                       {"user", request.user}});
-    if (m_requests.size() > kRememberedRequests)
-        m_requests.removeFirst();
+    m_requests.append(
+        {{{"method", request.method}, {"path", request.path}, {"query", query}, {"user", request.user}},
+         request.body});
+    m_rememberedBytes += request.body.size();
+    while (m_requests.size() > kRememberedRequests
+           || (m_rememberedBytes > kRememberedBodyBytes && m_requests.size() > 1))
+        m_rememberedBytes -= m_requests.takeFirst().body.size();
 }
 
 void Service::addControlRoutes()
@@ -95,13 +122,20 @@ void Service::addControlRoutes()
     };
     command("POST", "/control/faults", [this](const Request &request) { m_faults.add(request.json()); });
     command("DELETE", "/control/faults", [this](const Request &) { m_faults.clear(); });
-    command("DELETE", "/control/requests", [this](const Request &) { m_requests.clear(); });
+    command("DELETE", "/control/requests", [this](const Request &) {
+        m_requests.clear();
+        m_rememberedBytes = 0;
+    });
     command("POST", "/control/rescan", [this](const Request &) { m_catalogue.scan(); });
     route("GET", "/control/fonts", Access::Anyone,
           [this](const Request &) { return Reply::ok(toJson(m_catalogue.fonts())); });
     route("GET", "/control/requests", Access::Anyone, [this](const Request &) {
         QJsonArray requests;
-        std::copy(m_requests.cbegin(), m_requests.cend(), std::back_inserter(requests));
+        for (const Remembered &remembered : qAsConst(m_requests)) {
+            QJsonObject request = remembered.request;
+            request["body"] = QString::fromLatin1(remembered.body.toBase64());
+            requests << request;
+        }
         return Reply::ok(requests);
     });
 }

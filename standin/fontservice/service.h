@@ -45,6 +45,9 @@ public:
     void route(const QString &method, const QString &pattern, Access access, Handler handler);
     // May be called on any thread.
     Answer answer(Request request);
+    // The largest body that a request for the path may have; a larger one is refused before it is read.
+    // May be called on any thread.
+    static qint64 bodyBound(const QString &path);
 
     const Folders &folders() const { return m_folders; }
     Catalogue &catalogue() { return m_catalogue; }
@@ -81,8 +84,16 @@ private:
     FaceCache m_faces;
     Accounts m_accounts;
     Faults m_faults;
+    struct Remembered
+    {
+        QJsonObject request;
+        // The request's own bytes, shared rather than copied.
+        QByteArray body;
+    };
+
     QVector<Route> m_routes;
-    QList<QJsonObject> m_requests;
+    QList<Remembered> m_requests;
+    qint64 m_rememberedBytes = 0;
 };
 
 } // namespace fontservice

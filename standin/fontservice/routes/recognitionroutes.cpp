@@ -5,8 +5,12 @@
 #include "fontservice/fontface.h"
 #include "fontservice/routes/routes.h"
 
+#include <QBuffer>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
+
+#include <mutex>
 
 namespace fontservice {
 namespace {
@@ -14,6 +18,8 @@ namespace {
 constexpr QSize kThumbnailSize(48, 12);
 constexpr int kInkContrast = 64;
 constexpr int kMatchCount = 4;
+// A photograph of a text from a phone has 12 million pixels; each decoded one takes 4 bytes, twice over.
+constexpr qint64 kMostPixels = qint64(4096) * 4096;
 
 QImage whiteImage(const QSize &size)
 {
@@ -61,23 +67,49 @@ int distance(const QImage &a, const QImage &b)
     return sum;
 }
 
+// The picture's lettering, read with its size checked before it is decoded. Pictures are decoded one at a
+// time, so that however many come at once, the memory that they take stays that of the largest.
+std::optional<QImage> lettering(const QByteArray &bytes, Reply &refusal)
+{
+    static std::mutex decoding;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    QImageReader reader(&buffer);
+    const QSize size = reader.size();
+    if (!size.isValid()) {
+        refusal = Reply::error(400, "not a picture");
+        return std::nullopt;
+    }
+    if (qint64(size.width()) * size.height() > kMostPixels) {
+        refusal = Reply::error(413, "picture too large");
+        return std::nullopt;
+    }
+    const std::lock_guard<std::mutex> lock(decoding);
+    const QImage picture = reader.read();
+    if (picture.isNull()) {
+        refusal = Reply::error(400, "not a picture");
+        return std::nullopt;
+    }
+    return thumbnailOf(picture);
+}
+
 } // namespace
 
 void addRecognitionRoutes(Service &service)
 {
     service.route(
         "POST", "/proxy/cloudfont/pc/v1/ttf_recognize", Access::Anyone, [&service](const Request &request) {
-            const QImage picture = QImage::fromData(request.body);
-            if (picture.isNull())
-                return Reply::error(400, "not a picture");
-            // Every font file is read and drawn.
-            return Reply::deferred([&service, picture, fonts = service.catalogue().fonts(),
+            // The picture is decoded, and every font file read and drawn, while other requests are answered.
+            return Reply::deferred([&service, body = request.body, fonts = service.catalogue().fonts(),
                                     filename = request.query.value("filename")] {
-                const QImage wanted = thumbnailOf(picture);
+                Reply refusal;
+                const std::optional<QImage> wanted = lettering(body, refusal);
+                if (!wanted)
+                    return refusal;
                 QMultiMap<int, Font> byDistance;
                 for (const Font &font : fonts) {
                     if (const std::shared_ptr<const FontFace> face = service.faces().faceOf(font))
-                        byDistance.insert(distance(wanted, thumbnailOf(pictureOfName(font, *face))), font);
+                        byDistance.insert(distance(*wanted, thumbnailOf(pictureOfName(font, *face))), font);
                 }
                 return Reply::ok(QJsonObject{
                     {"filename", filename},

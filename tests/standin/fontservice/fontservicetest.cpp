@@ -8,21 +8,24 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QHostAddress>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTcpSocket>
 #include <QTemporaryFile>
 #include <QtEndian>
 
 #include <quazip.h>
 #include <quazipfile.h>
 
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <future>
+#include <poll.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -163,13 +166,74 @@ QString sanitizerComplaint(const QByteArray &font)
     return check.exitCode() == 0 ? QString() : check.readAllStandardError() + check.readAllStandardOutput();
 }
 
-// The length of an HTTP answer whose head has come, as its Content-Length says.
-qsizetype answerLength(const QByteArray &answer)
+// A connection of the test's own, in plain POSIX so that thousands of them cost little.
+int connectToService()
 {
-    const int headEnd = answer.indexOf("\r\n\r\n") + 4;
-    const QRegularExpressionMatch length =
-        QRegularExpression("(?im)^Content-Length: *(\\d+)").match(QString::fromLatin1(answer.left(headEnd)));
-    return headEnd + (length.hasMatch() ? length.captured(1).toLongLong() : 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(quint16(QUrl(service().url()).port()));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (connection >= 0
+        && ::connect(connection, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
+        close(connection);
+        return -1;
+    }
+    return connection;
+}
+
+// Sends the bytes, or as many as the service takes before it closes, and gives what it answers until then.
+QByteArray exchangeOn(int connection, const QByteArray &request)
+{
+    send(connection, request.constData(), size_t(request.size()), MSG_NOSIGNAL);
+    QByteArray answer;
+    pollfd readable{connection, POLLIN, 0};
+    char buffer[16384];
+    while (poll(&readable, 1, kPatienceMs) == 1) {
+        const ssize_t size = recv(connection, buffer, sizeof buffer, 0);
+        if (size <= 0)
+            break;
+        answer.append(buffer, int(size));
+    }
+    close(connection);
+    return answer;
+}
+
+int statusOf(const QByteArray &answer)
+{
+    return answer.startsWith("HTTP/1.1 ") ? answer.mid(9, 3).toInt() : 0;
+}
+
+quint32 crc32Of(const QByteArray &bytes)
+{
+    quint32 crc = 0xffffffff;
+    for (const char byte : bytes) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xedb88320 & (0 - (crc & 1)));
+    }
+    return ~crc;
+}
+
+QByteArray png(const QImage &image)
+{
+    QBuffer buffer;
+    image.save(&buffer, "PNG");
+    return buffer.data();
+}
+
+// A small grey picture whose head declares a size of its own: what it holds is read only after that.
+QByteArray pictureDeclaring(quint32 width, quint32 height)
+{
+    QImage grey(1, 1, QImage::Format_Grayscale8);
+    grey.fill(128);
+    QByteArray picture = png(grey);
+    constexpr int kHeader = 12;
+    constexpr int kHeaderData = 13;
+    qToBigEndian(width, picture.data() + kHeader + 4);
+    qToBigEndian(height, picture.data() + kHeader + 8);
+    qToBigEndian(crc32Of(picture.mid(kHeader, 4 + kHeaderData)), picture.data() + kHeader + 4 + kHeaderData);
+    return picture;
 }
 
 } // namespace
@@ -446,39 +510,158 @@ private slots:
         service().rescan();
     }
 
-    // A client that writes a request's head and its body apart, with Nagle's algorithm on as Qt's network
-    // manager keeps it, sends the body only once the head is acknowledged; on a kept-alive connection the
-    // kernel would hold that acknowledgement back for at least 40 ms, hoping to send it with the answer.
-    void acknowledgesAHeadWrittenApartFromItsBodyAtOnce()
+    // A body beyond its road's bound is refused before it is read: these heads promise bodies that never
+    // come.
+    void refusesABodyBeyondItsRoadsBound_data()
     {
-        constexpr int kDelayedAcknowledgementMs = 40;
-        QTcpSocket client;
-        client.connectToHost(QHostAddress::LocalHost, QUrl(service().url()).port());
-        QVERIFY(client.waitForConnected(kPatienceMs));
-        const QByteArray body = "{}";
-        const QByteArray head =
-            "POST /deliver/page/v1/floor HTTP/1.1\r\nHost: localhost\r\nContent-Type: application/json\r\n"
+        const auto chunked = [](int size) {
+            return QByteArray::number(size, 16) + "\r\n" + QByteArray(size, ' ') + "\r\n0\r\n\r\n";
+        };
+        QTest::addColumn<QByteArray>("target");
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("status");
+        QTest::newRow("sign-in promising 300 MB")
+            << QByteArray("/account/signin") << QByteArray("Content-Length: 314572800\r\n") << QByteArray()
+            << 413;
+        QTest::newRow("picture promising 64 MB")
+            << QByteArray("/proxy/cloudfont/pc/v1/ttf_recognize")
+            << QByteArray("Content-Length: 67108864\r\n") << QByteArray() << 413;
+        QTest::newRow("fault promising 1 GB")
+            << QByteArray("/control/faults") << QByteArray("Content-Length: 1073741824\r\n") << QByteArray()
+            << 413;
+        // It ends its connection as soon as it passes the bound, with no answer.
+        QTest::newRow("sign-in of chunks past 1 MiB")
+            << QByteArray("/account/signin") << QByteArray("Transfer-Encoding: chunked\r\n")
+            << chunked((1 << 20) + 1) << 0;
+        QTest::newRow("sign-in within the bound")
+            << QByteArray("/account/signin") << QByteArray("Content-Length: 15\r\n")
+            << QByteArray(R"({"id": "1001"} )") << 200;
+        QTest::newRow("rescan with no body and no length")
+            << QByteArray("/control/rescan") << QByteArray() << QByteArray() << 200;
+        QTest::newRow("sign-in of chunks within the bound")
+            << QByteArray("/account/signin") << QByteArray("Transfer-Encoding: chunked\r\n")
+            << QByteArray("e\r\n{\"id\": \"1001\"}\r\n0\r\n\r\n") << 200;
+    }
+
+    void refusesABodyBeyondItsRoadsBound()
+    {
+        QFETCH(QByteArray, target);
+        QFETCH(QByteArray, head);
+        QFETCH(QByteArray, body);
+        const QByteArray request = "POST " + target
+                                   + " HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\nContent-Type: "
+                                     "application/json\r\n"
+                                   + head + "\r\n" + body;
+        const QByteArray answer = exchangeOn(connectToService(), request);
+        QTEST(statusOf(answer), "status");
+        QVERIFY2(answer.isEmpty() || answer.contains("Cache-Control: no-store"), answer.constData());
+    }
+
+    // Its head declares a picture's size, which is checked before a pixel is decoded.
+    void refusesAPictureBeyondAPhotoOfAText_data()
+    {
+        QImage large(4097, 4097, QImage::Format_Grayscale8);
+        large.fill(128);
+        QImage photo(320, 80, QImage::Format_RGB32);
+        photo.fill(Qt::white);
+        QPainter(&photo).fillRect(20, 20, 200, 40, Qt::black);
+        QTest::addColumn<QByteArray>("picture");
+        QTest::addColumn<int>("status");
+        QTest::newRow("declares 20000 x 20000") << pictureDeclaring(20000, 20000) << 413;
+        QTest::newRow("4097 x 4097") << png(large) << 413;
+        QTest::newRow("not a picture") << QByteArray("GIF89a, or so it says") << 400;
+        QTest::newRow("a photo's size") << png(photo) << 200;
+    }
+
+    void refusesAPictureBeyondAPhotoOfAText()
+    {
+        QFETCH(QByteArray, picture);
+        const QByteArray request =
+            "POST /proxy/cloudfont/pc/v1/ttf_recognize?filename=p HTTP/1.1\r\nHost: "
+            "localhost\r\nConnection: close\r\nContent-Type: application/octet-stream\r\n"
             "Content-Length: "
-            + QByteArray::number(body.size()) + "\r\n\r\n";
-        // The first answer, on a new connection, is acknowledged at once anyway.
-        qint64 fastest = std::numeric_limits<qint64>::max();
-        for (int request = 0; request < 9; ++request) {
-            QElapsedTimer clock;
-            clock.start();
-            client.write(head);
-            QVERIFY(client.flush());
-            client.write(body);
-            QVERIFY(client.flush());
-            QByteArray answer;
-            while (!answer.contains("\r\n\r\n") || answer.size() < answerLength(answer)) {
-                QVERIFY(client.waitForReadyRead(kPatienceMs));
-                answer += client.readAll();
-            }
-            QVERIFY2(answer.startsWith("HTTP/1.1 200 "), answer.constData());
-            if (request > 0)
-                fastest = std::min(fastest, clock.elapsed());
+            + QByteArray::number(picture.size()) + "\r\n\r\n" + picture;
+        QTEST(statusOf(exchangeOn(connectToService(), request)), "status");
+    }
+
+    // However many connections say nothing, or begin a head and stop, a workbench's request is answered.
+    void answersBesideIdleAndSlowConnections_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<QByteArray>("said");
+        QTest::newRow("2,000 idle") << 2000 << QByteArray();
+        QTest::newRow("200 with a head begun")
+            << 200 << QByteArray("GET /account/list HTTP/1.1\r\nHost: x\r\n");
+    }
+
+    void answersBesideIdleAndSlowConnections()
+    {
+        constexpr int kAnsweredWithinMs = 1000;
+        QFETCH(int, count);
+        QFETCH(QByteArray, said);
+        rlimit files{};
+        getrlimit(RLIMIT_NOFILE, &files);
+        files.rlim_cur = files.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &files);
+        std::vector<int> others;
+        for (int i = 0; i < count; ++i) {
+            others.push_back(connectToService());
+            QVERIFY(others.back() >= 0);
+            if (!said.isEmpty())
+                QCOMPARE(send(others.back(), said.constData(), size_t(said.size()), MSG_NOSIGNAL),
+                         ssize_t(said.size()));
         }
-        QVERIFY2(fastest < kDelayedAcknowledgementMs, qPrintable(QString("%1 ms").arg(fastest)));
+        // This request waits behind all of them for the service to take its connection.
+        QElapsedTimer clock;
+        clock.start();
+        const auto reply = service().call("GET", "/account/list");
+        const qint64 waited = clock.elapsed();
+        for (const int other : others)
+            close(other);
+        QCOMPARE(reply.status, 200);
+        QVERIFY2(waited < kAnsweredWithinMs, qPrintable(QString("%1 ms").arg(waited)));
+    }
+
+    // Requests written at once on one connection are answered in their order, a body among them.
+    void answersEveryPipelinedRequest()
+    {
+        const QByteArray get = "GET /account/list HTTP/1.1\r\nHost: localhost\r\n\r\n";
+        const QByteArray body = R"({"id": "1002"})";
+        const QByteArray signIn = "POST /account/signin HTTP/1.1\r\nHost: localhost\r\nContent-Length: "
+                                  + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+        const QByteArray last = "GET /activities HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n";
+        const QByteArray answers = exchangeOn(connectToService(), get + get + signIn + get + get + last);
+        QVector<int> starts;
+        for (int at = answers.indexOf("HTTP/1.1 200 "); at >= 0;
+             at = answers.indexOf("HTTP/1.1 200 ", at + 1))
+            starts << at;
+        QCOMPARE(starts.size(), 6);
+        QVERIFY(answers.mid(starts[2], starts[3] - starts[2]).contains("\"token\""));
+    }
+
+    // The list of requests received keeps their bodies within a bound, the newest first kept.
+    void remembersRequestBodiesWithinABound()
+    {
+        constexpr int kBodyBytes = (1 << 20) - 64;
+        constexpr qint64 kRemembered = qint64(32) << 20;
+        service().clearRequests();
+        for (int i = 0; i < 40; ++i) {
+            const QByteArray body = QByteArray::number(i).leftJustified(kBodyBytes, ' ');
+            const QByteArray request =
+                "POST /account/signin HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n"
+                "Content-Length: "
+                + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+            QCOMPARE(statusOf(exchangeOn(connectToService(), request)), 403);
+        }
+        const QList<ServiceControl::Request> requests = service().requests("/account/signin");
+        qint64 kept = 0;
+        for (const ServiceControl::Request &request : requests)
+            kept += request.body.size();
+        QVERIFY2(kept <= kRemembered, qPrintable(QString("%1 bytes").arg(kept)));
+        QVERIFY(!requests.isEmpty());
+        QCOMPARE(requests.last().body.trimmed(), "39");
+        service().clearRequests();
     }
 
     void downloadsNeedAValidToken()
