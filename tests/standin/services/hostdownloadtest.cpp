@@ -471,11 +471,19 @@ private slots:
     {
         QTest::addColumn<bool>("announcesLength");
         QTest::addColumn<int>("overPromise");
+        QTest::addColumn<bool>("unzip");
         QTest::addColumn<bool>("granted");
-        QTest::newRow("announced") << true << 200000 << false;
-        QTest::newRow("unannounced") << false << 200000 << false;
-        QTest::newRow("as promised") << false << 0 << false;
-        QTest::newRow("granted") << true << 0 << true;
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("announced") << true << 200000 << true << false << true;
+        QTest::newRow("unannounced") << false << 200000 << true << false << true;
+        QTest::newRow("as promised") << false << 0 << true << false << false;
+        // The promise may be the font's while its archive arrives, which weighs a little more.
+        QTest::newRow("an archive's promise") << false << 1 << true << false << false;
+        // A file that is not unpacked is bound by its size exactly, as a picture or a subset is by its most.
+        QTest::newRow("a maximum, announced") << true << 1 << false << false << true;
+        QTest::newRow("a maximum, unannounced") << false << 1 << false << false << true;
+        QTest::newRow("a maximum, reached") << false << 0 << false << false << false;
+        QTest::newRow("granted") << true << 0 << true << true << true;
     }
 
     // Whatever its digest: the transfer stops before the whole has arrived.
@@ -483,11 +491,14 @@ private slots:
     {
         QFETCH(bool, announcesLength);
         QFETCH(int, overPromise);
+        QFETCH(bool, unzip);
         QFETCH(bool, granted);
+        QFETCH(bool, fails);
         const QByteArray font = testfonts::renamed("Heavy", "Lato-Regular.ttf");
         const OtherServer server(font, announcesLength);
         const QString path = TestProfile::current().path("promised/heavy.ttf");
         ResDownloadRequest request = fontRequest(server.url(), path);
+        request.saveArgs.bUnzip = unzip;
         request.resourceArgs.resSize = font.size() - overPromise;
         if (granted) {
             request.resourceArgs.urls.clear();
@@ -496,7 +507,6 @@ private slots:
         }
 
         const Outcome outcome = download(request);
-        const bool fails = overPromise || granted;
         QCOMPARE(outcome.success.has_value(), !fails);
         QCOMPARE(outcome.failure.value_or(Failure()).errorCode, fails ? int(Failure::BadFile) : -1);
         QVERIFY(!outcome.failure.value_or(Failure()).bMd5Err);
