@@ -90,6 +90,8 @@ void Question::start(QNetworkAccessManager *manager, const QNetworkRequest &requ
     // Deleted with the manager when the application ends first.
     setParent(manager);
     m_reply = manager->sendCustomRequest(request, verb, body);
+    // The head alone may announce too much.
+    connect(m_reply, &QNetworkReply::metaDataChanged, this, &Question::takeArrivedBytes);
     connect(m_reply, &QNetworkReply::readyRead, this, &Question::takeArrivedBytes);
     connect(m_reply, &QNetworkReply::finished, this, &Question::onFinished);
 }
@@ -98,15 +100,14 @@ void Question::takeArrivedBytes()
 {
     if (m_ended || !m_reply->isOpen())
         return;
-    const qint64 announced = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-    if (m_answer.body.isEmpty())
-        m_answer.body.reserve(int(qBound<qint64>(0, announced, m_maxBytes)));
-    m_answer.body += m_reply->readAll();
-    if (announced > m_maxBytes || m_answer.body.size() > m_maxBytes) {
-        m_answer.tooLarge = true;
-        m_answer.body.clear();
-        end();
+    const std::optional<QByteArray> bytes = readWithin(m_reply, m_maxBytes, m_received);
+    if (bytes) {
+        m_answer.body += *bytes;
+        return;
     }
+    m_answer.tooLarge = true;
+    m_answer.body.clear();
+    end();
 }
 
 void Question::onFinished()

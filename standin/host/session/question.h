@@ -49,6 +49,7 @@ private:
     QPointer<QNetworkReply> m_reply;
     Answer m_answer;
     qint64 m_maxBytes = 0;
+    qint64 m_received = 0;
     bool m_ended = false;
 };
 

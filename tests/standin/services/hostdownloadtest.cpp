@@ -21,6 +21,7 @@
 #include <QFontDatabase>
 #include <QLibrary>
 #include <QRawFont>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
@@ -134,12 +135,15 @@ public:
         connect(this, &QTcpServer::newConnection, this, [this, body, announcesLength] {
             QTcpSocket *socket = nextPendingConnection();
             connect(socket, &QIODevice::readyRead, this, [this, socket, body, announcesLength] {
-                received += socket->readAll();
-                if (!received.endsWith("\r\n\r\n"))
+                const QByteArray arrived = socket->readAll();
+                received += arrived;
+                if (!isWhole(socket, arrived))
                     return;
-                const QByteArray length = announcesLength
-                                              ? "Content-Length: " + QByteArray::number(body.size())
-                                              : QByteArray("Connection: close");
+                const QByteArray length =
+                    announcesLength
+                        ? "Content-Length: "
+                              + QByteArray::number(announcedBytes < 0 ? body.size() : announcedBytes)
+                        : QByteArray("Connection: close");
                 const QByteArray answer = "HTTP/1.1 200 OK\r\n" + length + "\r\n\r\n" + body;
                 socket->write(answer.left(sentBytes < 0 ? answer.size() : sentBytes));
                 if (!announcesLength)
@@ -153,6 +157,22 @@ public:
     QByteArray received;
     // Of each answer, when not all: the rest never comes, and the connection stays open.
     int sentBytes = -1;
+    // What the answer announces instead of its length.
+    qint64 announcedBytes = -1;
+
+private:
+    // Whether the request that the socket has brought so far is whole: its head, and the body it announces.
+    static bool isWhole(QTcpSocket *socket, const QByteArray &arrived)
+    {
+        QByteArray request = socket->property("request").toByteArray() + arrived;
+        const int headEnd = request.indexOf("\r\n\r\n");
+        const QRegularExpression length("\r\ncontent-length:\\s*(\\d+)",
+                                        QRegularExpression::CaseInsensitiveOption);
+        const int bodySize = length.match(request.left(headEnd)).captured(1).toInt();
+        const bool whole = headEnd >= 0 && request.size() >= headEnd + 4 + bodySize;
+        socket->setProperty("request", whole ? QByteArray() : request);
+        return whole;
+    }
 };
 
 } // namespace
@@ -676,6 +696,48 @@ private slots:
         QVERIFY(arrived());
         QVERIFY(answered.wait());
         QVERIFY(!standin::HttpCall::dataOf(answered.first().first().toByteArray()).isUndefined());
+    }
+
+    void answersHaveOneBound_data()
+    {
+        constexpr qint64 bound = 16 << 20;
+        QTest::addColumn<QByteArray>("verb");
+        QTest::addColumn<bool>("announcesLength");
+        QTest::addColumn<qint64>("announced");
+        QTest::addColumn<qint64>("sent");
+        QTest::newRow("GET at the bound") << QByteArray("GET") << true << qint64(-1) << bound;
+        QTest::newRow("GET that announces more") << QByteArray("GET") << true << bound + 1 << qint64(0);
+        QTest::newRow("GET that brings more") << QByteArray("GET") << false << qint64(-1) << bound + 1;
+        QTest::newRow("POST at the bound") << QByteArray("POST") << false << qint64(-1) << bound;
+        QTest::newRow("POST that announces more")
+            << QByteArray("POST") << true << qint64(64 << 20) << qint64(0);
+        QTest::newRow("POST that brings more") << QByteArray("POST") << false << qint64(-1) << bound + 1;
+    }
+
+    // An answer kept in memory, whichever road it takes, is refused once it announces or brings more than
+    // the bound, without waiting for the rest.
+    void answersHaveOneBound()
+    {
+        QFETCH(QByteArray, verb);
+        QFETCH(bool, announcesLength);
+        QFETCH(qint64, announced);
+        QFETCH(qint64, sent);
+        OtherServer server(QByteArray(int(sent), 'x'), announcesLength);
+        server.announcedBytes = announced;
+        standin::HttpCall::Request request;
+        request.url = QUrl(server.url());
+        request.verb = verb;
+        request.body = verb == "POST" ? QByteArray("{}") : QByteArray();
+        auto *call = new standin::HttpCall(request, this);
+        std::optional<QByteArray> answer;
+        std::optional<Failure> failure;
+        connect(call, &standin::HttpCall::succeeded, this, [&](const QByteArray &body) { answer = body; });
+        connect(call, &standin::HttpCall::failed, this, [&](const Failure &info) { failure = info; });
+
+        QTRY_VERIFY(answer || failure);
+        const bool fits = announced < 0 && sent <= 16 << 20;
+        QCOMPARE(answer.value_or(QByteArray()).size(), fits ? sent : 0);
+        QCOMPARE(failure.value_or(Failure()).errorCode, fits ? -1 : int(Failure::BadFile));
     }
 
     void callAbandonedAsItFailsWarnsOfNothing()
