@@ -164,7 +164,8 @@ void HttpCall::send(const Request &request)
 {
     const QNetworkRequest networkRequest = toNetworkRequest(request);
     m_silenceMs = networkRequest.transferTimeout();
-    if (request.verb != "GET" && !m_sink) {
+    // A question is asked over plain HTTP only; the manager encrypts.
+    if (request.verb != "GET" && !m_sink && request.url.scheme() == "http") {
         m_question = new Question(m_maxBytes);
         connect(m_question, &Question::answered, this, [this](const Question::Answer &answer) {
             if (answer.tooLarge)

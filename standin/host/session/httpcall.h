@@ -72,7 +72,7 @@ private:
     void dropReply();
 
     QPointer<QNetworkReply> m_reply;
-    // Requests with a body are asked from the network's thread instead. The question lives there: it is
+    // Plain requests with a body are asked from the network's thread instead. The question lives there: it is
     // only handed back to be withdrawn.
     QPointer<Question> m_question;
     bool m_asking = false;

@@ -162,17 +162,24 @@ public:
 
 private:
     // Whether the request that the socket has brought so far is whole: its head, and the body it announces.
-    static bool isWhole(QTcpSocket *socket, const QByteArray &arrived)
+    bool isWhole(QTcpSocket *socket, const QByteArray &arrived)
     {
-        QByteArray request = socket->property("request").toByteArray() + arrived;
+        const QByteArray before = socket->property("request").toByteArray();
+        const QByteArray request = before + arrived;
         const int headEnd = request.indexOf("\r\n\r\n");
         const QRegularExpression length("\r\ncontent-length:\\s*(\\d+)",
                                         QRegularExpression::CaseInsensitiveOption);
         const int bodySize = length.match(request.left(headEnd)).captured(1).toInt();
         const bool whole = headEnd >= 0 && request.size() >= headEnd + 4 + bodySize;
+        if (before.isEmpty())
+            arrivedAtOnce << whole;
         socket->setProperty("request", whole ? QByteArray() : request);
         return whole;
     }
+
+public:
+    // For each request, whether its first piece held all of it.
+    QList<bool> arrivedAtOnce;
 };
 
 } // namespace
@@ -738,6 +745,23 @@ private slots:
         const bool fits = announced < 0 && sent <= 16 << 20;
         QCOMPARE(answer.value_or(QByteArray()).size(), fits ? sent : 0);
         QCOMPARE(failure.value_or(Failure()).errorCode, fits ? -1 : int(Failure::BadFile));
+    }
+
+    // The body leaves with the head, so that it never waits for the server to acknowledge the head: a
+    // server's stack may delay that by 40 ms or more on a connection that it keeps.
+    void questionLeavesInOnePiece()
+    {
+        OtherServer server("{}");
+        for (int question = 0; question < 3; ++question) {
+            standin::HttpCall::Request request;
+            request.url = QUrl(server.url());
+            request.verb = "POST";
+            request.body = QByteArray(600, 'b');
+            auto *call = new standin::HttpCall(request, this);
+            QSignalSpy answered(call, &standin::HttpCall::succeeded);
+            QVERIFY(answered.wait());
+        }
+        QCOMPARE(server.arrivedAtOnce, QList<bool>({true, true, true}));
     }
 
     void callAbandonedAsItFailsWarnsOfNothing()
