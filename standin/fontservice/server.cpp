@@ -6,9 +6,6 @@
 
 #include <httplib.h>
 
-#include <dirent.h>
-#include <netinet/in.h>
-#include <netinet/tcp.h>
 #include <sys/socket.h>
 
 namespace fontservice {
@@ -63,55 +60,6 @@ void send(const Service::Answer &answer, httplib::Response &response)
         response.set_content(reply.body.constData(), reply.body.size(), type);
 }
 
-// Whether a socket is the server's end of the connection that carried a request.
-bool carries(int socket, const httplib::Request &request)
-{
-    sockaddr_in local{};
-    sockaddr_in peer{};
-    socklen_t localSize = sizeof local;
-    socklen_t peerSize = sizeof peer;
-    return getsockname(socket, reinterpret_cast<sockaddr *>(&local), &localSize) == 0
-           && local.sin_family == AF_INET && ntohs(local.sin_port) == request.local_port
-           && getpeername(socket, reinterpret_cast<sockaddr *>(&peer), &peerSize) == 0
-           && ntohs(peer.sin_port) == request.remote_port;
-}
-
-// The library shows a request's handlers no socket. A thread serves one connection at a time, all its
-// requests, so the socket that it found last is tried first.
-int socketOf(const httplib::Request &request)
-{
-    thread_local int last = -1;
-    if (last >= 0 && carries(last, request))
-        return last;
-    last = -1;
-    if (DIR *open = opendir("/proc/self/fd")) {
-        while (const dirent *entry = readdir(open)) {
-            const int socket = std::atoi(entry->d_name);
-            if (socket > 2 && socket != dirfd(open) && carries(socket, request)) {
-                last = socket;
-                break;
-            }
-        }
-        closedir(open);
-    }
-    return last;
-}
-
-// A client that writes a request's head and its body apart with Nagle's algorithm on, as Qt's network
-// manager does, holds the body back until the head is acknowledged. On a kept-alive connection the kernel
-// delays that acknowledgement by 40 ms or more, to send it with an answer that cannot come before the body;
-// so the head is acknowledged as soon as it is read.
-void acknowledgeTheHead(const httplib::Request &request)
-{
-    const std::string length = request.get_header_value("Content-Length");
-    if (length.empty() || length == "0")
-        return;
-    const int socket = socketOf(request);
-    const int on = 1;
-    if (socket >= 0)
-        setsockopt(socket, IPPROTO_TCP, TCP_QUICKACK, &on, sizeof on);
-}
-
 } // namespace
 
 Server::Server(Service &service) : m_http(std::make_unique<httplib::Server>())
@@ -123,11 +71,6 @@ Server::Server(Service &service) : m_http(std::make_unique<httplib::Server>())
     m_http->set_socket_options([](socket_t socket) {
         const int on = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    });
-
-    m_http->set_pre_routing_handler([](const httplib::Request &request, httplib::Response &) {
-        acknowledgeTheHead(request);
-        return httplib::Server::HandlerResponse::Unhandled;
     });
 
     const httplib::Server::Handler handler = [&service](const httplib::Request &request,

@@ -14,7 +14,6 @@
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QStandardPaths>
-#include <QTcpSocket>
 #include <QTemporaryFile>
 #include <QtEndian>
 
@@ -161,15 +160,6 @@ QString sanitizerComplaint(const QByteArray &font)
     check.start(sanitizer, {file.fileName()});
     check.waitForFinished();
     return check.exitCode() == 0 ? QString() : check.readAllStandardError() + check.readAllStandardOutput();
-}
-
-// The length of an HTTP answer whose head has come, as its Content-Length says.
-qsizetype answerLength(const QByteArray &answer)
-{
-    const int headEnd = answer.indexOf("\r\n\r\n") + 4;
-    const QRegularExpressionMatch length =
-        QRegularExpression("(?im)^Content-Length: *(\\d+)").match(QString::fromLatin1(answer.left(headEnd)));
-    return headEnd + (length.hasMatch() ? length.captured(1).toLongLong() : 0);
 }
 
 } // namespace
@@ -444,41 +434,6 @@ private slots:
         QCOMPARE(stalled.get().status, 200);
         QVERIFY(QFile::remove(path));
         service().rescan();
-    }
-
-    // A client that writes a request's head and its body apart, with Nagle's algorithm on as Qt's network
-    // manager keeps it, sends the body only once the head is acknowledged; on a kept-alive connection the
-    // kernel would hold that acknowledgement back for at least 40 ms, hoping to send it with the answer.
-    void acknowledgesAHeadWrittenApartFromItsBodyAtOnce()
-    {
-        constexpr int kDelayedAcknowledgementMs = 40;
-        QTcpSocket client;
-        client.connectToHost(QHostAddress::LocalHost, QUrl(service().url()).port());
-        QVERIFY(client.waitForConnected(kPatienceMs));
-        const QByteArray body = "{}";
-        const QByteArray head =
-            "POST /deliver/page/v1/floor HTTP/1.1\r\nHost: localhost\r\nContent-Type: application/json\r\n"
-            "Content-Length: "
-            + QByteArray::number(body.size()) + "\r\n\r\n";
-        // The first answer, on a new connection, is acknowledged at once anyway.
-        qint64 fastest = std::numeric_limits<qint64>::max();
-        for (int request = 0; request < 9; ++request) {
-            QElapsedTimer clock;
-            clock.start();
-            client.write(head);
-            QVERIFY(client.flush());
-            client.write(body);
-            QVERIFY(client.flush());
-            QByteArray answer;
-            while (!answer.contains("\r\n\r\n") || answer.size() < answerLength(answer)) {
-                QVERIFY(client.waitForReadyRead(kPatienceMs));
-                answer += client.readAll();
-            }
-            QVERIFY2(answer.startsWith("HTTP/1.1 200 "), answer.constData());
-            if (request > 0)
-                fastest = std::min(fastest, clock.elapsed());
-        }
-        QVERIFY2(fastest < kDelayedAcknowledgementMs, qPrintable(QString("%1 ms").arg(fastest)));
     }
 
     void downloadsNeedAValidToken()
