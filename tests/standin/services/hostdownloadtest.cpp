@@ -144,7 +144,8 @@ public:
                         ? "Content-Length: "
                               + QByteArray::number(announcedBytes < 0 ? body.size() : announcedBytes)
                         : QByteArray("Connection: close");
-                const QByteArray answer = "HTTP/1.1 200 OK\r\n" + length + "\r\n\r\n" + body;
+                const QByteArray answer =
+                    rawAnswer.isNull() ? "HTTP/1.1 200 OK\r\n" + length + "\r\n\r\n" + body : rawAnswer;
                 socket->write(answer.left(sentBytes < 0 ? answer.size() : sentBytes));
                 if (!announcesLength)
                     socket->disconnectFromHost();
@@ -159,6 +160,8 @@ public:
     int sentBytes = -1;
     // What the answer announces instead of its length.
     qint64 announcedBytes = -1;
+    // The whole answer, head and all, instead.
+    QByteArray rawAnswer;
 
 private:
     // Whether the request that the socket has brought so far is whole: its head, and the body it announces.
@@ -762,6 +765,53 @@ private slots:
             QVERIFY(answered.wait());
         }
         QCOMPARE(server.arrivedAtOnce, QList<bool>({true, true, true}));
+    }
+
+    void questionTakesEveryFormOfAnswer_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("in chunks") << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
+                                                 "5\r\nhello\r\n6;name=value\r\n world\r\n0\r\n\r\n")
+                                   << false << -1 << QByteArray("hello world");
+        QTest::newRow("until closed")
+            << QByteArray("HTTP/1.0 200 OK\r\n\r\nhello") << true << -1 << QByteArray("hello");
+        QTest::newRow("refused") << QByteArray("HTTP/1.1 503 Busy\r\nContent-Length: 4\r\n\r\nbusy") << false
+                                 << int(Failure::HttpError) << QByteArray("busy");
+        QTest::newRow("cut short") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nhalf") << true
+                                   << int(Failure::NetworkError) << QByteArray();
+        QTest::newRow("silent") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nhalf") << false
+                                << int(Failure::NetworkError) << QByteArray();
+        QTest::newRow("no HTTP") << QByteArray("SMTP ready\r\n\r\n") << false << int(Failure::NetworkError)
+                                 << QByteArray();
+    }
+
+    void questionTakesEveryFormOfAnswer()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(bool, closes);
+        QFETCH(int, code);
+        QFETCH(QByteArray, body);
+        standin::remoteconfig::setValue(standin::remoteconfig::kHost, "SilenceMs", 500);
+        const auto restore = qScopeGuard(
+            [] { standin::remoteconfig::setValue(standin::remoteconfig::kHost, "SilenceMs", {}); });
+        OtherServer server({}, !closes);
+        server.rawAnswer = answer;
+        standin::HttpCall::Request request;
+        request.url = QUrl(server.url());
+        request.verb = "PUT";
+        request.body = "{}";
+        auto *call = new standin::HttpCall(request, this);
+        std::optional<QByteArray> reply;
+        std::optional<Failure> failure;
+        connect(call, &standin::HttpCall::succeeded, this, [&](const QByteArray &bytes) { reply = bytes; });
+        connect(call, &standin::HttpCall::failed, this, [&](const Failure &info) { failure = info; });
+
+        QTRY_VERIFY(reply || failure);
+        QCOMPARE(failure.value_or(Failure()).errorCode, code);
+        QCOMPARE(reply ? *reply : failure->content, body);
     }
 
     void callAbandonedAsItFailsWarnsOfNothing()
