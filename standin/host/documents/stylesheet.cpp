@@ -118,18 +118,29 @@ bool isKeyword(const QString &value)
 }
 
 // Qt reads a property only by its name, so neither a custom property (--x) nor a hack (*zoom); nor a value
-// with a colon of its own, as an old filter's "progid:" has.
+// with a colon of its own, as an old filter's "progid:" has, nor an escaped character that is nothing or
+// beyond the first plane, nor a string that goes on over a line.
 bool isReadableDeclaration(const QString &declaration)
 {
     static const QRegularExpression property("^-?[A-Za-z_][-\\w]*$");
+    static const QRegularExpression escape("\\\\([0-9A-Fa-f]{5}|0+(?![0-9A-Fa-f])|\\r|\\n)");
     const int colon = declaration.indexOf(':');
     if (colon < 0)
         return false;
     const QString name = declaration.left(colon).trimmed().toLower();
     const QString value = declaration.mid(colon + 1).trimmed();
-    if (!property.match(name).hasMatch() || value.isEmpty() || findOutside(value, 0, QLatin1String(":")) >= 0)
+    if (!property.match(name).hasMatch() || value.isEmpty() || findOutside(value, 0, QLatin1String(":")) >= 0
+        || value.contains(escape))
         return false;
     return !((name == "font-family" || name == "font") && isKeyword(value));
+}
+
+// Qt reads an address with a query, as url(?a&b), only in quotes.
+QString withQuotedAddresses(QString declaration)
+{
+    static const QRegularExpression bareAddress("\\burl\\(\\s*([^\"'\\s)][^\\s)]*)\\s*\\)",
+                                                QRegularExpression::CaseInsensitiveOption);
+    return declaration.replace(bareAddress, "url(\"\\1\")");
 }
 
 QString readableRule(const QString &prelude, const QString &block)
@@ -145,6 +156,7 @@ QString readableRule(const QString &prelude, const QString &block)
         declarations.end());
     if (selectors.isEmpty() || declarations.isEmpty())
         return {};
+    std::transform(declarations.begin(), declarations.end(), declarations.begin(), withQuotedAddresses);
     return selectors.join(", ") + " { " + declarations.join("; ") + " }\n";
 }
 

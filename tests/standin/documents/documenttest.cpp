@@ -236,8 +236,11 @@ p { color: var(--accent); &:hover { color: red; } }
 /* h1 { font-family: Commented Out; } */
 h1 { font-family: "Open Sans", "DejaVu Sans", sans-serif; }
 p::before { content: "a } b"; }
+b { background: url(?debug=yes&cmd=less.png); font-family: Strong Face; }
+i::after { content: "\1F517"; }
+i::before { content: "\0"; }
 p { font-family: Body After All; }
-</style>)" << QStringList{"Open Sans", "Body After All", "Grouped Code"};
+</style>)" << QStringList{"Open Sans", "Body After All", "Grouped Code", "Strong Face"};
     QTest::newRow("generic families and keywords") << R"(<style>
 h1 { font-family: cursive; }
 p { font-family: sans-serif; }
