@@ -8,7 +8,8 @@
 namespace stylesheet {
 
 // Whether a media query list, of an @media rule or of a `media` attribute, holds for the page on a screen.
-// An empty list holds everywhere.
+// An empty list holds everywhere. A query that asks about the window, as "(max-width: 600px)" does, is not
+// meant for a page.
 bool isForScreen(const QString &queries);
 
 // The rules of the sheet that Qt can read and that hold on a screen, the screen's @media rules taken out of
