@@ -99,7 +99,9 @@ Document *Document::open(DocumentKind kind, const QString &path, QString *error)
     const QFileInfo info(path);
     const QString text = QString::fromUtf8(bytes);
     const bool isHtml = info.suffix().startsWith("htm", Qt::CaseInsensitive) || Qt::mightBeRichText(text);
-    Document *document = fromHtml(kind, isHtml ? text : Qt::convertFromPlainText(text), info.fileName());
+    const QString html =
+        isHtml ? DocumentSource::withLinkedSheets(text, info.absolutePath()) : Qt::convertFromPlainText(text);
+    Document *document = fromHtml(kind, html, info.fileName());
     document->d->filePath = info.absoluteFilePath();
     return document;
 }

@@ -1,12 +1,19 @@
 #include "host/documents/documentsource.h"
 
+#include "host/documents/stylesheet.h"
+
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
+#include <QUrl>
 
 #include <optional>
 
 namespace {
 
 constexpr QRectF kDefaultShapeRect(60, 60, 300, 90);
+// Far more than a page's sheet.
+constexpr qint64 kMaxSheetBytes = 4 << 20;
 
 // Captures the attributes and the content.
 QRegularExpression elementPattern(const char *tag)
@@ -18,8 +25,11 @@ QRegularExpression elementPattern(const char *tag)
 
 QString attribute(const QString &attributes, const char *name)
 {
-    const QRegularExpression pattern(QString("(?:^|\\s)%1=\"([^\"]*)\"").arg(name));
-    QString value = pattern.match(attributes).captured(1);
+    const QRegularExpression pattern(
+        QString("(?:^|\\s)%1\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s\"'>]+))").arg(name),
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = pattern.match(attributes);
+    QString value = match.captured(1) + match.captured(2) + match.captured(3);
     return value.replace("&quot;", "\"").replace("&lt;", "<").replace("&gt;", ">").replace("&amp;", "&");
 }
 
@@ -98,52 +108,8 @@ QString blankSheet()
     return html + "</tr></table>";
 }
 
-// Whether a media query list of an @media rule holds for the page on a screen. A query that asks about the
-// window, as "(max-width: 600px)" does, is not meant for a page.
-bool isForScreen(const QString &queries)
-{
-    static const QRegularExpression forScreen("^(only\\s+)?(screen|all)$",
-                                              QRegularExpression::CaseInsensitiveOption);
-    const QStringList list = queries.split(',');
-    return std::any_of(list.begin(), list.end(),
-                       [](const QString &query) { return forScreen.match(query.simplified()).hasMatch(); });
-}
-
-// Where the block that opens at the brace ends, after its closing brace; -1 when it never closes.
-int blockEnd(const QString &sheet, int openingBrace)
-{
-    int depth = 0;
-    for (int i = openingBrace; i < sheet.size(); ++i) {
-        if (sheet[i] == '{')
-            ++depth;
-        else if (sheet[i] == '}' && --depth == 0)
-            return i + 1;
-    }
-    return -1;
-}
-
-// Qt reads no @media rule, and loses the rules after one: the rules for the screen are taken out of theirs,
-// and the others left out.
-QString withoutMediaRules(const QString &sheet)
-{
-    static const QRegularExpression mediaRule("@media\\b([^{;]*)\\{",
-                                              QRegularExpression::CaseInsensitiveOption);
-    QString result;
-    int done = 0;
-    for (QRegularExpressionMatch rule = mediaRule.match(sheet); rule.hasMatch();
-         rule = mediaRule.match(sheet, done)) {
-        const int inside = rule.capturedEnd();
-        const int end = blockEnd(sheet, inside - 1);
-        if (end < 0)
-            break;
-        result += sheet.mid(done, rule.capturedStart() - done);
-        if (isForScreen(rule.captured(1)))
-            result += withoutMediaRules(sheet.mid(inside, end - 1 - inside));
-        done = end;
-    }
-    return result + sheet.mid(done);
-}
-
+// Qt reads a sheet only up to the first rule that it cannot parse, so each is made readable first. A sheet
+// that holds for print alone is left out.
 QString withScreenStyles(const QString &html)
 {
     static const QRegularExpression styleElement = elementPattern("style");
@@ -151,10 +117,36 @@ QString withScreenStyles(const QString &html)
     int done = 0;
     for (auto matches = styleElement.globalMatch(html); matches.hasNext();) {
         const QRegularExpressionMatch match = matches.next();
-        result += html.mid(done, match.capturedStart(2) - done) + withoutMediaRules(match.captured(2));
+        const bool isForScreen = stylesheet::isForScreen(attribute(match.captured(1), "media"));
+        result += html.mid(done, match.capturedStart(2) - done)
+                  + (isForScreen ? stylesheet::readable(match.captured(2)) : QString());
         done = match.capturedEnd(2);
     }
     return result + html.mid(done);
+}
+
+// The file of a linked sheet: only one beside or below the document, since a document may name any path,
+// and nothing leaves the machine.
+QString localSheetPath(const QString &href, const QString &folder)
+{
+    const QUrl url(href);
+    if (!url.isValid() || !url.isRelative() || !url.host().isEmpty() || href.startsWith('/'))
+        return {};
+    const QString path = url.path(QUrl::FullyDecoded);
+    const QString root = QFileInfo(folder).canonicalFilePath();
+    const QFileInfo file(QDir(folder).filePath(path));
+    const QString canonical = file.canonicalFilePath();
+    if (path.isEmpty() || root.isEmpty() || !file.isFile() || !canonical.startsWith(root + '/'))
+        return {};
+    return canonical;
+}
+
+QString sheetAt(const QString &path)
+{
+    QFile file(path);
+    if (path.isEmpty() || file.size() > kMaxSheetBytes || !file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.read(kMaxSheetBytes));
 }
 
 } // namespace
@@ -174,6 +166,28 @@ DocumentSource DocumentSource::parse(DocumentKind kind, const QString &input)
         source.body = QString(html).remove(elementPattern("aside"));
     }
     return source;
+}
+
+QString DocumentSource::withLinkedSheets(const QString &html, const QString &folder)
+{
+    static const QRegularExpression linkElement("<link\\b([^>]*)>",
+                                                QRegularExpression::CaseInsensitiveOption);
+    QString result;
+    int done = 0;
+    for (auto matches = linkElement.globalMatch(html); matches.hasNext();) {
+        const QRegularExpressionMatch match = matches.next();
+        const QStringList rel = attribute(match.captured(1), "rel").toLower().split(' ', Qt::SkipEmptyParts);
+        if (!rel.contains("stylesheet") || rel.contains("alternate"))
+            continue;
+        const QString sheet = sheetAt(localSheetPath(attribute(match.captured(1), "href"), folder));
+        if (sheet.isEmpty())
+            continue;
+        const QString media = attribute(match.captured(1), "media");
+        result += html.mid(done, match.capturedStart() - done) + "<style media=\"" + media.toHtmlEscaped()
+                  + "\">" + QString(sheet).replace("</", "<\\/") + "</style>";
+        done = match.capturedEnd();
+    }
+    return result + html.mid(done);
 }
 
 QString DocumentSource::toHtml() const

@@ -26,6 +26,9 @@ struct DocumentSource
 
     static DocumentSource parse(DocumentKind kind, const QString &html);
     static QString blankHtml(DocumentKind kind);
+    // The HTML with each style sheet that it links to and that lies beside or below it in `folder` set in
+    // a style element of its own, with its media.
+    static QString withLinkedSheets(const QString &html, const QString &folder);
     QString toHtml() const;
 
     // Empty for a presentation.

@@ -149,6 +149,15 @@ QString TextArea::familyOf(const QTextCharFormat &format) const
     return family.isEmpty() ? document()->defaultFont().family() : family;
 }
 
+// A list of families is drawn in the first of them that is installed, while the first stays the text's font.
+QString TextArea::fallbackOf(const QTextCharFormat &format, DocumentFontTable &table) const
+{
+    const QStringList families = format.fontFamilies().toStringList();
+    const auto installed = std::find_if(families.begin() + qMin(1, families.size()), families.end(),
+                                        [&table](const QString &family) { return table.canUseFont(family); });
+    return installed != families.end() ? *installed : table.drawnFamily(familyOf(format));
+}
+
 QVector<TextArea::Run> TextArea::runs() const
 {
     QVector<Run> runs;
@@ -227,7 +236,8 @@ QVector<QTextLayout::FormatRange> TextArea::overlayOf(const QTextBlock &block) c
     forEachFragment(block, [&](const QTextFragment &fragment) {
         const QString family = familyOf(fragment.charFormat());
         const bool isSubstituted = table.isSubstituted(family);
-        QTextCharFormat format = drawnFormat(isSubstituted ? table.drawnFamily(family) : family);
+        QTextCharFormat format =
+            drawnFormat(isSubstituted ? fallbackOf(fragment.charFormat(), table) : family);
         if (!isSubstituted && !format.hasProperty(QTextFormat::FontStyleName))
             return;
         if (isSubstituted && m_content->missFontTint().isValid())

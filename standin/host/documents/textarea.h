@@ -5,6 +5,7 @@
 #include <QTextLayout>
 
 class DocumentContent;
+class DocumentFontTable;
 
 // One editable text of a document: its body, or the text of a shape.
 //
@@ -31,6 +32,8 @@ public:
     // drawing, since the text keeps the name it was given.
     static QTextCharFormat drawnFormat(const QString &family);
     QString familyOf(const QTextCharFormat &format) const;
+    // What text of that format is drawn in when its font is missing.
+    QString fallbackOf(const QTextCharFormat &format, DocumentFontTable &table) const;
     QVector<Run> runs() const;
     // What a change of format applies to: the selection, else the word that the caret is inside.
     QTextCursor formatTarget() const;

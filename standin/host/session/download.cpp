@@ -41,9 +41,12 @@ std::optional<bool> isLoadableFontFile(QFile &file)
     return loadable;
 }
 
-qint64 boundOf(qint64 promised)
+// A promise is exact, or the most that the caller takes, unless an archive may arrive in place of the file.
+qint64 boundOf(qint64 promised, bool mayBeArchive)
 {
-    return promised > 0 ? promised + promised / 64 + kArchiveAllowance : 0;
+    if (promised <= 0)
+        return 0;
+    return mayBeArchive ? promised + promised / 64 + kArchiveAllowance : promised;
 }
 
 bool staysInFolder(QString name)
@@ -203,7 +206,7 @@ void Download::fetchNextAddress()
     request.headers = m_order.headers;
     request.timeoutMs = m_order.timeoutMs;
     request.lane = m_order.isFont ? HttpCall::Fonts : HttpCall::Pictures;
-    request.maxBytes = boundOf(m_order.size);
+    request.maxBytes = boundOf(m_order.size, m_order.unzip);
     request.sink = m_transferred.get();
 
     auto *call = new HttpCall(request, this);

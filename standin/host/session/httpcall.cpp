@@ -17,8 +17,8 @@ namespace standin {
 namespace {
 
 constexpr int kDefaultTimeoutMs = 30000;
-// Far more than any answer or font of the service, and little enough that the host survives it.
-constexpr qint64 kMaxKeptBytes = 64 << 20;
+// The largest answer of the font service is its whole catalogue, well under a kilobyte for each font.
+constexpr qint64 kMaxKeptBytes = 16 << 20;
 constexpr qint64 kMaxFileBytes = 512 << 20;
 constexpr qint64 kReadBufferBytes = 4 << 20;
 // A transfer that brings nothing for this long has failed, whatever time the request was given. Qt's channel
@@ -93,6 +93,19 @@ void abortReply(QNetworkReply *reply)
     QCoreApplication::removePostedEvents(reply, QEvent::MetaCall);
 }
 
+std::optional<QByteArray> readWithin(QNetworkReply *reply, qint64 maxBytes, qint64 &received)
+{
+    if (reply->header(QNetworkRequest::ContentLengthHeader).toLongLong() > maxBytes)
+        return std::nullopt;
+    // Never more than has arrived, whatever the reply announces.
+    const qint64 size = qMin(reply->bytesAvailable(), maxBytes - received + 1);
+    QByteArray bytes = reply->read(qMax<qint64>(size, 0));
+    received += bytes.size();
+    if (received > maxBytes)
+        return std::nullopt;
+    return bytes;
+}
+
 HttpCall::HttpCall(const Request &request, QObject *parent)
     : QObject(parent)
     , m_sink(request.sink)
@@ -151,7 +164,8 @@ void HttpCall::send(const Request &request)
 {
     const QNetworkRequest networkRequest = toNetworkRequest(request);
     m_silenceMs = networkRequest.transferTimeout();
-    if (request.verb != "GET" && !m_sink) {
+    // A question is asked over plain HTTP only; the manager encrypts.
+    if (request.verb != "GET" && !m_sink && request.url.scheme() == "http") {
         m_question = new Question(m_maxBytes);
         connect(m_question, &Question::answered, this, [this](const Question::Answer &answer) {
             if (answer.tooLarge)
@@ -169,6 +183,8 @@ void HttpCall::send(const Request &request)
 
         // Without a bound the reply would gather all that the network brings faster than it is taken.
         m_reply->setReadBufferSize(kReadBufferBytes);
+        // The head alone may announce too much.
+        connect(m_reply, &QNetworkReply::metaDataChanged, this, &HttpCall::takeArrivedBytes);
         connect(m_reply, &QNetworkReply::readyRead, this, &HttpCall::takeArrivedBytes);
         connect(m_reply, &QNetworkReply::finished, this, &HttpCall::onFinished);
         connect(m_reply, &QNetworkReply::downloadProgress, this, [this](qint64 received, qint64 total) {
@@ -187,21 +203,17 @@ void HttpCall::takeArrivedBytes()
 {
     if (!m_reply->isOpen())
         return;
-    const qint64 announced = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-    const QByteArray bytes = m_reply->readAll();
-    m_received += bytes.size();
-    if (announced > m_maxBytes || m_received > m_maxBytes)
+    const std::optional<QByteArray> bytes = readWithin(m_reply, m_maxBytes, m_received);
+    if (!bytes)
         return fail(DownloadFailInfo::BadFile, QString("the reply is larger than %1 bytes").arg(m_maxBytes));
 
     const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (m_sink && status / 100 == 2) {
-        if (m_sink->write(bytes) != bytes.size())
+        if (m_sink->write(*bytes) != bytes->size())
             fail(DownloadFailInfo::BadFile, "the file cannot be written");
         return;
     }
-    if (m_body.isEmpty())
-        m_body.reserve(int(qBound<qint64>(0, announced, m_maxBytes)));
-    m_body += bytes;
+    m_body += *bytes;
 }
 
 void HttpCall::onFinished()

@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QUrl>
 
+#include <optional>
+
 class QNetworkReply;
 
 namespace standin {
@@ -15,6 +17,10 @@ class Question;
 
 // Aborts a reply that is still running, and drops the news that is on its way to it.
 void abortReply(QNetworkReply *reply);
+
+// What a reply has brought since it was last read, counted into `received`; nothing, and nothing read, once
+// the reply announces or has brought more than maxBytes.
+std::optional<QByteArray> readWithin(QNetworkReply *reply, qint64 maxBytes, qint64 &received);
 
 // One HTTP exchange, with the account's credentials when it goes to the font service. Emits either
 // succeeded() or failed(), once and never from inside the constructor, and then deletes itself. Deleting it
@@ -66,7 +72,7 @@ private:
     void dropReply();
 
     QPointer<QNetworkReply> m_reply;
-    // Requests with a body are asked from the network's thread instead. The question lives there: it is
+    // Plain requests with a body are asked from the network's thread instead. The question lives there: it is
     // only handed back to be withdrawn.
     QPointer<Question> m_question;
     bool m_asking = false;

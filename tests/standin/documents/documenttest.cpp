@@ -63,7 +63,10 @@ private slots:
     void drawingFollowsTheFontTable();
     void privateFontIsDrawnInItsOwnFace_data();
     void privateFontIsDrawnInItsOwnFace();
+    void readsTheStylesForTheScreen_data();
     void readsTheStylesForTheScreen();
+    void readsLinkedSheetsBesideTheDocument();
+    void fontListIsDrawnInItsFirstInstalledFamily();
     void previewLeavesNoTrace();
     void oneHistoryServesBodyAndBoxes();
     void readOnlyDocumentStaysAsItIs();
@@ -206,19 +209,99 @@ void DocumentTest::privateFontIsDrawnInItsOwnFace()
     QCOMPARE(document->missingFonts(), QStringList());
 }
 
-// As a converter from plain text writes its sheet: the body's font, the code's, and rules for narrow windows
-// and for print between them.
-void DocumentTest::readsTheStylesForTheScreen()
+void DocumentTest::readsTheStylesForTheScreen_data()
 {
-    const QString html = R"(<html><head><style>
+    QTest::addColumn<QString>("head");
+    QTest::addColumn<QStringList>("missing");
+    // As a converter from plain text writes its sheet: the body's font, the code's, and rules for narrow
+    // windows and for print between them.
+    QTest::newRow("media rules") << R"(<style>
 html { font-family: Sheet Body, serif; }
 @media (max-width: 600px) { body { font-size: 0.9em; } h1 { font-family: Narrow Heading; } }
 @media print { body { color: black; } p { font-family: Printed Body; } }
 h1 { font-size: 2em; }
 @media only screen, print { h1 { font-family: Screen Heading; } }
 code { font-family: Sheet Code, monospace; }
-</style></head><body><h1>Title</h1><p>Some <code>code</code> in words.</p></body></html>)";
-    QCOMPARE(writer(html)->missingFonts(), (QStringList{"Screen Heading", "Sheet Body", "Sheet Code"}));
+</style>)" << QStringList{"Screen Heading", "Sheet Body", "Sheet Code"};
+    // Each of these makes Qt drop the rules after it; the readable selectors of a group still count.
+    QTest::newRow("rules that Qt cannot parse") << R"(<style>
+svg:not(:root) { overflow: hidden; }
+audio:not([controls]) { display: none; height: 0; }
+:root { --accent: #ba3925; }
+li:nth-child(2n+1), code { font-family: "Grouped Code"; }
+@namespace svg url(http://www.w3.org/2000/svg);
+.legacy { *zoom: 1; filter: progid:DXImageTransform.Microsoft.gradient(enabled=false); }
+p { color: var(--accent); &:hover { color: red; } }
+.\31 0, a:is(.x, .y) { font-family: Never Seen; }
+/* h1 { font-family: Commented Out; } */
+h1 { font-family: "Open Sans", "DejaVu Sans", sans-serif; }
+p::before { content: "a } b"; }
+b { background: url(?debug=yes&cmd=less.png); font-family: Strong Face; }
+i::after { content: "\1F517"; }
+i::before { content: "\0"; }
+p { font-family: Body After All; }
+</style>)" << QStringList{"Open Sans", "Body After All", "Grouped Code", "Strong Face"};
+    QTest::newRow("generic families and keywords") << R"(<style>
+h1 { font-family: cursive; }
+p { font-family: sans-serif; }
+code { font-family: system-ui; }
+b { font-family: ui-monospace, fantasy; }
+i { font-family: inherit; }
+</style>)" << QStringList();
+    QTest::newRow("style elements for print") << R"html(
+<style media="print">h1 { font-family: Printed Heading; }</style>
+<style media="screen">p { font-family: Screen Body; }</style>
+<style media="all">code { font-family: Any Code; }</style>
+<style media="screen and (max-width: 600px)">b { font-family: Narrow Bold; }</style>
+)html" << QStringList{"Screen Body", "Any Code"};
+}
+
+void DocumentTest::readsTheStylesForTheScreen()
+{
+    QFETCH(QString, head);
+    const QString body =
+        "<h1>Title</h1><p>Some <code>code</code> in <b>bold</b> and <i>italic</i> words.</p>";
+    QTEST(writer("<html><head>" + head + "</head><body>" + body + "</body></html>")->missingFonts(),
+          "missing");
+}
+
+// What a page links to is read as its own sheets are, but only from files beside or below it.
+void DocumentTest::readsLinkedSheetsBesideTheDocument()
+{
+    const QString folder = TestProfile::current().path("linked/page");
+    const QString outside = TestProfile::current().path("linked/outside.css");
+    writeFile(folder + "/_static/beside.css",
+              "svg:not(:root) { overflow: hidden; } p { font-family: Linked; }");
+    writeFile(folder + "/print.css", "p { font-family: Linked For Print; }");
+    writeFile(outside, "p { font-family: Outside; }");
+    QVERIFY(QFile::link(outside, folder + "/_static/escape.css"));
+    writeFile(folder + "/page.html", R"(<html><head>
+<link rel="stylesheet" type="text/css" href="_static/beside.css?v=4" />
+<link rel="stylesheet" href="print.css" media="print">
+<link rel="stylesheet" href="../outside.css">
+<link rel="stylesheet" href="_static/escape.css">
+<link rel="stylesheet" href="http://127.0.0.1:9/remote.css">
+<link rel="icon" href="print.css">
+</head><body><p>Words</p></body></html>)");
+
+    QString error;
+    Document *document = Document::open(DocumentKind::Writer, folder + "/page.html", &error);
+    QVERIFY2(document, qPrintable(error));
+    QCOMPARE(document->missingFonts(), QStringList{"Linked"});
+}
+
+// The document's font stays the first of its list, and is missing; the text is drawn in the first installed.
+void DocumentTest::fontListIsDrawnInItsFirstInstalledFamily()
+{
+    QVERIFY(installFont("Listed Second"));
+    Document *document =
+        writer(R"(<p style="font-family: 'Absent First', 'Listed Second', serif">Words</p>)");
+    QCOMPARE(document->missingFonts(), QStringList{"Absent First"});
+    picture(document);
+    const QList<QRawFont> drawn = drawnFaces(document);
+    QVERIFY(!drawn.isEmpty());
+    for (const QRawFont &face : drawn)
+        QCOMPARE(face.familyName(), "Listed Second");
 }
 
 void DocumentTest::previewLeavesNoTrace()

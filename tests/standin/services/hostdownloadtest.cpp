@@ -21,6 +21,7 @@
 #include <QFontDatabase>
 #include <QLibrary>
 #include <QRawFont>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
@@ -134,13 +135,17 @@ public:
         connect(this, &QTcpServer::newConnection, this, [this, body, announcesLength] {
             QTcpSocket *socket = nextPendingConnection();
             connect(socket, &QIODevice::readyRead, this, [this, socket, body, announcesLength] {
-                received += socket->readAll();
-                if (!received.endsWith("\r\n\r\n"))
+                const QByteArray arrived = socket->readAll();
+                received += arrived;
+                if (!isWhole(socket, arrived))
                     return;
-                const QByteArray length = announcesLength
-                                              ? "Content-Length: " + QByteArray::number(body.size())
-                                              : QByteArray("Connection: close");
-                const QByteArray answer = "HTTP/1.1 200 OK\r\n" + length + "\r\n\r\n" + body;
+                const QByteArray length =
+                    announcesLength
+                        ? "Content-Length: "
+                              + QByteArray::number(announcedBytes < 0 ? body.size() : announcedBytes)
+                        : QByteArray("Connection: close");
+                const QByteArray answer =
+                    rawAnswer.isNull() ? "HTTP/1.1 200 OK\r\n" + length + "\r\n\r\n" + body : rawAnswer;
                 socket->write(answer.left(sentBytes < 0 ? answer.size() : sentBytes));
                 if (!announcesLength)
                     socket->disconnectFromHost();
@@ -153,6 +158,31 @@ public:
     QByteArray received;
     // Of each answer, when not all: the rest never comes, and the connection stays open.
     int sentBytes = -1;
+    // What the answer announces instead of its length.
+    qint64 announcedBytes = -1;
+    // The whole answer, head and all, instead.
+    QByteArray rawAnswer;
+
+private:
+    // Whether the request that the socket has brought so far is whole: its head, and the body it announces.
+    bool isWhole(QTcpSocket *socket, const QByteArray &arrived)
+    {
+        const QByteArray before = socket->property("request").toByteArray();
+        const QByteArray request = before + arrived;
+        const int headEnd = request.indexOf("\r\n\r\n");
+        const QRegularExpression length("\r\ncontent-length:\\s*(\\d+)",
+                                        QRegularExpression::CaseInsensitiveOption);
+        const int bodySize = length.match(request.left(headEnd)).captured(1).toInt();
+        const bool whole = headEnd >= 0 && request.size() >= headEnd + 4 + bodySize;
+        if (before.isEmpty())
+            arrivedAtOnce << whole;
+        socket->setProperty("request", whole ? QByteArray() : request);
+        return whole;
+    }
+
+public:
+    // For each request, whether its first piece held all of it.
+    QList<bool> arrivedAtOnce;
 };
 
 } // namespace
@@ -471,11 +501,19 @@ private slots:
     {
         QTest::addColumn<bool>("announcesLength");
         QTest::addColumn<int>("overPromise");
+        QTest::addColumn<bool>("unzip");
         QTest::addColumn<bool>("granted");
-        QTest::newRow("announced") << true << 200000 << false;
-        QTest::newRow("unannounced") << false << 200000 << false;
-        QTest::newRow("as promised") << false << 0 << false;
-        QTest::newRow("granted") << true << 0 << true;
+        QTest::addColumn<bool>("fails");
+        QTest::newRow("announced") << true << 200000 << true << false << true;
+        QTest::newRow("unannounced") << false << 200000 << true << false << true;
+        QTest::newRow("as promised") << false << 0 << true << false << false;
+        // The promise may be the font's while its archive arrives, which weighs a little more.
+        QTest::newRow("an archive's promise") << false << 1 << true << false << false;
+        // A file that is not unpacked is bound by its size exactly, as a picture or a subset is by its most.
+        QTest::newRow("a maximum, announced") << true << 1 << false << false << true;
+        QTest::newRow("a maximum, unannounced") << false << 1 << false << false << true;
+        QTest::newRow("a maximum, reached") << false << 0 << false << false << false;
+        QTest::newRow("granted") << true << 0 << true << true << true;
     }
 
     // Whatever its digest: the transfer stops before the whole has arrived.
@@ -483,11 +521,14 @@ private slots:
     {
         QFETCH(bool, announcesLength);
         QFETCH(int, overPromise);
+        QFETCH(bool, unzip);
         QFETCH(bool, granted);
+        QFETCH(bool, fails);
         const QByteArray font = testfonts::renamed("Heavy", "Lato-Regular.ttf");
         const OtherServer server(font, announcesLength);
         const QString path = TestProfile::current().path("promised/heavy.ttf");
         ResDownloadRequest request = fontRequest(server.url(), path);
+        request.saveArgs.bUnzip = unzip;
         request.resourceArgs.resSize = font.size() - overPromise;
         if (granted) {
             request.resourceArgs.urls.clear();
@@ -496,7 +537,6 @@ private slots:
         }
 
         const Outcome outcome = download(request);
-        const bool fails = overPromise || granted;
         QCOMPARE(outcome.success.has_value(), !fails);
         QCOMPARE(outcome.failure.value_or(Failure()).errorCode, fails ? int(Failure::BadFile) : -1);
         QVERIFY(!outcome.failure.value_or(Failure()).bMd5Err);
@@ -666,6 +706,112 @@ private slots:
         QVERIFY(arrived());
         QVERIFY(answered.wait());
         QVERIFY(!standin::HttpCall::dataOf(answered.first().first().toByteArray()).isUndefined());
+    }
+
+    void answersHaveOneBound_data()
+    {
+        constexpr qint64 bound = 16 << 20;
+        QTest::addColumn<QByteArray>("verb");
+        QTest::addColumn<bool>("announcesLength");
+        QTest::addColumn<qint64>("announced");
+        QTest::addColumn<qint64>("sent");
+        QTest::newRow("GET at the bound") << QByteArray("GET") << true << qint64(-1) << bound;
+        QTest::newRow("GET that announces more") << QByteArray("GET") << true << bound + 1 << qint64(0);
+        QTest::newRow("GET that brings more") << QByteArray("GET") << false << qint64(-1) << bound + 1;
+        QTest::newRow("POST at the bound") << QByteArray("POST") << false << qint64(-1) << bound;
+        QTest::newRow("POST that announces more")
+            << QByteArray("POST") << true << qint64(64 << 20) << qint64(0);
+        QTest::newRow("POST that brings more") << QByteArray("POST") << false << qint64(-1) << bound + 1;
+    }
+
+    // An answer kept in memory, whichever road it takes, is refused once it announces or brings more than
+    // the bound, without waiting for the rest.
+    void answersHaveOneBound()
+    {
+        QFETCH(QByteArray, verb);
+        QFETCH(bool, announcesLength);
+        QFETCH(qint64, announced);
+        QFETCH(qint64, sent);
+        OtherServer server(QByteArray(int(sent), 'x'), announcesLength);
+        server.announcedBytes = announced;
+        standin::HttpCall::Request request;
+        request.url = QUrl(server.url());
+        request.verb = verb;
+        request.body = verb == "POST" ? QByteArray("{}") : QByteArray();
+        auto *call = new standin::HttpCall(request, this);
+        std::optional<QByteArray> answer;
+        std::optional<Failure> failure;
+        connect(call, &standin::HttpCall::succeeded, this, [&](const QByteArray &body) { answer = body; });
+        connect(call, &standin::HttpCall::failed, this, [&](const Failure &info) { failure = info; });
+
+        QTRY_VERIFY(answer || failure);
+        const bool fits = announced < 0 && sent <= 16 << 20;
+        QCOMPARE(answer.value_or(QByteArray()).size(), fits ? sent : 0);
+        QCOMPARE(failure.value_or(Failure()).errorCode, fits ? -1 : int(Failure::BadFile));
+    }
+
+    // The body leaves with the head, so that it never waits for the server to acknowledge the head: a
+    // server's stack may delay that by 40 ms or more on a connection that it keeps.
+    void questionLeavesInOnePiece()
+    {
+        OtherServer server("{}");
+        for (int question = 0; question < 3; ++question) {
+            standin::HttpCall::Request request;
+            request.url = QUrl(server.url());
+            request.verb = "POST";
+            request.body = QByteArray(600, 'b');
+            auto *call = new standin::HttpCall(request, this);
+            QSignalSpy answered(call, &standin::HttpCall::succeeded);
+            QVERIFY(answered.wait());
+        }
+        QCOMPARE(server.arrivedAtOnce, QList<bool>({true, true, true}));
+    }
+
+    void questionTakesEveryFormOfAnswer_data()
+    {
+        QTest::addColumn<QByteArray>("answer");
+        QTest::addColumn<bool>("closes");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("in chunks") << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
+                                                 "5\r\nhello\r\n6;name=value\r\n world\r\n0\r\n\r\n")
+                                   << false << -1 << QByteArray("hello world");
+        QTest::newRow("until closed")
+            << QByteArray("HTTP/1.0 200 OK\r\n\r\nhello") << true << -1 << QByteArray("hello");
+        QTest::newRow("refused") << QByteArray("HTTP/1.1 503 Busy\r\nContent-Length: 4\r\n\r\nbusy") << false
+                                 << int(Failure::HttpError) << QByteArray("busy");
+        QTest::newRow("cut short") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nhalf") << true
+                                   << int(Failure::NetworkError) << QByteArray();
+        QTest::newRow("silent") << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\nhalf") << false
+                                << int(Failure::NetworkError) << QByteArray();
+        QTest::newRow("no HTTP") << QByteArray("SMTP ready\r\n\r\n") << false << int(Failure::NetworkError)
+                                 << QByteArray();
+    }
+
+    void questionTakesEveryFormOfAnswer()
+    {
+        QFETCH(QByteArray, answer);
+        QFETCH(bool, closes);
+        QFETCH(int, code);
+        QFETCH(QByteArray, body);
+        standin::remoteconfig::setValue(standin::remoteconfig::kHost, "SilenceMs", 500);
+        const auto restore = qScopeGuard(
+            [] { standin::remoteconfig::setValue(standin::remoteconfig::kHost, "SilenceMs", {}); });
+        OtherServer server({}, !closes);
+        server.rawAnswer = answer;
+        standin::HttpCall::Request request;
+        request.url = QUrl(server.url());
+        request.verb = "PUT";
+        request.body = "{}";
+        auto *call = new standin::HttpCall(request, this);
+        std::optional<QByteArray> reply;
+        std::optional<Failure> failure;
+        connect(call, &standin::HttpCall::succeeded, this, [&](const QByteArray &bytes) { reply = bytes; });
+        connect(call, &standin::HttpCall::failed, this, [&](const Failure &info) { failure = info; });
+
+        QTRY_VERIFY(reply || failure);
+        QCOMPARE(failure.value_or(Failure()).errorCode, code);
+        QCOMPARE(reply ? *reply : failure->content, body);
     }
 
     void callAbandonedAsItFailsWarnsOfNothing()

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+// What a document's style sheets hold for a page on a screen, in a form that Qt's reader takes whole. Qt
+// stops reading a sheet at the first rule that it cannot parse, and drops every rule after it; it reads no
+// @media rule either.
+namespace stylesheet {
+
+// Whether a media query list, of an @media rule or of a `media` attribute, holds for the page on a screen.
+// An empty list holds everywhere. A query that asks about the window, as "(max-width: 600px)" does, is not
+// meant for a page.
+bool isForScreen(const QString &queries);
+
+// The rules of the sheet that Qt can read and that hold on a screen, the screen's @media rules taken out of
+// theirs. A selector or a declaration that Qt cannot read is left out of its rule, and a font-family that
+// is a CSS keyword (inherit, initial, unset, revert) too, so that the text takes its parent's font.
+QString readable(const QString &sheet);
+
+} // namespace stylesheet
