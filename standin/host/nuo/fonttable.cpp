@@ -47,20 +47,26 @@ std::unique_ptr<QSettings> openRegistry()
 struct Record
 {
     QString fileName;
-    // Empty in the records of fonts installed before the registry kept it.
+    // The family and the style of the face that was installed, as its name table gives them: a copy of
+    // another face of the family over the file is told by its style. Empty in the records of fonts installed
+    // before the registry kept them.
     QString family;
+    QString style;
 };
 
 Record recordOf(const QSettings &registry, const QString &name)
 {
     const QStringList values = registry.value(name).toStringList();
-    return {values.value(0), values.value(1)};
+    return {values.value(0), values.value(1), values.value(2)};
 }
 
-// A file that another font has replaced is damaged: it is left unloaded, so that the font is missing and is
-// mended as any damaged font is.
+// A file that another font, or another face of the font, has replaced is damaged: it is left unloaded, so
+// that the font is missing and is mended as any damaged font is. Only the name table of the file, which is
+// read anyway, is looked at: a digest of the whole file would cost a hash of every font at each start.
 bool isRecordedFont(const QByteArray &font, const QString &name, const Record &record)
 {
+    if (!record.style.isEmpty() && keyOf(styleNameOf(font, name)) != keyOf(record.style))
+        return false;
     if (!record.family.isEmpty())
         return keyOf(familyNameOf(font)) == keyOf(record.family);
     const QStringList families = familyNamesOf(font);
@@ -229,11 +235,11 @@ struct FontTable::Private
         forgetFaces();
     }
 
-    bool record(const QString &name, const Record &record)
+    bool writeRecord(const QString &name, const Record &record)
     {
         if (registry->status() != QSettings::NoError)
             registry = openRegistry();
-        registry->setValue(name, QStringList{record.fileName, record.family});
+        registry->setValue(name, QStringList{record.fileName, record.family, record.style});
         registry->sync();
         if (registry->status() == QSettings::NoError)
             return true;
@@ -336,7 +342,7 @@ QFont FontTable::face(const QString &name)
     return *entry->face;
 }
 
-VFontFamilyInfo *FontTable::record(int index)
+VFontFamilyInfo *FontTable::familyInfo(int index)
 {
     if (index < 0 || index >= count())
         return nullptr;
@@ -365,9 +371,11 @@ bool FontTable::install(const QString &name, const QString &path)
         d->unload(name);
         return false;
     }
-    // Unrecorded, the font would be gone at the next start.
-    if (!d->record(name, {fileName, familyNameOf(font)})) {
+    // Unrecorded, the font would be gone at the next start, and its file would lie there as a download.
+    if (!d->writeRecord(name, {fileName, familyNameOf(font), styleNameOf(font, name)})) {
         d->unload(name);
+        if (!inPlace)
+            QFile::remove(regularPath);
         return false;
     }
     emit fontInstalled(name);
