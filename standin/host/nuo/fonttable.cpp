@@ -2,6 +2,7 @@
 
 #include "foundation/host/nuo/vft.h"
 #include "foundation/host/nuolite/vpluginmanager.h"
+#include "foundation/host/nuolite/vxloggerlite.h"
 #include "foundation/host/vplumejsapi/volfontapplyhelper.h"
 #include "foundation/host/vplumejsapi/volfontpath.h"
 #include "host/nuo/fontfile.h"
@@ -356,27 +357,33 @@ bool FontTable::install(const QString &name, const QString &path)
 {
     if (contains(name))
         return true;
+    // The user is told only that it failed, so the cause is kept where it can be found.
+    const auto refuse = [&](const QString &cause) {
+        VxLoggerLite::writeWarning("install",
+                                   QString("%1 was not installed from %2: %3").arg(name, path, cause));
+        return false;
+    };
     const QString regularPath = VOlFontPath::getOnlineFontPath(name);
     const QByteArray font = readFile(path);
     if (regularPath.isEmpty())
-        return false;
+        return refuse("the name cannot be a file's name");
 
     const bool inPlace = QFileInfo(path).dir() == QDir(VOlFontPath::getPrivateFontPath());
     const QString fileName = QFileInfo(inPlace ? path : regularPath).fileName();
     // Loading refuses what is no font, so it comes before the file is put into the folder: a trial load
     // first would cost as much again, and more the more fonts there are.
     if (!d->load(name, font, fileName))
-        return false;
+        return refuse(font.isEmpty() ? "the file cannot be read" : "the file is no font");
     if (!inPlace && !linkDownload(path, regularPath) && !replaceFile(regularPath, font)) {
         d->unload(name);
-        return false;
+        return refuse(regularPath + " cannot be written");
     }
     // Unrecorded, the font would be gone at the next start, and its file would lie there as a download.
     if (!d->writeRecord(name, {fileName, familyNameOf(font), styleNameOf(font, name)})) {
         d->unload(name);
         if (!inPlace)
             QFile::remove(regularPath);
-        return false;
+        return refuse(d->registry->fileName() + " cannot be written");
     }
     emit fontInstalled(name);
     return true;

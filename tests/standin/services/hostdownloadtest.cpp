@@ -366,6 +366,7 @@ private slots:
         QVERIFY(!table->contains(name));
         QVERIFY(!QFontDatabase().hasFamily(name));
         QVERIFY(!QFileInfo(VOlFontPath::getOnlineFontPath(name)).isFile());
+        QVERIFY(TestProfile::current().log().contains(blocked + " cannot be written"));
 
         // The registry that failed is read afresh.
         cleanUp.dismiss();
@@ -531,6 +532,20 @@ private slots:
         QTEST(failure.bMd5Err, "digestError");
         QCOMPARE(readFile(path), "old");
         QCOMPARE(QFileInfo(path).dir().entryList(QDir::Files | QDir::Hidden), QStringList{"old.ttf"});
+        QVERIFY(!failure.description.isEmpty());
+        QVERIFY(TestProfile::current().log().contains(path + ": " + failure.description));
+    }
+
+    // As when the disk is full: the user sees only that it failed, and the log tells why.
+    void downloadThatCannotBeStoredLogsWhy()
+    {
+        const QString path = TestProfile::current().path("no-room/font.ttf");
+        QVERIFY(QDir().mkpath(path));
+        const Failure failure =
+            download(fontRequest(service().font("Swift")["download_url"].toString(), path))
+                .failure.value_or(Failure());
+        QCOMPARE(failure.description, "the file cannot be written");
+        QVERIFY(TestProfile::current().log().contains(path + ": the file cannot be written"));
     }
 
     void stopsATransferThatPassesItsPromise_data()
