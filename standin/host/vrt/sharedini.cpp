@@ -8,6 +8,7 @@
 #include <QLockFile>
 #include <QRecursiveMutex>
 #include <QTemporaryDir>
+#include <QTextCodec>
 
 #include <cerrno>
 #include <memory>
@@ -131,6 +132,19 @@ std::optional<QByteArray> readExisting(const QString &path)
     return file.readAll();
 }
 
+// Whether the bytes are settings as QSettings writes them or a person edits them: text, in sections that Qt
+// can read. Qt makes keys even of random bytes; written back, such a file would keep them, escaped, and grow
+// with every change.
+bool isReadable(const QByteArray &bytes)
+{
+    QTextCodec::ConverterState state;
+    QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
+    if (state.invalidChars > 0 || state.remainingChars > 0 || bytes.contains('\0'))
+        return false;
+    const ParsedCopy copy(bytes);
+    return !copy.isValid() || QSettings(copy.path(), QSettings::IniFormat).status() != QSettings::FormatError;
+}
+
 // Parsing is the dear part of a read, and nearly every read finds the bytes that the one before parsed: those
 // reuse its keys. The bytes themselves are read afresh each time, so a change on the disk is never missed.
 class LastParsed
@@ -197,9 +211,14 @@ bool SharedIniFile::change(const std::function<void(QSettings &)> &change, QByte
     QLockFile lock(m_path + ".lock");
     if (!lock.lock())
         return false;
-    const std::optional<QByteArray> bytes = readExisting(m_path);
+    std::optional<QByteArray> bytes = readExisting(m_path);
     if (!bytes)
         return false;
+    if (!isReadable(*bytes)) {
+        if (!setAside(m_path))
+            return false;
+        bytes = QByteArray();
+    }
     const ParsedCopy copy(*bytes);
     if (!copy.isValid())
         return false;
