@@ -1,4 +1,5 @@
 #include "foundation/host/nuo/vft.h"
+#include "foundation/host/vplumejsapi/volfontfontdatamgr.h"
 #include "foundation/host/vplumejsapi/volfontpath.h"
 #include "foundation/host/vplumeresapply/ivplumeresapply.h"
 #include "foundation/host/vplumeresnetwork/ivplumeresnetwork.h"
@@ -471,6 +472,23 @@ private slots:
         registry.sync();
         table->syncPrivateFonts();
         QVERIFY(!table->contains(name));
+    }
+
+    // As an older version left the records of a font that the catalogue renamed.
+    void recordOfAnIdIsTheInstalledFonts()
+    {
+        const QString installed = "Zz Installed Name";
+        standin::FontTable *table = standin::FontTable::instance();
+        QVERIFY(table->install(installed, testfonts::write(TestProfile::current().path("twice"), installed)));
+        const auto remove = qScopeGuard([&] { table->remove(installed); });
+        VOlFontFontDataMgr records;
+        for (const QString &name : {QString("Aa New Name"), installed}) {
+            VOlFontFontData data;
+            data.m_fontName = name;
+            data.m_fontID = 77012;
+            records.addOnlineFontDatas(name, data);
+        }
+        QCOMPARE(records.getFontData(qint64(77012)).m_fontName, installed);
     }
 
     void authorisedDownloadNeedsALogin()
