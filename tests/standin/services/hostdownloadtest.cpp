@@ -480,8 +480,13 @@ private slots:
         const QString installed = "Zz Installed Name";
         standin::FontTable *table = standin::FontTable::instance();
         QVERIFY(table->install(installed, testfonts::write(TestProfile::current().path("twice"), installed)));
-        const auto remove = qScopeGuard([&] { table->remove(installed); });
         VOlFontFontDataMgr records;
+        const auto remove = qScopeGuard([&] {
+            table->remove(installed);
+            records.removeOnlineFontDatas(installed);
+            records.removeOnlineFontDatas("Aa New Name");
+            records.save();
+        });
         for (const QString &name : {QString("Aa New Name"), installed}) {
             VOlFontFontData data;
             data.m_fontName = name;
