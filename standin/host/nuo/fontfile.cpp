@@ -84,9 +84,9 @@ unsigned faceNamed(const QByteArray &font, const QString &family)
     std::optional<std::pair<bool, std::array<float, 3>>> best;
     unsigned index = 0;
     for (unsigned i = 0; i < faceCount; ++i) {
-        const Face face = faceOf(font, i);
         if (!familyNamesOf(font, i).contains(family, Qt::CaseInsensitive))
             continue;
+        const Face face = faceOf(font, i);
         const bool ownFamily = familyNameOfFace(face.get()).toCaseFolded() == key;
         const std::pair<bool, std::array<float, 3>> rank{!ownFamily, distanceFromRegular(face.get())};
         if (!best || rank < *best) {

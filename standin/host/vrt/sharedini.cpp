@@ -8,8 +8,8 @@
 #include <QLockFile>
 #include <QRecursiveMutex>
 #include <QTemporaryDir>
-#include <QTextCodec>
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <optional>
@@ -132,17 +132,14 @@ std::optional<QByteArray> readExisting(const QString &path)
     return file.readAll();
 }
 
-// Whether the bytes are settings as QSettings writes them or a person edits them: text, in sections that Qt
-// can read. Qt makes keys even of random bytes; written back, such a file would keep them, escaped, and grow
-// with every change.
-bool isReadable(const QByteArray &bytes)
+// Whether the bytes are text, as QSettings writes it or a person edits it: Qt makes keys even of random
+// bytes, and written back, such a file would keep them, escaped, and grow with every change. QSettings
+// escapes every control character but the line ends.
+bool isText(const QByteArray &bytes)
 {
-    QTextCodec::ConverterState state;
-    QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
-    if (state.invalidChars > 0 || state.remainingChars > 0 || bytes.contains('\0'))
-        return false;
-    const ParsedCopy copy(bytes);
-    return !copy.isValid() || QSettings(copy.path(), QSettings::IniFormat).status() != QSettings::FormatError;
+    return std::none_of(bytes.begin(), bytes.end(), [](char byte) {
+        return uchar(byte) < 0x20 && byte != '\n' && byte != '\r' && byte != '\t';
+    });
 }
 
 // Parsing is the dear part of a read, and nearly every read finds the bytes that the one before parsed: those
@@ -214,7 +211,11 @@ bool SharedIniFile::change(const std::function<void(QSettings &)> &change, QByte
     std::optional<QByteArray> bytes = readExisting(m_path);
     if (!bytes)
         return false;
-    if (!isReadable(*bytes)) {
+    bool readable = isText(*bytes);
+    if (readable)
+        parse(*bytes,
+              [&](const QSettings &settings) { readable = settings.status() != QSettings::FormatError; });
+    if (!readable) {
         if (!setAside(m_path))
             return false;
         bytes = QByteArray();
