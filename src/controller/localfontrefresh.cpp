@@ -1,6 +1,7 @@
 #include "controller/localfontrefresh.h"
 
 #include "controller/download/cloudfontrequest.h"
+#include "controller/fontapply.h"
 #include "controller/fontrecords.h"
 #include "foundation/async/vcontextbinder.h"
 #include "foundation/fonts/fontname.h"
@@ -70,6 +71,14 @@ void LocalFontRefresh::updateRecords(const QList<std::shared_ptr<VOlFontRecommen
         if (stored.m_fontID != fresh->m_fontID)
             continue;
         VOlFontFontData font = updatedFontData(stored, *fresh);
+        // The catalogue may rename a font under the same id. Its record stays one, and an installed font's
+        // keeps the name that the host has it by; the download applies the installed font by that name.
+        if (font.m_fontName != stored.m_fontName) {
+            if (isHostOnlineFont(stored.m_fontName))
+                font.m_fontName = stored.m_fontName;
+            else
+                m_records.removeOnlineFontDatas(stored.m_fontName);
+        }
         if (font.m_md5 != stored.m_md5) {
             changed.append(font);
             font.m_md5.clear();

@@ -76,6 +76,28 @@ private slots:
         QCOMPARE(digestOfFile("Changing"), newDigest);
     }
 
+    // The catalogue renames a font under the same id: the installed font keeps its one record, under the
+    // name that the host has it by, and ordering it again applies that one.
+    void renamedFontKeepsOneRecord()
+    {
+        const QJsonObject font = service().addFont("Named Before");
+        QCOMPARE(download(orderFor(font)), 0);
+        const qint64 id = idOf(font);
+        const QString reply = R"({"result":"ok","data":[{"id":%1,"name":"Named After","md5":"%2"}]})";
+        service().addFault("/deliver/preview", {{"body", reply.arg(id).arg(font["md5"].toString())}});
+        QVERIFY(refresh());
+        QCOMPARE(controller().getFontDataById(id).m_fontName, "Named Before");
+        QVERIFY(controller().getFontID("Named After") <= 0);
+
+        QJsonObject renamed = font;
+        renamed["name"] = "Named After";
+        service().clearRequests();
+        QCOMPARE(download(orderFor(renamed)), 0);
+        QVERIFY(service().requests("/files/fonts").isEmpty());
+        QVERIFY(!QFile::exists(privateFontFilePath("Named After")));
+        QCOMPARE(controller().getFontDataById(id).m_fontName, "Named Before");
+    }
+
     void skipsRecordsWithUnsafeNames()
     {
         const qint64 id = controller().getFontID("Kept");

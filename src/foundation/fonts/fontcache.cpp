@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QSet>
 #include <QUrl>
+#include <QtEndian>
 
 namespace {
 
@@ -90,6 +91,36 @@ bool isUsableSubset(const QRawFont &subset, const QString &text)
     return subset.isValid() && std::any_of(characters.begin(), characters.end(), [&subset](uint character) {
                return !QChar::isSpace(character) && subset.supportsCharacter(character);
            });
+}
+
+bool isCutFontFile(const QString &path)
+{
+    constexpr int kHeaderBytes = 12;
+    constexpr int kTableRecordBytes = 16;
+    constexpr int kTableCountAt = 4;
+    constexpr int kTableOffsetAt = 8;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 size = file.size();
+    const QByteArray header = file.read(kHeaderBytes);
+    const quint32 version = header.size() >= 4 ? qFromBigEndian<quint32>(header.constData()) : 0;
+    if (version != 0x00010000 && version != 0x4f54544f /* OTTO */ && version != 0x74727565 /* true */)
+        return false;
+    if (header.size() < kHeaderBytes)
+        return true;
+    const quint16 tableCount = qFromBigEndian<quint16>(header.constData() + kTableCountAt);
+    const QByteArray records = file.read(qint64(tableCount) * kTableRecordBytes);
+    if (records.size() < tableCount * kTableRecordBytes)
+        return true;
+    for (int i = 0; i < tableCount; ++i) {
+        const char *record = records.constData() + i * kTableRecordBytes;
+        const qint64 offset = qFromBigEndian<quint32>(record + kTableOffsetAt);
+        const qint64 length = qFromBigEndian<quint32>(record + kTableOffsetAt + 4);
+        if (offset + length > size)
+            return true;
+    }
+    return false;
 }
 
 bool keepIfUsableSubset(const QString &path, const QString &text)

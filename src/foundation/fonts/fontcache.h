@@ -21,5 +21,9 @@ void downloadSubsetFont(const QString &savePath, const QString &address, const Q
 
 // Whether Qt can load the subset and it maps at least one of the characters, blanks aside.
 bool isUsableSubset(const QRawFont &subset, const QString &text);
+// Whether a font file lists tables that lie beyond its end, as one does that a full disk or a killed process
+// cut short: Qt loads such a file, and draws nothing or rubbish from the glyphs that are missing. False for
+// what is no font file at all. Reads only the file's table directory.
+bool isCutFontFile(const QString &path);
 // Removes a subset file that is not usable for the text, so that it is fetched again; true when it stays.
 bool keepIfUsableSubset(const QString &path, const QString &text);

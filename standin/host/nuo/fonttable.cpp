@@ -2,6 +2,7 @@
 
 #include "foundation/host/nuo/vft.h"
 #include "foundation/host/nuolite/vpluginmanager.h"
+#include "foundation/host/nuolite/vxloggerlite.h"
 #include "foundation/host/vplumejsapi/volfontapplyhelper.h"
 #include "foundation/host/vplumejsapi/volfontpath.h"
 #include "host/nuo/fontfile.h"
@@ -47,20 +48,26 @@ std::unique_ptr<QSettings> openRegistry()
 struct Record
 {
     QString fileName;
-    // Empty in the records of fonts installed before the registry kept it.
+    // The family and the style of the face that was installed, as its name table gives them: a copy of
+    // another face of the family over the file is told by its style. Empty in the records of fonts installed
+    // before the registry kept them.
     QString family;
+    QString style;
 };
 
 Record recordOf(const QSettings &registry, const QString &name)
 {
     const QStringList values = registry.value(name).toStringList();
-    return {values.value(0), values.value(1)};
+    return {values.value(0), values.value(1), values.value(2)};
 }
 
-// A file that another font has replaced is damaged: it is left unloaded, so that the font is missing and is
-// mended as any damaged font is.
+// A file that another font, or another face of the font, has replaced is damaged: it is left unloaded, so
+// that the font is missing and is mended as any damaged font is. Only the name table of the file, which is
+// read anyway, is looked at: a digest of the whole file would cost a hash of every font at each start.
 bool isRecordedFont(const QByteArray &font, const QString &name, const Record &record)
 {
+    if (!record.style.isEmpty() && keyOf(styleNameOf(font, name)) != keyOf(record.style))
+        return false;
     if (!record.family.isEmpty())
         return keyOf(familyNameOf(font)) == keyOf(record.family);
     const QStringList families = familyNamesOf(font);
@@ -229,11 +236,11 @@ struct FontTable::Private
         forgetFaces();
     }
 
-    bool record(const QString &name, const Record &record)
+    bool writeRecord(const QString &name, const Record &record)
     {
         if (registry->status() != QSettings::NoError)
             registry = openRegistry();
-        registry->setValue(name, QStringList{record.fileName, record.family});
+        registry->setValue(name, QStringList{record.fileName, record.family, record.style});
         registry->sync();
         if (registry->status() == QSettings::NoError)
             return true;
@@ -336,7 +343,7 @@ QFont FontTable::face(const QString &name)
     return *entry->face;
 }
 
-VFontFamilyInfo *FontTable::record(int index)
+VFontFamilyInfo *FontTable::familyInfo(int index)
 {
     if (index < 0 || index >= count())
         return nullptr;
@@ -350,25 +357,33 @@ bool FontTable::install(const QString &name, const QString &path)
 {
     if (contains(name))
         return true;
+    // The user is told only that it failed, so the cause is kept where it can be found.
+    const auto refuse = [&](const QString &cause) {
+        VxLoggerLite::writeWarning("install",
+                                   QString("%1 was not installed from %2: %3").arg(name, path, cause));
+        return false;
+    };
     const QString regularPath = VOlFontPath::getOnlineFontPath(name);
     const QByteArray font = readFile(path);
     if (regularPath.isEmpty())
-        return false;
+        return refuse("the name cannot be a file's name");
 
     const bool inPlace = QFileInfo(path).dir() == QDir(VOlFontPath::getPrivateFontPath());
     const QString fileName = QFileInfo(inPlace ? path : regularPath).fileName();
     // Loading refuses what is no font, so it comes before the file is put into the folder: a trial load
     // first would cost as much again, and more the more fonts there are.
     if (!d->load(name, font, fileName))
-        return false;
+        return refuse(font.isEmpty() ? "the file cannot be read" : "the file is no font");
     if (!inPlace && !linkDownload(path, regularPath) && !replaceFile(regularPath, font)) {
         d->unload(name);
-        return false;
+        return refuse(regularPath + " cannot be written");
     }
-    // Unrecorded, the font would be gone at the next start.
-    if (!d->record(name, {fileName, familyNameOf(font)})) {
+    // Unrecorded, the font would be gone at the next start, and its file would lie there as a download.
+    if (!d->writeRecord(name, {fileName, familyNameOf(font), styleNameOf(font, name)})) {
         d->unload(name);
-        return false;
+        if (!inPlace)
+            QFile::remove(regularPath);
+        return refuse(d->registry->fileName() + " cannot be written");
     }
     emit fontInstalled(name);
     return true;

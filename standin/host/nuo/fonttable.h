@@ -33,7 +33,8 @@ public:
     bool contains(const QString &name) const;
     bool isPrivate(const QString &name) const;
     QString privateFontFile(const QString &name) const;
-    VFontFamilyInfo *record(int index);
+    // What the host tells of the font at that index; null for none. Valid while the font is in the table.
+    VFontFamilyInfo *familyInfo(int index);
 
     // The face that draws a font. Mostly QFont(name); for a private font that Qt keeps among the faces of
     // another family, that family with the font's style.
@@ -41,7 +42,7 @@ public:
 
     // Makes a font file usable under a name, copying it into the private folder unless it lies there, and
     // records it. True also when the name is usable already; false for a file that is no font, an unsafe
-    // name, or a font that could not be placed or recorded.
+    // name, or a font that could not be placed or recorded, which leaves behind no file that it placed.
     bool install(const QString &name, const QString &path);
 
     // Unloads a private font, deletes its file and tells the add-on. False for any other font.

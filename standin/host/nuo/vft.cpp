@@ -16,7 +16,7 @@ standin::FontTable &table()
 class FontLibrary final : public IVFontLibrary
 {
 public:
-    VFontFamilyInfo *family(int index) override { return table().record(index); }
+    VFontFamilyInfo *family(int index) override { return table().familyInfo(index); }
 };
 
 } // namespace
@@ -44,7 +44,7 @@ QString VFT_GetFamily(int index)
 
 const VFontFamilyInfo *VFT_GetSysFamily(const QString &name)
 {
-    return table().isPrivate(name) ? nullptr : table().record(table().indexOf(name));
+    return table().isPrivate(name) ? nullptr : table().familyInfo(table().indexOf(name));
 }
 
 QStringList VFT_GetSystemFontNames()
@@ -80,7 +80,7 @@ int _nuo_VFT_GetFamilyCount()
 
 int _nuo_VFT_EnumFontFamInfo(int index, VFontFamilyInfo *info)
 {
-    const VFontFamilyInfo *record = table().record(index);
+    const VFontFamilyInfo *record = table().familyInfo(index);
     if (!record || !info)
         return -1;
     *info = *record;

@@ -1,5 +1,6 @@
 #include "host/session/download.h"
 
+#include "foundation/host/nuolite/vxloggerlite.h"
 #include "host/nuo/fontfile.h"
 #include "host/vrt/files.h"
 
@@ -320,6 +321,10 @@ void Download::reject(const QString &reason, bool DownloadFailInfo::*flag)
 
 void Download::fail(const DownloadFailInfo &info)
 {
+    // The user is told only that it failed, so the cause is kept where it can be found.
+    const QString what = m_order.fontId.isEmpty() ? m_result.url : "font " + m_order.fontId;
+    VxLoggerLite::writeWarning(
+        "download", QString("%1 was not downloaded to %2: %3").arg(what, m_order.path, info.description));
     // What has arrived goes before anybody hears of the failure.
     m_transferred.reset();
     emit failed(info);

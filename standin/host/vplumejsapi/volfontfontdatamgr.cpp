@@ -9,6 +9,8 @@
 #include <QSettings>
 #include <QUrl>
 
+#include <optional>
+
 namespace {
 
 VOlFontFontData fromFontInfoMap(const QVariantMap &map)
@@ -101,13 +103,20 @@ VOlFontFontData VOlFontFontDataMgr::getFontData(const QString &name) const
     return RecordStore::current().records.value(name);
 }
 
+// Records that older versions left twice for one id, under an old and a new name, give the installed one.
 VOlFontFontData VOlFontFontDataMgr::getFontData(qint64 id) const
 {
-    for (const VOlFontFontData &data : qAsConst(RecordStore::current().records)) {
-        if (id > 0 && data.m_fontID == id)
-            return data;
+    const auto &records = RecordStore::current().records;
+    std::optional<VOlFontFontData> found;
+    for (auto record = records.begin(); record != records.end() && id > 0; ++record) {
+        if (record->m_fontID != id)
+            continue;
+        if (standin::FontTable::instance()->contains(record.key()))
+            return *record;
+        if (!found)
+            found = *record;
     }
-    return {};
+    return found.value_or(VOlFontFontData());
 }
 
 qint64 VOlFontFontDataMgr::getFontID(const QString &name) const

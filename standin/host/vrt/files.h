@@ -29,4 +29,14 @@ inline bool replaceFile(const QString &path, const QByteArray &bytes)
            && file.write(bytes) == bytes.size() && file.commit();
 }
 
+// Renames a file that cannot be read as what it should be, so that it is kept beside for whoever wants to
+// look at it, under a name of its own, and a fresh one can take its place. False when it stays.
+inline bool setAside(const QString &path)
+{
+    QString aside = path + ".unreadable";
+    for (int number = 2; QFileInfo::exists(aside); ++number)
+        aside = path + ".unreadable-" + QString::number(number);
+    return QFile::rename(path, aside);
+}
+
 } // namespace standin

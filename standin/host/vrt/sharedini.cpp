@@ -9,6 +9,7 @@
 #include <QRecursiveMutex>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <optional>
@@ -131,6 +132,16 @@ std::optional<QByteArray> readExisting(const QString &path)
     return file.readAll();
 }
 
+// Whether the bytes are text, as QSettings writes it or a person edits it: Qt makes keys even of random
+// bytes, and written back, such a file would keep them, escaped, and grow with every change. QSettings
+// escapes every control character but the line ends.
+bool isText(const QByteArray &bytes)
+{
+    return std::none_of(bytes.begin(), bytes.end(), [](char byte) {
+        return uchar(byte) < 0x20 && byte != '\n' && byte != '\r' && byte != '\t';
+    });
+}
+
 // Parsing is the dear part of a read, and nearly every read finds the bytes that the one before parsed: those
 // reuse its keys. The bytes themselves are read afresh each time, so a change on the disk is never missed.
 class LastParsed
@@ -197,9 +208,18 @@ bool SharedIniFile::change(const std::function<void(QSettings &)> &change, QByte
     QLockFile lock(m_path + ".lock");
     if (!lock.lock())
         return false;
-    const std::optional<QByteArray> bytes = readExisting(m_path);
+    std::optional<QByteArray> bytes = readExisting(m_path);
     if (!bytes)
         return false;
+    bool readable = isText(*bytes);
+    if (readable)
+        parse(*bytes,
+              [&](const QSettings &settings) { readable = settings.status() != QSettings::FormatError; });
+    if (!readable) {
+        if (!setAside(m_path))
+            return false;
+        bytes = QByteArray();
+    }
     const ParsedCopy copy(*bytes);
     if (!copy.isValid())
         return false;

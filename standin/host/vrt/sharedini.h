@@ -24,7 +24,8 @@ public:
     void parse(const QByteArray &bytes, const std::function<void(const QSettings &)> &read) const;
     // Lets `change` change the keys of the file as it is now and replaces the file in one step, with the
     // bytes that `written` then holds. False when the file could not be locked or written; it is then
-    // unchanged.
+    // unchanged. A file that is no settings file that Qt can read, such as one of random bytes,
+    // is set aside first, and `change` starts from no keys.
     bool change(const std::function<void(QSettings &)> &change, QByteArray *written = nullptr) const;
 
 private:

@@ -1,6 +1,7 @@
 #include "plugins/vplumebase/fontshelf.h"
 
 #include "foundation/host/nuolite/jsonhelper.h"
+#include "foundation/host/nuolite/vxloggerlite.h"
 #include "foundation/host/vplumejsapi/volfontapplyhelper.h"
 #include "foundation/host/vplumejsapi/volfontpath.h"
 #include "host/nuo/fonttable.h"
@@ -179,12 +180,17 @@ bool FontShelf::install(const QString &id, const QString &path)
 {
     QJsonObject item = itemFor(id, path);
     const QString name = item["name"].toString();
-    if (id.toLongLong() <= 0)
+    const auto refuse = [&](const QString &cause) {
+        VxLoggerLite::writeWarning("install",
+                                   QString("font %1 was not installed from %2: %3").arg(id, path, cause));
         return false;
+    };
+    if (id.toLongLong() <= 0)
+        return refuse("its id is no font's");
     if (VOlFontPath::getOnlineFontPath(name).isEmpty()) {
         // Only an uninstall would clear the cache of it.
         VOlFontApplyHelper::tryRemoveFontFile(downloadPath(id));
-        return false;
+        return refuse("its name cannot be a file's name");
     }
     if (FontTable::instance()->contains(name)) {
         notify(&IVPlumeFontNotifier::onFontInstalled, toFont(item));

@@ -4,6 +4,7 @@
 #include "foundation/host/vshell/vxview.h"
 #include "host/nuo/fonttable.h"
 #include "support/journey/journey.h"
+#include "support/testfonts.h"
 
 #include <QFile>
 #include <QFontInfo>
@@ -394,13 +395,16 @@ private slots:
         ui::screenshot("missing-failure-forgotten");
     }
 
-    // An installed font cut in half by a bad disk is missing at the next start, and a download mends it,
-    // although the download's cached file is the same file.
+    // An installed font cut in half by a bad disk, or with another face of its family copied over it, is
+    // missing at the next start, and a download mends it, although the download's cached file is the same
+    // file.
     void mendsADamagedFont_data()
     {
         QTest::addColumn<bool>("failsFirst");
-        QTest::newRow("download all") << false;
-        QTest::newRow("try again") << true;
+        QTest::addColumn<bool>("otherFace");
+        QTest::newRow("download all") << false << false;
+        QTest::newRow("try again") << true << false;
+        QTest::newRow("another face copied over") << false << true;
     }
 
     void mendsADamagedFont()
@@ -413,11 +417,17 @@ private slots:
         const QByteArray whole = readFile(file);
         quit();
         QVERIFY(!whole.isEmpty());
-        // The file is cut in place, and with it every link to it, such as a cached download.
-        QFile cut(file);
-        QVERIFY(cut.open(QIODevice::ReadWrite));
-        QVERIFY(cut.resize(whole.size() / 2));
-        cut.close();
+        // The file is changed in place, and with it every link to it, such as a cached download.
+        QFETCH(bool, otherFace);
+        QFile damaged(file);
+        QVERIFY(damaged.open(QIODevice::ReadWrite));
+        if (otherFace) {
+            QVERIFY(damaged.resize(0));
+            damaged.write(testfonts::withNames({{1, "Face A"}, {2, "Bold"}}, 700));
+        } else {
+            QVERIFY(damaged.resize(whole.size() / 2));
+        }
+        damaged.close();
         const int requests = service().requests(fontFile).size();
 
         QVERIFY(runPhase(QString("phaseDamaged:") + QTest::currentDataTag()));

@@ -81,6 +81,7 @@ private slots:
     void otherTextGetsASubsetOfItsOwn();
     void brokenSubsetLeavesTheUiFont_data();
     void brokenSubsetLeavesTheUiFont();
+    void cutSubsetIsFetchedAgain();
     void installedFontDrawsItselfUnlessUnreadable();
     void keptNameIsTheSamePicture_data();
     void keptNameIsTheSamePicture();
@@ -170,6 +171,26 @@ void NameRendererTest::brokenSubsetLeavesTheUiFont()
     QTRY_VERIFY(qApp->findChildren<standin::Download *>(QString(), Qt::FindDirectChildrenOnly).isEmpty());
     QVERIFY(!QFile::exists(Drawer::subsetFilePath(other.id, other.name)));
     QCOMPARE(drawn(other, other.name), inFont(QFont(), other.name));
+}
+
+// As a full disk or a killed process leaves it: Qt would load it, and draw from glyphs that are not there.
+void NameRendererTest::cutSubsetIsFetchedAgain()
+{
+    const PlumeFont font = cloudFont({}, kFace);
+    const QString path = Drawer::subsetFilePath(font.id, font.name);
+    const QString route =
+        QString("%1/%2.subset?text=%3").arg(kSubsets, font.id, QUrl::toPercentEncoding(font.name));
+    const QByteArray whole = service().call("GET", route).body;
+    writeFile(path, whole.left(whole.size() / 2));
+    QVERIFY(isCutFontFile(path));
+    service().clearRequests();
+
+    QSignalSpy updated(Drawer::instance(), &Drawer::sigUpdated);
+    QCOMPARE(drawn(font, font.name), inFont(QFont(), font.name));
+    QVERIFY(updated.wait(kPatienceMs));
+    QCOMPARE(service().requests(kSubsets).size(), 1);
+    QCOMPARE(readFile(path), whole);
+    QCOMPARE(drawn(font, font.name), inSubset(path, font.name));
 }
 
 void NameRendererTest::installedFontDrawsItselfUnlessUnreadable()
@@ -331,8 +352,12 @@ void NameRendererTest::helperFallsBackFromSubsetToPictureToFamily()
     QVERIFY(picture.save(menuListImagePath(font.id)));
     QCOMPARE(draw(font.name).size(), QSize(300, kHeight));
 
-    writeFile(subsetFontPath(font.id),
-              service().call("GET", QString("%1/%2.subset").arg(kSubsets, font.id)).body);
+    const QByteArray subset = service().call("GET", QString("%1/%2.subset").arg(kSubsets, font.id)).body;
+    // One cut short is left for the catalogue to fetch again.
+    writeFile(subsetFontPath(font.id), subset.left(subset.size() / 2));
+    QCOMPARE(draw(font.name).size(), QSize(300, kHeight));
+    QVERIFY(!QFile::exists(subsetFontPath(font.id)));
+    writeFile(subsetFontPath(font.id), subset);
     QCOMPARE(draw(font.name), inSubset(subsetFontPath(font.id), font.name));
     QCOMPARE(draw("Beyond the subset").size(), QSize(300, kHeight));
 }

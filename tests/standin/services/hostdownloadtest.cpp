@@ -1,4 +1,5 @@
 #include "foundation/host/nuo/vft.h"
+#include "foundation/host/vplumejsapi/volfontfontdatamgr.h"
 #include "foundation/host/vplumejsapi/volfontpath.h"
 #include "foundation/host/vplumeresapply/ivplumeresapply.h"
 #include "foundation/host/vplumeresnetwork/ivplumeresnetwork.h"
@@ -367,7 +368,7 @@ private slots:
     }
 
     // A font is loaded before its file is put in place and recorded: one whose file or record cannot be
-    // written must not stay loaded.
+    // written must not stay loaded, nor leave its file behind; once the way is free it installs.
     void fontThatCannotBePlacedOrRecordedIsNotInstalled_data()
     {
         QTest::addColumn<QString>("blocked");
@@ -381,16 +382,65 @@ private slots:
         const QString name = "Blocked Place";
         standin::FontTable *table = standin::FontTable::instance();
         const QString aside = blocked + ".aside";
+        const QString font = testfonts::write(TestProfile::current().path("blocked"), name);
         QVERIFY(!QFile::exists(blocked) || QFile::rename(blocked, aside));
         QVERIFY(QDir().mkpath(blocked));
-        const auto unblock = qScopeGuard([&] {
+        const auto unblock = [&] {
             QDir(blocked).removeRecursively();
             QFile::rename(aside, blocked);
+        };
+        auto cleanUp = qScopeGuard([&] {
+            unblock();
             table->syncPrivateFonts();
         });
-        QVERIFY(!table->install(name, testfonts::write(TestProfile::current().path("blocked"), name)));
+        QVERIFY(!table->install(name, font));
         QVERIFY(!table->contains(name));
         QVERIFY(!QFontDatabase().hasFamily(name));
+        QVERIFY(!QFileInfo(VOlFontPath::getOnlineFontPath(name)).isFile());
+        QVERIFY(TestProfile::current().log().contains(blocked + " cannot be written"));
+
+        // The registry that failed is read afresh.
+        cleanUp.dismiss();
+        unblock();
+        QVERIFY(table->install(name, font));
+        QVERIFY(table->remove(name));
+    }
+
+    // Of a collection whose faces share a family, the face that the name stands for is the one that is drawn.
+    void drawsTheFaceOfACollectionThatTheNameStandsFor_data()
+    {
+        QTest::addColumn<QByteArrayList>("faces");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("expected");
+        const QByteArray regular = testfonts::withNames({{1, "Pair"}, {2, "Regular"}}, 400);
+        const QByteArray light = testfonts::withNames({{1, "Pair"}, {2, "Light"}}, 300);
+        const QByteArray bold = testfonts::withNames({{1, "Pair"}, {2, "Bold"}}, 700);
+        const QByteArray ownLight =
+            testfonts::withNames({{1, "Pair Light"}, {2, "Regular"}, {16, "Pair"}, {17, "Light"}}, 300);
+        QTest::newRow("regular first") << QByteArrayList{regular, light} << "Pair" << 0;
+        QTest::newRow("regular second") << QByteArrayList{light, regular} << "Pair" << 1;
+        QTest::newRow("bold first") << QByteArrayList{bold, light, regular} << "Pair" << 2;
+        QTest::newRow("a face's own family") << QByteArrayList{regular, ownLight} << "Pair Light" << 1;
+        QTest::newRow("another face's own family") << QByteArrayList{ownLight, regular} << "Pair" << 1;
+    }
+
+    void drawsTheFaceOfACollectionThatTheNameStandsFor()
+    {
+        QFETCH(QByteArrayList, faces);
+        QFETCH(QString, name);
+        QFETCH(int, expected);
+        const QByteArray collection = testfonts::collectionOf(faces);
+        const QByteArray digest = standin::nameTableDigestOf(faces[expected], name);
+        QCOMPARE(standin::nameTableDigestOf(collection, name), digest);
+
+        standin::FontTable *table = standin::FontTable::instance();
+        const QString path = TestProfile::current().path("collection/pair.ttc");
+        writeFile(path, collection);
+        QVERIFY(table->install(name, path));
+        const auto remove = qScopeGuard([&] { table->remove(name); });
+        QCOMPARE(QCryptographicHash::hash(QRawFont::fromFont(table->face(name)).fontTable("name"),
+                                          QCryptographicHash::Md5),
+                 digest);
     }
 
     // As another application, or the next start, finds the fonts: a file that another font has replaced is
@@ -398,24 +448,31 @@ private slots:
     void takesInOnlyTheFontsThatTheirRecordsName_data()
     {
         QTest::addColumn<QVariant>("record");
-        QTest::addColumn<QString>("fileFamily");
+        QTest::addColumn<QByteArray>("file");
         QTest::addColumn<bool>("isTaken");
         const QString file = "Recorded Face.ttf";
-        QTest::newRow("recorded family") << QVariant(QStringList{file, "Inner Face"}) << "Inner Face" << true;
-        QTest::newRow("another family") << QVariant(QStringList{file, "Inner Face"}) << "Other Face" << false;
-        QTest::newRow("older record, own name") << QVariant(file) << "Recorded Face" << true;
-        QTest::newRow("older record, another family") << QVariant(file) << "Other Face" << false;
+        const QByteArray regular = testfonts::withNames({{1, "Inner Face"}, {2, "Regular"}});
+        const QByteArray bold = testfonts::withNames({{1, "Inner Face"}, {2, "Bold"}}, 700);
+        const QVariant record = QStringList{file, "Inner Face", "Regular"};
+        QTest::newRow("recorded face") << record << regular << true;
+        QTest::newRow("another face of the family") << record << bold << false;
+        QTest::newRow("another family") << record << testfonts::renamed("Other Face") << false;
+        QTest::newRow("record without a style") << QVariant(QStringList{file, "Inner Face"}) << bold << true;
+        QTest::newRow("older record, own name")
+            << QVariant(file) << testfonts::renamed("Recorded Face") << true;
+        QTest::newRow("older record, another family")
+            << QVariant(file) << testfonts::renamed("Other Face") << false;
     }
 
     void takesInOnlyTheFontsThatTheirRecordsName()
     {
         QFETCH(QVariant, record);
-        QFETCH(QString, fileFamily);
+        QFETCH(QByteArray, file);
         QFETCH(bool, isTaken);
         const QString name = "Recorded Face";
         standin::FontTable *table = standin::FontTable::instance();
         const QString path = VOlFontPath::getPrivateFontPath() + "Recorded Face.ttf";
-        writeFile(path, testfonts::renamed(fileFamily));
+        writeFile(path, file);
         QSettings registry(standin::profile::path("installed-fonts/fonts.ini"), QSettings::IniFormat);
         registry.setValue(name, record);
         registry.sync();
@@ -431,9 +488,42 @@ private slots:
         QCOMPARE(table->contains(name), isTaken);
         if (isTaken)
             return;
-        // The roads that mend a damaged font install it again.
+        // The roads that mend a damaged font install it again, and its record tells its face from the others.
         QVERIFY(table->install(name, testfonts::write(TestProfile::current().path("mended"), name)));
         QCOMPARE(standin::familyNameOfFile(path), name);
+        registry.sync();
+        const QVariant mended = registry.value(name);
+        registry.remove(name);
+        registry.sync();
+        table->syncPrivateFonts();
+        QVERIFY(!table->contains(name));
+        writeFile(path, testfonts::withNames({{1, name}, {2, "Bold"}}, 700));
+        registry.setValue(name, mended);
+        registry.sync();
+        table->syncPrivateFonts();
+        QVERIFY(!table->contains(name));
+    }
+
+    // As an older version left the records of a font that the catalogue renamed.
+    void recordOfAnIdIsTheInstalledFonts()
+    {
+        const QString installed = "Zz Installed Name";
+        standin::FontTable *table = standin::FontTable::instance();
+        QVERIFY(table->install(installed, testfonts::write(TestProfile::current().path("twice"), installed)));
+        VOlFontFontDataMgr records;
+        const auto remove = qScopeGuard([&] {
+            table->remove(installed);
+            records.removeOnlineFontDatas(installed);
+            records.removeOnlineFontDatas("Aa New Name");
+            records.save();
+        });
+        for (const QString &name : {QString("Aa New Name"), installed}) {
+            VOlFontFontData data;
+            data.m_fontName = name;
+            data.m_fontID = 77012;
+            records.addOnlineFontDatas(name, data);
+        }
+        QCOMPARE(records.getFontData(qint64(77012)).m_fontName, installed);
     }
 
     void authorisedDownloadNeedsALogin()
@@ -495,6 +585,20 @@ private slots:
         QTEST(failure.bMd5Err, "digestError");
         QCOMPARE(readFile(path), "old");
         QCOMPARE(QFileInfo(path).dir().entryList(QDir::Files | QDir::Hidden), QStringList{"old.ttf"});
+        QVERIFY(!failure.description.isEmpty());
+        QVERIFY(TestProfile::current().log().contains(path + ": " + failure.description));
+    }
+
+    // As when the disk is full: the user sees only that it failed, and the log tells why.
+    void downloadThatCannotBeStoredLogsWhy()
+    {
+        const QString path = TestProfile::current().path("no-room/font.ttf");
+        QVERIFY(QDir().mkpath(path));
+        const Failure failure =
+            download(fontRequest(service().font("Swift")["download_url"].toString(), path))
+                .failure.value_or(Failure());
+        QCOMPARE(failure.description, "the file cannot be written");
+        QVERIFY(TestProfile::current().log().contains(path + ": the file cannot be written"));
     }
 
     void stopsATransferThatPassesItsPromise_data()

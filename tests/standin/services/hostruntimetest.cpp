@@ -1,6 +1,7 @@
 #include "envelope/envelope.h"
 #include "foundation/host/nuolite/vaesencrypt.h"
 #include "foundation/host/nuolite/vcommonhttpaccess.h"
+#include "foundation/host/nuolite/vdcinfoc.h"
 #include "foundation/host/nuolite/vthreadtaskposter.h"
 #include "foundation/host/vbase/vsasync.h"
 #include "foundation/host/vplumebase/ivplumebase.h"
@@ -259,6 +260,19 @@ private slots:
         service().addFault("/activities", {{"status", 500}});
         ask("PCYZTXLYCBMXZQP1001");
         QCOMPARE(counts, QList<int>({1, 0, 0}));
+    }
+
+    // As a killed process or a full disk leaves the file: the next event is a line of its own.
+    void eventAfterACutLineStandsOnItsOwn()
+    {
+        const QString events = TestProfile::current().path("logs/events.jsonl");
+        writeFile(events, readFile(events) + "{\"event\":\"cut\",\"fie");
+        VDcInfoC::instance()->postGeneralEvent("whole", {{"key", "value"}}, 0, 0, 1, false);
+        const QList<QByteArray> lines = readFile(events).split('\n');
+        QCOMPARE(lines.last(), QByteArray());
+        QCOMPARE(lines.value(lines.size() - 3), "{\"event\":\"cut\",\"fie");
+        QCOMPARE(QJsonDocument::fromJson(lines.value(lines.size() - 2)).object()["event"].toString(),
+                 "whole");
     }
 
     void posterFinishesDueTasksInOrder()

@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QRawFont>
 #include <QSaveFile>
+#include <QSettings>
 
 #include <memory>
 #include <optional>
@@ -231,6 +232,36 @@ private slots:
         QVERIFY(readFile(path).contains(QByteArray::number(kTheirs)));
         QCOMPARE(readShared(file, "tick/first", kept), kTheirs);
         QCOMPARE(readShared(file, "tick/second", kept), kLater);
+    }
+
+    void unreadableFileIsSetAsideNotGrown_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("damage");
+        QByteArray random(4096, '\0');
+        quint32 state = 1;
+        for (char &byte : random)
+            byte = char((state = state * 1103515245 + 12345) >> 24);
+        const QByteArray garbage = QByteArray("\xff[\0=@\n\"{", 8).repeated(40);
+        QTest::newRow("common-component settings, random bytes")
+            << "settings/component-plugins.ini" << random;
+        QTest::newRow("common-component settings, garbage") << "settings/component-plugins.ini" << garbage;
+        QTest::newRow("online font records, random bytes") << "settings/online-fonts.ini" << random;
+    }
+
+    void unreadableFileIsSetAsideNotGrown()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, damage);
+        const QString path = TestProfile::current().path(file);
+        QFile::remove(path + ".unreadable");
+        writeFile(path, damage);
+        writeShared(file, "aside/first", kMine, nullptr);
+        writeShared(file, "aside/second", kLater, nullptr);
+        QCOMPARE(readFile(path + ".unreadable"), damage);
+        QCOMPARE(readShared(file, "aside/first", nullptr), kMine);
+        QCOMPARE(readShared(file, "aside/second", nullptr), kLater);
+        QCOMPARE(QSettings(path, QSettings::IniFormat).allKeys().size(), 2);
     }
 
     // The settings objects of one process share a copy of the file in the process's private folder; one

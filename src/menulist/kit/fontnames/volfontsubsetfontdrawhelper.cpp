@@ -207,6 +207,10 @@ QRawFont VOlFontSubsetFontDrawHelper::rawFontFor(const QString &fontId, int pixe
     const QString path = subsetFontPath(fontId);
     if (!QFile::exists(path))
         return {};
+    if (isCutFontFile(path)) {
+        QFile::remove(path);
+        return {};
+    }
     const QRawFont subset(path, pixelSize);
     if (subset.isValid())
         m_rawFonts.insert(key, subset);

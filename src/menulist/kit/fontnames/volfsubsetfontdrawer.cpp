@@ -179,6 +179,11 @@ QPixmap VOlfSubsetFontDrawer::drawFromSubset(const PlumeFont &font, const FontNa
     // what costs.
     if (QPixmap kept = m_store.read(piece.storeKey()); !kept.isNull())
         return kept;
+    // A file that was cut short is fetched again, as if it were missing.
+    if (isCutFontFile(piece.path) && QFile::remove(piece.path)) {
+        waitForSubset(font, keyText, piece);
+        return drawWithFont(QFont(), info.text, info.color, info.height);
+    }
     return loadSubsetAndDraw(piece, keyText);
 }
 

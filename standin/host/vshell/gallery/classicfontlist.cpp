@@ -184,7 +184,7 @@ VxGalleryModelFontItem *ClassicFontList::createFontItem(const QString &name) con
     if (!table->isPrivate(name))
         return new VxGalleryModelFontItem(name, m_model);
 
-    const VFontFamilyInfo *record = table->record(table->indexOf(name));
+    const VFontFamilyInfo *record = table->familyInfo(table->indexOf(name));
     const bool openType = record && (record->metricFlags & VFontFamilyInfo::kPostScriptOutlines);
     VxGalleryModelFontItem *item = nullptr;
     addon::call(addon::bridge(), "createOnlineFontItem", name, openType, false, m_model,
