@@ -2,6 +2,7 @@
 
 #include <QDataStream>
 #include <QMap>
+#include <QSemaphore>
 #include <QTransform>
 #include <QtEndian>
 
@@ -254,7 +255,28 @@ bool FontFace::isValid() const
 
 QByteArray FontFace::file() const
 {
-    return isCollection(m_bytes) ? rebuilt(m_face.get()) : m_bytes;
+    // A cut holds the face's tables twice until it is done: 16 to 24 MB each for a Chinese face.
+    constexpr int kCutsAtOnce = 2;
+    static QSemaphore cutting(kCutsAtOnce);
+    if (!isCollection(m_bytes))
+        return m_bytes;
+    std::call_once(m_cutOnce, [this] {
+        cutting.acquire();
+        const QSemaphoreReleaser slot(cutting);
+        m_cut = rebuilt(m_face.get());
+        m_cutSize = m_cut.size();
+    });
+    return m_cut;
+}
+
+bool FontFace::isOfCollection() const
+{
+    return isCollection(m_bytes);
+}
+
+qint64 FontFace::cutSize() const
+{
+    return m_cutSize;
 }
 
 QString FontFace::name() const

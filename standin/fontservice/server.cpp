@@ -18,6 +18,9 @@ constexpr char kLoopback[] = "127.0.0.1";
 // An idle or delayed connection holds a thread, and every application keeps several open.
 constexpr int kThreads = 96;
 constexpr int kSlicesPerSecond = 50;
+// A larger body is sent from the reply's own bytes, which a font file shares with the face cache, rather than
+// copied into the library's response.
+constexpr int kCopiedBodyBytes = 64 * 1024;
 
 Request toRequest(const httplib::Request &http)
 {
@@ -32,12 +35,15 @@ Request toRequest(const httplib::Request &http)
     return request;
 }
 
-httplib::ContentProvider faultyTransfer(const QByteArray &body, const Fault &fault)
+httplib::ContentProvider transfer(const Reply &reply, const Fault &fault)
 {
+    const QByteArray body = reply.body;
+    const std::shared_ptr<const void> owner = reply.owner;
     const size_t end = fault.cutShort ? body.size() / 2 : body.size();
     const size_t rate = fault.bytesPerSecond;
     const auto start = std::chrono::steady_clock::now();
-    return [=](size_t offset, size_t, httplib::DataSink &sink) {
+    // The owner lives as long as the transfer.
+    return [body, owner, end, rate, start](size_t offset, size_t, httplib::DataSink &sink) {
         if (offset >= end)
             return false;
         size_t size = end - offset;
@@ -57,8 +63,9 @@ void send(const Service::Answer &answer, httplib::Response &response)
     response.status = reply.status;
     response.set_header("Cache-Control", "no-store");
     const char *type = reply.contentType.constData();
-    if (!reply.body.isEmpty() && (fault.cutShort || fault.bytesPerSecond > 0))
-        response.set_content_provider(reply.body.size(), type, faultyTransfer(reply.body, fault));
+    const bool isLarge = reply.body.size() > kCopiedBodyBytes;
+    if (!reply.body.isEmpty() && (fault.cutShort || fault.bytesPerSecond > 0 || isLarge))
+        response.set_content_provider(reply.body.size(), type, transfer(reply, fault));
     else
         response.set_content(reply.body.constData(), reply.body.size(), type);
 }

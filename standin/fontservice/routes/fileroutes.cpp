@@ -159,19 +159,19 @@ Reply menuListPicture(const Font &font, const FontFace &face, const Request &)
     return png(image);
 }
 
-Reply fontFile(const Font &, const FontFace &face, const Request &)
+Reply fontFile(const Font &, const QByteArray &file)
 {
-    return {face.file(), "font/ttf"};
+    return {file, "font/ttf"};
 }
 
-Reply packedFontFile(const Font &font, const FontFace &face, const Request &)
+Reply packedFontFile(const Font &font, const QByteArray &file)
 {
     QBuffer buffer;
     QuaZip zip(&buffer);
     zip.open(QuaZip::mdCreate);
     QuaZipFile entry(&zip);
     entry.open(QIODevice::WriteOnly, QuaZipNewInfo(QString::number(font.id) + ".ttf"));
-    entry.write(face.file());
+    entry.write(file);
     entry.close();
     zip.close();
     return {buffer.data(), "application/zip"};
@@ -183,27 +183,46 @@ Reply subsetFile(const Font &font, const FontFace &face, const Request &request)
     return subset.isEmpty() ? Reply::error(500, "the font cannot be cut") : Reply{subset, "font/ttf"};
 }
 
+// A file may have left the folder since it was scanned.
+template <typename Make>
+void addRoute(Service &service, const char *pattern, Make make)
+{
+    service.route("GET", pattern, Access::Anyone, [&service, make](const Request &request) {
+        const Font *font = service.catalogue().byId(request.captures[0].toLongLong());
+        if (!font || !QFileInfo(font->path).isReadable())
+            return Reply::error(404, "no such font");
+        return Reply::deferred([font = *font, request, make] { return make(font, request); });
+    });
+}
+
 } // namespace
 
 void addFileRoutes(Service &service)
 {
-    const std::pair<const char *, Reply (*)(const Font &, const FontFace &, const Request &)> files[] = {
-        {R"(/files/fonts/(\d+)\.ttf)", fontFile},           {R"(/files/fonts/(\d+)\.zip)", packedFontFile},
-        {R"(/files/subsets/(\d+)\.subset)", subsetFile},    {R"(/files/previews/(\d+)\.png)", previewPicture},
+    const std::pair<const char *, Reply (*)(const Font &, const QByteArray &)> files[] = {
+        {R"(/files/fonts/(\d+)\.ttf)", fontFile},
+        {R"(/files/fonts/(\d+)\.zip)", packedFontFile},
+    };
+    for (const auto &[pattern, make] : files) {
+        addRoute(service, pattern, [&service, make = make](const Font &font, const Request &) {
+            const std::optional<FaceCache::Served> file = service.faces().fileOf(font);
+            if (!file)
+                return Reply::error(404, "no such font");
+            Reply reply = make(font, file->bytes);
+            reply.owner = file->owner;
+            return reply;
+        });
+    }
+    const std::pair<const char *, Reply (*)(const Font &, const FontFace &, const Request &)> drawn[] = {
+        {R"(/files/subsets/(\d+)\.subset)", subsetFile},
+        {R"(/files/previews/(\d+)\.png)", previewPicture},
         {R"(/files/menulist/(\d+)\.png)", menuListPicture},
     };
-    for (const auto &file : files) {
-        service.route("GET", file.first, Access::Anyone,
-                      [&service, make = file.second](const Request &request) {
-                          const Font *font = service.catalogue().byId(request.captures[0].toLongLong());
-                          // A file may have left the folder since it was scanned.
-                          if (!font || !QFileInfo(font->path).isReadable())
-                              return Reply::error(404, "no such font");
-                          return Reply::deferred([&service, font = *font, request, make] {
-                              const std::shared_ptr<const FontFace> face = service.faces().faceOf(font);
-                              return face ? make(font, *face, request) : Reply::error(404, "no such font");
-                          });
-                      });
+    for (const auto &[pattern, make] : drawn) {
+        addRoute(service, pattern, [&service, make = make](const Font &font, const Request &request) {
+            const std::shared_ptr<const FontFace> face = service.faces().faceOf(font);
+            return face ? make(font, *face, request) : Reply::error(404, "no such font");
+        });
     }
 }
 
