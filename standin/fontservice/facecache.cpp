@@ -73,31 +73,40 @@ int indexOf(const Font &font)
 
 } // namespace
 
-FaceCache::FaceCache(qint64 capacity) : m_capacity(capacity) {}
+FaceCache::FaceCache(qint64 capacity, qint64 liveCapacity)
+    : m_capacity(capacity)
+    , m_liveCapacity(std::max(capacity, liveCapacity))
+{}
 
 FaceCache::~FaceCache() = default;
 
 std::shared_ptr<const FontFace> FaceCache::faceOf(const Font &font)
 {
+    const qint64 admitted = admit(font, false);
     const std::shared_ptr<File> file = fileFor(font, keyOf(font));
+    const QMutexLocker lock(&m_mutex);
+    release(admitted);
     if (!file)
         return nullptr;
-    const QMutexLocker lock(&m_mutex);
     // The face keeps its file, and with it the file's other faces, for as long as it is used.
     return std::shared_ptr<const FontFace>(file, &file->face(indexOf(font)));
 }
 
 std::optional<FaceCache::Served> FaceCache::fileOf(const Font &font)
 {
+    const qint64 admitted = admit(font, true);
     const std::shared_ptr<File> file = fileFor(font, keyOf(font));
-    if (!file)
-        return std::nullopt;
     QMutexLocker lock(&m_mutex);
+    if (!file) {
+        release(admitted);
+        return std::nullopt;
+    }
     const FontFace &face = file->face(indexOf(font));
     lock.unlock();
     // Cut without the lock; requests for the same face wait for that cut and share it.
     const QByteArray cut = face.file();
     lock.relock();
+    release(admitted);
     recount(*file);
     keepWithin();
     return Served{cut, file};
@@ -151,6 +160,7 @@ std::shared_ptr<FaceCache::File> FaceCache::fileFor(const Font &font, const QStr
     const std::shared_ptr<File> file(new File, [this](File *dead) {
         m_alive -= dead->alive;
         delete dead;
+        m_released.wakeAll();
     });
     file->key = key;
     file->stamp = stamp.text;
@@ -175,6 +185,58 @@ std::shared_ptr<FaceCache::File> FaceCache::fileFor(const Font &font, const QStr
     recount(*file);
     keepWithin();
     return file;
+}
+
+// Lets the request in once what it may add fits beside what lives: its file where that is not in memory, and
+// for a download the face's cut where that is not made yet. Held files that nobody uses are let go to make
+// room, the least recently used first. Gives what it reserved.
+qint64 FaceCache::admit(const Font &font, bool asFile)
+{
+    // A file dies on the thread that used it last, which may hold the lock or not, so it cannot wake a
+    // waiting request in time; the request looks again after this long.
+    constexpr int kLookAgainMs = 20;
+    const Stamp stamp = stampOf(font.path);
+    QMutexLocker lock(&m_mutex);
+    for (;;) {
+        const qint64 needed = neededFor(font, stamp.size, stamp.text, asFile);
+        const qint64 living = m_alive + m_admitted;
+        if (needed == 0 || living == 0 || living + needed <= m_liveCapacity) {
+            m_admitted += needed;
+            return needed;
+        }
+        const auto unused =
+            std::find_if(m_files.rbegin(), m_files.rend(), [](const std::shared_ptr<File> &file) {
+                return file->isRead && file.use_count() == 1;
+            });
+        if (unused != m_files.rend())
+            letGo(std::next(unused).base());
+        else
+            m_released.wait(&m_mutex, kLookAgainMs);
+    }
+}
+
+qint64 FaceCache::neededFor(const Font &font, qint64 fileSize, const QByteArray &stamp, bool asFile)
+{
+    const QString key = keyOf(font);
+    const auto held = find(key);
+    const std::shared_ptr<File> file = held != m_files.end() ? *held : m_readFiles.value(key).lock();
+    // A file being read is counted by the request that reads it.
+    const bool inMemory = file && file->stamp == stamp;
+    qint64 needed = inMemory ? 0 : fileSize;
+    // The catalogue knows the size of a face cut from a collection.
+    if (asFile && !font.isPlaceholder && font.size != fileSize) {
+        const bool isCut = inMemory && file->isRead && file->faces.contains(indexOf(font))
+                           && file->faces[indexOf(font)]->cutSize() > 0;
+        needed += isCut ? 0 : font.size;
+    }
+    return needed;
+}
+
+void FaceCache::release(qint64 admitted)
+{
+    m_admitted -= admitted;
+    if (admitted > 0)
+        m_released.wakeAll();
 }
 
 FaceCache::Files::iterator FaceCache::find(const QString &key)

@@ -12,13 +12,15 @@ constexpr int kPlainKind = 1;
 constexpr int kVipKind = 3;
 // Enough for a few collections of Chinese, Japanese and Korean faces.
 constexpr qint64 kFaceCacheBytes = qint64(128) << 20;
+// What is being sent or drawn besides: a few faces cut from those collections, of 16 to 24 MB each.
+constexpr qint64 kLiveFaceBytes = kFaceCacheBytes + (qint64(64) << 20);
 
 } // namespace
 
 Service::Service(const Folders &folders)
     : m_folders(folders)
     , m_catalogue(folders.fonts)
-    , m_faces(kFaceCacheBytes)
+    , m_faces(kFaceCacheBytes, kLiveFaceBytes)
     , m_accounts(folders.profile + "/service-accounts.json")
 {
     m_catalogue.scan();

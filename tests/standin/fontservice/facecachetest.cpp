@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <future>
+
 using fontservice::FaceCache;
 using fontservice::Font;
 
@@ -12,6 +14,7 @@ namespace {
 
 // A collection of two faces from fonts-wqy-microhei, which the build installs.
 constexpr char kCollection[] = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+constexpr qint64 kUnbounded = qint64(1) << 40;
 
 } // namespace
 
@@ -47,7 +50,7 @@ private slots:
 
     void letsGoOfTheLeastRecentlyUsedFirst()
     {
-        FaceCache cache(sizeOf({0, 1, 2}) - 1);
+        FaceCache cache(sizeOf({0, 1, 2}) - 1, kUnbounded);
         std::weak_ptr<const fontservice::FontFace> first = cache.faceOf(m_fonts[0]);
         cache.faceOf(m_fonts[1]);
         QCOMPARE(cache.size(), sizeOf({0, 1}));
@@ -63,7 +66,7 @@ private slots:
 
     void keepsTheLastFileWhateverItsSize()
     {
-        FaceCache cache(1);
+        FaceCache cache(1, kUnbounded);
         std::weak_ptr<const fontservice::FontFace> last = cache.faceOf(m_fonts[2]);
         QCOMPARE(cache.size(), sizeOf({2}));
         QCOMPARE(cache.faceOf(m_fonts[2]), last.lock());
@@ -75,7 +78,7 @@ private slots:
     // A face in use when its file is let go is not read a second time for the next request.
     void sharesAFileThatIsStillInUse()
     {
-        FaceCache cache(1);
+        FaceCache cache(1, kUnbounded);
         const std::shared_ptr<const fontservice::FontFace> used = cache.faceOf(m_fonts[0]);
         cache.faceOf(m_fonts[1]);
         QCOMPARE(cache.size(), sizeOf({1}));
@@ -84,11 +87,31 @@ private slots:
         QCOMPARE(cache.size(), sizeOf({0}));
     }
 
+    // What is in use counts too: a request that would pass the bound waits until a user lets go.
+    void waitsForRoomBesideWhatIsInUse()
+    {
+        FaceCache cache(1, sizeOf({1, 2}));
+        std::shared_ptr<const fontservice::FontFace> used = cache.faceOf(m_fonts[2]);
+        cache.faceOf(m_fonts[0]);
+        QCOMPARE(cache.sizeInUse(), sizeOf({2, 0}));
+        // The held file that nobody uses makes room at once.
+        cache.faceOf(m_fonts[1]);
+        QCOMPARE(cache.sizeInUse(), sizeOf({2, 1}));
+
+        const std::shared_ptr<const fontservice::FontFace> second = cache.faceOf(m_fonts[1]);
+        auto waiting = std::async(std::launch::async, [&] { return cache.faceOf(m_fonts[0]) != nullptr; });
+        QVERIFY(waiting.wait_for(std::chrono::milliseconds(200)) == std::future_status::timeout);
+        QCOMPARE(cache.sizeInUse(), sizeOf({2, 1}));
+        used.reset();
+        QVERIFY(waiting.get());
+        QCOMPARE(cache.sizeInUse(), sizeOf({1, 0}));
+    }
+
     // Each face of a collection is cut once, counted in the cache and shared by every download of it.
     void countsAndSharesTheFacesCutFromACollection()
     {
         const qint64 collectionSize = QFileInfo(kCollection).size();
-        FaceCache cache(qint64(1) << 30);
+        FaceCache cache(kUnbounded, kUnbounded);
         Font face;
         face.path = kCollection;
         face.faceIndex = 1;
@@ -107,7 +130,7 @@ private slots:
 
     void readsAFileAgainOnceItHasChanged()
     {
-        FaceCache cache(qint64(1) << 30);
+        FaceCache cache(kUnbounded, kUnbounded);
         const QString path = m_folder.filePath("changing.ttf");
         QVERIFY(QFile::copy(m_fonts[0].path, path));
         Font font = m_fonts[0];
