@@ -233,6 +233,10 @@ QByteArray withSymbolCmap(const QByteArray &subset, hb_face_t *whole, const QVec
             glyphs.insert(quint16(code), quint16(glyph));
     }
     const auto cut = owned(createFace(subset), hb_face_destroy);
+    // A cmap that points past the glyphs kept makes the font invalid.
+    const unsigned kept = hb_face_get_glyph_count(cut.get());
+    for (auto glyph = glyphs.begin(); glyph != glyphs.end();)
+        glyph = glyph.value() < kept ? std::next(glyph) : glyphs.erase(glyph);
     return rebuilt(cut.get(), HB_TAG('c', 'm', 'a', 'p'), symbolCmap(glyphs));
 }
 
@@ -394,8 +398,17 @@ QByteArray FontFace::subset(const QString &text) const
     for (uint character : qAsConst(characters))
         hb_set_add(hb_subset_input_unicode_set(input.get()), character);
     const bool ofSymbols = hasOnlySymbolCmap(m_face.get());
-    if (ofSymbols)
+    if (ofSymbols) {
         hb_subset_input_set_flags(input.get(), HB_SUBSET_FLAGS_RETAIN_GIDS);
+        // The subsetter finds only some characters through a symbol map; the glyphs that the cmap written
+        // below points to are kept by their numbers.
+        const auto font = owned(hb_font_create(m_face.get()), hb_font_destroy);
+        for (uint character : qAsConst(characters)) {
+            hb_codepoint_t glyph = 0;
+            if (hb_font_get_nominal_glyph(font.get(), character, &glyph))
+                hb_set_add(hb_subset_input_glyph_set(input.get()), glyph);
+        }
+    }
 
     const auto cut = owned(hb_subset_or_fail(m_face.get(), input.get()), hb_face_destroy);
     if (!cut)

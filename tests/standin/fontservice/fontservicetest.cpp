@@ -371,6 +371,11 @@ private slots:
                                     << "हिन्दी" << false;
         QTest::newRow("symbols") << "unrespon.ttf"
                                  << "BRK" << true;
+        // Webdings maps its characters in a (3,0) subtable only, and has no letters.
+        QTest::newRow("symbols of a symbol map") << "webdings.ttf"
+                                                 << "Glyphora 0123" << false;
+        QTest::newRow("symbols of a symbol map, and letters that it lacks") << "webdings.ttf"
+                                                                            << "0123 Привет" << false;
     }
 
     void cutsAndDrawsFontsOfOtherScripts()
@@ -379,7 +384,8 @@ private slots:
         QFETCH(QString, letters);
         QFETCH(bool, hasLatin);
         const QString source = testfonts::otherScriptsFolder() + '/' + file;
-        QVERIFY2(QFile::exists(source), "./check unpacks fonts-noto-core and fonts-aenigma for this test");
+        QVERIFY2(QFile::exists(source),
+                 "./check unpacks fonts-noto-core, fonts-aenigma and fonts-wine for this test");
         const QString name = "Other Script";
         const QString path = service().fontsFolder() + "/other.ttf";
         writeFile(path, fontservice::renamedFont(readFile(source), name));
