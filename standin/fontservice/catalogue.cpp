@@ -61,8 +61,9 @@ Font describe(const QString &path, int faceIndex, const FontFace &face)
     font.faceIndex = faceIndex;
     font.md5 = md5(file).toHex();
     font.size = file.size();
-    // No subset of the name can be cut from a font that lacks its letters.
-    font.hasNameSubset = face.covers(font.name);
+    // No subset of the name can be cut from a font that lacks its letters, and one of bitmaps would draw it
+    // blank.
+    font.hasNameSubset = face.draws(font.name);
     return font;
 }
 

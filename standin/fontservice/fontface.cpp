@@ -363,6 +363,23 @@ bool FontFace::covers(const QString &text) const
     });
 }
 
+bool FontFace::draws(const QString &text) const
+{
+    const auto font = owned(hb_font_create(m_face.get()), hb_font_destroy);
+    const auto pen = owned(createPen(), hb_draw_funcs_destroy);
+    const QVector<uint> characters = text.toUcs4();
+    return std::all_of(characters.begin(), characters.end(), [&](uint character) {
+        hb_codepoint_t glyph = 0;
+        if (!hb_font_get_nominal_glyph(font.get(), character, &glyph))
+            return false;
+        if (QChar::isSpace(character))
+            return true;
+        QPainterPath shape;
+        hb_font_get_glyph_shape(font.get(), glyph, pen.get(), &shape);
+        return !shape.isEmpty();
+    });
+}
+
 QString FontFace::letters(int count) const
 {
     const auto unicodes = owned(hb_set_create(), hb_set_destroy);

@@ -47,6 +47,8 @@ public:
     // The languages that the name table has names in, such as "ja" or "zh-cn"; English ones left out.
     QStringList nameLanguages() const;
     bool covers(const QString &text) const;
+    // Whether it covers the text with outlines: a face whose glyphs are bitmaps only has empty ones.
+    bool draws(const QString &text) const;
     // Up to `count` letters of the script that the font has most letters of, in the order of their code
     // points; in a font without letters, its other signs of a script. Empty for a font of private symbols.
     QString letters(int count) const;

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 
 #include <quazipfile.h>
 
@@ -39,19 +40,25 @@ Reply png(const QImage &image)
 }
 
 // The texts of a font that writes Chinese, Korean or Japanese: a heading and a line of one text. Of those
-// that a font covers, the one of a language that the font has names in is chosen, or else the first: a Korean
-// font has kana and hanja too, a Japanese one has traditional forms.
+// that a font covers, the one of a language that the font has names in is chosen, else the one of a region
+// that a word of its name stands for, or else the first: a Korean font has kana and hanja too, a Japanese one
+// has traditional forms, and a Taiwanese one may have every simplified form.
 const struct
 {
     // The beginnings of name-table languages.
     QStringList languages;
+    // The words of family names that name a region or a script of the language.
+    QStringList regions;
     QString heading;
     QString line;
 } kSamples[] = {
-    {{"zh-cn", "zh-sg", "zh-hans"}, "永和九年 岁在癸丑", "天朗气清，惠风和畅"},
-    {{"ko"}, "키스의 고유조건은", "입술끼리 만나야 하고"},
-    {{"ja"}, "色は匂へど 散りぬるを", "我が世誰ぞ 常ならむ"},
-    {{"zh-tw", "zh-hk", "zh-mo", "zh-hant"}, "永和九年 歲在癸丑", "天朗氣清，惠風和暢"},
+    {{"zh-cn", "zh-sg", "zh-hans"}, {"CN", "SC", "Hans"}, "永和九年 岁在癸丑", "天朗气清，惠风和畅"},
+    {{"ko"}, {"KR"}, "키스의 고유조건은", "입술끼리 만나야 하고"},
+    {{"ja"}, {"JP"}, "色は匂へど 散りぬるを", "我が世誰ぞ 常ならむ"},
+    {{"zh-tw", "zh-hk", "zh-mo", "zh-hant"},
+     {"TW", "HK", "MO", "Hant"},
+     "永和九年 歲在癸丑",
+     "天朗氣清，惠風和暢"},
 };
 
 struct Sample
@@ -86,44 +93,55 @@ QStringList letterLines(const FontFace &face)
     return lines;
 }
 
+// Whether a word of the family's name, such as "TW" in "AR PL UKai TW", names a region of the sample.
+bool isNamedFor(const FontFace &face, const QStringList &regions)
+{
+    const QStringList words = face.name().split(QRegularExpression(R"([\s_-]+)"), Qt::SkipEmptyParts);
+    return std::any_of(regions.begin(), regions.end(),
+                       [&words](const QString &region) { return words.contains(region); });
+}
+
 // What the font can write: a text in its language, a pangram, or else its own letters. Only lines that the
-// font covers, since a character that it lacks would be drawn as a box.
+// font draws, since a character that it lacks would be drawn as a box, and one of bitmaps not at all.
 Sample sampleOf(const FontFace &face)
 {
     const QString alphabet = "ABCDEFG abcdefg 0123456789";
-    const auto coversSample = [&face](const auto &sample) {
-        return face.covers(sample.heading + sample.line);
-    };
+    const auto drawsSample = [&face](const auto &sample) { return face.draws(sample.heading + sample.line); };
     const auto *chosen = std::find_if(std::begin(kSamples), std::end(kSamples), [&](const auto &sample) {
-        return coversSample(sample) && hasNamesIn(face, sample.languages);
+        return drawsSample(sample) && hasNamesIn(face, sample.languages);
     });
+    if (chosen == std::end(kSamples)) {
+        chosen = std::find_if(std::begin(kSamples), std::end(kSamples), [&](const auto &sample) {
+            return drawsSample(sample) && isNamedFor(face, sample.regions);
+        });
+    }
     if (chosen == std::end(kSamples))
-        chosen = std::find_if(std::begin(kSamples), std::end(kSamples), coversSample);
+        chosen = std::find_if(std::begin(kSamples), std::end(kSamples), drawsSample);
 
     Sample sample;
     const QStringList pangram{"The quick brown fox jumps", "over the lazy dog", alphabet};
     if (chosen != std::end(kSamples))
         sample = {chosen->heading, {chosen->line, "The quick brown fox", alphabet}};
-    else if (face.covers(pangram.join(' ')))
+    else if (face.draws(pangram.join(' ')))
         sample.lines = pangram;
     else
         sample.lines = letterLines(face);
     sample.lines.erase(std::remove_if(sample.lines.begin(), sample.lines.end(),
-                                      [&face](const QString &line) { return !face.covers(line); }),
+                                      [&face](const QString &line) { return !face.draws(line); }),
                        sample.lines.end());
     return sample;
 }
 
-// The name in the font's face, or in the interface font where the font lacks its letters; then, in the
-// second case, a few letters of the font's own.
+// The name in the font's face, or in the interface font where the font lacks its letters or has bitmaps of
+// them only; then, in the second case, a few letters of the font's own where it draws them.
 QPainterPath nameLine(const Font &font, const FontFace &face, qreal pixelSize, bool withLetters)
 {
-    if (face.covers(font.name))
+    if (face.draws(font.name))
         return face.outline(font.name, pixelSize);
     const std::shared_ptr<const FontFace> readable = interfaceFaceFor(font.name);
     QPainterPath line = readable ? readable->outline(font.name, pixelSize) : QPainterPath();
     const QString letters = withLetters ? face.letters(6) : QString();
-    if (!letters.isEmpty()) {
+    if (!letters.isEmpty() && face.draws(letters)) {
         const qreal gap = line.isEmpty() ? 0 : line.boundingRect().right() + pixelSize / 2;
         line.addPath(face.outline(letters, pixelSize).translated(gap, 0));
     }

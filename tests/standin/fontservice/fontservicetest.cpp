@@ -119,20 +119,26 @@ QByteArray unpacked(const QByteArray &zipped)
     return entry.open(QIODevice::ReadOnly) ? entry.readAll() : QByteArray();
 }
 
-// How many of a preview's three sample rows have ink.
-int inkedRows(const QImage &picture)
+// Which of a preview's three sample rows have ink, such as "110".
+QString inkOfRows(const QImage &picture)
 {
     const std::pair<int, int> rows[] = {{185, 250}, {255, 318}, {340, 400}};
     const QRgb paper = picture.pixel(0, 0);
-    return int(std::count_if(std::begin(rows), std::end(rows), [&](const std::pair<int, int> &row) {
-        for (int y = row.first; y < row.second; ++y) {
-            for (int x = 0; x < picture.width(); ++x) {
-                if (picture.pixel(x, y) != paper)
-                    return true;
-            }
+    QString ink;
+    for (const auto &[top, bottom] : rows) {
+        bool inked = false;
+        for (int y = top; y < bottom && !inked; ++y) {
+            for (int x = 0; x < picture.width() && !inked; ++x)
+                inked = picture.pixel(x, y) != paper;
         }
-        return false;
-    }));
+        ink += inked ? '1' : '0';
+    }
+    return ink;
+}
+
+int inkedRows(const QImage &picture)
+{
+    return int(inkOfRows(picture).count('1'));
 }
 
 // The service's own memory, without the files that it maps, in bytes.
@@ -310,23 +316,52 @@ private slots:
         const QString japanese = "色は匂へど 散りぬるを我が世誰ぞ 常ならむ";
         const QString traditional = "永和九年 歲在癸丑天朗氣清，惠風和暢";
         QTest::addColumn<QString>("covered");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<int>("nameLanguage");
         QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("inkedRows");
         QTest::newRow("kana without simplified forms")
-            << japanese + "永字" + latin << 0 << "色は匂へど 散りぬるを";
+            << japanese + "永字" + latin << "Sampled" << 0 << "色は匂へど 散りぬるを"
+            << "111";
         QTest::newRow("hangul with kana and hanja")
-            << korean + japanese + traditional + latin << 0 << "키스의 고유조건은";
+            << korean + japanese + traditional + latin << "Sampled" << 0 << "키스의 고유조건은"
+            << "111";
         QTest::newRow("traditional forms with kana")
-            << traditional + "あいうえお" + latin << 0 << "永和九年 歲在癸丑";
+            << traditional + "あいうえお" + latin << "Sampled" << 0 << "永和九年 歲在癸丑"
+            << "111";
         QTest::newRow("simplified forms with kana")
-            << simplified + japanese + latin << 0 << "永和九年 岁在癸丑";
-        QTest::newRow("all, named in Korean")
-            << simplified + korean + japanese + traditional + latin << 0x412 << "키스의 고유조건은";
+            << simplified + japanese + latin << "Sampled" << 0 << "永和九年 岁在癸丑"
+            << "111";
+        QTest::newRow("all, named in Korean") << simplified + korean + japanese + traditional + latin
+                                              << "Sampled" << 0x412 << "키스의 고유조건은"
+                                              << "111";
+        QTest::newRow("both Chinese forms, a Taiwanese name")
+            << simplified + traditional + latin << "Sampled TW" << 0 << "永和九年 歲在癸丑"
+            << "111";
+        QTest::newRow("both Chinese forms, a Hong Kong name")
+            << simplified + traditional + latin << "Sampled UMing HK" << 0 << "永和九年 歲在癸丑"
+            << "111";
+        QTest::newRow("simplified forms with kana, a Japanese name")
+            << simplified + japanese + latin << "Sampled JP" << 0 << "色は匂へど 散りぬるを"
+            << "111";
+        QTest::newRow("a region word only as a word")
+            << simplified + traditional + latin << "Sampled TWIN" << 0 << "永和九年 岁在癸丑"
+            << "111";
+        // A line that the font cannot write is left out, and those below move up.
+        QTest::newRow("no Latin") << simplified << "Sampled" << 0 << "永和九年 岁在癸丑"
+                                  << "100";
+        QTest::newRow("no digits") << simplified + "The quick brown fox"
+                                   << "Sampled" << 0 << "永和九年 岁在癸丑"
+                                   << "110";
+        QTest::newRow("no pangram") << simplified + "ABCDEFG abcdefg 0123456789"
+                                    << "Sampled" << 0 << "永和九年 岁在癸丑"
+                                    << "110";
     }
 
     void drawsTheSampleOfWhatTheFontCovers()
     {
         QFETCH(QString, covered);
+        QFETCH(QString, name);
         QFETCH(int, nameLanguage);
         QFETCH(QString, heading);
         const QString subsets = "/files/subsets/" + idOf(service().font(kCollectedFaces[0]));
@@ -337,7 +372,6 @@ private slots:
             QCOMPARE(reply.status, 200);
             cuts << reply.body;
         }
-        const QString name = "Sampled";
         QByteArray font = fontservice::renamedFont(cuts[0], name);
         if (nameLanguage)
             font = withNameIn(font, quint16(nameLanguage));
@@ -348,7 +382,8 @@ private slots:
         service().rescan();
 
         const QJsonObject sampled = service().font(name);
-        QCOMPARE(inkedRows(QImage::fromData(fetch(sampled["cloud_font_data"]["font_big_preview"]))), 3);
+        QTEST(inkOfRows(QImage::fromData(fetch(sampled["cloud_font_data"]["font_big_preview"]))),
+              "inkedRows");
         QVERIFY(headingOf(sampled) == headingOf(service().font(heading)));
         QVERIFY(QFile::remove(folder + "/sampled.ttf") && QFile::remove(folder + "/heading.ttf"));
         service().rescan();
@@ -411,6 +446,37 @@ private slots:
                                                  name));
         service().rescan();
         QCOMPARE(heading == headingOf(service().font(name)), !hasLatin);
+        QFile::remove(path);
+        service().rescan();
+    }
+
+    // Wine's fonts keep their glyphs as bitmaps, with empty outlines.
+    void namesAFontOfBitmapsInTheInterfaceFont_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const char *file :
+             {"system.ttf", "courier.ttf", "fixedsys.ttf", "ms_sans_serif.ttf", "small_fonts.ttf"})
+            QTest::newRow(file) << file;
+    }
+
+    void namesAFontOfBitmapsInTheInterfaceFont()
+    {
+        QFETCH(QString, file);
+        const QString source = testfonts::otherScriptsFolder() + '/' + file;
+        QVERIFY2(QFile::exists(source), "./check unpacks fonts-wine for this test");
+        const QString name = "Bitmap Face";
+        const QString path = service().fontsFolder() + "/bitmaps.ttf";
+        writeFile(path, fontservice::renamedFont(readFile(source), name));
+        service().rescan();
+        const QJsonObject font = service().font(name);
+        QCOMPARE(font["cloud_font_data"]["font_preview_url"].toString(), QString());
+
+        const QImage heading = headingOf(font);
+        writeFile(path,
+                  fontservice::renamedFont(
+                      readFile("/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"), name));
+        service().rescan();
+        QVERIFY(heading == headingOf(service().font(name)));
         QFile::remove(path);
         service().rescan();
     }
