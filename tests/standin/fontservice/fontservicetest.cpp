@@ -275,7 +275,7 @@ private slots:
         QVERIFY2(address.startsWith("http://127.0.0.1:"), address.constData());
     }
 
-    // The files are written so that the farther one comes first.
+    // Each pair is written in both orders of paths, so that neither the first nor the last file read wins.
     void servesTheFaceNearestToRegular_data()
     {
         QTest::addColumn<QVector<int>>("farther");
@@ -298,11 +298,15 @@ private slots:
         QFETCH(QVector<int>, nearer);
         const QString name = "Styled Family";
         const QString folder = service().fontsFolder();
-        writeFile(folder + "/styled-a.ttf", withStyle(testfonts::renamed(name), farther));
+        const QByteArray other = withStyle(testfonts::renamed(name), farther);
         const QByteArray regular = withStyle(testfonts::renamed(name), nearer);
-        writeFile(folder + "/styled-b.ttf", regular);
-        service().rescan();
-        QCOMPARE(service().font(name)["md5"].toString(), md5(regular));
+        for (const bool nearerFirst : {false, true}) {
+            writeFile(folder + "/styled-a.ttf", nearerFirst ? regular : other);
+            writeFile(folder + "/styled-b.ttf", nearerFirst ? other : regular);
+            service().rescan();
+            QVERIFY2(service().font(name)["md5"].toString() == md5(regular),
+                     nearerFirst ? "nearer first" : "nearer last");
+        }
         QVERIFY(QFile::remove(folder + "/styled-a.ttf") && QFile::remove(folder + "/styled-b.ttf"));
         service().rescan();
     }
