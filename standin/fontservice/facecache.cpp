@@ -2,8 +2,6 @@
 
 #include <QFile>
 
-#include <sys/stat.h>
-
 namespace fontservice {
 
 struct FaceCache::File
@@ -39,26 +37,6 @@ struct FaceCache::File
 };
 
 namespace {
-
-struct Stamp
-{
-    // What tells one content of a file from another without reading it. Empty when there is no such file.
-    QByteArray text;
-    qint64 size = 0;
-};
-
-Stamp stampOf(const QString &path)
-{
-    struct stat status = {};
-    if (stat(QFile::encodeName(path).constData(), &status) != 0)
-        return {};
-    return {QByteArrayList{
-                QByteArray::number(quint64(status.st_dev)), QByteArray::number(quint64(status.st_ino)),
-                QByteArray::number(qint64(status.st_size)), QByteArray::number(qint64(status.st_mtim.tv_sec)),
-                QByteArray::number(qint64(status.st_mtim.tv_nsec))}
-                .join(':'),
-            qint64(status.st_size)};
-}
 
 // A stand-in is a renamed copy of another font's face, held apart from that font's file.
 QString keyOf(const Font &font)
@@ -125,7 +103,7 @@ qint64 FaceCache::sizeInUse() const
 
 std::shared_ptr<FaceCache::File> FaceCache::fileFor(const Font &font, const QString &key)
 {
-    const Stamp stamp = stampOf(font.path);
+    const FileStamp stamp = stampOf(font.path);
     if (stamp.text.isEmpty())
         return nullptr;
 
@@ -195,7 +173,7 @@ qint64 FaceCache::admit(const Font &font, bool asFile)
     // A file dies on the thread that used it last, which may hold the lock or not, so it cannot wake a
     // waiting request in time; the request looks again after this long.
     constexpr int kLookAgainMs = 20;
-    const Stamp stamp = stampOf(font.path);
+    const FileStamp stamp = stampOf(font.path);
     QMutexLocker lock(&m_mutex);
     for (;;) {
         const qint64 needed = neededFor(font, stamp.size, stamp.text, asFile);

@@ -132,8 +132,16 @@ Server::Server(Service &service) : m_http(std::make_unique<httplib::Server>())
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     });
 
-    m_http->set_pre_routing_handler([](const httplib::Request &request, httplib::Response &) {
+    // A request without a body need not say its length, such as a bare POST; the library would refuse it
+    // before its handlers see it, so it is answered here, before the body would be read.
+    m_http->set_pre_routing_handler([&service](const httplib::Request &request, httplib::Response &response) {
         acknowledgeTheHead(request);
+        const bool hasNoBody =
+            !request.has_header("Content-Length") && !request.has_header("Transfer-Encoding");
+        if (hasNoBody && (request.method == "POST" || request.method == "PUT")) {
+            send(service.answer(toRequest(request)), response);
+            return httplib::Server::HandlerResponse::Handled;
+        }
         return httplib::Server::HandlerResponse::Unhandled;
     });
 

@@ -116,8 +116,10 @@ QJsonObject Service::decrypt(const QJsonObject &sealed) const
     return QJsonDocument::fromJson(content.value_or(QByteArray())).object();
 }
 
-QJsonObject Service::toJson(const Font &font) const
+QJsonObject Service::toJson(const Font &listed) const
 {
+    // A file that has changed on disk is described as it is served.
+    const Font font = m_catalogue.current(listed);
     const auto file = [&](const char *pattern) { return url(QString(pattern).arg(font.id)); };
     const QJsonObject detail{
         {"commercial_type", font.isBusiness ? 1 : 0},

@@ -495,6 +495,36 @@ private slots:
         QCOMPARE(service().call("GET", file).status, 404);
     }
 
+    // Another face copied over a served file, as a user may while the service runs.
+    void describesAChangedFileAsItIsServed()
+    {
+        const QString path = testfonts::write(service().fontsFolder(), "Rewritten", "Swift.ttf");
+        service().rescan();
+        const QString file = QUrl(service().font("Rewritten")["download_url"].toString()).path();
+        QCOMPARE(md5(service().call("GET", file).body), service().font("Rewritten")["md5"].toString());
+
+        writeFile(path, testfonts::renamed("Rewritten", "Lato-Medium.ttf"));
+        const QByteArray served = service().call("GET", file).body;
+        QCOMPARE(served, readFile(path));
+        QCOMPARE(service().font("Rewritten")["md5"].toString(), md5(served));
+        QCOMPARE(service().font("Rewritten")["file_size"].toInt(), served.size());
+
+        // A rescan asked for with a bare POST, which has no body and so no length.
+        QTcpSocket client;
+        client.connectToHost(QHostAddress::LocalHost, QUrl(service().url()).port());
+        QVERIFY(client.waitForConnected(kPatienceMs));
+        client.write("POST /control/rescan HTTP/1.1\r\nHost: localhost\r\n\r\n");
+        QByteArray answer;
+        while (!answer.contains("\r\n\r\n") || answer.size() < answerLength(answer)) {
+            QVERIFY(client.waitForReadyRead(kPatienceMs));
+            answer += client.readAll();
+        }
+        QVERIFY2(answer.startsWith("HTTP/1.1 200 "), answer.constData());
+        QCOMPARE(service().font("Rewritten")["md5"].toString(), md5(served));
+        QVERIFY(QFile::remove(path));
+        service().rescan();
+    }
+
     // A page's catalogue comes while a font file is still being read.
     void aSlowFileHoldsUpNoOtherAnswer()
     {
