@@ -8,6 +8,7 @@ namespace fontservice {
 namespace {
 
 constexpr int kRememberedRequests = 5000;
+constexpr qint64 kRememberedBodyBytes = qint64(64) << 20;
 constexpr int kPlainKind = 1;
 constexpr int kVipKind = 3;
 // Enough for a few collections of Chinese, Japanese and Korean faces.
@@ -78,13 +79,19 @@ void Service::remember(const Request &request)
     QJsonObject query;
     for (auto item = request.query.begin(); item != request.query.end(); ++item)
         query[item.key()] = item.value();
+    const QString body = request.body.toBase64();
     m_requests.append({{"method", request.method},
                        {"path", request.path},
                        {"query", query},
-                       {"body", QString(request.body.toBase64())},
+                       {"body", body},
                        {"user", request.user}});
-    if (m_requests.size() > kRememberedRequests)
+    m_rememberedBodyBytes += body.size() * qint64(sizeof(QChar));
+    // A few large bodies, such as pictures to recognise, count as many requests.
+    while (m_requests.size() > kRememberedRequests
+           || (m_requests.size() > 1 && m_rememberedBodyBytes > kRememberedBodyBytes)) {
+        m_rememberedBodyBytes -= m_requests.first()["body"].toString().size() * qint64(sizeof(QChar));
         m_requests.removeFirst();
+    }
 }
 
 void Service::addControlRoutes()
@@ -97,7 +104,10 @@ void Service::addControlRoutes()
     };
     command("POST", "/control/faults", [this](const Request &request) { m_faults.add(request.json()); });
     command("DELETE", "/control/faults", [this](const Request &) { m_faults.clear(); });
-    command("DELETE", "/control/requests", [this](const Request &) { m_requests.clear(); });
+    command("DELETE", "/control/requests", [this](const Request &) {
+        m_requests.clear();
+        m_rememberedBodyBytes = 0;
+    });
     command("POST", "/control/rescan", [this](const Request &) { m_catalogue.scan(); });
     route("GET", "/control/fonts", Access::Anyone,
           [this](const Request &) { return Reply::ok(toJson(m_catalogue.fonts())); });

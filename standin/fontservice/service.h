@@ -83,6 +83,7 @@ private:
     Faults m_faults;
     QVector<Route> m_routes;
     QList<QJsonObject> m_requests;
+    qint64 m_rememberedBodyBytes = 0;
 };
 
 } // namespace fontservice

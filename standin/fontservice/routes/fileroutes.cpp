@@ -3,12 +3,16 @@
 #include "fontservice/routes/routes.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
 
 #include <quazipfile.h>
+
+#include <atomic>
+#include <malloc.h>
 
 namespace fontservice {
 namespace {
@@ -201,6 +205,18 @@ Reply subsetFile(const Font &font, const FontFace &face, const Request &request)
     return subset.isEmpty() ? Reply::error(500, "the font cannot be cut") : Reply{subset, "font/ttf"};
 }
 
+// Drawing and cutting free many small blocks, which the allocator keeps in its arenas; now and then the pages
+// that they leave free are given back.
+void giveBackFreedMemory()
+{
+    constexpr qint64 kGivenBackEveryMs = 1000;
+    static std::atomic<qint64> last{0};
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    qint64 before = last;
+    if (now - before >= kGivenBackEveryMs && last.compare_exchange_strong(before, now))
+        malloc_trim(0);
+}
+
 // A file may have left the folder since it was scanned.
 template <typename Make>
 void addRoute(Service &service, const char *pattern, Make make)
@@ -209,7 +225,11 @@ void addRoute(Service &service, const char *pattern, Make make)
         const Font *font = service.catalogue().byId(request.captures[0].toLongLong());
         if (!font || !QFileInfo(font->path).isReadable())
             return Reply::error(404, "no such font");
-        return Reply::deferred([font = *font, request, make] { return make(font, request); });
+        return Reply::deferred([font = *font, request, make] {
+            Reply reply = make(font, request);
+            giveBackFreedMemory();
+            return reply;
+        });
     });
 }
 
