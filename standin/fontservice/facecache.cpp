@@ -70,9 +70,9 @@ std::shared_ptr<const FontFace> FaceCache::faceOf(const Font &font)
     return std::shared_ptr<const FontFace>(file, &file->face(indexOf(font)));
 }
 
-std::optional<FaceCache::Served> FaceCache::fileOf(const Font &font)
+std::optional<FaceCache::Served> FaceCache::fileOf(const Font &font, qint64 madeOfIt)
 {
-    const qint64 admitted = admit(font, true);
+    const qint64 admitted = admit(font, true, madeOfIt);
     const std::shared_ptr<File> file = fileFor(font, keyOf(font));
     QMutexLocker lock(&m_mutex);
     if (!file) {
@@ -84,10 +84,21 @@ std::optional<FaceCache::Served> FaceCache::fileOf(const Font &font)
     // Cut without the lock; requests for the same face wait for that cut and share it.
     const QByteArray cut = face.file();
     lock.relock();
-    release(admitted);
     recount(*file);
     keepWithin();
-    return Served{cut, file};
+    if (madeOfIt == 0) {
+        release(admitted);
+        return Served{cut, file};
+    }
+    // What the caller makes lives until it lets go of the owner.
+    release(admitted - madeOfIt);
+    m_admitted -= madeOfIt;
+    m_alive += madeOfIt;
+    const auto made = std::shared_ptr<File>(file.get(), [this, file, madeOfIt](File *) {
+        m_alive -= madeOfIt;
+        m_released.wakeAll();
+    });
+    return Served{cut, made};
 }
 
 qint64 FaceCache::size() const
@@ -168,7 +179,7 @@ std::shared_ptr<FaceCache::File> FaceCache::fileFor(const Font &font, const QStr
 // Lets the request in once what it may add fits beside what lives: its file where that is not in memory, and
 // for a download the face's cut where that is not made yet. Held files that nobody uses are let go to make
 // room, the least recently used first. Gives what it reserved.
-qint64 FaceCache::admit(const Font &font, bool asFile)
+qint64 FaceCache::admit(const Font &font, bool asFile, qint64 madeOfIt)
 {
     // A file dies on the thread that used it last, which may hold the lock or not, so it cannot wake a
     // waiting request in time; the request looks again after this long.
@@ -176,7 +187,7 @@ qint64 FaceCache::admit(const Font &font, bool asFile)
     const FileStamp stamp = stampOf(font.path);
     QMutexLocker lock(&m_mutex);
     for (;;) {
-        const qint64 needed = neededFor(font, stamp.size, stamp.text, asFile);
+        const qint64 needed = neededFor(font, stamp.size, stamp.text, asFile) + madeOfIt;
         const qint64 living = m_alive + m_admitted;
         if (needed == 0 || living == 0 || living + needed <= m_liveCapacity) {
             m_admitted += needed;

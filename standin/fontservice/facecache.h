@@ -41,8 +41,9 @@ public:
         std::shared_ptr<const void> owner;
     };
     // The face as a font file of its own, which for a face of a collection is cut once and held with it.
-    // None when its file cannot be opened.
-    std::optional<Served> fileOf(const Font &font);
+    // `madeOfIt` is what the caller makes of the file besides, such as a packed copy, and keeps until it lets
+    // go of the owner; it counts as in use meanwhile. None when its file cannot be opened.
+    std::optional<Served> fileOf(const Font &font, qint64 madeOfIt = 0);
 
     // The bytes of the files held and of the faces cut from them.
     qint64 size() const;
@@ -54,7 +55,7 @@ private:
     using Files = std::list<std::shared_ptr<File>>;
 
     std::shared_ptr<File> fileFor(const Font &font, const QString &key);
-    qint64 admit(const Font &font, bool asFile);
+    qint64 admit(const Font &font, bool asFile, qint64 madeOfIt = 0);
     qint64 neededFor(const Font &font, qint64 fileSize, const QByteArray &stamp, bool asFile);
     void release(qint64 admitted);
     Files::iterator find(const QString &key);

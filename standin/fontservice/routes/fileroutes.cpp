@@ -186,9 +186,15 @@ Reply fontFile(const Font &, const QByteArray &file)
     return {file, "font/ttf"};
 }
 
+// A packed copy is new for each request, and no larger than the file with the zip's own records.
+constexpr qint64 kPackingBytes = 64 * 1024;
+
 Reply packedFontFile(const Font &font, const QByteArray &file)
 {
-    QBuffer buffer;
+    // Written into room made once, rather than into room that doubles as it fills.
+    QByteArray packed;
+    packed.reserve(int(file.size() + kPackingBytes));
+    QBuffer buffer(&packed);
     QuaZip zip(&buffer);
     zip.open(QuaZip::mdCreate);
     QuaZipFile entry(&zip);
@@ -196,7 +202,7 @@ Reply packedFontFile(const Font &font, const QByteArray &file)
     entry.write(file);
     entry.close();
     zip.close();
-    return {buffer.data(), "application/zip"};
+    return {packed, "application/zip"};
 }
 
 Reply subsetFile(const Font &font, const FontFace &face, const Request &request)
@@ -237,19 +243,26 @@ void addRoute(Service &service, const char *pattern, Make make)
 
 void addFileRoutes(Service &service)
 {
-    const std::pair<const char *, Reply (*)(const Font &, const QByteArray &)> files[] = {
-        {R"(/files/fonts/(\d+)\.ttf)", fontFile},
-        {R"(/files/fonts/(\d+)\.zip)", packedFontFile},
+    const struct
+    {
+        const char *pattern;
+        Reply (*make)(const Font &, const QByteArray &);
+        bool isPacked;
+    } files[] = {
+        {R"(/files/fonts/(\d+)\.ttf)", fontFile, false},
+        {R"(/files/fonts/(\d+)\.zip)", packedFontFile, true},
     };
-    for (const auto &[pattern, make] : files) {
-        addRoute(service, pattern, [&service, make = make](const Font &font, const Request &) {
-            const std::optional<FaceCache::Served> file = service.faces().fileOf(font);
-            if (!file)
-                return Reply::error(404, "no such font");
-            Reply reply = make(font, file->bytes);
-            reply.owner = file->owner;
-            return reply;
-        });
+    for (const auto &[pattern, make, isPacked] : files) {
+        addRoute(service, pattern,
+                 [&service, make = make, isPacked = isPacked](const Font &font, const Request &) {
+                     const qint64 packed = isPacked ? font.size + kPackingBytes : 0;
+                     const std::optional<FaceCache::Served> file = service.faces().fileOf(font, packed);
+                     if (!file)
+                         return Reply::error(404, "no such font");
+                     Reply reply = make(font, file->bytes);
+                     reply.owner = file->owner;
+                     return reply;
+                 });
     }
     const std::pair<const char *, Reply (*)(const Font &, const FontFace &, const Request &)> drawn[] = {
         {R"(/files/subsets/(\d+)\.subset)", subsetFile},

@@ -124,6 +124,12 @@ private slots:
         const QByteArray other = cache.fileOf(face).value().bytes;
         QVERIFY(other != cut);
         QCOMPARE(cache.size(), collectionSize + cut.size() + other.size());
+        // What a request makes of the file, such as a zip, is in use until the request lets go.
+        const qint64 inUse = cache.sizeInUse();
+        std::optional<FaceCache::Served> packing = cache.fileOf(face, 1000);
+        QCOMPARE(cache.sizeInUse(), inUse + 1000);
+        packing.reset();
+        QCOMPARE(cache.sizeInUse(), inUse);
         // A plain font file is served as it was read.
         QCOMPARE(cache.fileOf(m_fonts[0])->bytes.constData(), cache.fileOf(m_fonts[0])->bytes.constData());
     }
