@@ -83,6 +83,11 @@ unpack_test_fonts() {
         say "Unpacking fonts of other scripts into build/other-fonts"
         unpack_fonts build/other-fonts fonts-noto-core fonts-aenigma
     }
+    # Fonts of symbols and of bitmaps only.
+    [ -f build/other-fonts/webdings.ttf ] || ! has_apt || {
+        say "Unpacking Wine's fonts into build/other-fonts"
+        unpack_fonts build/wine-fonts fonts-wine && mv build/wine-fonts/* build/other-fonts/ && rmdir build/wine-fonts
+    }
 }
 
 # build FOLDER TARGET [CMAKE-OPTION...]

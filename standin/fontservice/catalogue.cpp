@@ -10,6 +10,8 @@
 #include <QSet>
 #include <QtEndian>
 
+#include <sys/stat.h>
+
 namespace fontservice {
 namespace {
 
@@ -61,8 +63,10 @@ Font describe(const QString &path, int faceIndex, const FontFace &face)
     font.faceIndex = faceIndex;
     font.md5 = md5(file).toHex();
     font.size = file.size();
-    // No subset of the name can be cut from a font that lacks its letters.
-    font.hasNameSubset = face.covers(font.name);
+    font.stamp = stampOf(path).text;
+    // No subset of the name can be cut from a font that lacks its letters, and one of bitmaps would draw it
+    // blank.
+    font.hasNameSubset = face.draws(font.name);
     return font;
 }
 
@@ -128,6 +132,18 @@ const Font *findFont(std::initializer_list<const QVector<Font> *> lists, Test te
 
 } // namespace
 
+FileStamp stampOf(const QString &path)
+{
+    struct stat status = {};
+    if (stat(QFile::encodeName(path).constData(), &status) != 0)
+        return {};
+    const QByteArrayList parts{
+        QByteArray::number(quint64(status.st_dev)), QByteArray::number(quint64(status.st_ino)),
+        QByteArray::number(qint64(status.st_size)), QByteArray::number(qint64(status.st_mtim.tv_sec)),
+        QByteArray::number(qint64(status.st_mtim.tv_nsec))};
+    return {parts.join(':'), qint64(status.st_size)};
+}
+
 QByteArray Font::bytes() const
 {
     const QByteArray file = FontFace(readFile(path), faceIndex).file();
@@ -141,6 +157,10 @@ void Catalogue::scan()
     const QJsonObject traits = QJsonDocument::fromJson(readFile(m_folder + "/catalogue.json")).object();
     QSet<qint64> ids;
     m_fonts.clear();
+    {
+        const QMutexLocker lock(&m_changedMutex);
+        m_changed.clear();
+    }
     for (Font font : readFonts(m_folder)) {
         assignTraits(font, traits[font.name].toObject());
         while (ids.contains(font.id))
@@ -187,6 +207,24 @@ QVector<Font> Catalogue::byIds(const QStringList &ids) const
             found << *font;
     }
     return found;
+}
+
+Font Catalogue::current(const Font &font) const
+{
+    const QByteArray stamp = stampOf(font.path).text;
+    if (stamp == font.stamp || stamp.isEmpty())
+        return font;
+    // Read once for each change, however many replies describe the font.
+    const QString key = QStringList{font.path, QString::number(font.faceIndex), font.name, stamp}.join('\n');
+    const QMutexLocker lock(&m_changedMutex);
+    if (!m_changed.contains(key)) {
+        const QByteArray file = font.bytes();
+        m_changed.insert(key, {QString(md5(file).toHex()), file.size()});
+    }
+    Font now = font;
+    std::tie(now.md5, now.size) = m_changed.value(key);
+    now.stamp = stamp;
+    return now;
 }
 
 QVector<Font> Catalogue::search(const QString &keyword) const

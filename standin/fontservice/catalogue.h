@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QHash>
+#include <QMutex>
 #include <QStringList>
 #include <QVector>
 
@@ -18,6 +20,8 @@ struct Font
     // Those of the font file as it is served: of the face alone where the file is a collection.
     QString md5;
     qint64 size = 0;
+    // Of the file when it was read for them.
+    QByteArray stamp;
     QString authorId;
     bool isVip = false;
     bool isBusiness = false;
@@ -28,6 +32,16 @@ struct Font
     // The font file as it is served, read afresh.
     QByteArray bytes() const;
 };
+
+struct FileStamp
+{
+    // What tells one content of a file from another without reading it: its device, node, size and time of
+    // change. Empty when there is no such file.
+    QByteArray text;
+    qint64 size = 0;
+};
+
+FileStamp stampOf(const QString &path);
 
 // The fonts of one folder, one for each family name, of the font files and of every face of the collections.
 // Of several faces with one name, the one nearest to regular stands for them. Fonts that look different come
@@ -49,6 +63,9 @@ public:
     QVector<Font> byIds(const QStringList &ids) const;
     // The fonts with the keyword in one of their names, whatever its case.
     QVector<Font> search(const QString &keyword) const;
+    // The font with the digest and size of its file as it is now, which may have changed on disk since the
+    // scan. Any thread.
+    Font current(const Font &font) const;
 
 private:
     void makePlaceholders();
@@ -56,6 +73,9 @@ private:
     QString m_folder;
     QVector<Font> m_fonts;
     QVector<Font> m_placeholders;
+    // The digests and sizes of files changed since the scan, by font and stamp.
+    mutable QMutex m_changedMutex;
+    mutable QHash<QString, std::pair<QString, qint64>> m_changed;
 };
 
 } // namespace fontservice

@@ -2,6 +2,7 @@
 
 #include <QDataStream>
 #include <QMap>
+#include <QSemaphore>
 #include <QTransform>
 #include <QtEndian>
 
@@ -232,6 +233,10 @@ QByteArray withSymbolCmap(const QByteArray &subset, hb_face_t *whole, const QVec
             glyphs.insert(quint16(code), quint16(glyph));
     }
     const auto cut = owned(createFace(subset), hb_face_destroy);
+    // A cmap that points past the glyphs kept makes the font invalid.
+    const unsigned kept = hb_face_get_glyph_count(cut.get());
+    for (auto glyph = glyphs.begin(); glyph != glyphs.end();)
+        glyph = glyph.value() < kept ? std::next(glyph) : glyphs.erase(glyph);
     return rebuilt(cut.get(), HB_TAG('c', 'm', 'a', 'p'), symbolCmap(glyphs));
 }
 
@@ -254,7 +259,28 @@ bool FontFace::isValid() const
 
 QByteArray FontFace::file() const
 {
-    return isCollection(m_bytes) ? rebuilt(m_face.get()) : m_bytes;
+    // A cut holds the face's tables twice until it is done: 16 to 24 MB each for a Chinese face.
+    constexpr int kCutsAtOnce = 2;
+    static QSemaphore cutting(kCutsAtOnce);
+    if (!isCollection(m_bytes))
+        return m_bytes;
+    std::call_once(m_cutOnce, [this] {
+        cutting.acquire();
+        const QSemaphoreReleaser slot(cutting);
+        m_cut = rebuilt(m_face.get());
+        m_cutSize = m_cut.size();
+    });
+    return m_cut;
+}
+
+bool FontFace::isOfCollection() const
+{
+    return isCollection(m_bytes);
+}
+
+qint64 FontFace::cutSize() const
+{
+    return m_cutSize;
 }
 
 QString FontFace::name() const
@@ -337,6 +363,23 @@ bool FontFace::covers(const QString &text) const
     });
 }
 
+bool FontFace::draws(const QString &text) const
+{
+    const auto font = owned(hb_font_create(m_face.get()), hb_font_destroy);
+    const auto pen = owned(createPen(), hb_draw_funcs_destroy);
+    const QVector<uint> characters = text.toUcs4();
+    return std::all_of(characters.begin(), characters.end(), [&](uint character) {
+        hb_codepoint_t glyph = 0;
+        if (!hb_font_get_nominal_glyph(font.get(), character, &glyph))
+            return false;
+        if (QChar::isSpace(character))
+            return true;
+        QPainterPath shape;
+        hb_font_get_glyph_shape(font.get(), glyph, pen.get(), &shape);
+        return !shape.isEmpty();
+    });
+}
+
 QString FontFace::letters(int count) const
 {
     const auto unicodes = owned(hb_set_create(), hb_set_destroy);
@@ -372,8 +415,17 @@ QByteArray FontFace::subset(const QString &text) const
     for (uint character : qAsConst(characters))
         hb_set_add(hb_subset_input_unicode_set(input.get()), character);
     const bool ofSymbols = hasOnlySymbolCmap(m_face.get());
-    if (ofSymbols)
+    if (ofSymbols) {
         hb_subset_input_set_flags(input.get(), HB_SUBSET_FLAGS_RETAIN_GIDS);
+        // The subsetter finds only some characters through a symbol map; the glyphs that the cmap written
+        // below points to are kept by their numbers.
+        const auto font = owned(hb_font_create(m_face.get()), hb_font_destroy);
+        for (uint character : qAsConst(characters)) {
+            hb_codepoint_t glyph = 0;
+            if (hb_font_get_nominal_glyph(font.get(), character, &glyph))
+                hb_set_add(hb_subset_input_glyph_set(input.get()), glyph);
+        }
+    }
 
     const auto cut = owned(hb_subset_or_fail(m_face.get(), input.get()), hb_face_destroy);
     if (!cut)

@@ -5,14 +5,17 @@
 #include <QStringList>
 
 #include <array>
+#include <atomic>
 #include <memory>
+#include <mutex>
 
 struct hb_face_t;
 
 namespace fontservice {
 
 // One face of a font file, read through HarfBuzz. It needs no font database, so it works on any thread, also
-// on several at once.
+// on several at once. A face of a collection is cut into a file of its own once, when that file is first
+// asked for, and keeps it.
 class FontFace
 {
 public:
@@ -24,8 +27,13 @@ public:
 
     bool isValid() const;
     // The face as a font file of its own: the file itself, or for a face of a collection its tables cut out
-    // into a file of their own, the same bytes each time.
+    // into a file of their own, the same bytes each time. Only a few faces are cut at once, whatever the
+    // number of threads that ask.
     QByteArray file() const;
+    bool isOfCollection() const;
+    // The bytes of that cut file where it has been made, besides those of the file that the face is read
+    // from.
+    qint64 cutSize() const;
     // The name that applications list, such as "Lato Black"; in English where the file has several.
     QString name() const;
     QStringList namesInAllLanguages() const;
@@ -39,6 +47,8 @@ public:
     // The languages that the name table has names in, such as "ja" or "zh-cn"; English ones left out.
     QStringList nameLanguages() const;
     bool covers(const QString &text) const;
+    // Whether it covers the text with outlines: a face whose glyphs are bitmaps only has empty ones.
+    bool draws(const QString &text) const;
     // Up to `count` letters of the script that the font has most letters of, in the order of their code
     // points; in a font without letters, its other signs of a script. Empty for a font of private symbols.
     QString letters(int count) const;
@@ -52,6 +62,9 @@ public:
 private:
     QByteArray m_bytes;
     std::unique_ptr<hb_face_t, void (*)(hb_face_t *)> m_face;
+    mutable std::once_flag m_cutOnce;
+    mutable QByteArray m_cut;
+    mutable std::atomic<qint64> m_cutSize{0};
 };
 
 } // namespace fontservice

@@ -19,6 +19,7 @@ using namespace fontservice;
 namespace {
 
 constexpr int kLargeBlock = 128 * 1024;
+constexpr int kArenas = 4;
 
 int fail(const QString &message)
 {
@@ -68,6 +69,9 @@ int main(int argc, char **argv)
     // them there once freed: memory would grow with every thread that served a font. Large blocks are mapped
     // of their own and given back as they are freed.
     mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+    // The smaller blocks freed in each arena stay with it, so every arena more holds more of them: with one
+    // for each of the server's threads, memory grew by some 60 MB with every pass over a large folder.
+    mallopt(M_ARENA_MAX, kArenas);
     const QCoreApplication application(argc, argv);
     const QString addons =
         qEnvironmentVariable("GLYPHORA_ADDONS", QCoreApplication::applicationDirPath() + "/../addons");

@@ -5,6 +5,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 namespace fontservice {
 
@@ -35,6 +36,8 @@ struct Reply
     // Slow work, such as reading or drawing a font, that is left until the service has let go of its lock.
     // What it gives is the reply.
     std::function<Reply()> later;
+    // What the body's bytes belong to, such as a font file held in memory, kept until the body has been sent.
+    std::shared_ptr<const void> owner;
 
     static Reply json(const QJsonObject &object);
     // {"result": "ok", "data": data}

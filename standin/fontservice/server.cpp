@@ -36,6 +36,7 @@ constexpr rlim_t kMostConnections = 16384;
 constexpr rlim_t kFilesBesideConnections = 256;
 constexpr int kSlicesPerSecond = 50;
 constexpr size_t kSliceBlock = 64 * 1024;
+constexpr qint64 kReservedAhead = 1 << 20;
 
 // Runs each task at its time, on a thread of its own. Tasks still waiting when it ends are run at once.
 class Alarm
@@ -179,6 +180,7 @@ struct Server::Loop
         Loop *loop;
         MHD_Connection *connection;
         QByteArray body;
+        std::shared_ptr<const void> owner;
         uint64_t end;
         uint64_t bytesPerSecond;
         std::optional<Clock::time_point> start;
@@ -217,19 +219,27 @@ MHD_Result queue(MHD_Connection *connection, int status, MHD_Response *response,
     return queued;
 }
 
-// The bytes are the reply's own, handed to the library without a copy.
-MHD_Response *plainResponse(QByteArray body)
+// The bytes of a reply, and what they belong to, such as a font file that the face cache counts as in use,
+// kept until the library has sent them.
+struct Owned
 {
-    auto *owned = new QByteArray(std::move(body));
+    QByteArray body;
+    std::shared_ptr<const void> owner;
+};
+
+// The bytes are the reply's own, handed to the library without a copy.
+MHD_Response *plainResponse(const Reply &reply)
+{
+    auto *owned = new Owned{reply.body, reply.owner};
     return MHD_create_response_from_buffer_with_free_callback_cls(
-        size_t(owned->size()), const_cast<char *>(owned->constData()),
-        [](void *bytes) { delete static_cast<QByteArray *>(bytes); }, owned);
+        size_t(owned->body.size()), const_cast<char *>(owned->body.constData()),
+        [](void *bytes) { delete static_cast<Owned *>(bytes); }, owned);
 }
 
 MHD_Result refuseTooLarge(MHD_Connection *connection)
 {
     const Reply reply = Reply::error(413, "too large");
-    return queue(connection, reply.status, plainResponse(reply.body), reply.contentType);
+    return queue(connection, reply.status, plainResponse(reply), reply.contentType);
 }
 
 } // namespace
@@ -253,7 +263,8 @@ MHD_Result Server::Loop::onRequest(void *loop, MHD_Connection *connection, const
             exchange->refused = true;
             return refuseTooLarge(connection);
         }
-        exchange->request.body.reserve(int(promised));
+        // Room for what a body promises is made as it arrives, not on its word.
+        exchange->request.body.reserve(int(std::min(promised, kReservedAhead)));
         return MHD_YES;
     }
     if (*uploadSize > 0) {
@@ -279,11 +290,12 @@ MHD_Result Server::Loop::respond(MHD_Connection *connection, const Service::Answ
     const Reply &reply = answer.reply;
     const Fault &fault = answer.fault;
     if (reply.body.isEmpty() || (!fault.cutShort && fault.bytesPerSecond <= 0))
-        return queue(connection, reply.status, plainResponse(reply.body), reply.contentType);
+        return queue(connection, reply.status, plainResponse(reply), reply.contentType);
     const uint64_t size = uint64_t(reply.body.size());
     auto *transfer = new Transfer{this,
                                   connection,
                                   reply.body,
+                                  reply.owner,
                                   fault.cutShort ? size / 2 : size,
                                   uint64_t(std::max(0, fault.bytesPerSecond)),
                                   std::nullopt};

@@ -30,13 +30,15 @@ constexpr int kPlainKind = 1;
 constexpr int kVipKind = 3;
 // Enough for a few collections of Chinese, Japanese and Korean faces.
 constexpr qint64 kFaceCacheBytes = qint64(128) << 20;
+// What is being sent or drawn besides: a few faces cut from those collections, of 16 to 24 MB each.
+constexpr qint64 kLiveFaceBytes = kFaceCacheBytes + (qint64(64) << 20);
 
 } // namespace
 
 Service::Service(const Folders &folders)
     : m_folders(folders)
     , m_catalogue(folders.fonts)
-    , m_faces(kFaceCacheBytes)
+    , m_faces(kFaceCacheBytes, kLiveFaceBytes)
     , m_accounts(folders.profile + "/service-accounts.json")
 {
     m_catalogue.scan();
@@ -148,8 +150,10 @@ QJsonObject Service::decrypt(const QJsonObject &sealed) const
     return QJsonDocument::fromJson(content.value_or(QByteArray())).object();
 }
 
-QJsonObject Service::toJson(const Font &font) const
+QJsonObject Service::toJson(const Font &listed) const
 {
+    // A file that has changed on disk is described as it is served.
+    const Font font = m_catalogue.current(listed);
     const auto file = [&](const char *pattern) { return url(QString(pattern).arg(font.id)); };
     const QJsonObject detail{
         {"commercial_type", font.isBusiness ? 1 : 0},

@@ -26,7 +26,8 @@ QByteArray collectionOf(const QList<QByteArray> &fonts);
 QString write(const QString &folder, const QString &family,
               const QString &sourceFile = QStringLiteral("Swift.ttf"));
 
-// The folder of the fonts of other scripts that ./check unpacks from fonts-noto-core and fonts-aenigma.
+// The folder of the fonts of other scripts that ./check unpacks from fonts-noto-core, fonts-aenigma and
+// fonts-wine.
 QString otherScriptsFolder();
 
 } // namespace testfonts

@@ -3,11 +3,16 @@
 #include "fontservice/routes/routes.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 
 #include <quazipfile.h>
+
+#include <atomic>
+#include <malloc.h>
 
 namespace fontservice {
 namespace {
@@ -39,19 +44,25 @@ Reply png(const QImage &image)
 }
 
 // The texts of a font that writes Chinese, Korean or Japanese: a heading and a line of one text. Of those
-// that a font covers, the one of a language that the font has names in is chosen, or else the first: a Korean
-// font has kana and hanja too, a Japanese one has traditional forms.
+// that a font covers, the one of a language that the font has names in is chosen, else the one of a region
+// that a word of its name stands for, or else the first: a Korean font has kana and hanja too, a Japanese one
+// has traditional forms, and a Taiwanese one may have every simplified form.
 const struct
 {
     // The beginnings of name-table languages.
     QStringList languages;
+    // The words of family names that name a region or a script of the language.
+    QStringList regions;
     QString heading;
     QString line;
 } kSamples[] = {
-    {{"zh-cn", "zh-sg", "zh-hans"}, "永和九年 岁在癸丑", "天朗气清，惠风和畅"},
-    {{"ko"}, "키스의 고유조건은", "입술끼리 만나야 하고"},
-    {{"ja"}, "色は匂へど 散りぬるを", "我が世誰ぞ 常ならむ"},
-    {{"zh-tw", "zh-hk", "zh-mo", "zh-hant"}, "永和九年 歲在癸丑", "天朗氣清，惠風和暢"},
+    {{"zh-cn", "zh-sg", "zh-hans"}, {"CN", "SC", "Hans"}, "永和九年 岁在癸丑", "天朗气清，惠风和畅"},
+    {{"ko"}, {"KR"}, "키스의 고유조건은", "입술끼리 만나야 하고"},
+    {{"ja"}, {"JP"}, "色は匂へど 散りぬるを", "我が世誰ぞ 常ならむ"},
+    {{"zh-tw", "zh-hk", "zh-mo", "zh-hant"},
+     {"TW", "HK", "MO", "Hant"},
+     "永和九年 歲在癸丑",
+     "天朗氣清，惠風和暢"},
 };
 
 struct Sample
@@ -86,44 +97,55 @@ QStringList letterLines(const FontFace &face)
     return lines;
 }
 
+// Whether a word of the family's name, such as "TW" in "AR PL UKai TW", names a region of the sample.
+bool isNamedFor(const FontFace &face, const QStringList &regions)
+{
+    const QStringList words = face.name().split(QRegularExpression(R"([\s_-]+)"), Qt::SkipEmptyParts);
+    return std::any_of(regions.begin(), regions.end(),
+                       [&words](const QString &region) { return words.contains(region); });
+}
+
 // What the font can write: a text in its language, a pangram, or else its own letters. Only lines that the
-// font covers, since a character that it lacks would be drawn as a box.
+// font draws, since a character that it lacks would be drawn as a box, and one of bitmaps not at all.
 Sample sampleOf(const FontFace &face)
 {
     const QString alphabet = "ABCDEFG abcdefg 0123456789";
-    const auto coversSample = [&face](const auto &sample) {
-        return face.covers(sample.heading + sample.line);
-    };
+    const auto drawsSample = [&face](const auto &sample) { return face.draws(sample.heading + sample.line); };
     const auto *chosen = std::find_if(std::begin(kSamples), std::end(kSamples), [&](const auto &sample) {
-        return coversSample(sample) && hasNamesIn(face, sample.languages);
+        return drawsSample(sample) && hasNamesIn(face, sample.languages);
     });
+    if (chosen == std::end(kSamples)) {
+        chosen = std::find_if(std::begin(kSamples), std::end(kSamples), [&](const auto &sample) {
+            return drawsSample(sample) && isNamedFor(face, sample.regions);
+        });
+    }
     if (chosen == std::end(kSamples))
-        chosen = std::find_if(std::begin(kSamples), std::end(kSamples), coversSample);
+        chosen = std::find_if(std::begin(kSamples), std::end(kSamples), drawsSample);
 
     Sample sample;
     const QStringList pangram{"The quick brown fox jumps", "over the lazy dog", alphabet};
     if (chosen != std::end(kSamples))
         sample = {chosen->heading, {chosen->line, "The quick brown fox", alphabet}};
-    else if (face.covers(pangram.join(' ')))
+    else if (face.draws(pangram.join(' ')))
         sample.lines = pangram;
     else
         sample.lines = letterLines(face);
     sample.lines.erase(std::remove_if(sample.lines.begin(), sample.lines.end(),
-                                      [&face](const QString &line) { return !face.covers(line); }),
+                                      [&face](const QString &line) { return !face.draws(line); }),
                        sample.lines.end());
     return sample;
 }
 
-// The name in the font's face, or in the interface font where the font lacks its letters; then, in the
-// second case, a few letters of the font's own.
+// The name in the font's face, or in the interface font where the font lacks its letters or has bitmaps of
+// them only; then, in the second case, a few letters of the font's own where it draws them.
 QPainterPath nameLine(const Font &font, const FontFace &face, qreal pixelSize, bool withLetters)
 {
-    if (face.covers(font.name))
+    if (face.draws(font.name))
         return face.outline(font.name, pixelSize);
     const std::shared_ptr<const FontFace> readable = interfaceFaceFor(font.name);
     QPainterPath line = readable ? readable->outline(font.name, pixelSize) : QPainterPath();
     const QString letters = withLetters ? face.letters(6) : QString();
-    if (!letters.isEmpty()) {
+    if (!letters.isEmpty() && face.draws(letters)) {
         const qreal gap = line.isEmpty() ? 0 : line.boundingRect().right() + pixelSize / 2;
         line.addPath(face.outline(letters, pixelSize).translated(gap, 0));
     }
@@ -159,22 +181,28 @@ Reply menuListPicture(const Font &font, const FontFace &face, const Request &)
     return png(image);
 }
 
-Reply fontFile(const Font &, const FontFace &face, const Request &)
+Reply fontFile(const Font &, const QByteArray &file)
 {
-    return {face.file(), "font/ttf"};
+    return {file, "font/ttf"};
 }
 
-Reply packedFontFile(const Font &font, const FontFace &face, const Request &)
+// A packed copy is new for each request, and no larger than the file with the zip's own records.
+constexpr qint64 kPackingBytes = 64 * 1024;
+
+Reply packedFontFile(const Font &font, const QByteArray &file)
 {
-    QBuffer buffer;
+    // Written into room made once, rather than into room that doubles as it fills.
+    QByteArray packed;
+    packed.reserve(int(file.size() + kPackingBytes));
+    QBuffer buffer(&packed);
     QuaZip zip(&buffer);
     zip.open(QuaZip::mdCreate);
     QuaZipFile entry(&zip);
     entry.open(QIODevice::WriteOnly, QuaZipNewInfo(QString::number(font.id) + ".ttf"));
-    entry.write(face.file());
+    entry.write(file);
     entry.close();
     zip.close();
-    return {buffer.data(), "application/zip"};
+    return {packed, "application/zip"};
 }
 
 Reply subsetFile(const Font &font, const FontFace &face, const Request &request)
@@ -183,27 +211,69 @@ Reply subsetFile(const Font &font, const FontFace &face, const Request &request)
     return subset.isEmpty() ? Reply::error(500, "the font cannot be cut") : Reply{subset, "font/ttf"};
 }
 
+// Drawing and cutting free many small blocks, which the allocator keeps in its arenas; now and then the pages
+// that they leave free are given back.
+void giveBackFreedMemory()
+{
+    constexpr qint64 kGivenBackEveryMs = 1000;
+    static std::atomic<qint64> last{0};
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    qint64 before = last;
+    if (now - before >= kGivenBackEveryMs && last.compare_exchange_strong(before, now))
+        malloc_trim(0);
+}
+
+// A file may have left the folder since it was scanned.
+template <typename Make>
+void addRoute(Service &service, const char *pattern, Make make)
+{
+    service.route("GET", pattern, Access::Anyone, [&service, make](const Request &request) {
+        const Font *font = service.catalogue().byId(request.captures[0].toLongLong());
+        if (!font || !QFileInfo(font->path).isReadable())
+            return Reply::error(404, "no such font");
+        return Reply::deferred([font = *font, request, make] {
+            Reply reply = make(font, request);
+            giveBackFreedMemory();
+            return reply;
+        });
+    });
+}
+
 } // namespace
 
 void addFileRoutes(Service &service)
 {
-    const std::pair<const char *, Reply (*)(const Font &, const FontFace &, const Request &)> files[] = {
-        {R"(/files/fonts/(\d+)\.ttf)", fontFile},           {R"(/files/fonts/(\d+)\.zip)", packedFontFile},
-        {R"(/files/subsets/(\d+)\.subset)", subsetFile},    {R"(/files/previews/(\d+)\.png)", previewPicture},
+    const struct
+    {
+        const char *pattern;
+        Reply (*make)(const Font &, const QByteArray &);
+        bool isPacked;
+    } files[] = {
+        {R"(/files/fonts/(\d+)\.ttf)", fontFile, false},
+        {R"(/files/fonts/(\d+)\.zip)", packedFontFile, true},
+    };
+    for (const auto &[pattern, make, isPacked] : files) {
+        addRoute(service, pattern,
+                 [&service, make = make, isPacked = isPacked](const Font &font, const Request &) {
+                     const qint64 packed = isPacked ? font.size + kPackingBytes : 0;
+                     const std::optional<FaceCache::Served> file = service.faces().fileOf(font, packed);
+                     if (!file)
+                         return Reply::error(404, "no such font");
+                     Reply reply = make(font, file->bytes);
+                     reply.owner = file->owner;
+                     return reply;
+                 });
+    }
+    const std::pair<const char *, Reply (*)(const Font &, const FontFace &, const Request &)> drawn[] = {
+        {R"(/files/subsets/(\d+)\.subset)", subsetFile},
+        {R"(/files/previews/(\d+)\.png)", previewPicture},
         {R"(/files/menulist/(\d+)\.png)", menuListPicture},
     };
-    for (const auto &file : files) {
-        service.route("GET", file.first, Access::Anyone,
-                      [&service, make = file.second](const Request &request) {
-                          const Font *font = service.catalogue().byId(request.captures[0].toLongLong());
-                          // A file may have left the folder since it was scanned.
-                          if (!font || !QFileInfo(font->path).isReadable())
-                              return Reply::error(404, "no such font");
-                          return Reply::deferred([&service, font = *font, request, make] {
-                              const std::shared_ptr<const FontFace> face = service.faces().faceOf(font);
-                              return face ? make(font, *face, request) : Reply::error(404, "no such font");
-                          });
-                      });
+    for (const auto &[pattern, make] : drawn) {
+        addRoute(service, pattern, [&service, make = make](const Font &font, const Request &request) {
+            const std::shared_ptr<const FontFace> face = service.faces().faceOf(font);
+            return face ? make(font, *face, request) : Reply::error(404, "no such font");
+        });
     }
 }
 

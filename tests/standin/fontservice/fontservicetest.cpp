@@ -122,20 +122,26 @@ QByteArray unpacked(const QByteArray &zipped)
     return entry.open(QIODevice::ReadOnly) ? entry.readAll() : QByteArray();
 }
 
-// How many of a preview's three sample rows have ink.
-int inkedRows(const QImage &picture)
+// Which of a preview's three sample rows have ink, such as "110".
+QString inkOfRows(const QImage &picture)
 {
     const std::pair<int, int> rows[] = {{185, 250}, {255, 318}, {340, 400}};
     const QRgb paper = picture.pixel(0, 0);
-    return int(std::count_if(std::begin(rows), std::end(rows), [&](const std::pair<int, int> &row) {
-        for (int y = row.first; y < row.second; ++y) {
-            for (int x = 0; x < picture.width(); ++x) {
-                if (picture.pixel(x, y) != paper)
-                    return true;
-            }
+    QString ink;
+    for (const auto &[top, bottom] : rows) {
+        bool inked = false;
+        for (int y = top; y < bottom && !inked; ++y) {
+            for (int x = 0; x < picture.width() && !inked; ++x)
+                inked = picture.pixel(x, y) != paper;
         }
-        return false;
-    }));
+        ink += inked ? '1' : '0';
+    }
+    return ink;
+}
+
+int inkedRows(const QImage &picture)
+{
+    return int(inkOfRows(picture).count('1'));
 }
 
 // The service's own memory, without the files that it maps, in bytes.
@@ -333,7 +339,7 @@ private slots:
         QVERIFY2(address.startsWith("http://127.0.0.1:"), address.constData());
     }
 
-    // The files are written so that the farther one comes first.
+    // Each pair is written in both orders of paths, so that neither the first nor the last file read wins.
     void servesTheFaceNearestToRegular_data()
     {
         QTest::addColumn<QVector<int>>("farther");
@@ -356,11 +362,15 @@ private slots:
         QFETCH(QVector<int>, nearer);
         const QString name = "Styled Family";
         const QString folder = service().fontsFolder();
-        writeFile(folder + "/styled-a.ttf", withStyle(testfonts::renamed(name), farther));
+        const QByteArray other = withStyle(testfonts::renamed(name), farther);
         const QByteArray regular = withStyle(testfonts::renamed(name), nearer);
-        writeFile(folder + "/styled-b.ttf", regular);
-        service().rescan();
-        QCOMPARE(service().font(name)["md5"].toString(), md5(regular));
+        for (const bool nearerFirst : {false, true}) {
+            writeFile(folder + "/styled-a.ttf", nearerFirst ? regular : other);
+            writeFile(folder + "/styled-b.ttf", nearerFirst ? other : regular);
+            service().rescan();
+            QVERIFY2(service().font(name)["md5"].toString() == md5(regular),
+                     nearerFirst ? "nearer first" : "nearer last");
+        }
         QVERIFY(QFile::remove(folder + "/styled-a.ttf") && QFile::remove(folder + "/styled-b.ttf"));
         service().rescan();
     }
@@ -374,23 +384,52 @@ private slots:
         const QString japanese = "色は匂へど 散りぬるを我が世誰ぞ 常ならむ";
         const QString traditional = "永和九年 歲在癸丑天朗氣清，惠風和暢";
         QTest::addColumn<QString>("covered");
+        QTest::addColumn<QString>("name");
         QTest::addColumn<int>("nameLanguage");
         QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("inkedRows");
         QTest::newRow("kana without simplified forms")
-            << japanese + "永字" + latin << 0 << "色は匂へど 散りぬるを";
+            << japanese + "永字" + latin << "Sampled" << 0 << "色は匂へど 散りぬるを"
+            << "111";
         QTest::newRow("hangul with kana and hanja")
-            << korean + japanese + traditional + latin << 0 << "키스의 고유조건은";
+            << korean + japanese + traditional + latin << "Sampled" << 0 << "키스의 고유조건은"
+            << "111";
         QTest::newRow("traditional forms with kana")
-            << traditional + "あいうえお" + latin << 0 << "永和九年 歲在癸丑";
+            << traditional + "あいうえお" + latin << "Sampled" << 0 << "永和九年 歲在癸丑"
+            << "111";
         QTest::newRow("simplified forms with kana")
-            << simplified + japanese + latin << 0 << "永和九年 岁在癸丑";
-        QTest::newRow("all, named in Korean")
-            << simplified + korean + japanese + traditional + latin << 0x412 << "키스의 고유조건은";
+            << simplified + japanese + latin << "Sampled" << 0 << "永和九年 岁在癸丑"
+            << "111";
+        QTest::newRow("all, named in Korean") << simplified + korean + japanese + traditional + latin
+                                              << "Sampled" << 0x412 << "키스의 고유조건은"
+                                              << "111";
+        QTest::newRow("both Chinese forms, a Taiwanese name")
+            << simplified + traditional + latin << "Sampled TW" << 0 << "永和九年 歲在癸丑"
+            << "111";
+        QTest::newRow("both Chinese forms, a Hong Kong name")
+            << simplified + traditional + latin << "Sampled UMing HK" << 0 << "永和九年 歲在癸丑"
+            << "111";
+        QTest::newRow("simplified forms with kana, a Japanese name")
+            << simplified + japanese + latin << "Sampled JP" << 0 << "色は匂へど 散りぬるを"
+            << "111";
+        QTest::newRow("a region word only as a word")
+            << simplified + traditional + latin << "Sampled TWIN" << 0 << "永和九年 岁在癸丑"
+            << "111";
+        // A line that the font cannot write is left out, and those below move up.
+        QTest::newRow("no Latin") << simplified << "Sampled" << 0 << "永和九年 岁在癸丑"
+                                  << "100";
+        QTest::newRow("no digits") << simplified + "The quick brown fox"
+                                   << "Sampled" << 0 << "永和九年 岁在癸丑"
+                                   << "110";
+        QTest::newRow("no pangram") << simplified + "ABCDEFG abcdefg 0123456789"
+                                    << "Sampled" << 0 << "永和九年 岁在癸丑"
+                                    << "110";
     }
 
     void drawsTheSampleOfWhatTheFontCovers()
     {
         QFETCH(QString, covered);
+        QFETCH(QString, name);
         QFETCH(int, nameLanguage);
         QFETCH(QString, heading);
         const QString subsets = "/files/subsets/" + idOf(service().font(kCollectedFaces[0]));
@@ -401,7 +440,6 @@ private slots:
             QCOMPARE(reply.status, 200);
             cuts << reply.body;
         }
-        const QString name = "Sampled";
         QByteArray font = fontservice::renamedFont(cuts[0], name);
         if (nameLanguage)
             font = withNameIn(font, quint16(nameLanguage));
@@ -412,7 +450,8 @@ private slots:
         service().rescan();
 
         const QJsonObject sampled = service().font(name);
-        QCOMPARE(inkedRows(QImage::fromData(fetch(sampled["cloud_font_data"]["font_big_preview"]))), 3);
+        QTEST(inkOfRows(QImage::fromData(fetch(sampled["cloud_font_data"]["font_big_preview"]))),
+              "inkedRows");
         QVERIFY(headingOf(sampled) == headingOf(service().font(heading)));
         QVERIFY(QFile::remove(folder + "/sampled.ttf") && QFile::remove(folder + "/heading.ttf"));
         service().rescan();
@@ -435,6 +474,11 @@ private slots:
                                     << "हिन्दी" << false;
         QTest::newRow("symbols") << "unrespon.ttf"
                                  << "BRK" << true;
+        // Webdings maps its characters in a (3,0) subtable only, and has no letters.
+        QTest::newRow("symbols of a symbol map") << "webdings.ttf"
+                                                 << "Glyphora 0123" << false;
+        QTest::newRow("symbols of a symbol map, and letters that it lacks") << "webdings.ttf"
+                                                                            << "0123 Привет" << false;
     }
 
     void cutsAndDrawsFontsOfOtherScripts()
@@ -443,7 +487,8 @@ private slots:
         QFETCH(QString, letters);
         QFETCH(bool, hasLatin);
         const QString source = testfonts::otherScriptsFolder() + '/' + file;
-        QVERIFY2(QFile::exists(source), "./check unpacks fonts-noto-core and fonts-aenigma for this test");
+        QVERIFY2(QFile::exists(source),
+                 "./check unpacks fonts-noto-core, fonts-aenigma and fonts-wine for this test");
         const QString name = "Other Script";
         const QString path = service().fontsFolder() + "/other.ttf";
         writeFile(path, fontservice::renamedFont(readFile(source), name));
@@ -473,6 +518,37 @@ private slots:
         service().rescan();
     }
 
+    // Wine's fonts keep their glyphs as bitmaps, with empty outlines.
+    void namesAFontOfBitmapsInTheInterfaceFont_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const char *file :
+             {"system.ttf", "courier.ttf", "fixedsys.ttf", "ms_sans_serif.ttf", "small_fonts.ttf"})
+            QTest::newRow(file) << file;
+    }
+
+    void namesAFontOfBitmapsInTheInterfaceFont()
+    {
+        QFETCH(QString, file);
+        const QString source = testfonts::otherScriptsFolder() + '/' + file;
+        QVERIFY2(QFile::exists(source), "./check unpacks fonts-wine for this test");
+        const QString name = "Bitmap Face";
+        const QString path = service().fontsFolder() + "/bitmaps.ttf";
+        writeFile(path, fontservice::renamedFont(readFile(source), name));
+        service().rescan();
+        const QJsonObject font = service().font(name);
+        QCOMPARE(font["cloud_font_data"]["font_preview_url"].toString(), QString());
+
+        const QImage heading = headingOf(font);
+        writeFile(path,
+                  fontservice::renamedFont(
+                      readFile("/usr/share/fonts/truetype/liberation/LiberationSans-Regular.ttf"), name));
+        service().rescan();
+        QVERIFY(heading == headingOf(service().font(name)));
+        QFile::remove(path);
+        service().rescan();
+    }
+
     void doesNotServeAFileThatHasGone()
     {
         const QString path = testfonts::write(service().fontsFolder(), "Fleeting", "Swift.ttf");
@@ -481,6 +557,36 @@ private slots:
         QCOMPARE(service().call("GET", file).status, 200);
         QVERIFY(QFile::remove(path));
         QCOMPARE(service().call("GET", file).status, 404);
+    }
+
+    // Another face copied over a served file, as a user may while the service runs.
+    void describesAChangedFileAsItIsServed()
+    {
+        const QString path = testfonts::write(service().fontsFolder(), "Rewritten", "Swift.ttf");
+        service().rescan();
+        const QString file = QUrl(service().font("Rewritten")["download_url"].toString()).path();
+        QCOMPARE(md5(service().call("GET", file).body), service().font("Rewritten")["md5"].toString());
+
+        writeFile(path, testfonts::renamed("Rewritten", "Lato-Medium.ttf"));
+        const QByteArray served = service().call("GET", file).body;
+        QCOMPARE(served, readFile(path));
+        QCOMPARE(service().font("Rewritten")["md5"].toString(), md5(served));
+        QCOMPARE(service().font("Rewritten")["file_size"].toInt(), served.size());
+
+        // A rescan asked for with a bare POST, which has no body and so no length.
+        QTcpSocket client;
+        client.connectToHost(QHostAddress::LocalHost, QUrl(service().url()).port());
+        QVERIFY(client.waitForConnected(kPatienceMs));
+        client.write("POST /control/rescan HTTP/1.1\r\nHost: localhost\r\n\r\n");
+        QByteArray answer;
+        while (!answer.contains("\r\n\r\n") || answer.size() < answerLength(answer)) {
+            QVERIFY(client.waitForReadyRead(kPatienceMs));
+            answer += client.readAll();
+        }
+        QVERIFY2(answer.startsWith("HTTP/1.1 200 "), answer.constData());
+        QCOMPARE(service().font("Rewritten")["md5"].toString(), md5(served));
+        QVERIFY(QFile::remove(path));
+        service().rescan();
     }
 
     // A page's catalogue comes while a font file is still being read.
