@@ -574,16 +574,9 @@ private slots:
         QCOMPARE(service().font("Rewritten")["file_size"].toInt(), served.size());
 
         // A rescan asked for with a bare POST, which has no body and so no length.
-        QTcpSocket client;
-        client.connectToHost(QHostAddress::LocalHost, QUrl(service().url()).port());
-        QVERIFY(client.waitForConnected(kPatienceMs));
-        client.write("POST /control/rescan HTTP/1.1\r\nHost: localhost\r\n\r\n");
-        QByteArray answer;
-        while (!answer.contains("\r\n\r\n") || answer.size() < answerLength(answer)) {
-            QVERIFY(client.waitForReadyRead(kPatienceMs));
-            answer += client.readAll();
-        }
-        QVERIFY2(answer.startsWith("HTTP/1.1 200 "), answer.constData());
+        const QByteArray bare =
+            "POST /control/rescan HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n";
+        QCOMPARE(statusOf(exchangeOn(connectToService(), bare)), 200);
         QCOMPARE(service().font("Rewritten")["md5"].toString(), md5(served));
         QVERIFY(QFile::remove(path));
         service().rescan();
