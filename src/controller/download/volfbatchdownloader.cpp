@@ -98,7 +98,7 @@ private:
     void checkCachedFile(const QString &path, const PlumeFont &font)
     {
         vs_async(vs_apartment::default_mta(), [path] {
-            return fontFileMd5Hex(path);
+            return anySizeFileMd5Hex(path);
         }).then(vs_apartment::ui_sta(), whileWanted([this, path, font](const QString &digest) {
                     if (isIntact(digest, font))
                         m_batch->onSingleResult(m_id, {0, font, path});
