@@ -292,18 +292,36 @@ void restUntilDrawnAheadPastFarJump(QWidget *box)
     report("drawn_ahead", rest.elapsed());
 }
 
-// A mean, so that the first keystroke, which finds everything cold, counts too.
-double meanKeystroke(QLineEdit *edit, const WidgetTest &showsResults)
+struct Keystrokes
+{
+    // The very first letter typed, which finds everything cold.
+    double first = 0;
+    // Of all letters, the first among them.
+    double mean = 0;
+};
+
+Keystrokes timeKeystrokes(QLineEdit *edit, const WidgetTest &showsResults)
 {
     const QByteArray letters = kLetters;
+    Keystrokes times;
     double total = 0;
     for (const char letter : letters) {
         settle();
-        total += timeUntilPainted([&] { QTest::keyClick(edit, letter); }, showsResults);
+        const double time = timeUntilPainted([&] { QTest::keyClick(edit, letter); }, showsResults);
+        if (letter == letters.front())
+            times.first = time;
+        total += time;
         settle();
         QTest::keyClick(edit, Qt::Key_Backspace);
     }
-    return total / letters.size();
+    times.mean = total / letters.size();
+    return times;
+}
+
+void reportKeystrokes(const QString &prefix, const Keystrokes &times)
+{
+    report(prefix + "keystroke", times.mean);
+    report(prefix + "first_letter", times.first);
 }
 
 bool showsLocalResults(QWidget *widget)
@@ -568,7 +586,7 @@ void Probes::search()
     QLineEdit *edit = fontBox()->lineEdit();
     user::click(edit);
     edit->clear();
-    report("keystroke", meanKeystroke(edit, showsLocalResults));
+    reportKeystrokes("", timeKeystrokes(edit, showsLocalResults));
 }
 
 void Probes::qtFilter()
@@ -576,7 +594,7 @@ void Probes::qtFilter()
     startWithoutAddon();
     FilteredFontList list;
     timeUntilPainted([&list] { list.show(); }, is(list.view()->viewport()));
-    report("qt_keystroke", meanKeystroke(list.edit(), is(list.view()->viewport())));
+    reportKeystrokes("qt_", timeKeystrokes(list.edit(), is(list.view()->viewport())));
 }
 
 void Probes::classicList()

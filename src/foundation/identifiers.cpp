@@ -51,11 +51,11 @@ bool fileMd5Hex(const QString &path, QString &digest)
 {
     if (QFileInfo(path).size() > kMaxHashedFileSize)
         return false;
-    digest = fontFileMd5Hex(path);
+    digest = anySizeFileMd5Hex(path);
     return true;
 }
 
-QString fontFileMd5Hex(const QString &path)
+QString anySizeFileMd5Hex(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

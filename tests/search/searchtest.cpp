@@ -190,22 +190,43 @@ private slots:
         QCOMPARE(seen, QList<qint64>({1, 1}));
     }
 
-    void retryingTheRecommendationsTakesOneClick()
+    void retryingWhatFailedTakesOneClick_data()
     {
-        service().addFault(kNoResultPath, {{"body", R"({"result": "error"})"}, {"times", 1}});
+        QTest::addColumn<QString>("keyword");
+        QTest::addColumn<bool>("cloudFails");
+        QTest::addColumn<QStringList>("titles");
+        QTest::addColumn<int>("recommendations");
+        QTest::addColumn<int>("resultCount");
+        QTest::newRow("the recommendations")
+            << "quill away" << false << QStringList{"Local Font (1)", "Recommend Font (8)"} << 1 << 9;
+        QTest::newRow("the cloud search and the recommendations")
+            << "swift" << true << QStringList{"Cloud Font (1)"} << 0 << 1;
+    }
+
+    void retryingWhatFailedTakesOneClick()
+    {
+        QFETCH(QString, keyword);
+        QFETCH(bool, cloudFails);
+        QFETCH(QStringList, titles);
+        if (cloudFails)
+            service().addFault("/catalogue", {{"status", 500}});
+        service().addFault(kNoResultPath, {{"body", R"({"result": "error"})"}});
         Model model(nullptr);
         QSignalSpy failed(&model, &Model::sigInitFailed);
-        model.startSearch("quill away", "test");
+        model.startSearch(keyword, "test");
         QVERIFY(failed.wait(kPatienceMs));
 
+        service().clearFaults();
         service().clearRequests();
         QSignalSpy finished(&model, &Model::sigStateChanged);
         clickLink(model, model.count() - 1);
         QVERIFY(!model.element(model.count() - 1)->isClickable());
         clickLink(model, model.count() - 1);
         QVERIFY(finished.wait(kPatienceMs));
-        QCOMPARE(service().requests(kNoResultPath).size(), 1);
-        QCOMPARE(model.resultCount(), 9);
+        QCOMPARE(titlesOf(model), titles);
+        QTEST(int(service().requests(kNoResultPath).size()), "recommendations");
+        QCOMPARE(service().requests("/catalogue").size(), cloudFails ? 1 : 0);
+        QTEST(model.resultCount(), "resultCount");
     }
 
     void failedCloudSearchIsNotAnEmptyResult_data()

@@ -5,6 +5,7 @@
 #include "foundation/host/vbase/vsasync.h"
 #include "foundation/identifiers.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPointer>
 
@@ -14,9 +15,11 @@ namespace {
 
 constexpr int kMaxRunning = 3;
 
-// The file that an earlier download left in the font service's cache; empty when there is none.
+// The file that an earlier download left in the font service's cache; empty when there is none. A batch
+// makes sure that the service's folder is there before it asks the service for anything.
 QString cachedFile(const QString &id)
 {
+    QDir().mkpath(fontServiceFolder());
     const QString path = fontServiceDownloadPath(id);
     return !path.isEmpty() && QFile::exists(path) ? path : QString();
 }
@@ -95,7 +98,7 @@ private:
     void checkCachedFile(const QString &path, const PlumeFont &font)
     {
         vs_async(vs_apartment::default_mta(), [path] {
-            return fontFileMd5Hex(path);
+            return anySizeFileMd5Hex(path);
         }).then(vs_apartment::ui_sta(), whileWanted([this, path, font](const QString &digest) {
                     if (isIntact(digest, font))
                         m_batch->onSingleResult(m_id, {0, font, path});

@@ -6,12 +6,16 @@
 #include <QDir>
 #include <QFile>
 
+QString fontServiceFolder()
+{
+    return vrt::dirs::officeHome() + "/plumeFonts/fontsdk";
+}
+
 QString fontServiceDownloadPath(const QString &fontId)
 {
-    const QString folder = vrt::dirs::officeHome() + "/plumeFonts/fontsdk";
-    QDir().mkpath(folder);
-    return isDecimalFontId(fontId) ? folder + QStringLiteral("/cache/download/%1.ttf").arg(fontId)
-                                   : QString();
+    return isDecimalFontId(fontId)
+               ? fontServiceFolder() + QStringLiteral("/cache/download/%1.ttf").arg(fontId)
+               : QString();
 }
 
 void removeRefusedDownload(const QString &fontId, const QString &path)

@@ -34,8 +34,8 @@ constexpr int kFooterButtonWidth = 60;
 constexpr int kFooterButtonMaxWidth = 96;
 constexpr char kThemeClass[] = "VPlumeCommonPreviewDlg";
 
-// The browser starts as a process of its own, and openUrl returns without waiting for it. Qt's desktop
-// services belong to the GUI thread.
+// Opens the address in the background, without waiting: the browser starts as a process of its own, and
+// openUrl returns at once. Called on the GUI thread, to which Qt's desktop services belong.
 void openUrlInBackground(const QUrl &url)
 {
     QDesktopServices::openUrl(url);

@@ -23,6 +23,7 @@
 #include "menulist/shell/fontsets/volfmenulistfontssetview.h"
 #include "menulist/shell/list/volfmenulistview.h"
 #include "menulist/shell/menulistdocuments.h"
+#include "menulist/shell/popup/volfmenulistbasepanel.h"
 #include "menulist/shell/popup/volfmenulistwidget.h"
 #include "menulist/shell/sectionnames.h"
 #include "menulist/shell/volfmenulistcontroller.h"
@@ -73,7 +74,7 @@ std::function<bool()> whole(void (*step)())
 // installed fonts for each, or reads all their names. They are done when the host is idle, one a turn, so
 // that input waits for one at most; the names, which grow with the fonts, take a few milliseconds a turn. A
 // step is done once it says so.
-void prepareFirstOpening(QObject *context, size_t step)
+void prepareFirstOpening(QObject *context, size_t step, const std::function<void()> &last)
 {
     constexpr int kNamesTurnMs = 4;
     static const std::vector<std::function<bool()>> steps = {
@@ -86,11 +87,13 @@ void prepareFirstOpening(QObject *context, size_t step)
                 VGuideBubbleWidget::loadAhead();
         }),
     };
-    if (step >= steps.size())
+    if (step > steps.size())
         return;
-    QTimer::singleShot(0, context, [context, step] {
+    QTimer::singleShot(0, context, [context, step, last] {
+        if (step == steps.size())
+            return last();
         const bool done = steps[step]();
-        prepareFirstOpening(context, done ? step + 1 : step);
+        prepareFirstOpening(context, done ? step + 1 : step, last);
     });
 }
 
@@ -104,7 +107,11 @@ Handle::VOlfMenuListHandle(VxGalleryFontComboBox *combo) : QObject(combo), m_com
     }
     if (m_model && m_popup && !isPdfReplacementBox(combo)) {
         takeOverPopup();
-        prepareFirstOpening(this, 0);
+        // Last, the list's own work that grows with the fonts: it is built by then.
+        prepareFirstOpening(this, 0, [this] {
+            if (m_widget)
+                m_widget->basePanel()->listView()->prepareAllFonts();
+        });
     }
     if (VOlfMenuListController *controller = VOlfMenuListController::instance())
         controller->registerHandle(this);

@@ -191,9 +191,10 @@ void VOlfSearchFontGalleryModel::onRecommendFontFinished(const Result &result)
     emit sigStateChanged();
 }
 
+// When the cloud search failed before the recommendations did, the one retry asks for both again.
 void Model::onRetryInit()
 {
-    if (m_state == State::CloudFailed) {
+    if (m_state == State::CloudFailed || (m_state == State::RecommendFailed && m_cloudFailed)) {
         fetchCloud();
     } else if (m_state == State::RecommendFailed) {
         // While it loads, the row takes no further click.

@@ -82,6 +82,7 @@ private slots:
     void brokenSubsetLeavesTheUiFont_data();
     void brokenSubsetLeavesTheUiFont();
     void cutSubsetIsFetchedAgain();
+    void subsetFacesHeldAreBounded();
     void installedFontDrawsItselfUnlessUnreadable();
     void keptNameIsTheSamePicture_data();
     void keptNameIsTheSamePicture();
@@ -191,6 +192,36 @@ void NameRendererTest::cutSubsetIsFetchedAgain()
     QCOMPARE(service().requests(kSubsets).size(), 1);
     QCOMPARE(readFile(path), whole);
     QCOMPARE(drawn(font, font.name), inSubset(path, font.name));
+}
+
+// Online Fonts may list thousands of fonts; only the faces used last stay loaded.
+void NameRendererTest::subsetFacesHeldAreBounded()
+{
+    const PlumeFont source = cloudFont({}, kFace);
+    const QByteArray subset =
+        service().call("GET", QString("%1/%2.subset?text=Many%200123456789").arg(kSubsets, source.id)).body;
+    QVERIFY(subset.size() < Drawer::kMinSubsetFaceBytes);
+    service().clearRequests();
+    constexpr int kMostHeld = Drawer::kMaxHeldSubsetBytes / Drawer::kMinSubsetFaceBytes;
+    const auto fontNumbered = [&source](int number) {
+        PlumeFont font = source;
+        font.id = QString::number(900000 + number);
+        font.name = QString("Many %1").arg(number);
+        return font;
+    };
+
+    for (int number = 0; number < kMostHeld + 20; ++number) {
+        const PlumeFont font = fontNumbered(number);
+        const QString path = Drawer::subsetFilePath(font.id, font.name);
+        writeFile(path, subset);
+        QCOMPARE(drawn(font, font.name), inSubset(path, font.name));
+        QVERIFY(Drawer::instance()->heldSubsetFaces() <= kMostHeld);
+    }
+    QCOMPARE(Drawer::instance()->heldSubsetFaces(), kMostHeld);
+    // A face let go is loaded again when it is needed.
+    const PlumeFont first = fontNumbered(0);
+    QCOMPARE(drawn(first, "Many"), inSubset(Drawer::subsetFilePath(first.id, first.name), "Many"));
+    QVERIFY(service().requests(kSubsets).isEmpty());
 }
 
 void NameRendererTest::installedFontDrawsItselfUnlessUnreadable()

@@ -6,6 +6,9 @@
 #include "foundation/host/vplumebase/ivplumefontservice.h"
 #include "foundation/host/vplumejsapi/volfontfontdatamgr.h"
 #include "foundation/host/vplumejsapi/volfontpath.h"
+#include "foundation/host/vshell/vpopupwidget.h"
+#include "foundation/host/vshell/vxgalleryfontcombobox.h"
+#include "foundation/host/vshell/vxmainwindow.h"
 #include "foundation/host/vshell/vxrecentfontmanager.h"
 #include "foundation/hostobjects.h"
 #include "host/documents/coreapplication.h"
@@ -25,6 +28,7 @@
 #include "menulist/shell/list/volfmenulistview.h"
 #include "menulist/shell/popup/volfmenukeycontrol.h"
 #include "menulist/shell/volfmenulistcontroller.h"
+#include "menulist/shell/volfmenulisthandle.h"
 #include "recent/volfrecentfontmgr.h"
 #include "support/patience.h"
 
@@ -380,6 +384,32 @@ private slots:
         QVERIFY(SUCCEEDED(hostFontService()->uninstallFont(second.id, second.name)));
         QTRY_VERIFY(!namesOf(rows).contains(second.name));
         QCOMPARE(rows->element(namesOf(rows).indexOf("Old 3")), kept);
+    }
+
+    // What grows with the fonts is done while the host is idle after the box is made, so that the first
+    // opening neither sorts them nor gathers the names that its display event reports.
+    void allFontsAreReadyBeforeTheFirstOpening()
+    {
+        VxMainWindow window;
+        auto *combo = new VxGalleryFontComboBox(nullptr, &window);
+        new VOlfMenuListHandle(combo);
+        const VOlfComponentView *allFonts = nullptr;
+        QTRY_VERIFY((allFonts = sectionOf(*combo->popupWidget(), "ViewAll"))
+                    && allFonts->rowPool()->fonts().size() > 7);
+        QVERIFY(!allFonts->isVisible());
+        const FontSequence &fonts = allFonts->rowPool()->fonts();
+        for (int index = 1; index < fonts.size(); ++index)
+            QVERIFY(QString::localeAwareCompare(fonts.at(index - 1).name, fonts.at(index).name) <= 0);
+
+        // The showing keeps what was prepared.
+        VOlfMenuListView view(nullptr);
+        view.prepareAllFonts();
+        const RowPool *pool = sectionOf(view, "ViewAll")->rowPool();
+        const quint64 revision = pool->revision();
+        QCOMPARE(pool->fonts().size(), fonts.size());
+        view.show();
+        QTRY_VERIFY(rowsOf(view, "ViewAll")->count() > 0);
+        QCOMPARE(pool->revision(), revision);
     }
 
     // A later process starts with no picture in memory, and must find on disk those that this one drew ahead.

@@ -157,9 +157,17 @@ private slots:
             vrt::dirs::officeHome() + "/plumeFonts/fontsdk/cache/download/" + id + ".ttf";
         const QString elsewhere = TestProfile::current().path("elsewhere.ttf");
         // Too long to be a file name, so the host cannot put it into its folder.
-        for (const QString &path : {downloaded, elsewhere})
-            writeFile(path, testfonts::renamed(QString("Long Name ").repeated(31) + "Ab"));
+        const QByteArray refused = testfonts::renamed(QString("Long Name ").repeated(31) + "Ab");
+        writeFile(elsewhere, refused);
 
+        // A refusal with the service's folder not yet there leaves it so.
+        const QString serviceFolder = vrt::dirs::officeHome() + "/plumeFonts/fontsdk";
+        QVERIFY(QDir(serviceFolder).removeRecursively());
+        QCOMPARE(refusal(m_page->call("installFont", {m_docId, id, elsewhere, false})),
+                 "Failed to install font");
+        QVERIFY(!QFileInfo::exists(serviceFolder));
+
+        writeFile(downloaded, refused);
         for (const QString &path : {downloaded, elsewhere})
             QCOMPARE(refusal(m_page->call("installFont", {m_docId, id, path, false})),
                      "Failed to install font");

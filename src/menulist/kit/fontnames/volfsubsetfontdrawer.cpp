@@ -14,6 +14,7 @@
 #include "menulist/kit/fontnames/textpixmaps.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QUrl>
 
 namespace {
@@ -85,7 +86,8 @@ VOlfSubsetFontDrawer *VOlfSubsetFontDrawer::instance()
 }
 
 VOlfSubsetFontDrawer::VOlfSubsetFontDrawer()
-    : m_store(VOlFontPath::getFontCachePath() + QStringLiteral("names"))
+    : m_subsetFaces(kMaxHeldSubsetBytes)
+    , m_store(VOlFontPath::getFontCachePath() + QStringLiteral("names"))
     , m_notifier(std::make_unique<FontNotifier>(&m_store))
 {
     if (const ComPtr<IVPlumeFontService> service = hostFontService())
@@ -168,8 +170,10 @@ QPixmap VOlfSubsetFontDrawer::drawFromSubset(const PlumeFont &font, const FontNa
     const QString keyText = font.name.contains(info.text) ? font.name : info.text;
     const SubsetRequestCapture piece{subsetFilePath(font.id, keyText), info, pixmapKey,
                                      rawFontKey(font, info), font.name};
-    if (const auto loaded = m_rawFonts.constFind(piece.rawFontKey); loaded != m_rawFonts.cend())
-        return drawAndKeep(piece, *loaded);
+    if (m_unusableSubsetPieces.contains(piece.rawFontKey))
+        return drawWithFont(uiFont(info.pixelSize), info.text, info.color, info.height);
+    if (m_subsetFaces.contains(piece.path))
+        return drawAndKeep(piece, subsetFace(piece.path, info.pixelSize));
 
     if (!QFile::exists(piece.path)) {
         waitForSubset(font, keyText, piece);
@@ -194,20 +198,29 @@ QPixmap VOlfSubsetFontDrawer::loadSubsetAndDraw(const SubsetRequestCapture &piec
     if (!isUsableSubset(subset, keyText)) {
         QFile::remove(piece.path);
         m_subsetFaces.remove(piece.path);
+        m_unusableSubsetPieces.insert(piece.rawFontKey);
     }
-    m_rawFonts.insert(piece.rawFontKey, subset);
     return drawAndKeep(piece, subset);
 }
 
 // Loading a file searches all installed fonts, while another size of a face loaded is made from it alone.
 QRawFont VOlfSubsetFontDrawer::subsetFace(const QString &path, int pixelSize)
 {
-    auto face = m_subsetFaces.find(path);
-    if (face == m_subsetFaces.end())
-        face = m_subsetFaces.insert(path, QRawFont(path, pixelSize));
-    QRawFont sized = *face;
+    QRawFont sized;
+    if (const QRawFont *held = m_subsetFaces.object(path)) {
+        sized = *held;
+    } else {
+        sized = QRawFont(path, pixelSize);
+        holdSubsetFace(path, sized);
+    }
     sized.setPixelSize(pixelSize);
     return sized;
+}
+
+void VOlfSubsetFontDrawer::holdSubsetFace(const QString &path, const QRawFont &face)
+{
+    const int bytes = int(qMin<qint64>(QFileInfo(path).size(), kMaxHeldSubsetBytes));
+    m_subsetFaces.insert(path, new QRawFont(face), qMax(bytes, kMinSubsetFaceBytes));
 }
 
 // The face that tells whether a file that has arrived is of use is the one drawn from.
@@ -221,7 +234,7 @@ bool VOlfSubsetFontDrawer::keepIfUsable(const QString &arrived, const QString &p
     // Another application of the suite may have been faster.
     if (arrived != path && !QFile::rename(arrived, path) && !QFile::exists(path))
         return false;
-    m_subsetFaces.insert(path, face);
+    holdSubsetFace(path, face);
     return true;
 }
 

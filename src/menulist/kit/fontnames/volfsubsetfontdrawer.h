@@ -2,6 +2,7 @@
 
 #include "menulist/kit/fontnames/namepicturestore.h"
 
+#include <QCache>
 #include <QColor>
 #include <QHash>
 #include <QObject>
@@ -46,6 +47,12 @@ public:
 
     static QString subsetFilePath(const QString &fontId, const QString &keyText);
 
+    // The subset faces held in memory count each file's size, and at least kMinSubsetFaceBytes for what
+    // a loaded face costs beside its file.
+    static constexpr int kMaxHeldSubsetBytes = 4 * 1024 * 1024;
+    static constexpr int kMinSubsetFaceBytes = 16 * 1024;
+    int heldSubsetFaces() const { return m_subsetFaces.count(); }
+
 signals:
     // A subset has arrived: ask again.
     void sigUpdated();
@@ -65,6 +72,7 @@ private:
     QPixmap loadSubsetAndDraw(const SubsetRequestCapture &piece, const QString &keyText);
     QPixmap drawAndKeep(const SubsetRequestCapture &piece, const QRawFont &subset);
     QRawFont subsetFace(const QString &path, int pixelSize);
+    void holdSubsetFace(const QString &path, const QRawFont &face);
     // Puts a file that has arrived at the path if it is of use, and removes it if not.
     bool keepIfUsable(const QString &arrived, const QString &path, const QString &text);
     void waitForSubset(const PlumeFont &font, const QString &keyText, const SubsetRequestCapture &piece);
@@ -75,9 +83,11 @@ private:
     void onServiceSubsetDownloaded(const SubsetRequestCapture &piece, const QString &keyText);
     void dropPlaceholders(const QString &path);
 
-    QHash<QString, QRawFont> m_rawFonts;
-    // Each subset file that was loaded, by its path.
-    QHash<QString, QRawFont> m_subsetFaces;
+    // The subset files loaded most recently, by their paths, within kMaxHeldSubsetBytes. A face let go is
+    // loaded again from its file, or its names are read from the pictures kept.
+    QCache<QString, QRawFont> m_subsetFaces;
+    // The pieces of names whose subset turned out to be of no use; they are drawn in the UI font.
+    QSet<QString> m_unusableSubsetPieces;
     QHash<QString, QPixmap> m_pixmaps;
     // For each subset file that was ever asked for, the keys of the placeholders that wait for it.
     QHash<QString, QSet<QString>> m_waiters;

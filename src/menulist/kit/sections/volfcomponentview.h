@@ -75,6 +75,9 @@ public:
     void clearFilterTags();
     // Shows the rows that the current tag accepts, or the no-match page when there are none.
     void applyCurrentTagFilter();
+    // Gathers what the display event says of the rows, which grows with them, so that the next showing
+    // finds it ready unless the rows change before.
+    void gatherShownRows() const;
 
     // Both take the widget over.
     void setTagBarRightWidget(QWidget *widget);

@@ -103,15 +103,20 @@ void VOlfComponentView::reportDisplay() const
     reportResourcesDisplay();
 }
 
+void VOlfComponentView::gatherShownRows() const
+{
+    if (m_rowPool)
+        m_shownRows.follow(*m_rowPool);
+    else
+        m_shownRows.follow(*m_galleryModel);
+}
+
 void VOlfComponentView::reportResourcesDisplay() const
 {
     const FontRowHandle *handle = isVisible() ? fontRowHandleOf(this) : nullptr;
     if (!handle || !(isFontSet() || isExpanded()))
         return;
-    if (m_rowPool)
-        m_shownRows.follow(*m_rowPool);
-    else
-        m_shownRows.follow(*m_galleryModel);
+    gatherShownRows();
     if (!m_shownRows.first)
         return;
 

@@ -96,6 +96,14 @@ void AllFonts::scheduleAllFontsRebuild()
     QMetaObject::invokeMethod(this, rebuildIfShown, Qt::QueuedConnection);
 }
 
+void AllFonts::prepareShowing()
+{
+    if (m_view.isVisible())
+        return;
+    bringAllFontsUpToDate();
+    m_section->gatherShownRows();
+}
+
 void AllFonts::bringAllFontsUpToDate()
 {
     Controller *controller = m_view.controller();

@@ -25,6 +25,9 @@ public:
     const FontSequence &fonts() const;
     // Makes the row of that font, if the list has it.
     void bindFont(const QString &name);
+    // What the next showing would do first and what grows with the fonts: they are read, sorted and put
+    // into the rows, and the names that the display event reports are gathered. Nothing while the list shows.
+    void prepareShowing();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -200,6 +200,12 @@ void View::setAllFontsDirty(bool dirty)
         m_allFonts->setDirty(dirty);
 }
 
+void View::prepareAllFonts()
+{
+    if (m_allFonts)
+        m_allFonts->prepareShowing();
+}
+
 void View::ensureBanner()
 {
     if (m_banner)

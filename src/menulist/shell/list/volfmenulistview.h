@@ -38,6 +38,8 @@ public:
 
     // The installed fonts are read anew at the next show.
     void setAllFontsDirty(bool dirty);
+    // Does ahead what the next showing of All Fonts would otherwise do first; see AllFontsSection.
+    void prepareAllFonts();
     // Scrolls to a rectangle that belongs to one of the list's widgets.
     void ensureRectVisible(QWidget *widget, const QRect &globalRect);
 
