@@ -363,21 +363,41 @@ bool FontFace::covers(const QString &text) const
     });
 }
 
-bool FontFace::draws(const QString &text) const
+// Whether each character of the text, or at least one of those that are no blanks, has a glyph with an
+// outline.
+bool FontFace::drawsWithOutlines(const QString &text, bool everyCharacter) const
 {
     const auto font = owned(hb_font_create(m_face.get()), hb_font_destroy);
     const auto pen = owned(createPen(), hb_draw_funcs_destroy);
-    const QVector<uint> characters = text.toUcs4();
-    return std::all_of(characters.begin(), characters.end(), [&](uint character) {
+    const auto drawn = [&](uint character) {
         hb_codepoint_t glyph = 0;
         if (!hb_font_get_nominal_glyph(font.get(), character, &glyph))
             return false;
-        if (QChar::isSpace(character))
-            return true;
         QPainterPath shape;
         hb_font_get_glyph_shape(font.get(), glyph, pen.get(), &shape);
         return !shape.isEmpty();
+    };
+    const QVector<uint> characters = text.toUcs4();
+    if (!everyCharacter)
+        return std::any_of(characters.begin(), characters.end(),
+                           [&](uint character) { return !QChar::isSpace(character) && drawn(character); });
+    return std::all_of(characters.begin(), characters.end(), [&](uint character) {
+        if (QChar::isSpace(character)) {
+            hb_codepoint_t glyph = 0;
+            return bool(hb_font_get_nominal_glyph(font.get(), character, &glyph));
+        }
+        return drawn(character);
     });
+}
+
+bool FontFace::draws(const QString &text) const
+{
+    return drawsWithOutlines(text, true);
+}
+
+bool FontFace::drawsAnyOf(const QString &text) const
+{
+    return drawsWithOutlines(text, false);
 }
 
 QString FontFace::letters(int count) const

@@ -49,6 +49,8 @@ public:
     bool covers(const QString &text) const;
     // Whether it covers the text with outlines: a face whose glyphs are bitmaps only has empty ones.
     bool draws(const QString &text) const;
+    // Whether it draws any of the text's characters but blanks with an outline.
+    bool drawsAnyOf(const QString &text) const;
     // Up to `count` letters of the script that the font has most letters of, in the order of their code
     // points; in a font without letters, its other signs of a script. Empty for a font of private symbols.
     QString letters(int count) const;
@@ -60,6 +62,7 @@ public:
     QPainterPath outline(const QString &text, qreal pixelSize) const;
 
 private:
+    bool drawsWithOutlines(const QString &text, bool everyCharacter) const;
     QByteArray m_bytes;
     std::unique_ptr<hb_face_t, void (*)(hb_face_t *)> m_face;
     mutable std::once_flag m_cutOnce;

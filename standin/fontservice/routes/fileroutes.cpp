@@ -207,7 +207,9 @@ Reply packedFontFile(const Font &font, const QByteArray &file)
 
 Reply subsetFile(const Font &font, const FontFace &face, const Request &request)
 {
-    const QByteArray subset = face.subset(request.query.value("text", font.name));
+    const QString text = request.query.value("text", font.name);
+    // A face of bitmaps alone maps characters to glyphs without outlines, from which nothing is drawn.
+    const QByteArray subset = face.drawsAnyOf(text) ? face.subset(text) : QByteArray();
     return subset.isEmpty() ? Reply::error(500, "the font cannot be cut") : Reply{subset, "font/ttf"};
 }
 

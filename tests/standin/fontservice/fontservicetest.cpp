@@ -538,6 +538,9 @@ private slots:
         service().rescan();
         const QJsonObject font = service().font(name);
         QCOMPARE(font["cloud_font_data"]["font_preview_url"].toString(), QString());
+        // Nor is a subset for a piece of the name, as a search asks for, which would draw nothing.
+        const QString subsets = QString("/files/subsets/%1.subset").arg(font["id"].toInt());
+        QCOMPARE(service().call("GET", subsets + "?text=Bitmap").status, 500);
 
         const QImage heading = headingOf(font);
         writeFile(path,
