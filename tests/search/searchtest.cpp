@@ -1,12 +1,16 @@
 #include "controller/controllerfixture.h"
 #include "webapi/fakepage.h"
 
+#include "foundation/host/vplumejsapi/volfontpath.h"
 #include "foundation/host/vshell/vpopupwidget.h"
 #include "foundation/settings.h"
 #include "foundation/storewrites.h"
+#include "foundation/theme.h"
+#include "menulist/kit/fontnames/namepicturestore.h"
 #include "menulist/kit/rows/volfgallerymodelitem.h"
 #include "search/classic/hotword.h"
 #include "search/classic/volfontsearchwebpageapi.h"
+#include "search/results/firstletternames.h"
 #include "search/results/searchrows.h"
 #include "search/results/volfontsearchnativewidget.h"
 #include "search/results/volfontsearchtask.h"
@@ -50,6 +54,52 @@ void clickLink(Model &model, int index)
     model.element(index)->setHoveredOnSubIcon(true);
     model.clickIndex(index);
 }
+
+// The pictures that the rows of a one-letter search draw their names from, as a row splits a name whose
+// letter matches where it stands.
+QVector<NamePictureStore::Key> keysOfFirstRows(const QString &letter)
+{
+    Model model(nullptr);
+    if (!searchToTheEnd(model, letter))
+        return {};
+    const FontNameDrawInfo look = VOlfGalleryModelItem::plainNameLook();
+    const QColor highlight = themePaletteColor("vd-color-text-public");
+    QVector<NamePictureStore::Key> keys;
+    for (const PlumeFont *font : model.listedFonts().mid(0, Model::kUnfoldedLocalRows)) {
+        if (!font->isInstalled)
+            continue;
+        const int start = font->name.indexOf(letter, 0, Qt::CaseInsensitive);
+        const QList<std::pair<QString, QColor>> pieces = {{font->name.left(start), look.color},
+                                                          {font->name.mid(start, 1), highlight},
+                                                          {font->name.mid(start + 1), look.color}};
+        for (const auto &[text, color] : pieces) {
+            if (!text.isEmpty())
+                keys.append({font->name, font->path, text, color, look.height, look.pixelSize});
+        }
+    }
+    return keys;
+}
+
+int keptCount(const QVector<NamePictureStore::Key> &keys)
+{
+    const NamePictureStore kept(VOlFontPath::getFontCachePath() + "names");
+    return int(std::count_if(keys.begin(), keys.end(), [&](const auto &key) { return kept.contains(key); }));
+}
+
+// A box that may take the focus, and something else in its window that may have it.
+struct FontBoxWindow
+{
+    FontBoxWindow()
+    {
+        other->move(0, 40);
+        window.show();
+        window.activateWindow();
+    }
+
+    QWidget window;
+    QLineEdit *edit = new QLineEdit(&window);
+    QLineEdit *other = new QLineEdit(&window);
+};
 
 class PaintSpy : public QObject
 {
@@ -299,6 +349,40 @@ private slots:
         requestHotWord(this, collect);
         QCOMPARE(words.size(), 2);
         QVERIFY(eventually([&] { return !readHotWordCache(channel).isEmpty(); }));
+    }
+
+    // Each name that the first letter shows would load its face as it is painted, a search of all installed
+    // fonts: they are drawn while the box has the focus and the window is idle, and kept for later processes.
+    void firstLettersNamesAreDrawnAheadWhileTheBoxHasTheFocus()
+    {
+        const QVector<NamePictureStore::Key> keys = keysOfFirstRows("q") + keysOfFirstRows("h");
+        QCOMPARE(keys.size(), 2 * 10 + 3 * 10);
+        QCOMPARE(keptCount(keys), 0);
+
+        FontBoxWindow box;
+        QVERIFY(QTest::qWaitForWindowActive(&box.window));
+        box.other->setFocus();
+        FirstLetterNames names(VOlfSubsetFontDrawer::instance(), box.edit, nullptr);
+        QSignalSpy done(&names, &FirstLetterNames::sigDone);
+        // Without the focus the box's letters wait.
+        QTest::qWait(3 * IdleTurns::kIdleMs);
+        QCOMPARE(names.drawnCount(), 0);
+
+        box.edit->setFocus();
+        QVERIFY(done.wait(kPatienceMs));
+        QVERIFY(names.isDone());
+        QCOMPARE(keptCount(keys), keys.size());
+        const int drawn = names.drawnCount();
+        QVERIFY(drawn >= keys.size());
+
+        // A later box, as in a later process, finds them kept.
+        box.other->setFocus();
+        FirstLetterNames later(VOlfSubsetFontDrawer::instance(), box.edit, nullptr);
+        QSignalSpy laterDone(&later, &FirstLetterNames::sigDone);
+        box.edit->setFocus();
+        QVERIFY(laterDone.wait(kPatienceMs));
+        QCOMPARE(later.drawnCount(), 0);
+        QCOMPARE(names.drawnCount(), drawn);
     }
 
     void pageObjectOutlivesItsSection()

@@ -16,12 +16,12 @@ namespace {
 constexpr int kRequestFailed = 1;
 constexpr int kUnreadableFonts = -1;
 
-ComPtr<IVPlumeFontQuery> queryForAllLocalMatches(IVPlumeFontService *service, const QString &keyword)
+ComPtr<IVPlumeFontQuery> queryForLocalMatches(IVPlumeFontService *service, const QString &keyword, int limit)
 {
     ComPtr<IVPlumeFontQuery> query;
     if (FAILED(service->createLocalQuery(keyword, query.put())) || !query)
         return {};
-    query->setLimit(std::numeric_limits<int>::max());
+    query->setLimit(limit);
     return query;
 }
 
@@ -60,9 +60,9 @@ HRESULT VOlFontSearchTask::searchLocal()
     if (!service)
         return E_FAIL;
     const QString alias = aliasFontName(m_keyword);
-    const auto byKeyword = queryForAllLocalMatches(service.get(), m_keyword);
-    const auto byAlias =
-        alias.isEmpty() ? ComPtr<IVPlumeFontQuery>() : queryForAllLocalMatches(service.get(), alias);
+    const auto byKeyword = queryForLocalMatches(service.get(), m_keyword, m_localLimit);
+    const auto byAlias = alias.isEmpty() ? ComPtr<IVPlumeFontQuery>()
+                                         : queryForLocalMatches(service.get(), alias, m_localLimit);
     if (!byKeyword || (!alias.isEmpty() && !byAlias))
         return E_FAIL;
 

@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+#include <limits>
+
 // The questions that one search asks of the host's font service. Every answer comes as a signal on the GUI
 // thread, never from inside the call that asked, and not at all once the task is deleted.
 class VOlFontSearchTask : public QObject
@@ -20,6 +22,8 @@ public:
     qint64 cloudTotal() const { return m_cloudTotal; }
     qint64 cloudFetched() const { return m_cloudFetched; }
 
+    // The local search's answers hold at most this many fonts each; all of them unless set.
+    void setLocalLimit(int limit) { m_localLimit = limit; }
     // No signal follows a call that fails.
     HRESULT searchLocal();
     HRESULT searchCloud();
@@ -47,4 +51,5 @@ private:
     qint64 m_cloudFetched = 0;
     QString m_keyword;
     QString m_position;
+    int m_localLimit = std::numeric_limits<int>::max();
 };

@@ -11,9 +11,8 @@ using Task = VOlFontSearchTask;
 
 namespace {
 
-constexpr int kUnfoldedLocalRows = 10;
 // Behind the title and the rows that always show.
-constexpr int kFoldIndex = 1 + kUnfoldedLocalRows;
+constexpr int kFoldIndex = 1 + Model::kUnfoldedLocalRows;
 
 QString titleText(const QString &name, qint64 number)
 {
@@ -22,7 +21,10 @@ QString titleText(const QString &name, qint64 number)
 
 } // namespace
 
-Model::VOlfSearchFontGalleryModel(QObject *parent) : VOlfGalleryModel(parent) {}
+Model::VOlfSearchFontGalleryModel(QObject *parent) : VOlfGalleryModel(parent)
+{
+    setDrawsNamesWithoutLoading(true);
+}
 
 Model::~VOlfSearchFontGalleryModel() = default;
 

@@ -22,6 +22,9 @@ class VOlfSearchFontGalleryModel : public VOlfGalleryModel
 {
     Q_OBJECT
 public:
+    // The installed matches that show before the local section is expanded.
+    static constexpr int kUnfoldedLocalRows = 10;
+
     explicit VOlfSearchFontGalleryModel(QObject *parent);
     ~VOlfSearchFontGalleryModel() override;
 

@@ -84,6 +84,7 @@ private slots:
     void cutSubsetIsFetchedAgain();
     void subsetFacesHeldAreBounded();
     void installedFontDrawsItselfUnlessUnreadable();
+    void faceNotLoadedYetIsDrawnInTheUiFontUntilItIs();
     void keptNameIsTheSamePicture_data();
     void keptNameIsTheSamePicture();
     void keptNameIsReadBeforeTheFaceUntilTheFontChanges();
@@ -103,6 +104,7 @@ void NameRendererTest::initMain()
 {
     TestProfile::current().addSystemFont("Own Face");
     TestProfile::current().addSystemFont("Tarsel UE");
+    TestProfile::current().addSystemFont("Later Face");
 
     QByteArray symbols = testfonts::renamed("Symbols", "Balker.ttf");
     const auto os2Table = qFromBigEndian<quint32>(symbols.constData() + symbols.indexOf("OS/2") + 8);
@@ -230,6 +232,34 @@ void NameRendererTest::installedFontDrawsItselfUnlessUnreadable()
     QVERIFY(drawn(localFont("Own Face"), "Text") != plain);
     QCOMPARE(drawn(localFont("Tarsel UE"), "Text"), plain);
     QCOMPARE(drawn(localFont("Symbols"), "Text"), plain);
+}
+
+// A list that changes with each letter typed is painted before its fonts' faces are loaded, each a search of
+// all installed fonts; the faces follow one font a turn.
+void NameRendererTest::faceNotLoadedYetIsDrawnInTheUiFontUntilItIs()
+{
+    const PlumeFont font = localFont("Later Face");
+    const auto withoutLoading = [&font](const QString &text) {
+        return Drawer::instance()
+            ->fontNamePixmapWithoutLoading(font, {text, Qt::black, kHeight, kPixelSize})
+            .toImage();
+    };
+    QSignalSpy updated(Drawer::instance(), &Drawer::sigUpdated);
+    for (const QString &piece : {"Lat", "er", "Lat"})
+        QCOMPARE(withoutLoading(piece), inFont(uiFont(kPixelSize), piece));
+    QVERIFY(!keptNames().contains(keptKey(font, "Lat")));
+
+    // The pieces of a name come with one face, in one turn.
+    QVERIFY(updated.wait(kPatienceMs));
+    QCoreApplication::processEvents();
+    QCOMPARE(updated.size(), 1);
+    const QImage own = withoutLoading("Lat");
+    QVERIFY(own != inFont(uiFont(kPixelSize), "Lat"));
+    QCOMPARE(own, drawn(font, "Lat"));
+    QVERIFY(keptNames().contains(keptKey(font, "er")));
+    // Once the face is loaded, any other text of it is drawn at once.
+    QCOMPARE(withoutLoading("Face"), drawn(font, "Face"));
+    QCOMPARE(updated.size(), 1);
 }
 
 void NameRendererTest::keptNameIsTheSamePicture_data()

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "foundation/fonts/fontsequence.h"
+#include "menulist/kit/fontnames/idleturns.h"
 #include "menulist/kit/fontnames/volfsubsetfontdrawer.h"
 
-#include <QElapsedTimer>
 #include <QPointer>
-#include <QTimer>
 
 class QWidget;
 
@@ -20,10 +19,8 @@ class FontNameWalker : public QObject
 {
     Q_OBJECT
 public:
-    // Each turn ends once it has drawn for this long.
-    static constexpr int kTurnMs = 4;
-    // The quiet after input, or after the widget shows, before the walk goes on.
-    static constexpr int kIdleMs = 150;
+    static constexpr int kTurnMs = IdleTurns::kTurnMs;
+    static constexpr int kIdleMs = IdleTurns::kIdleMs;
 
     // The drawer may go first.
     FontNameWalker(VOlfSubsetFontDrawer *drawer, QWidget *watched, QObject *parent);
@@ -32,7 +29,7 @@ public:
     void walk(const FontSequence &fonts, const FontNameDrawInfo &look);
     bool isDone() const { return m_next >= m_fonts.size(); }
     // A turn is due as soon as the event loop is free.
-    bool isDrawing() const { return m_timer.isActive() && m_timer.interval() == 0; }
+    bool isDrawing() const { return m_turns->isTurning(); }
     // The names that this walker drew, not those it found kept.
     int drawnCount() const { return m_drawn; }
 
@@ -40,23 +37,13 @@ signals:
     // After the turn that drew the last name.
     void sigDone();
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 private:
-    bool isActivity(const QEvent *event) const;
-    bool isInWatchedWindow(const QObject *object) const;
-    void waitForIdle();
-    void stop();
-    void drawTurn();
+    IdleTurns::Step drawNext();
 
     QPointer<VOlfSubsetFontDrawer> m_drawer;
-    QPointer<QWidget> m_watched;
+    IdleTurns *m_turns;
     FontSequence m_fonts;
     FontNameDrawInfo m_look;
     int m_next = 0;
     int m_drawn = 0;
-    QTimer m_timer;
-    bool m_seesInput = false;
-    bool m_hasTurned = false;
 };

@@ -161,14 +161,20 @@ void VOlfGalleryModelItem::setTypeIcon(TypeIcon typeIcon)
 
 void VOlfGalleryModelItem::matchPinyin(const QString &text)
 {
+    if (findMatch(text, m_font.name, &m_matchStart, &m_matchLength))
+        m_matchedName = m_font.name;
+}
+
+bool VOlfGalleryModelItem::findMatch(const QString &text, const QString &name, int *start, int *length)
+{
     ComPtr<IVPlumePinyinSearch> search;
     createPlumePinyinSearch(search.put());
     IVPlumePinyinSearch::Range range;
-    if (!search || !search->match(text, m_font.name, &range))
-        return;
-    m_matchStart = range.start;
-    m_matchLength = range.length;
-    m_matchedName = m_font.name;
+    if (!search || !search->match(text, name, &range))
+        return false;
+    *start = range.start;
+    *length = range.length;
+    return true;
 }
 
 QString VOlfGalleryModelItem::resourceUuid() const

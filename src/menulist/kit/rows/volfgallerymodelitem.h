@@ -11,6 +11,7 @@
 #include <functional>
 
 struct FontNameDrawInfo;
+struct FontNamePiece;
 
 class FontRowSearchPage;
 class FontRowSection;
@@ -59,6 +60,11 @@ public:
     void setIndent(int indent) { m_indent = indent; }
     // Colours the part of the name that the text matches, as it stands or as pinyin.
     void matchPinyin(const QString &text);
+    // Where the text matches the name, as matchPinyin() finds it; false without a match.
+    static bool findMatch(const QString &text, const QString &name, int *start, int *length);
+    // The runs of a name as a row draws them, each in its colour: with a match, the part before it, the
+    // match highlighted, and the part after it.
+    static QList<FontNamePiece> namePieces(const QString &name, int matchStart, int matchLength);
 
     // Both are made on first use.
     QString resourceUuid() const;

@@ -139,19 +139,26 @@ FontNameDrawInfo VOlfGalleryModelItem::plainNameLook()
     return {{}, themePaletteColor("vd-color-text-primary"), rowSize().height(), scaled(kNamePixelSize)};
 }
 
-void VOlfGalleryModelItem::drawName(QPainter *painter, const QRect &rect) const
+QList<FontNamePiece> VOlfGalleryModelItem::namePieces(const QString &name, int matchStart, int matchLength)
 {
     const QColor plain = plainNameLook().color;
-    QList<FontNamePiece> pieces{{m_font.name, plain}};
-    if (m_matchStart >= 0 && m_matchLength > 0) {
-        pieces = {{m_matchedName.left(m_matchStart), plain},
-                  {m_matchedName.mid(m_matchStart, m_matchLength), themePaletteColor("vd-color-text-public")},
-                  {m_matchedName.mid(m_matchStart + m_matchLength), plain}};
-    }
+    if (matchStart < 0 || matchLength <= 0)
+        return {{name, plain}};
+    return {{name.left(matchStart), plain},
+            {name.mid(matchStart, matchLength), themePaletteColor("vd-color-text-public")},
+            {name.mid(matchStart + matchLength), plain}};
+}
+
+void VOlfGalleryModelItem::drawName(QPainter *painter, const QRect &rect) const
+{
+    const bool matched = m_matchStart >= 0 && m_matchLength > 0;
+    const QList<FontNamePiece> pieces =
+        namePieces(matched ? m_matchedName : m_font.name, m_matchStart, m_matchLength);
     // A list's rows share the drawer that their model found; a row outside such a list looks it up.
     const auto *rows = qobject_cast<const VOlfGalleryModel *>(model());
     VOlfSubsetFontDrawer *drawer = rows ? rows->nameDrawer() : VOlfSubsetFontDrawer::instance();
-    paintFontName(painter, drawer, rect, m_font, pieces, kNamePixelSize, VRTLHelper::layoutDirection());
+    const FaceLoad load = rows && rows->drawsNamesWithoutLoading() ? FaceLoad::Later : FaceLoad::Now;
+    paintFontName(painter, drawer, rect, m_font, pieces, kNamePixelSize, VRTLHelper::layoutDirection(), load);
 }
 
 QRect VOlfGalleryModelItem::drawBadge(QPainter *painter, const QRect &area) const
