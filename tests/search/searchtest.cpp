@@ -18,6 +18,8 @@
 #include "search/results/volfsearchfontgallerymodel.h"
 #include "search/results/volfsearchfontgalleryview.h"
 
+#include <QDeadlineTimer>
+
 using Model = VOlfSearchFontGalleryModel;
 
 namespace {
@@ -368,6 +370,18 @@ private slots:
         QTest::qWait(3 * IdleTurns::kIdleMs);
         QCOMPARE(names.drawnCount(), 0);
 
+        box.edit->setFocus();
+        QDeadlineTimer patience(kPatienceMs);
+        while (names.drawnCount() == 0 && !patience.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        // A letter typed begins the search; the rest waits until the box has the focus again. A turn ends at
+        // the latest when it has to ask for the next letter's matches.
+        QTest::keyClick(box.edit, Qt::Key_X);
+        const int drawnBeforeTheLetter = names.drawnCount();
+        QTest::qWait(3 * IdleTurns::kIdleMs);
+        QCOMPARE(names.drawnCount(), drawnBeforeTheLetter);
+        QVERIFY(!names.isDone());
+        box.other->setFocus();
         box.edit->setFocus();
         QVERIFY(done.wait(kPatienceMs));
         QVERIFY(names.isDone());

@@ -29,6 +29,9 @@ FirstLetterNames::FirstLetterNames(VOlfSubsetFontDrawer *drawer, QLineEdit *edit
 {
     connect(m_turns, &IdleTurns::sigDone, this, &FirstLetterNames::sigDone);
     connect(qApp, &QApplication::focusChanged, this, &FirstLetterNames::onFocusChanged);
+    // Once a letter is typed the search has begun, and its results take the input in a window of their own.
+    if (edit)
+        connect(edit, &QLineEdit::textEdited, m_turns, &IdleTurns::stop);
     if (const VOlfMenuListController *controller = VOlfMenuListController::instance()) {
         connect(controller, &VOlfMenuListController::sigFontInstalled, this, &FirstLetterNames::startOver);
         connect(controller, &VOlfMenuListController::sigFontUnInstalled, this, &FirstLetterNames::startOver);

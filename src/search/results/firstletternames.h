@@ -15,9 +15,9 @@ class VOlFontSearchTask;
 // Draws ahead the names that the first letter typed into a font box shows among its installed matches, for
 // each letter and digit, into the pictures that the name drawer keeps on disk. Each of those names would
 // otherwise load its face as the results are painted, and each load is a search of all installed fonts. It
-// works while the box's edit has the focus and its window is idle, in the turns of IdleTurns, asking the
-// host for one letter's matches at a time; a name that is kept already costs a look at the disk. It starts
-// over when a font is installed or removed, or the look changes. GUI thread only.
+// works while the box's edit has the focus, until a letter is typed, and its window is idle, in the turns of
+// IdleTurns, asking the host for one letter's matches at a time; a name that is kept already costs a look at
+// the disk. It starts over when a font is installed or removed, or the look changes. GUI thread only.
 class FirstLetterNames : public QObject
 {
     Q_OBJECT
