@@ -8,6 +8,7 @@
 #include "foundation/theme.h"
 #include "menulist/kit/fontnames/namepicturestore.h"
 #include "menulist/kit/rows/volfgallerymodelitem.h"
+#include "menulist/shell/volfmenulistcontroller.h"
 #include "search/classic/hotword.h"
 #include "search/classic/volfontsearchwebpageapi.h"
 #include "search/results/firstletternames.h"
@@ -396,6 +397,16 @@ private slots:
         box.edit->setFocus();
         QVERIFY(laterDone.wait(kPatienceMs));
         QCOMPARE(later.drawnCount(), 0);
+        QCOMPARE(names.drawnCount(), drawn);
+
+        // An install changes what the letters find: the walk begins again when the box next has the focus.
+        emit VOlfMenuListController::instance()->sigFontInstalled(PlumeFont());
+        QVERIFY(!names.isDone());
+        QTest::qWait(3 * IdleTurns::kIdleMs);
+        QVERIFY(!names.isDone());
+        box.other->setFocus();
+        box.edit->setFocus();
+        QVERIFY(done.wait(kPatienceMs));
         QCOMPARE(names.drawnCount(), drawn);
     }
 

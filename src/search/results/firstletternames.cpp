@@ -60,15 +60,15 @@ void FirstLetterNames::onFocusChanged(QWidget *old, QWidget *now)
         m_turns->stop();
 }
 
-// The matches of every letter may have changed, and with them the names that show first.
+// The matches of every letter may have changed, and with them the names that show first. A font is installed
+// from a search's results too, so the walk begins again only when the box next has the focus.
 void FirstLetterNames::startOver()
 {
     m_letter = 0;
     m_question.reset();
     m_drawings.clear();
     m_nextDrawing = 0;
-    if (m_edit && m_edit->hasFocus())
-        m_turns->start();
+    m_turns->stop();
 }
 
 Step FirstLetterNames::drawNext()

@@ -17,7 +17,8 @@ class VOlFontSearchTask;
 // otherwise load its face as the results are painted, and each load is a search of all installed fonts. It
 // works while the box's edit has the focus, until a letter is typed, and its window is idle, in the turns of
 // IdleTurns, asking the host for one letter's matches at a time; a name that is kept already costs a look at
-// the disk. It starts over when a font is installed or removed, or the look changes. GUI thread only.
+// the disk. It starts over, the next time the box has the focus, when a font is installed or removed, or the
+// look changes. GUI thread only.
 class FirstLetterNames : public QObject
 {
     Q_OBJECT
