@@ -1,6 +1,7 @@
 #include "foundation/widgethelpers.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
@@ -9,6 +10,51 @@
 namespace {
 
 constexpr double kPopupShareOfScreen = 0.96;
+
+// Lives on the widget, so that it goes with it. Each child paints apart, so the paints are watched through
+// the application.
+class NextPaint : public QObject
+{
+public:
+    NextPaint(QWidget *widget, std::function<void()> action)
+        : QObject(widget)
+        , m_widget(widget)
+        , m_action(std::move(action))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (m_painted)
+            return false;
+        if (event->type() == QEvent::Paint && watched->isWidgetType()
+            && (watched == m_widget || m_widget->isAncestorOf(static_cast<QWidget *>(watched)))) {
+            m_painted = true;
+            qApp->removeEventFilter(this);
+            // The rest of the window paints in the same turn.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    const std::function<void()> action = std::move(m_action);
+                    deleteLater();
+                    if (m_widget->isVisible())
+                        action();
+                },
+                Qt::QueuedConnection);
+        } else if (event->type() == QEvent::Hide && watched == m_widget) {
+            qApp->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget *m_widget;
+    std::function<void()> m_action;
+    bool m_painted = false;
+};
 
 } // namespace
 
@@ -60,4 +106,10 @@ QRect scaledPixmapRect(const QPixmap &pixmap)
 QRect globalRectOf(const QWidget *widget)
 {
     return widget ? QRect(widget->mapToGlobal({0, 0}), widget->size()) : QRect();
+}
+
+void afterNextPaint(QWidget *widget, std::function<void()> action)
+{
+    if (widget && qApp)
+        new NextPaint(widget, std::move(action));
 }

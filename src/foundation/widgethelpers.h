@@ -8,6 +8,8 @@
 #include <QSize>
 #include <QWidget>
 
+#include <functional>
+
 // A length in design pixels as whole widget pixels.
 inline int scaled(qreal designPixels)
 {
@@ -42,3 +44,8 @@ QRect scaledPixmapRect(const QPixmap &pixmap);
 
 // Where the widget is on the screen; empty for null.
 QRect globalRectOf(const QWidget *widget);
+
+// Runs the action in the turn after the widget or one of its children is next painted, so that what the
+// action costs comes after the widget is on the screen. Nothing runs if the widget is hidden or deleted
+// before that.
+void afterNextPaint(QWidget *widget, std::function<void()> action);

@@ -28,6 +28,7 @@
 #include <QScreen>
 #include <QTranslator>
 #include <QtTest>
+#include <optional>
 
 class HelpersTest : public QObject
 {
@@ -56,6 +57,8 @@ private slots:
     void followsDocumentsToTheirWindows();
     void keepsValuesInTheSelectedShape();
     void popupsShrinkToTheScreen();
+    void actionAfterAPaintWaitsForIt_data();
+    void actionAfterAPaintWaitsForIt();
     void englishTextsAreWritten_data();
     void englishTextsAreWritten();
 };
@@ -347,6 +350,57 @@ void HelpersTest::popupsShrinkToTheScreen()
     QCOMPARE(popupSizeForScreen(nullptr, screen * 2), screen * 2);
     const int limit = qRound(screen.height() * 0.96);
     QCOMPARE(popupSizeForScreen(&widget, {400, 4 * limit}), QSize(100, limit));
+}
+
+void HelpersTest::actionAfterAPaintWaitsForIt_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::newRow("a child painted") << "painted";
+    QTest::newRow("hidden before it was painted") << "hidden";
+    QTest::newRow("deleted") << "deleted";
+}
+
+void HelpersTest::actionAfterAPaintWaitsForIt()
+{
+    QFETCH(QString, end);
+    auto *window = new QWidget;
+    window->resize(100, 60);
+    auto *child = new QWidget(window);
+    child->setGeometry(0, 0, 50, 30);
+    int runs = 0;
+    std::optional<int> runsAtPaint;
+    afterNextPaint(window, [&] { ++runs; });
+    QTest::qWait(0);
+    QCOMPARE(runs, 0);
+
+    struct PaintSpy : QObject
+    {
+        std::function<void()> seen;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                seen();
+            return false;
+        }
+    } spy;
+    spy.seen = [&] { runsAtPaint = runsAtPaint.value_or(runs); };
+    child->installEventFilter(&spy);
+    if (end == "painted") {
+        window->show();
+        QTRY_COMPARE(runs, 1);
+        QCOMPARE(runsAtPaint, 0);
+        child->update();
+    } else if (end == "hidden") {
+        window->show();
+        window->hide();
+        window->show();
+        QTRY_VERIFY(runsAtPaint);
+    } else {
+        delete std::exchange(window, nullptr);
+    }
+    QTest::qWait(20);
+    QCOMPARE(runs, end == "painted" ? 1 : 0);
+    delete window;
 }
 
 GLYPHORA_TEST_MAIN(HelpersTest, VxApplication)

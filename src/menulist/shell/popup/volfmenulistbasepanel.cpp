@@ -194,7 +194,8 @@ void Panel::showEvent(QShowEvent *event)
     storewrites::holdUntilPainted(this);
     qApp->installEventFilter(this);
     QMetaObject::invokeMethod(this, &Panel::onTryFocusTextEdit, Qt::QueuedConnection);
-    requestGuideBubble();
+    // The bubble, its question and its widgets, would hold up the list's first paint.
+    afterNextPaint(this, [this] { requestGuideBubble(); });
     onInfoCollectDisplay();
     m_closeMethod = ClickOutside;
     m_scrollCount = 0;
