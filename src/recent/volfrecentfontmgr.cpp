@@ -5,10 +5,12 @@
 #include "foundation/host/vrt/vrt.h"
 #include "foundation/remoteswitches.h"
 #include "foundation/settings.h"
+#include "foundation/storewrites.h"
 #include "menulist/data/volfpinfontmgr.h"
 
 #include <QDateTime>
 #include <QHash>
+#include <QPointer>
 
 #include <algorithm>
 
@@ -54,7 +56,7 @@ void VOlfRecentFontMgr::addRecentFont(const PlumeFont &font)
         m_pushFonts.items.append(entry);
     }
     emit sigFontsChanged();
-    saveLocalFonts();
+    saveLocalFontsSoon();
 }
 
 QList<PlumeFont> VOlfRecentFontMgr::mergeServerFonts() const
@@ -94,6 +96,19 @@ void VOlfRecentFontMgr::loadLocalFonts()
 void VOlfRecentFontMgr::saveLocalFonts() const
 {
     writeCacheJson(localListKey(), recentFontsToJson(m_localFonts));
+}
+
+void VOlfRecentFontMgr::saveLocalFontsSoon()
+{
+    if (std::exchange(m_saveWaiting, true))
+        return;
+    // The destructor saves as well.
+    storewrites::write([manager = QPointer<VOlfRecentFontMgr>(this)] {
+        if (!manager)
+            return;
+        manager->m_saveWaiting = false;
+        manager->saveLocalFonts();
+    });
 }
 
 bool VOlfRecentFontMgr::isPinned(const PlumeFont &font) const

@@ -55,6 +55,8 @@ private:
 
     void loadLocalFonts();
     void saveLocalFonts() const;
+    // As one of the shared stores' writes, which wait while a window that the use changed is painted.
+    void saveLocalFontsSoon();
     bool isPinned(const PlumeFont &font) const;
 
     void registerSyncReceiver();
@@ -80,4 +82,5 @@ private:
     RecentFontPushQueue m_pushFonts;
     bool m_switchFetched = false;
     bool m_syncEnabled = false;
+    bool m_saveWaiting = false;
 };

@@ -12,10 +12,13 @@
 #include "foundation/host/vshell/vgalleryabstractmodel.h"
 #include "foundation/host/vshell/vskin.h"
 #include "foundation/host/vshell/vxapplication.h"
+#include "foundation/host/vshell/vxmainwindow.h"
 #include "foundation/host/vshell/vxrecentfontmanager.h"
+#include "foundation/hostobjects.h"
 #include "foundation/perapplication.h"
 #include "foundation/remoteswitches.h"
 #include "foundation/settings.h"
+#include "foundation/storewrites.h"
 #include "foundation/theme.h"
 #include "foundation/widgethelpers.h"
 #include "menulist/data/ai/volfairecommendonlinefontmgr.h"
@@ -407,6 +410,8 @@ void Controller::onItemApply()
     const std::optional<PlumeFont> font = row ? installedFontOf(*row) : std::nullopt;
     if (!font)
         return;
+    // The records of the use wait until the window shows the text in its new font.
+    storewrites::holdUntilPainted(relatedMainWindow(row));
     VOlFontApplyParams params;
     params.applyAction = VOlFontApplyParams::ApplyToSelection;
     params.fontName = font->name;

@@ -355,6 +355,11 @@ VFontFamilyInfo *FontTable::familyInfo(int index)
 
 bool FontTable::install(const QString &name, const QString &path)
 {
+    return contains(name) || install(name, path, readFile(path));
+}
+
+bool FontTable::install(const QString &name, const QString &path, const QByteArray &font)
+{
     if (contains(name))
         return true;
     // The user is told only that it failed, so the cause is kept where it can be found.
@@ -364,7 +369,6 @@ bool FontTable::install(const QString &name, const QString &path)
         return false;
     };
     const QString regularPath = VOlFontPath::getOnlineFontPath(name);
-    const QByteArray font = readFile(path);
     if (regularPath.isEmpty())
         return refuse("the name cannot be a file's name");
 

@@ -44,6 +44,8 @@ public:
     // records it. True also when the name is usable already; false for a file that is no font, an unsafe
     // name, or a font that could not be placed or recorded, which leaves behind no file that it placed.
     bool install(const QString &name, const QString &path);
+    // The same with the file's bytes, read by the caller.
+    bool install(const QString &name, const QString &path, const QByteArray &font);
 
     // Unloads a private font, deletes its file and tells the add-on. False for any other font.
     bool remove(const QString &name);

@@ -5,6 +5,7 @@
 #include "foundation/host/vplumejsapi/volfontapplyhelper.h"
 #include "foundation/host/vplumejsapi/volfontpath.h"
 #include "host/nuo/fonttable.h"
+#include "host/vrt/files.h"
 #include "host/vrt/profile.h"
 #include "host/vrt/sharedini.h"
 
@@ -204,13 +205,16 @@ bool FontShelf::install(const QString &id, const QString &path)
         file.change([&](QSettings &installed) { installed.setValue(name, record); });
     };
     std::future<void> recordWritten = std::async(std::launch::async | std::launch::deferred, writeRecord);
+    // The install reads the whole file, megabytes, which it can do beside the records too.
+    std::future<QByteArray> fontRead =
+        std::async(std::launch::async | std::launch::deferred, [path] { return standin::readFile(path); });
     const bool hadHostRecord = m_hostRecords.getFontID(name) > 0;
     if (!hadHostRecord) {
         m_hostRecords.addOnlineFontDatas(name, toHostRecord(item));
         m_hostRecords.save();
     }
     recordWritten.wait();
-    if (FontTable::instance()->install(name, path)) {
+    if (FontTable::instance()->install(name, path, fontRead.get())) {
         // Open documents that lacked the font take it at once.
         emit FontTable::instance()->fontsAnnounced({name});
         return true;

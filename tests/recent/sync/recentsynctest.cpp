@@ -5,11 +5,14 @@
 #include "foundation/host/vrt/vcc.h"
 #include "foundation/host/vshell/vxapplication.h"
 #include "foundation/settings.h"
+#include "foundation/storewrites.h"
 #include "menulist/data/volfpinfontmgr.h"
 #include "recent/recentfixture.h"
 #include "recent/volfrecentfontmgr.h"
 #include "recent/volrecentfontrecords.h"
 #include "recent/volrecentfontsynclogicserver.h"
+
+#include <QWidget>
 
 #include <optional>
 
@@ -93,6 +96,7 @@ private slots:
     void classicClientIgnoresTheLastUsersList();
 
     void keepsTheLastFiveFontsButNoPinnedOne();
+    void aUseIsStoredOnceTheWindowIsPainted();
     void enablingSyncMergesTheAccountAndTellsOthers();
     void followsTheLogin();
     void uploadsTheQueueOnceADay();
@@ -246,6 +250,35 @@ void RecentSyncTest::keepsTheLastFiveFontsButNoPinnedOne()
     QStringList names = Manager().names();
     names.sort();
     QCOMPARE(names, (QStringList{"B", "C", "D", "DejaVu Sans"}));
+}
+
+void RecentSyncTest::aUseIsStoredOnceTheWindowIsPainted()
+{
+    const auto stored = [] {
+        QStringList names;
+        for (const QJsonValue item : readCacheJson("RecentFonts/orb").value("items").toArray())
+            names << item["name"].toString();
+        return names;
+    };
+    QObject controller;
+    auto *recent = new VOlfRecentFontMgr(&controller);
+    QWidget window;
+    window.resize(100, 60);
+    storewrites::holdUntilPainted(&window);
+    recent->addRecentFont(fontNamed("A", "1"));
+    recent->addRecentFont(fontNamed("B", "2"));
+    QCOMPARE(namesOf(recent->mergeServerFonts()), (QStringList{"B", "A"}));
+    QTest::qWait(0);
+    QVERIFY(stored().isEmpty());
+    window.show();
+    QTRY_COMPARE(stored(), (QStringList{"B", "A"}));
+
+    // A manager that goes first stores what waits as it goes.
+    storewrites::holdUntilPainted(&window);
+    recent->addRecentFont(fontNamed("C", "3"));
+    delete recent;
+    QCOMPARE(stored(), (QStringList{"C", "B", "A"}));
+    window.hide();
 }
 
 void RecentSyncTest::enablingSyncMergesTheAccountAndTellsOthers()

@@ -1,5 +1,6 @@
 #include "foundation/host/nuolite/vpluginmanager.h"
 #include "foundation/host/vplumeresnetwork/downloadinfo.h"
+#include "foundation/host/vrt/vsettings.h"
 #include "foundation/host/vshell/vgalleryabstractmodel.h"
 #include "foundation/host/vshell/vpopupwidget.h"
 #include "foundation/host/vshell/vscrollgalleryview.h"
@@ -13,6 +14,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QTest>
 
 using standin::FontTable;
@@ -84,6 +86,7 @@ private slots:
     void typedNameIsAppliedOnlyIfItIsAFont();
     void replacedPopupGetsRowsOnlyOnRequest();
     void pdfBoxDownloadsBeforeItApplies();
+    void recentFontsAreStoredAMomentAfterTheUse();
 
 private:
     VxGalleryFontComboBox *openBox(FontCommand::BoxForm form = FontCommand::BoxForm::ToolBar);
@@ -218,6 +221,36 @@ void FontBoxTest::pdfBoxDownloadsBeforeItApplies()
     }
     QCOMPARE(m_bridge->calls, QStringList({"download Cloud", "download Cloud"}));
     QCOMPARE(m_requests, QStringList("apply Cloud 0"));
+}
+
+// The use does not wait for the disk; whoever asks for the list sees it at once, and the profile has it a
+// moment later, or at the quit.
+void FontBoxTest::recentFontsAreStoredAMomentAfterTheUse()
+{
+    VxRecentFontManager *recent = VxRecentFontManager::instance();
+    const auto stored = [] { return vrt::VCommonSettings().value("fonts/recent").toStringList(); };
+    QSignalSpy added(recent, &VxRecentFontManager::recentFontAdd);
+    QSignalSpy removed(recent, &VxRecentFontManager::recentFontRemove);
+    recent->addRecentFont("Aaa");
+    recent->addRecentFont("Aac");
+    QCOMPARE(added.count(), 2);
+    QCOMPARE(recent->recentFontNames(), QStringList({"Aac", "Aaa"}));
+    QVERIFY(stored().isEmpty());
+    QTRY_COMPARE(stored(), QStringList({"Aac", "Aaa"}));
+
+    // One that goes again before it was stored is never stored; the one stored before it goes from the
+    // profile at once.
+    recent->addRecentFont("Aab");
+    recent->removeRecentFont("Aab");
+    recent->removeRecentFont("Aaa");
+    QCOMPARE(removed.count(), 2);
+    QCOMPARE(stored(), QStringList({"Aac"}));
+    QCOMPARE(recent->recentFontNames(), QStringList({"Aac"}));
+
+    // Last, as the quit cannot be undone.
+    recent->addRecentFont("Aab");
+    QMetaObject::invokeMethod(qApp, "aboutToQuit");
+    QCOMPARE(stored(), QStringList({"Aab", "Aac"}));
 }
 
 GLYPHORA_TEST_MAIN(FontBoxTest, QApplication)
