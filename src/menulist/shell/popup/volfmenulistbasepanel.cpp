@@ -194,8 +194,13 @@ void Panel::showEvent(QShowEvent *event)
     storewrites::holdUntilPainted(this);
     qApp->installEventFilter(this);
     QMetaObject::invokeMethod(this, &Panel::onTryFocusTextEdit, Qt::QueuedConnection);
-    // The bubble, its question and its widgets, would hold up the list's first paint.
-    afterNextPaint(this, [this] { requestGuideBubble(); });
+    m_painted = false;
+    afterNextPaint(this, [this] {
+        m_painted = true;
+        if (const std::function<void()> answer = std::exchange(m_guideBubbleAnswer, {}))
+            answer();
+    });
+    requestGuideBubble();
     onInfoCollectDisplay();
     m_closeMethod = ClickOutside;
     m_scrollCount = 0;
@@ -204,6 +209,7 @@ void Panel::showEvent(QShowEvent *event)
 void Panel::hideEvent(QHideEvent *event)
 {
     VLiteWidget::hideEvent(event);
+    m_guideBubbleAnswer = {};
     qApp->removeEventFilter(this);
     onInfoCollectHide(m_closeMethod);
 }
@@ -235,12 +241,25 @@ void Panel::requestGuideBubble()
     if (isSidePanelOpen())
         return;
     requestBubble(this, BubbleType::Guide, [this](const BubbleConfig &config) {
-        if (isSidePanelOpen())
-            return;
-        if (config.isShowBubble)
-            showGuideBubble(config);
-        VOlfConfigRequester::setBubbleShown(BubbleType::Guide);
+        // The font service answers before the list is first painted, which the bubble's widgets and window
+        // would hold up.
+        if (m_painted)
+            offerGuideBubble(config);
+        else
+            m_guideBubbleAnswer = [this, config] {
+                if (VOlfConfigRequester::canShowBubble(BubbleType::Guide))
+                    offerGuideBubble(config);
+            };
     });
+}
+
+void Panel::offerGuideBubble(const BubbleConfig &config)
+{
+    if (isSidePanelOpen())
+        return;
+    if (config.isShowBubble)
+        showGuideBubble(config);
+    VOlfConfigRequester::setBubbleShown(BubbleType::Guide);
 }
 
 void Panel::showGuideBubble(const BubbleConfig &config)

@@ -4,6 +4,8 @@
 #include "menulist/kit/rows/fontrowsurroundings.h"
 #include "menulist/kit/rows/volfgallerymodelitem.h"
 
+#include <functional>
+
 class QStackedLayout;
 class QTimer;
 class VLiteButton;
@@ -49,6 +51,7 @@ private:
     void onTypeIconChanged(TypeIcon type);
 
     void requestGuideBubble();
+    void offerGuideBubble(const BubbleConfig &config);
     void showGuideBubble(const BubbleConfig &config);
 
     void onInfoCollectDisplay();
@@ -66,4 +69,7 @@ private:
     qint64 m_displayTime = 0;
     CloseMethod m_closeMethod = ClickOutside;
     int m_scrollCount = 0;
+    // Since the last show. The guide bubble's answer, when it comes before that paint, waits for it.
+    bool m_painted = false;
+    std::function<void()> m_guideBubbleAnswer;
 };
