@@ -12,6 +12,11 @@ export const fetchCatalogue = (query = {}) =>
 /** A family name as CSS and fontconfig match it: in any letter case, without the blanks that CSS drops. */
 export const fontKey = name => name.trim().replace(/\s+/g, ' ').toLowerCase();
 
+/** Of the fonts, the one named exactly so, else the first that CSS would take for the name. */
+export function fontNamed(fonts, name) {
+    return fonts.find(font => font.name === name) ?? fonts.find(font => fontKey(font.name) === fontKey(name));
+}
+
 export const isVip = font => font.moban_type === 3;
 export const isBusiness = font => font.cloud_font_data.commercial_type === 1;
 

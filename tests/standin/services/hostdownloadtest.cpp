@@ -236,6 +236,41 @@ private slots:
         QVERIFY(FAILED(fonts->removeFontByName(VFT_GetSystemFontNames().first())));
     }
 
+    // Two catalogue fonts may differ in case alone: each is installed and drawn as itself, and a name in
+    // neither case finds one of them.
+    void twinsInCaseAreEachTheirOwnFont()
+    {
+        const QStringList twins{"Twinface", "TwinFace"};
+        const QStringList sources{"Swift.ttf", "Comfortaa-Regular.ttf"};
+        const auto fonts = hostFontService();
+        standin::FontTable *table = standin::FontTable::instance();
+        QStringList ids;
+        for (int i = 0; i < 2; ++i) {
+            ids << idOf(service().addFont(twins[i], {{"vip", false}}, sources[i]));
+            QVERIFY(!fonts->isFontInstalled(twins[i]));
+            ComPtr<IVPlumeFontDownload> task;
+            QCOMPARE(fonts->createFontDownload(ids[i], task.put()), S_OK);
+            QCOMPARE(fonts->installFont(ids[i], run(task).path), S_OK);
+            QVERIFY(fonts->isFontInstalled(twins[i]));
+        }
+        const auto uninstall = qScopeGuard([&] {
+            for (int i = 0; i < 2; ++i)
+                fonts->uninstallFont(ids[i], twins[i]);
+        });
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(table->containsExactly(twins[i]));
+            QCOMPARE(table->nameAt(table->indexOf(twins[i])), twins[i]);
+            const QByteArray own =
+                QRawFont(readFile(testfonts::catalogueFolder() + '/' + sources[i]), 12).fontTable("maxp");
+            QCOMPARE(QRawFont::fromFont(table->face(twins[i])).fontTable("maxp"), own);
+        }
+        QVERIFY(twins.contains(table->nameAt(table->indexOf("TWINFACE"))));
+
+        QCOMPARE(fonts->uninstallFont(ids[0], twins[0]), S_OK);
+        QVERIFY(!fonts->isFontInstalled(twins[0]));
+        QCOMPARE(table->nameAt(table->indexOf(twins[0])), twins[1]);
+    }
+
     // The system's fonts are found as local fonts, and a catalogue font that was installed after an earlier
     // search with what the catalogue says of it.
     void localSearchDescribesWhatItFinds()
