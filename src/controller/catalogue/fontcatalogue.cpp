@@ -220,7 +220,7 @@ void FontCatalogue::parseRecentCloudFontsReply(const QByteArray &bytes)
         if (!item.isObject())
             continue;
         auto font = parseRecentFontData(item.toObject());
-        if (!isHostOnlineFont(font->m_fontName))
+        if (!isHostFontNamed(font->m_fontName))
             m_userDownloadedFonts.append(font.release());
     }
     emit userDownloadedFontsBuilt();
