@@ -85,7 +85,7 @@ export async function missingView(keep) {
 
     async function show() {
         const [answer, documentName] = await Promise.all([call('getNoExitFontList'), call('getDocName')]);
-        const names = (answer?.result ?? '').split('|').filter(name => name && !states.isInstalled(name));
+        const names = (answer?.result ?? '').split('|').filter(name => name && !states.canUse(name));
         for (const name of names) {
             if (!cards.has(name))
                 cards.set(name, missingFontCard(name));

@@ -67,6 +67,7 @@ export class FontStates {
     /** The names of the machine's own fonts. */
     local = [];
     #installed = new Set();
+    #usable = new Set();
     #downloads = new Map();
     #listeners = new Set();
 
@@ -88,12 +89,19 @@ export class FontStates {
         const [downloaded, local] = await Promise.all([call('getFontList'), call('getLocalFontList')]);
         this.downloaded = JSON.parse(downloaded);
         this.local = local.split('|').filter(Boolean);
-        this.#installed = new Set([...this.local, ...this.downloaded.map(font => font.name)].map(fontKey));
+        this.#installed = new Set([...this.local, ...this.downloaded.map(font => font.name)]);
+        this.#usable = new Set([...this.#installed].map(fontKey));
         this.#listeners.forEach(listener => listener());
     }
 
+    /** Whether the font of exactly this name is installed: a twin whose name differs in case alone is another font. */
     isInstalled(name) {
-        return this.#installed.has(fontKey(name));
+        return this.#installed.has(name);
+    }
+
+    /** Whether a name, as a document gives it, finds an installed font. */
+    canUse(name) {
+        return this.#usable.has(fontKey(name));
     }
 
     /** {percent} while it runs, {failed, code} after a failure, else undefined. */
