@@ -1,5 +1,6 @@
 #include "controller/fontapply.h"
 
+#include "foundation/host/nuo/vft.h"
 #include "foundation/host/nuolite/jsonhelper.h"
 #include "foundation/host/nuolite/vdcinfoc.h"
 #include "foundation/host/nuolite/vxloggerlite.h"
@@ -81,4 +82,10 @@ int applyResourceWithoutResult(const QVariantMap &common, const QVariantMap &par
 bool isHostOnlineFont(const QString &name)
 {
     return VxOnlineFontController::indexOfFont(name) != -1;
+}
+
+bool isHostFontNamed(const QString &name)
+{
+    const int index = VxOnlineFontController::indexOfFont(name);
+    return index != -1 && VFT_GetFamily(index) == name;
 }

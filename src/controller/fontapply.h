@@ -41,3 +41,6 @@ int applyResourceWithoutResult(const QVariantMap &common, const QVariantMap &par
 
 // Whether the host can use the font now.
 bool isHostOnlineFont(const QString &name);
+// Whether the host has the font of exactly this name now, and not only another whose name differs from it
+// in case alone, as two catalogue fonts may.
+bool isHostFontNamed(const QString &name);

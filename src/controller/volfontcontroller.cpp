@@ -242,7 +242,7 @@ void VOlFontController::onRefreshLocalFontDataCache()
 
 bool VOlFontController::installFont(const QString &name, const QString &path, bool notifyFontListRefresh)
 {
-    if (isHostOnlineFont(name))
+    if (isHostFontNamed(name))
         return true;
     if (!FontInstalls::install(name, path, notifyFontListRefresh))
         return false;

@@ -30,7 +30,7 @@ void VOlRecommentFontRefreshLogic::copyFontsOf(const VOlRecommentFontRefreshLogi
 
 void VOlRecommentFontRefreshLogic::removeHostOnlineFonts()
 {
-    const auto isUsable = [](const auto &font) { return isHostOnlineFont(font->m_fontName); };
+    const auto isUsable = [](const auto &font) { return isHostFontNamed(font->m_fontName); };
     for (SharedRecommendFonts *fonts : {&m_fontsA, &m_fontsB})
         fonts->erase(std::remove_if(fonts->begin(), fonts->end(), isUsable), fonts->end());
 }

@@ -57,6 +57,21 @@ private slots:
         QVERIFY(controller().otherDocMissFonts(document).isEmpty());
     }
 
+    // Catalogue fonts may differ in case alone: each is offered for its own name.
+    void twinsInCaseAreOfferedEachForItsName()
+    {
+        const QStringList twins{"Twinface", "TwinFace", "twinface two"};
+        service().addFont("Twinface Two");
+        for (const QString &twin : twins.mid(0, 2))
+            service().addFont(twin);
+        VxMainWindow window;
+        Document *document = openDocument(window, twins);
+        controller().setDocMissFonts(document, twins);
+        QVERIFY(lookUp(document));
+        QCOMPARE(namesOf(controller().otherDocMissFonts(document)),
+                 (QStringList{"Twinface", "TwinFace", "Twinface Two"}));
+    }
+
     void documentRecordsOutliveThePoolThatShowsThem()
     {
         VxMainWindow window;

@@ -174,6 +174,19 @@ private slots:
         QCOMPARE(record.m_fontFamily + record.m_fontWeight, "FamilyThin");
     }
 
+    // A catalogue font whose name differs from an installed one's in case alone is another font.
+    void twinInCaseIsDownloadedAsItself()
+    {
+        const QJsonObject first = service().addFont("Classic Twin");
+        const QJsonObject second = service().addFont("Classic TWIN", {}, "Comfortaa-Regular.ttf");
+        QCOMPARE(download(orderFor(first)), 0);
+        QCOMPARE(download(orderFor(second)), 0);
+        for (const QString &name : {"Classic Twin", "Classic TWIN"}) {
+            QVERIFY(isHostFontNamed(name));
+            QCOMPARE(fontNameOfFile(privateFontFilePath(name)), name);
+        }
+    }
+
     void renamedFontIsAppliedAsInstalled()
     {
         const QJsonObject font = service().addFont("Named Before");

@@ -3,6 +3,7 @@
 #include "foundation/appkind.h"
 #include "foundation/extendresource.h"
 #include "foundation/files.h"
+#include "foundation/fonts/fontcache.h"
 #include "foundation/fonts/installedfonts.h"
 #include "foundation/fonts/volfontvftwrapper.h"
 #include "foundation/host/documents/ivshape.h"
@@ -42,6 +43,8 @@ private slots:
     void resourcesComeAndGo();
     void uniqueIdsDifferWithinAMillisecond();
     void hashesOnlySmallFiles();
+    void tellsAFontFileCutShort_data();
+    void tellsAFontFileCutShort();
     void deviceIdDecidesTheTestGroup();
     void readsTheStores();
     void loginAdRests_data();
@@ -117,6 +120,27 @@ void HelpersTest::hashesOnlySmallFiles()
     QCOMPARE(digest, "5f363e0e58a95f06cbe9bbc662c5dfb6");
     QFile::resize(path, 5242881);
     QVERIFY(!fileMd5Hex(path, digest));
+}
+
+void HelpersTest::tellsAFontFileCutShort_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("isCut");
+    // The name table, which the renamed font has last, ends the file.
+    const QByteArray font = testfonts::renamed("Cut Face");
+    QTest::newRow("whole") << font << false;
+    QTest::newRow("a few bytes short inside the last table") << font.chopped(3) << true;
+    QTest::newRow("inside the table directory") << font.left(20) << true;
+    QTest::newRow("no font") << QByteArray("<html></html>") << false;
+}
+
+void HelpersTest::tellsAFontFileCutShort()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, isCut);
+    const QString path = TestProfile::current().path("cut.subset");
+    writeFile(path, file);
+    QCOMPARE(isCutFontFile(path), isCut);
 }
 
 void HelpersTest::deviceIdDecidesTheTestGroup()

@@ -46,14 +46,13 @@ int maxShowUserDownloadedNum()
     return configured < 0 ? kDefault : configured;
 }
 
-// For each name in turn, the first record that bears it.
+// For each name in turn, the record that bears it.
 RecommendFontList recordsNamed(const RecommendFontList &records, const QStringList &names)
 {
     RecommendFontList matches;
     for (const QString &name : names) {
-        const auto match = std::find_if(records.begin(), records.end(), [&name](const auto *font) {
-            return isSameFamily(font->m_fontName, name);
-        });
+        const auto match = findFamily(records.begin(), records.end(), name,
+                                      [](const VOlFontRecommendFont *font) { return font->m_fontName; });
         if (match != records.end())
             matches.append(*match);
     }
@@ -221,7 +220,7 @@ void FontCatalogue::parseRecentCloudFontsReply(const QByteArray &bytes)
         if (!item.isObject())
             continue;
         auto font = parseRecentFontData(item.toObject());
-        if (!isHostOnlineFont(font->m_fontName))
+        if (!isHostFontNamed(font->m_fontName))
             m_userDownloadedFonts.append(font.release());
     }
     emit userDownloadedFontsBuilt();

@@ -50,7 +50,7 @@ void VOlFontDownloader::start(const VOlFontDownloadInfo &order)
     m_state = Downloading;
     takeOrder(order);
 
-    if (isHostOnlineFont(m_fontName) || takeNameOfInstalledId())
+    if (isHostFontNamed(m_fontName) || takeNameOfInstalledId())
         QTimer::singleShot(0, this, &VOlFontDownloader::finishAsPresent);
     else if (!isSafeFontName(m_fontName))
         QTimer::singleShot(0, this, &VOlFontDownloader::refuseName);
@@ -90,7 +90,7 @@ bool VOlFontDownloader::takeNameOfInstalledId()
     const VOlFontController *controller = VOlFontController::instance();
     const VOlFontFontData installed = controller ? controller->getFontDataById(m_fontID) : VOlFontFontData();
     if (installed.m_fontID != m_fontID || installed.m_fontName.isEmpty()
-        || !isHostOnlineFont(installed.m_fontName))
+        || !isHostFontNamed(installed.m_fontName))
         return false;
     m_fontName = m_order.fontName = installed.m_fontName;
     return true;

@@ -129,7 +129,7 @@ bool VOlFontDownloaderMgr::startDownload(const VOlFontDownloadInfo &order)
     started->start(order);
     emit started->downloadStarted();
     // The downloader knows the name under which an installed font of this id is found.
-    if (!isHostOnlineFont(started->fontName()))
+    if (!isHostFontNamed(started->fontName()))
         emit aboutDownload(order.fontName, order.fontId);
     return true;
 }

@@ -226,7 +226,7 @@ QList<CloudFontList::Row *> CloudFontList::createOwnedRows(const QSet<QString> &
     VOlFontController *controller = VOlFontController::instance();
     QList<Row *> rows;
     for (const VOlFontRecommendFont *font : controller->userDownloadedFonts()) {
-        if (!font || listedNames.contains(font->m_fontName) || isHostOnlineFont(font->m_fontName))
+        if (!font || listedNames.contains(font->m_fontName) || isHostFontNamed(font->m_fontName))
             continue;
         rows.append(controller->createGalleryFontItem(font->m_fontName, *font, false, false, false,
                                                       m_section.galleryModel()));

@@ -223,7 +223,7 @@ bool RecommendRows::isOnOffer(const VOlFontRecommendFont &font, const Exclusions
     const bool shown = std::any_of(m_rows.begin(), m_rows.end(), [&font](const Item *row) {
         return row && row->fontId() == font.m_fontID;
     });
-    return !shown && font.m_fontName != exclusions.name && !isHostOnlineFont(font.m_fontName)
+    return !shown && font.m_fontName != exclusions.name && !isHostFontNamed(font.m_fontName)
            && !findFontDataById(exclusions.taken, font.m_fontID)
            && !fontIdByName(VOlFontController::instance()->userDownloadedFonts(), font.m_fontName);
 }

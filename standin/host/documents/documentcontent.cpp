@@ -273,6 +273,8 @@ void DocumentContent::refreshFonts(const QStringList &families)
 void DocumentContent::restyle()
 {
     m_fontTable.substituteVanishedFonts();
+    // Each missing font is shown as its first text draws it.
+    m_fontTable.forgetShownFaces();
     for (TextArea *area : qAsConst(m_areas))
         area->restyle();
     update();

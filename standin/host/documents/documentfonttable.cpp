@@ -77,11 +77,49 @@ QString DocumentFontTable::drawnFamily(const QString &family)
 int DocumentFontTable::resolve(const QString &family)
 {
     const int index = append(family);
-    if (isInstalled(family))
+    const QString name = storedName(family);
+    m_shown.remove(name);
+    m_shownAs.remove(name);
+    if (isInstalled(family)) {
         setSubstitute(index, index);
-    else
-        setSubstitute(index, append(looksEastAsian(family) ? defaultEastAsianFamily() : defaultFamily()));
+        return index;
+    }
+    const QString fallback = looksEastAsian(family) ? defaultEastAsianFamily() : defaultFamily();
+    m_fallbacks.insert(name, fallback);
+    setSubstitute(index, append(fallback));
     return index;
+}
+
+QString DocumentFontTable::fallbackFamily(const QString &family)
+{
+    const QString name = storedName(family);
+    const QString substitute = drawnFamily(family);
+    const auto shownAs = m_shownAs.constFind(name);
+    return shownAs != m_shownAs.constEnd() && *shownAs == substitute ? m_fallbacks.value(name, substitute)
+                                                                     : substitute;
+}
+
+void DocumentFontTable::showWith(const QString &family, const QString &drawn)
+{
+    const int index = indexOf(family);
+    const QString name = storedName(family);
+    if (!m_entries[index].substituted || m_shown.contains(name))
+        return;
+    m_shown.insert(name);
+    // A substitute that the add-on has set, to picture the pages with another font, stays.
+    const QString substitute = drawnFamily(family);
+    if (substitute != m_fallbacks.value(name) && substitute != m_shownAs.value(name))
+        return;
+    // A generic name such as "monospace" is drawn with the face that the system chooses for it. A private
+    // font keeps the name under which it was installed.
+    standin::FontTable *installed = standin::FontTable::instance();
+    const QString face = drawn.simplified();
+    const QString shown = installed->isPrivate(face) ? drawn : QFontInfo(installed->face(face)).family();
+    const int shownIndex = append(shown);
+    if (shownIndex == index)
+        return;
+    m_shownAs.insert(name, shown);
+    m_entries[index].substituteIndex = shownIndex;
 }
 
 void DocumentFontTable::substituteVanishedFonts()

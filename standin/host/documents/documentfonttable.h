@@ -3,6 +3,7 @@
 #include "foundation/host/documents/ivfonttable.h"
 
 #include <QHash>
+#include <QSet>
 #include <QStringList>
 
 #include <deque>
@@ -25,6 +26,12 @@ public:
 
     // Checks the font anew against the installed ones.
     int resolve(const QString &family);
+    // What draws a missing font where the text names no other that is installed.
+    QString fallbackFamily(const QString &family);
+    // Makes the face that draws a missing font, a family or a generic name such as "monospace", its
+    // substitute, as its text shows it first: the first since the last call of forgetShownFaces().
+    void showWith(const QString &family, const QString &drawn);
+    void forgetShownFaces() { m_shown.clear(); }
     // Gives a substitute to the fonts that pass for available and are not.
     void substituteVanishedFonts();
     // Forgets the missing fonts that no text uses any more; indexes may change.
@@ -45,4 +52,9 @@ private:
     // A deque, so that appending leaves the live entries where they are.
     std::deque<FontTableEntry> m_entries;
     QHash<QString, int> m_indexes;
+    // By stored name: what draws a missing font's text that names no other font, the face that its first
+    // text is drawn with, and the fonts whose first text has been seen since forgetShownFaces().
+    QHash<QString, QString> m_fallbacks;
+    QHash<QString, QString> m_shownAs;
+    QSet<QString> m_shown;
 };

@@ -155,7 +155,7 @@ QString TextArea::fallbackOf(const QTextCharFormat &format, DocumentFontTable &t
     const QStringList families = format.fontFamilies().toStringList();
     const auto installed = std::find_if(families.begin() + qMin(1, families.size()), families.end(),
                                         [&table](const QString &family) { return table.canUseFont(family); });
-    return installed != families.end() ? *installed : table.drawnFamily(familyOf(format));
+    return installed != families.end() ? *installed : table.fallbackFamily(familyOf(format));
 }
 
 QVector<TextArea::Run> TextArea::runs() const
@@ -236,8 +236,10 @@ QVector<QTextLayout::FormatRange> TextArea::overlayOf(const QTextBlock &block) c
     forEachFragment(block, [&](const QTextFragment &fragment) {
         const QString family = familyOf(fragment.charFormat());
         const bool isSubstituted = table.isSubstituted(family);
-        QTextCharFormat format =
-            drawnFormat(isSubstituted ? fallbackOf(fragment.charFormat(), table) : family);
+        const QString drawn = isSubstituted ? fallbackOf(fragment.charFormat(), table) : family;
+        if (isSubstituted)
+            table.showWith(family, drawn);
+        QTextCharFormat format = drawnFormat(drawn);
         if (!isSubstituted && !format.hasProperty(QTextFormat::FontStyleName))
             return;
         if (isSubstituted && m_content->missFontTint().isValid())

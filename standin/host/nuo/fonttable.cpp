@@ -1,5 +1,6 @@
 #include "host/nuo/fonttable.h"
 
+#include "fontservice/renamedfont.h"
 #include "foundation/host/nuo/vft.h"
 #include "foundation/host/nuolite/vpluginmanager.h"
 #include "foundation/host/nuolite/vxloggerlite.h"
@@ -29,6 +30,18 @@ namespace {
 QString keyOf(const QString &name)
 {
     return name.toCaseFolded();
+}
+
+// Qt takes family names in any case, and would give two twins one family: the one that comes second is
+// loaded under a name of its own, which no document uses.
+QString twinFamilyOf(const QString &name)
+{
+    return name + " #" + QCryptographicHash::hash(name.toUtf8(), QCryptographicHash::Md5).toHex().left(8);
+}
+
+bool isCollection(const QByteArray &font)
+{
+    return font.startsWith("ttcf");
 }
 
 // As the font box sorts its fonts.
@@ -132,13 +145,21 @@ struct FontTable::Private
         int qtFontId = -1;
         QString fileName;
         QByteArray nameTableDigest;
+        // The family under which Qt has a twin of another font; empty for any other.
+        QString twinFamily;
         // What draws it, found when first asked for.
         std::optional<QFont> face;
     };
 
+    int indexOf(const QString &name) const
+    {
+        const int exact = indexes.value(name, -1);
+        return exact >= 0 ? exact : foldedIndexes.value(keyOf(name), -1);
+    }
+
     Entry *find(const QString &name)
     {
-        const int index = indexes.value(keyOf(name), -1);
+        const int index = indexOf(name);
         return index < 0 ? nullptr : entries[index].get();
     }
 
@@ -155,10 +176,17 @@ struct FontTable::Private
         return entry;
     }
 
+    // A name without its exact font finds the first of its twins.
     void reindexFrom(int index)
     {
         for (int i = index; i < int(entries.size()); ++i)
-            indexes.insert(keyOf(entries[i]->info.faceName), i);
+            indexes.insert(entries[i]->info.faceName, i);
+        for (int i = int(entries.size()) - 1; i >= index; --i) {
+            const QString key = keyOf(entries[i]->info.faceName);
+            const auto first = foldedIndexes.find(key);
+            if (first == foldedIndexes.end() || *first >= index)
+                foldedIndexes.insert(key, i);
+        }
     }
 
     void readSystemFonts()
@@ -182,6 +210,12 @@ struct FontTable::Private
     // drawn with the family and style that Qt has for its file.
     QFont faceOf(const Entry &entry) const
     {
+        if (!entry.twinFamily.isEmpty()) {
+            QFont twin(entry.twinFamily);
+            // A style makes the documents draw it by this family rather than by the name that they use.
+            twin.setStyleName("Regular");
+            return twin;
+        }
         const QFont byName(entry.info.faceName);
         if (drawsFace(byName, entry.nameTableDigest))
             return byName;
@@ -207,10 +241,13 @@ struct FontTable::Private
     bool load(const QString &name, const QByteArray &font, const QString &fileName)
     {
         const QString ownName = familyNameOf(font);
-        const int id = ownName.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(font);
+        const bool isTwin = foldedIndexes.contains(keyOf(name)) && !isCollection(font);
+        const QString twinFamily = isTwin ? twinFamilyOf(name) : QString();
+        const QByteArray loaded = isTwin ? fontservice::renamedFont(font, twinFamily) : font;
+        const int id = ownName.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(loaded);
         if (id < 0)
             return false;
-        if (keyOf(ownName) != keyOf(name))
+        if (!isTwin && keyOf(ownName) != keyOf(name))
             QFont::insertSubstitution(name, ownName);
         // Qt remembers which font stood in for a name that it lacked, and would go on drawing with that one.
         QFont::cleanup();
@@ -219,7 +256,9 @@ struct FontTable::Private
         entry.info.isPrivate = true;
         entry.qtFontId = id;
         entry.fileName = fileName;
-        entry.nameTableDigest = nameTableDigestOf(font, name);
+        entry.nameTableDigest =
+            isTwin ? nameTableDigestOf(loaded, twinFamily) : nameTableDigestOf(font, name);
+        entry.twinFamily = twinFamily;
         privateNames << name;
         forgetFaces();
         return true;
@@ -227,7 +266,9 @@ struct FontTable::Private
 
     void unload(const QString &name)
     {
-        const int index = indexes.take(keyOf(name));
+        const int index = indexes.take(name);
+        if (foldedIndexes.value(keyOf(name)) == index)
+            foldedIndexes.remove(keyOf(name));
         QFont::removeSubstitutions(name);
         QFontDatabase::removeApplicationFont(entries[index]->qtFontId);
         privateNames.removeOne(entries[index]->info.faceName);
@@ -251,7 +292,9 @@ struct FontTable::Private
 
     // Each entry keeps its place in memory, so that the records handed out stay valid.
     std::vector<std::unique_ptr<Entry>> entries;
+    // By exact name, and by folded name the first of the twins.
     QHash<QString, int> indexes;
+    QHash<QString, int> foldedIndexes;
     QStringList systemNames;
     QStringList privateNames;
     QFileSystemWatcher registryWatcher;
@@ -306,7 +349,7 @@ int FontTable::count() const
 
 int FontTable::indexOf(const QString &name) const
 {
-    return d->indexes.value(keyOf(name), -1);
+    return d->indexOf(name);
 }
 
 QString FontTable::nameAt(int index) const
@@ -317,6 +360,11 @@ QString FontTable::nameAt(int index) const
 bool FontTable::contains(const QString &name) const
 {
     return indexOf(name) >= 0;
+}
+
+bool FontTable::containsExactly(const QString &name) const
+{
+    return d->indexes.contains(name);
 }
 
 bool FontTable::isPrivate(const QString &name) const
@@ -355,12 +403,12 @@ VFontFamilyInfo *FontTable::familyInfo(int index)
 
 bool FontTable::install(const QString &name, const QString &path)
 {
-    return contains(name) || install(name, path, readFile(path));
+    return containsExactly(name) || install(name, path, readFile(path));
 }
 
 bool FontTable::install(const QString &name, const QString &path, const QByteArray &font)
 {
-    if (contains(name))
+    if (containsExactly(name))
         return true;
     // The user is told only that it failed, so the cause is kept where it can be found.
     const auto refuse = [&](const QString &cause) {
@@ -421,7 +469,7 @@ void FontTable::syncPrivateFonts()
             forget(name);
     }
     for (const QString &name : registry.childKeys()) {
-        if (contains(name))
+        if (containsExactly(name))
             continue;
         const Record record = recordOf(registry, name);
         const QByteArray font = readFile(locate(name, record.fileName));

@@ -11,8 +11,9 @@ struct VFontFamilyInfo;
 namespace standin {
 
 // The fonts that the host can use now: the system's, and the private ones of the profile, which are loaded
-// into Qt when the table is first used. face(name) draws every one of them. Names are matched without
-// regard to case. GUI thread only.
+// into Qt when the table is first used. face(name) draws every one of them. A name finds the font of exactly
+// that name, and else one whose name differs from it in case alone: two fonts may be such twins, and each
+// keeps its own name and face. GUI thread only.
 class FontTable : public QObject
 {
     Q_OBJECT
@@ -31,6 +32,8 @@ public:
     int indexOf(const QString &name) const;
     QString nameAt(int index) const;
     bool contains(const QString &name) const;
+    // Whether a font of exactly this name is in the table, not a twin of it.
+    bool containsExactly(const QString &name) const;
     bool isPrivate(const QString &name) const;
     QString privateFontFile(const QString &name) const;
     // What the host tells of the font at that index; null for none. Valid while the font is in the table.
@@ -41,8 +44,9 @@ public:
     QFont face(const QString &name);
 
     // Makes a font file usable under a name, copying it into the private folder unless it lies there, and
-    // records it. True also when the name is usable already; false for a file that is no font, an unsafe
-    // name, or a font that could not be placed or recorded, which leaves behind no file that it placed.
+    // records it. True also when a font of exactly that name is there already; false for a file that is no
+    // font, an unsafe name, or a font that could not be placed or recorded, which leaves behind no file that
+    // it placed.
     bool install(const QString &name, const QString &path);
     // The same with the file's bytes, read by the caller.
     bool install(const QString &name, const QString &path, const QByteArray &font);

@@ -1,7 +1,7 @@
 // The fonts that the active document lacks, and the ways to put each right.
 
 import {button, el, emptyState, fill, fillUnlessSame} from '../shared/dom.js';
-import {fetchCatalogue, fontKey} from '../shared/fonts.js';
+import {fetchCatalogue, fontKey, fontNamed} from '../shared/fonts.js';
 import {call, on} from '../shared/page.js';
 import {t} from '../shared/texts.js';
 import {showDownload, states} from './fontcard.js';
@@ -37,7 +37,7 @@ function missingFontCard(name) {
         const options = names => names.map(value => el('option', {value}, value));
         const installed = [...states.downloaded.map(font => font.name), ...states.local];
         online = (catalogue ?? []).filter(font => !states.isInstalled(font.name));
-        const offered = online.find(font => fontKey(font.name) === fontKey(name));
+        const offered = fontNamed(online, name);
         const onlineNames = online.map(font => font.name);
         const chosen = choice.value;
         fillUnlessSame(choice, JSON.stringify([installed, onlineNames]), () => [
@@ -85,7 +85,7 @@ export async function missingView(keep) {
 
     async function show() {
         const [answer, documentName] = await Promise.all([call('getNoExitFontList'), call('getDocName')]);
-        const names = (answer?.result ?? '').split('|').filter(name => name && !states.isInstalled(name));
+        const names = (answer?.result ?? '').split('|').filter(name => name && !states.canUse(name));
         for (const name of names) {
             if (!cards.has(name))
                 cards.set(name, missingFontCard(name));

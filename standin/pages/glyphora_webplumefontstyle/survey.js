@@ -1,6 +1,6 @@
 // What is known of the active document's fonts, kept up to date.
 
-import {fetchCatalogue, fontKey} from '../shared/fonts.js';
+import {fetchCatalogue, fontKey, fontNamed} from '../shared/fonts.js';
 import {on} from '../shared/page.js';
 import {ask} from './natives.js';
 
@@ -13,7 +13,7 @@ import {ask} from './natives.js';
  * What the document says is told at once; the offers follow in a second survey when the catalogue has come.
  */
 export function followDocument(listener) {
-    // By font key; null when the last try failed.
+    // The fonts by font key, twins whose names differ only in case under one; null when the last try failed.
     let catalogue;
     let catalogueLoad;
     // A failed catalogue is asked for again after the next change or the user's retry, never after its own failure.
@@ -34,7 +34,7 @@ export function followDocument(listener) {
             ['getUsingFonts', 'getLocalFontList', 'getMissFontPageIndexsList'].map(name => ask(name)));
         if (!catalogue && !catalogueLoad && mayLoadCatalogue)
             loadCatalogue();
-        const offerOf = name => catalogue?.get(fontKey(name));
+        const offerOf = name => fontNamed(catalogue?.get(fontKey(name)) ?? [], name);
         const local = new Set(localFontList.map(fontKey));
         const downloaded = [...new Set(usingFonts
             .filter(name => !missFonts.includes(name) && !local.has(fontKey(name)) && offerOf(name))
@@ -63,9 +63,16 @@ export function followDocument(listener) {
 
     const check = () => queue = queue.then(surveyIfChanged).catch(() => surveyed = undefined);
 
+    function byKey(fonts) {
+        const twins = new Map();
+        for (const font of fonts)
+            twins.set(fontKey(font.name), [...twins.get(fontKey(font.name)) ?? [], font]);
+        return twins;
+    }
+
     function loadCatalogue() {
         mayLoadCatalogue = false;
-        catalogueLoad = fetchCatalogue().then(fonts => new Map(fonts.map(font => [fontKey(font.name), font])), () => null)
+        catalogueLoad = fetchCatalogue().then(byKey, () => null)
             .then(loaded => {
                 catalogue = loaded;
                 catalogueLoad = undefined;

@@ -12,6 +12,11 @@ export const fetchCatalogue = (query = {}) =>
 /** A family name as CSS and fontconfig match it: in any letter case, without the blanks that CSS drops. */
 export const fontKey = name => name.trim().replace(/\s+/g, ' ').toLowerCase();
 
+/** Of the fonts, the one named exactly so, else the first that CSS would take for the name. */
+export function fontNamed(fonts, name) {
+    return fonts.find(font => font.name === name) ?? fonts.find(font => fontKey(font.name) === fontKey(name));
+}
+
 export const isVip = font => font.moban_type === 3;
 export const isBusiness = font => font.cloud_font_data.commercial_type === 1;
 
@@ -62,6 +67,7 @@ export class FontStates {
     /** The names of the machine's own fonts. */
     local = [];
     #installed = new Set();
+    #usable = new Set();
     #downloads = new Map();
     #listeners = new Set();
 
@@ -83,12 +89,19 @@ export class FontStates {
         const [downloaded, local] = await Promise.all([call('getFontList'), call('getLocalFontList')]);
         this.downloaded = JSON.parse(downloaded);
         this.local = local.split('|').filter(Boolean);
-        this.#installed = new Set([...this.local, ...this.downloaded.map(font => font.name)].map(fontKey));
+        this.#installed = new Set([...this.local, ...this.downloaded.map(font => font.name)]);
+        this.#usable = new Set([...this.#installed].map(fontKey));
         this.#listeners.forEach(listener => listener());
     }
 
+    /** Whether the font of exactly this name is installed: a twin whose name differs in case alone is another font. */
     isInstalled(name) {
-        return this.#installed.has(fontKey(name));
+        return this.#installed.has(name);
+    }
+
+    /** Whether a name, as a document gives it, finds an installed font. */
+    canUse(name) {
+        return this.#usable.has(fontKey(name));
     }
 
     /** {percent} while it runs, {failed, code} after a failure, else undefined. */

@@ -37,7 +37,11 @@ HRESULT createDownload(const QString &id, standin::Download::Order order, IVPlum
 class FontService final : public Counted<IVPlumeFontService>
 {
 public:
-    bool isFontInstalled(const QString &name) override { return FontTable::instance()->contains(name); }
+    // A catalogue font is installed under its own name: a twin of it in another case is another font.
+    bool isFontInstalled(const QString &name) override
+    {
+        return FontTable::instance()->containsExactly(name);
+    }
 
     HRESULT localFontList(QList<PlumeFont> *fonts) override
     {

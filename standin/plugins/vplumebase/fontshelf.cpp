@@ -53,7 +53,7 @@ PlumeFont toFont(const QJsonObject &item)
     font.type = kind ? kind : PlumeFont::Free;
     font.name = item["name"].toString();
     font.id = textOf(item["id"]);
-    font.isInstalled = FontTable::instance()->contains(font.name);
+    font.isInstalled = FontTable::instance()->containsExactly(font.name);
     font.path = FontTable::instance()->privateFontFile(font.name);
     font.installTime = qint64(item[kInstallTime].toDouble());
     font.md5 = item["md5"].toString();
@@ -193,7 +193,8 @@ bool FontShelf::install(const QString &id, const QString &path)
         VOlFontApplyHelper::tryRemoveFontFile(downloadPath(id));
         return refuse("its name cannot be a file's name");
     }
-    if (FontTable::instance()->contains(name)) {
+    // A twin whose name differs in case alone is another font, which this one does not replace.
+    if (FontTable::instance()->containsExactly(name)) {
         notify(&IVPlumeFontNotifier::onFontInstalled, toFont(item));
         return true;
     }

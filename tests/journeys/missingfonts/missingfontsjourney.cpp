@@ -225,6 +225,34 @@ private slots:
         QVERIFY(!ui::pageText(within).contains("was replaced"));
     }
 
+    // Catalogue fonts whose names differ in case alone are each offered, drawn and fetched as themselves.
+    void offersTwinsInCaseEachAsItself()
+    {
+        const QStringList twins{"Twinface", "TwinFace"};
+        const QStringList sources{"Swift.ttf", "Comfortaa-Regular.ttf"};
+        QString html;
+        QStringList ids;
+        for (int i = 0; i < 2; ++i) {
+            ids << service().addFont(twins[i], {{"vip", false}}, sources[i])["id"].toVariant().toString();
+            html += QString("<p style=\"font-family: %1\">Set in %1</p>").arg(twins[i]);
+        }
+        writeFile(profile().path("twins.html"), html.toUtf8());
+        start("orb", profile().path("twins.html"));
+        togglePane();
+        ui::findElement("button", "Download all");
+        for (int i = 0; i < 2; ++i) {
+            const QString sample =
+                QString("document.querySelector(`%1 .sample`).style.fontFamily").arg(card(twins[i]));
+            QVERIFY(ui::evaluate(sample).toString().startsWith("sample-" + ids[i]));
+        }
+        ui::screenshot("missing-twins");
+
+        press("Download all");
+        ui::findElement("h1", "No fonts are missing");
+        for (const QString &twin : twins)
+            QVERIFY(standin::FontTable::instance()->containsExactly(twin));
+    }
+
     // The document's own fonts show at once, beside the wait for the catalogue; its offers follow by
     // themselves.
     void showsTheDocumentWhileTheCatalogueComes_data()

@@ -1,6 +1,7 @@
 #include "foundation/host/vrt/vsettings.h"
 #include "foundation/host/vshell/vxtaskpanecontainer.h"
 #include "host/documents/document.h"
+#include "host/nuo/fonttable.h"
 #include "support/journey/journey.h"
 #include "workbench/addon.h"
 #include "workbench/documentwindow.h"
@@ -122,6 +123,23 @@ private slots:
         EVENTUALLY_EQUAL(dialog->pos(), before + QPoint(30, 20));
         user::click(ui::find("webCloseButton"));
         EVENTUALLY(!dialog);
+    }
+
+    // A font whose name differs from an installed one's in case alone is another font, offered for download.
+    void twinsInCaseAreDownloadedEach()
+    {
+        const QStringList twins{"Store Twin", "Store TWIN"};
+        addFreeFont(twins[0]);
+        service().addFont(twins[1], {{"vip", false}}, "Comfortaa-Regular.ttf");
+        start();
+        openStore();
+        press("input", {});
+        user::type("store twin");
+        for (const QString &twin : twins) {
+            press(ofFont(twin, "button"), "Download");
+            ui::findElement(ofFont(twin, "button"), "Apply");
+            QVERIFY(standin::FontTable::instance()->containsExactly(twin));
+        }
     }
 
     void tellsTheHostThatItOpens()

@@ -7,6 +7,7 @@
 #include "host/documents/textarea.h"
 #include "support/testdocuments.h"
 
+#include <QFontInfo>
 #include <QRawFont>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -67,6 +68,8 @@ private slots:
     void readsTheStylesForTheScreen();
     void readsLinkedSheetsBesideTheDocument();
     void fontListIsDrawnInItsFirstInstalledFamily();
+    void missingFontIsShownAsTheFaceThatDrawsIt_data();
+    void missingFontIsShownAsTheFaceThatDrawsIt();
     void previewLeavesNoTrace();
     void oneHistoryServesBodyAndBoxes();
     void readOnlyDocumentStaysAsItIs();
@@ -302,6 +305,37 @@ void DocumentTest::fontListIsDrawnInItsFirstInstalledFamily()
     QVERIFY(!drawn.isEmpty());
     for (const QRawFont &face : drawn)
         QCOMPARE(face.familyName(), "Listed Second");
+}
+
+// A missing font's substitute, which the missing-fonts pane names, is the face that draws its first text.
+void DocumentTest::missingFontIsShownAsTheFaceThatDrawsIt_data()
+{
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QStringList>("drawn");
+    const QString fallback = DocumentFontTable::defaultFamily();
+    const QString serif = QFontInfo(QFont("serif")).family();
+    QTest::newRow("alone") << "<p style=\"font-family: 'Absent Face'\">A</p>" << QStringList{fallback};
+    QTest::newRow("monospace list") << "<p style=\"font-family: 'Absent Face', monospace\">A</p>"
+                                    << QStringList{QFontInfo(QFont("monospace")).family()};
+    QTest::newRow("serif fallback") << "<p style=\"font-family: 'Absent Face', serif\">A</p>"
+                                    << QStringList{serif};
+    QTest::newRow("in a list, then alone") << "<p style=\"font-family: 'Absent Face', serif\">A</p>"
+                                              "<p style=\"font-family: 'Absent Face'\">B</p>"
+                                           << QStringList{serif, fallback};
+}
+
+void DocumentTest::missingFontIsShownAsTheFaceThatDrawsIt()
+{
+    QFETCH(QString, html);
+    QFETCH(QStringList, drawn);
+    QVERIFY(drawn.first() != DocumentFontTable::defaultFamily() || drawn.size() == 1);
+    Document *document = writer(html);
+    QCOMPARE(document->missingFonts(), QStringList{"Absent Face"});
+    QStringList faces;
+    for (const QRawFont &face : drawnFaces(document))
+        faces << face.familyName();
+    QCOMPARE(faces, drawn);
+    QCOMPARE(document->drawnFamily("Absent Face"), drawn.first());
 }
 
 void DocumentTest::previewLeavesNoTrace()

@@ -13,6 +13,7 @@
 #include <QProcess>
 #include <QRawFont>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QtEndian>
@@ -516,6 +517,31 @@ private slots:
         QCOMPARE(heading == headingOf(service().font(name)), !hasLatin);
         QFile::remove(path);
         service().rescan();
+    }
+
+    // A symbol font whose map names a glyph past those it has: the subset maps only the glyphs that it keeps.
+    void subsetOfASymbolMapPointsOnlyAtItsGlyphs()
+    {
+        const QString source = testfonts::otherScriptsFolder() + "/webdings.ttf";
+        QVERIFY2(QFile::exists(source), "./check unpacks fonts-wine for this test");
+        const QString name = "Short Symbols";
+        QByteArray font = fontservice::renamedFont(readFile(source), name);
+        const quint32 lastGlyph = QRawFont(font, 16).glyphIndexesForString("3").value(0);
+        QVERIFY(lastGlyph > QRawFont(font, 16).glyphIndexesForString("0").value(0));
+        setWord(font, "maxp", 4, quint16(lastGlyph));
+        const QString path = service().fontsFolder() + "/short.ttf";
+        writeFile(path, font);
+        service().rescan();
+        const auto remove = qScopeGuard([&] {
+            QFile::remove(path);
+            service().rescan();
+        });
+
+        const QString id = QString::number(service().font(name)["id"].toVariant().toLongLong());
+        const auto reply = service().call("GET", "/files/subsets/" + id + ".subset?text=0123");
+        QCOMPARE(reply.status, 200);
+        QVERIFY(mapsAnyOf(QRawFont(reply.body, 16), "012"));
+        QCOMPARE(sanitizerComplaint(reply.body), QString());
     }
 
     // Wine's fonts keep their glyphs as bitmaps, with empty outlines.

@@ -236,6 +236,41 @@ private slots:
         QVERIFY(FAILED(fonts->removeFontByName(VFT_GetSystemFontNames().first())));
     }
 
+    // Two catalogue fonts may differ in case alone: each is installed and drawn as itself, and a name in
+    // neither case finds one of them.
+    void twinsInCaseAreEachTheirOwnFont()
+    {
+        const QStringList twins{"Twinface", "TwinFace"};
+        const QStringList sources{"Swift.ttf", "Comfortaa-Regular.ttf"};
+        const auto fonts = hostFontService();
+        standin::FontTable *table = standin::FontTable::instance();
+        QStringList ids;
+        for (int i = 0; i < 2; ++i) {
+            ids << idOf(service().addFont(twins[i], {{"vip", false}}, sources[i]));
+            QVERIFY(!fonts->isFontInstalled(twins[i]));
+            ComPtr<IVPlumeFontDownload> task;
+            QCOMPARE(fonts->createFontDownload(ids[i], task.put()), S_OK);
+            QCOMPARE(fonts->installFont(ids[i], run(task).path), S_OK);
+            QVERIFY(fonts->isFontInstalled(twins[i]));
+        }
+        const auto uninstall = qScopeGuard([&] {
+            for (int i = 0; i < 2; ++i)
+                fonts->uninstallFont(ids[i], twins[i]);
+        });
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(table->containsExactly(twins[i]));
+            QCOMPARE(table->nameAt(table->indexOf(twins[i])), twins[i]);
+            const QByteArray own =
+                QRawFont(readFile(testfonts::catalogueFolder() + '/' + sources[i]), 12).fontTable("maxp");
+            QCOMPARE(QRawFont::fromFont(table->face(twins[i])).fontTable("maxp"), own);
+        }
+        QVERIFY(twins.contains(table->nameAt(table->indexOf("TWINFACE"))));
+
+        QCOMPARE(fonts->uninstallFont(ids[0], twins[0]), S_OK);
+        QVERIFY(!fonts->isFontInstalled(twins[0]));
+        QCOMPARE(table->nameAt(table->indexOf(twins[0])), twins[1]);
+    }
+
     // The system's fonts are found as local fonts, and a catalogue font that was installed after an earlier
     // search with what the catalogue says of it.
     void localSearchDescribesWhatItFinds()
@@ -367,6 +402,33 @@ private slots:
         QVERIFY(!QFile::exists(VOlFontPath::getPrivateFontPath() + name + ".ttf"));
     }
 
+    // The user is told only that an install failed; the log says why.
+    void fontServiceRefusalsAreLogged_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("cause");
+        QTest::newRow("no font's id") << "0"
+                                      << "Refused Face"
+                                      << "its id is no font's";
+        QTest::newRow("unsafe name") << "987654321"
+                                     << "Refused/Face"
+                                     << "its name cannot be a file's name";
+    }
+
+    void fontServiceRefusalsAreLogged()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, family);
+        QFETCH(QString, cause);
+        const QString path = TestProfile::current().path("refused.ttf");
+        writeFile(path, testfonts::renamed(family));
+        QVERIFY(FAILED(hostFontService()->installFont(id, path)));
+        QVERIFY(!standin::FontTable::instance()->contains(family));
+        QVERIFY(TestProfile::current().log().contains(
+            QString("font %1 was not installed from %2: %3").arg(id, path, cause)));
+    }
+
     // A font is loaded before its file is put in place and recorded: one whose file or record cannot be
     // written must not stay loaded, nor leave its file behind; once the way is free it installs.
     void fontThatCannotBePlacedOrRecordedIsNotInstalled_data()
@@ -422,6 +484,10 @@ private slots:
         QTest::newRow("bold first") << QByteArrayList{bold, light, regular} << "Pair" << 2;
         QTest::newRow("a face's own family") << QByteArrayList{regular, ownLight} << "Pair Light" << 1;
         QTest::newRow("another face's own family") << QByteArrayList{ownLight, regular} << "Pair" << 1;
+        // A face whose own family the name is comes before one nearer regular that has it as another name.
+        const QByteArray book =
+            testfonts::withNames({{1, "Pair Book"}, {2, "Regular"}, {16, "Pair"}, {17, "Book"}}, 400);
+        QTest::newRow("own family before nearer regular") << QByteArrayList{book, bold} << "Pair" << 1;
     }
 
     void drawsTheFaceOfACollectionThatTheNameStandsFor()
@@ -517,13 +583,31 @@ private slots:
             records.removeOnlineFontDatas("Aa New Name");
             records.save();
         });
-        for (const QString &name : {QString("Aa New Name"), installed}) {
+        const QStringList renamed{"Bb Old Name", "Bb New Name"};
+        const auto removeRenamed = qScopeGuard([&] {
+            for (const QString &name : renamed)
+                records.removeOnlineFontDatas(name);
+            records.save();
+        });
+        const auto add = [&](const QString &name, qint64 id) {
             VOlFontFontData data;
             data.m_fontName = name;
-            data.m_fontID = 77012;
+            data.m_fontID = id;
             records.addOnlineFontDatas(name, data);
-        }
+        };
+        for (const QString &name : {QString("Aa New Name"), installed})
+            add(name, 77012);
+        for (const QString &name : renamed)
+            add(name, 77013);
         QCOMPARE(records.getFontData(qint64(77012)).m_fontName, installed);
+
+        // Of an installed font only its own record stays, and of one that is not installed a single one.
+        records.removeDuplicates();
+        QCOMPARE(records.getFontData("Aa New Name").m_fontName, QString());
+        QCOMPARE(records.getFontID(installed), 77012);
+        QCOMPARE(int(std::count_if(renamed.begin(), renamed.end(),
+                                   [&](const QString &name) { return records.getFontID(name) == 77013; })),
+                 1);
     }
 
     void authorisedDownloadNeedsALogin()

@@ -247,6 +247,9 @@ private slots:
             << "settings/component-plugins.ini" << random;
         QTest::newRow("common-component settings, garbage") << "settings/component-plugins.ini" << garbage;
         QTest::newRow("online font records, random bytes") << "settings/online-fonts.ini" << random;
+        // Text without a control byte, which Qt still cannot read.
+        QTest::newRow("online font records, unclosed section")
+            << "settings/online-fonts.ini" << QByteArray("[fonts\nLato=1\n");
     }
 
     void unreadableFileIsSetAsideNotGrown()
