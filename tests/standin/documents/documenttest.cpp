@@ -265,16 +265,19 @@ void DocumentTest::readsTheStylesForTheScreen()
           "missing");
 }
 
-// What a page links to is read as its own sheets are, but only from files beside or below it.
+// What a page links to is read as its own sheets are, but only from files beside or below it. Each sheet
+// styles an element of its own, so that none can hide behind another's rule.
 void DocumentTest::readsLinkedSheetsBesideTheDocument()
 {
     const QString folder = TestProfile::current().path("linked/page");
     const QString outside = TestProfile::current().path("linked/outside.css");
+    const QString linkedOut = TestProfile::current().path("linked/linked-out.css");
     writeFile(folder + "/_static/beside.css",
               "svg:not(:root) { overflow: hidden; } p { font-family: Linked; }");
-    writeFile(folder + "/print.css", "p { font-family: Linked For Print; }");
-    writeFile(outside, "p { font-family: Outside; }");
-    QVERIFY(QFile::link(outside, folder + "/_static/escape.css"));
+    writeFile(folder + "/print.css", "h1 { font-family: Linked For Print; }");
+    writeFile(outside, "b { font-family: Outside; }");
+    writeFile(linkedOut, "i { font-family: Symlinked Out; }");
+    QVERIFY(QFile::link(linkedOut, folder + "/_static/escape.css"));
     writeFile(folder + "/page.html", R"(<html><head>
 <link rel="stylesheet" type="text/css" href="_static/beside.css?v=4" />
 <link rel="stylesheet" href="print.css" media="print">
@@ -282,7 +285,7 @@ void DocumentTest::readsLinkedSheetsBesideTheDocument()
 <link rel="stylesheet" href="_static/escape.css">
 <link rel="stylesheet" href="http://127.0.0.1:9/remote.css">
 <link rel="icon" href="print.css">
-</head><body><p>Words</p></body></html>)");
+</head><body><h1>Title</h1><p>Some <b>bold</b> and <i>italic</i> words</p></body></html>)");
 
     QString error;
     Document *document = Document::open(DocumentKind::Writer, folder + "/page.html", &error);
