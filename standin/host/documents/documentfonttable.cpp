@@ -1,5 +1,6 @@
 #include "host/documents/documentfonttable.h"
 
+#include "host/documents/stylesheet.h"
 #include "host/nuo/fonttable.h"
 
 #include <QFontInfo>
@@ -7,21 +8,11 @@
 
 namespace {
 
-// CSS's generic families, and its keywords, which the reader may leave in a font list. Each names a face
-// that any system has, or the text's inherited one.
-bool isCssKeyword(const QString &family)
-{
-    static const QSet<QString> keywords = {"serif",     "sans-serif", "monospace", "cursive",     "fantasy",
-                                           "system-ui", "math",       "emoji",     "fangsong",    "inherit",
-                                           "initial",   "unset",      "revert",    "revert-layer"};
-    const QString name = family.simplified().toLower();
-    return keywords.contains(name) || name.startsWith("ui-");
-}
-
 // Family names match as in CSS and fontconfig: in any letter case, and without the blanks that CSS drops.
 bool isInstalled(const QString &family)
 {
-    return isCssKeyword(family) || standin::FontTable::instance()->contains(family.simplified());
+    return stylesheet::isFamilyKeyword(family)
+           || standin::FontTable::instance()->contains(family.simplified());
 }
 
 QString firstInstalled(std::initializer_list<const char *> families)

@@ -1,6 +1,7 @@
 #include "host/documents/stylesheet.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 
 namespace stylesheet {
@@ -109,12 +110,28 @@ bool isReadableSelector(const QString &selector)
     return true;
 }
 
-bool isKeyword(const QString &value)
+enum class Keyword { None, Family, AnyProperty };
+
+// Words that a font list may hold instead of a font's name. Of the prefixes, ui- starts CSS's own system
+// faces and -webkit- a browser's.
+Keyword keywordOf(const QString &word)
 {
-    static const QRegularExpression keyword(
-        "^(inherit|initial|unset|revert|revert-layer)(\\s*!\\s*important)?$",
-        QRegularExpression::CaseInsensitiveOption);
-    return keyword.match(value).hasMatch();
+    static const QSet<QString> families = {
+        "serif", "sans-serif", "monospace", "cursive",       "fantasy",           "system-ui",
+        "math",  "emoji",      "fangsong",  "-apple-system", "blinkmacsystemfont"};
+    static const QSet<QString> anyProperty = {"inherit", "initial", "unset", "revert", "revert-layer"};
+    const QString name = word.simplified().toLower();
+    if (families.contains(name) || name.startsWith("ui-") || name.startsWith("-webkit-"))
+        return Keyword::Family;
+    return anyProperty.contains(name) ? Keyword::AnyProperty : Keyword::None;
+}
+
+// A keyword that any property takes, which Qt would take for a font's name.
+bool isPropertyKeyword(QString value)
+{
+    static const QRegularExpression important("\\s*!\\s*important$",
+                                              QRegularExpression::CaseInsensitiveOption);
+    return keywordOf(value.remove(important)) == Keyword::AnyProperty;
 }
 
 // Qt reads a property only by its name, so neither a custom property (--x) nor a hack (*zoom); nor a value
@@ -132,7 +149,7 @@ bool isReadableDeclaration(const QString &declaration)
     if (!property.match(name).hasMatch() || value.isEmpty() || findOutside(value, 0, QLatin1String(":")) >= 0
         || value.contains(escape))
         return false;
-    return !((name == "font-family" || name == "font") && isKeyword(value));
+    return !((name == "font-family" || name == "font") && isPropertyKeyword(value));
 }
 
 // Qt reads an address with a query, as url(?a&b), only in quotes.
@@ -197,6 +214,11 @@ QString readableRules(const QString &text)
 }
 
 } // namespace
+
+bool isFamilyKeyword(const QString &family)
+{
+    return keywordOf(family) != Keyword::None;
+}
 
 bool isForScreen(const QString &queries)
 {

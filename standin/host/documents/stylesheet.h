@@ -12,6 +12,11 @@ namespace stylesheet {
 // meant for a page.
 bool isForScreen(const QString &queries);
 
+// Whether a family of a font list is a word of CSS's rather than a font's name: a generic family, a browser's
+// name for the system face, or a keyword that any property takes. Each names a face that any system has, or the
+// text's inherited one.
+bool isFamilyKeyword(const QString &family);
+
 // The rules of the sheet that Qt can read and that hold on a screen, the screen's @media rules taken out of
 // theirs. A selector or a declaration that Qt cannot read is left out of its rule, and a font-family that
 // is a CSS keyword (inherit, initial, unset, revert) too, so that the text takes its parent's font.

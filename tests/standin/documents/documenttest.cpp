@@ -248,6 +248,12 @@ code { font-family: system-ui; }
 b { font-family: ui-monospace, fantasy; }
 i { font-family: inherit; }
 </style>)" << QStringList();
+    QTest::newRow("browsers' names for the system face") << R"(<style>
+p { font-family: -apple-system, BlinkMacSystemFont, "Segoe UI", Roboto, "Helvetica Neue", Arial, sans-serif; }
+h1 { font-family: BlinkMacSystemFont, "Segoe UI"; }
+code { font-family: -webkit-pictograph; }
+b { font-family: -Apple-System; }
+</style>)" << QStringList();
     QTest::newRow("style elements for print") << R"html(
 <style media="print">h1 { font-family: Printed Heading; }</style>
 <style media="screen">p { font-family: Screen Body; }</style>
