@@ -134,30 +134,132 @@ bool isPropertyKeyword(QString value)
     return keywordOf(value.remove(important)) == Keyword::AnyProperty;
 }
 
-// Qt reads a property only by its name, so neither a custom property (--x) nor a hack (*zoom); nor a value
-// with a colon of its own, as an old filter's "progid:" has, nor an escaped character that is nothing or
-// beyond the first plane, nor a string that goes on over a line.
-bool isReadableDeclaration(const QString &declaration)
+bool isHexDigit(QChar c)
 {
-    static const QRegularExpression property("^-?[A-Za-z_][-\\w]*$");
-    static const QRegularExpression escape("\\\\([0-9A-Fa-f]{5}|0+(?![0-9A-Fa-f])|\\r|\\n)");
-    const int colon = declaration.indexOf(':');
-    if (colon < 0)
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+bool isLineBreak(QChar c)
+{
+    return c == '\n' || c == '\r' || c == '\f';
+}
+
+// After the line break at i, where a CR LF counts as one.
+int lineBreakEnd(const QString &text, int i)
+{
+    return text.midRef(i, 2) == QLatin1String("\r\n") ? i + 2 : i + 1;
+}
+
+struct HexEscape
+{
+    char32_t code;
+    int end;
+};
+
+// The hex escape whose backslash is at i. Of the blanks after its digits, the first belongs to it.
+HexEscape hexEscapeAt(const QString &text, int i)
+{
+    constexpr int kMaxDigits = 6;
+    constexpr char32_t kReplacement = 0xfffd;
+    int end = i + 1;
+    while (end < text.size() && end - i <= kMaxDigits && isHexDigit(text[end]))
+        ++end;
+    const char32_t code = text.midRef(i + 1, end - i - 1).toUInt(nullptr, 16);
+    if (end < text.size() && (text[end] == ' ' || text[end] == '\t' || isLineBreak(text[end])))
+        end = lineBreakEnd(text, end);
+    const bool isCharacter = code != 0 && code <= 0x10ffff && !QChar::isSurrogate(code);
+    return {isCharacter ? code : kReplacement, end};
+}
+
+// Appends a decoded character in a form that Qt and its HTML reader take as that character, inside a string
+// or outside one; false when none can stand for it there.
+bool appendDecoded(QString &text, char32_t code, bool isInString)
+{
+    const QChar character(code);
+    if (QChar::requiresSurrogates(code))
+        text += QString::fromUcs4(&code, 1);
+    else if (character == '<')
+        text += "&lt;";
+    else if (character == '&')
+        text += "&amp;";
+    else if (isLineBreak(character) && isInString)
         return false;
-    const QString name = declaration.left(colon).trimmed().toLower();
-    const QString value = declaration.mid(colon + 1).trimmed();
-    if (!property.match(name).hasMatch() || value.isEmpty() || findOutside(value, 0, QLatin1String(":")) >= 0
-        || value.contains(escape))
-        return false;
-    return !((name == "font-family" || name == "font") && isPropertyKeyword(value));
+    else if (isLineBreak(character))
+        text += ' ';
+    else if (character == '\\' || isQuote(character)
+             || (!isInString && code < 0x80 && !character.isLetterOrNumber() && character != '-'
+                 && character != '_'))
+        text += QString('\\') + character;
+    else
+        text += character;
+    return true;
+}
+
+// Qt decodes every hex escape before it reads the sheet at all, so that one that stands for a quote or a line
+// break ends its string there, and it loses the rest of the sheet; it keeps the blank that belongs to an
+// escape, and reads none beyond the first plane. So the escapes of a value are decoded here, into what Qt
+// reads as the same characters. Empty when a string holds a line break, which nothing that Qt reads stands
+// for, or when a line break is escaped outside a string.
+QString withDecodedEscapes(const QString &value)
+{
+    QString result;
+    result.reserve(value.size());
+    QChar quote;
+    for (int i = 0; i < value.size();) {
+        const QChar c = value[i];
+        if (c != '\\') {
+            if (isQuote(c) && (quote.isNull() || quote == c))
+                quote = quote.isNull() ? c : QChar();
+            result += c == '<' ? QStringLiteral("&lt;") : QString(c);
+            ++i;
+        } else if (i + 1 == value.size()) {
+            ++i;
+        } else if (isLineBreak(value[i + 1])) {
+            // Inside a string, an escaped line break goes on with the next line.
+            if (quote.isNull())
+                return {};
+            i = lineBreakEnd(value, i + 1);
+        } else if (!isHexDigit(value[i + 1])) {
+            if (!appendDecoded(result, value[i + 1].unicode(), !quote.isNull()))
+                return {};
+            i += 2;
+        } else {
+            const HexEscape escape = hexEscapeAt(value, i);
+            if (!appendDecoded(result, escape.code, !quote.isNull()))
+                return {};
+            i = escape.end;
+        }
+    }
+    return result;
 }
 
 // Qt reads an address with a query, as url(?a&b), only in quotes.
-QString withQuotedAddresses(QString declaration)
+QString withQuotedAddresses(QString value)
 {
     static const QRegularExpression bareAddress("\\burl\\(\\s*([^\"'\\s)][^\\s)]*)\\s*\\)",
                                                 QRegularExpression::CaseInsensitiveOption);
-    return declaration.replace(bareAddress, "url(\"\\1\")");
+    return value.replace(bareAddress, "url(\"\\1\")");
+}
+
+// The declaration as Qt reads it; empty when it cannot. Qt reads a property only by its name, so neither a
+// custom property (--x) nor a hack (*zoom); nor a value with a colon of its own, as an old filter's "progid:"
+// has.
+QString readableDeclaration(const QString &declaration)
+{
+    static const QRegularExpression property("^-?[A-Za-z_][-\\w]*$");
+    const int colon = declaration.indexOf(':');
+    if (colon < 0)
+        return {};
+    const QString name = declaration.left(colon).trimmed();
+    const QString written = declaration.mid(colon + 1).trimmed();
+    if (!property.match(name).hasMatch() || findOutside(written, 0, QLatin1String(":")) >= 0)
+        return {};
+    const QString value = withDecodedEscapes(written);
+    const bool isFont = name.compare("font-family", Qt::CaseInsensitive) == 0
+                        || name.compare("font", Qt::CaseInsensitive) == 0;
+    if (value.isEmpty() || (isFont && isPropertyKeyword(value)))
+        return {};
+    return name + ": " + withQuotedAddresses(value);
 }
 
 QString readableRule(const QString &prelude, const QString &block)
@@ -165,15 +267,15 @@ QString readableRule(const QString &prelude, const QString &block)
     if (findOutside(block, 0, QLatin1String("{}")) >= 0)
         return {};
     QStringList selectors = splitOutside(prelude, QLatin1String(","));
-    QStringList declarations = splitOutside(block, QLatin1String(";"));
     selectors.erase(std::remove_if(selectors.begin(), selectors.end(), std::not_fn(isReadableSelector)),
                     selectors.end());
-    declarations.erase(
-        std::remove_if(declarations.begin(), declarations.end(), std::not_fn(isReadableDeclaration)),
-        declarations.end());
+    QStringList declarations;
+    for (const QString &declaration : splitOutside(block, QLatin1String(";"))) {
+        if (const QString readable = readableDeclaration(declaration); !readable.isEmpty())
+            declarations << readable;
+    }
     if (selectors.isEmpty() || declarations.isEmpty())
         return {};
-    std::transform(declarations.begin(), declarations.end(), declarations.begin(), withQuotedAddresses);
     return selectors.join(", ") + " { " + declarations.join("; ") + " }\n";
 }
 

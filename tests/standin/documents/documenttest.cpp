@@ -241,6 +241,20 @@ i::after { content: "\1F517"; }
 i::before { content: "\0"; }
 p { font-family: Body After All; }
 </style>)" << QStringList{"Open Sans", "Body After All", "Grouped Code", "Strong Face"};
+    // Qt decodes an escape before it reads the strings, so that one for a line break or a quote would end the
+    // string early and lose every rule after it.
+    QTest::newRow("escapes") << R"(<style>
+div.line:after { content: "\000A"; white-space: pre; }
+p::before { content: "\A"; } p::after { content: "\D"; }
+code::before { content: "\5C"; } code::after { content: "\22"; } i::before { content: '\27'; }
+li + li::before { content: "\3C"; } li::after { content: "<"; }
+h1 { font-family: "\4C ato", serif; }
+p { font-family: \5FAE\8F6F \96C5\9ED1; }
+code { font-family: 'Code \27Quoted\27'; }
+b { font-family: "Back\5C slash"; }
+i { font-family: "\22Quoted\22", "Line \
+Continued"; }
+</style>)" << QStringList{"Lato", "微软雅黑", "Code 'Quoted'", "Back\\slash", "\"Quoted\""};
     QTest::newRow("generic families and keywords") << R"(<style>
 h1 { font-family: cursive; }
 p { font-family: sans-serif; }
