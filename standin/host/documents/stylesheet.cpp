@@ -241,6 +241,59 @@ QString withQuotedAddresses(QString value)
     return value.replace(bareAddress, "url(\"\\1\")");
 }
 
+// The word of the shorthand's value that starts at i: up to a blank or a slash.
+int wordEnd(const QString &value, int i)
+{
+    while (i < value.size() && !value[i].isSpace() && value[i] != '/')
+        ++i;
+    return i;
+}
+
+int blanksEnd(const QString &value, int i)
+{
+    while (i < value.size() && value[i].isSpace())
+        ++i;
+    return i;
+}
+
+bool isFontSize(const QString &word)
+{
+    static const QRegularExpression size(
+        "^(\\d+\\.?\\d*|\\.\\d+)(%|[a-z]{1,4})$|^(xx?x?-(small|large)|small|medium|large|larger|smaller)$",
+        QRegularExpression::CaseInsensitiveOption);
+    return size.match(word).hasMatch();
+}
+
+// The shorthand's value as Qt reads it. Qt takes the family only from right after the size, and only after
+// the styles and weights that it knows, so that a line height, a variant or a stretch loses it. A value
+// without a size, as a system font's "menu" is, stays as it is.
+QString readableFont(const QString &value)
+{
+    static const QRegularExpression readByQt("^(normal|italic|oblique|bold|\\d+)$",
+                                             QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression leftOut(
+        "^(small-caps|bolder|lighter|((ultra|extra|semi)-)?(condensed|expanded))$",
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList styles;
+    for (int i = blanksEnd(value, 0); i < value.size();) {
+        const int end = wordEnd(value, i);
+        const QString word = value.mid(i, end - i);
+        if (isFontSize(word)) {
+            int familyStart = blanksEnd(value, end);
+            if (familyStart < value.size() && value[familyStart] == '/')
+                familyStart = blanksEnd(value, wordEnd(value, blanksEnd(value, familyStart + 1)));
+            const QString family = value.mid(familyStart);
+            return family.isEmpty() ? value : (styles << word << family).join(' ');
+        }
+        if (readByQt.match(word).hasMatch())
+            styles << word;
+        else if (!leftOut.match(word).hasMatch())
+            return value;
+        i = blanksEnd(value, end);
+    }
+    return value;
+}
+
 // The declaration as Qt reads it; empty when it cannot. Qt reads a property only by its name, so neither a
 // custom property (--x) nor a hack (*zoom); nor a value with a colon of its own, as an old filter's "progid:"
 // has.
@@ -259,7 +312,8 @@ QString readableDeclaration(const QString &declaration)
                         || name.compare("font", Qt::CaseInsensitive) == 0;
     if (value.isEmpty() || (isFont && isPropertyKeyword(value)))
         return {};
-    return name + ": " + withQuotedAddresses(value);
+    const bool isShorthand = name.compare("font", Qt::CaseInsensitive) == 0;
+    return name + ": " + withQuotedAddresses(isShorthand ? readableFont(value) : value);
 }
 
 QString readableRule(const QString &prelude, const QString &block)

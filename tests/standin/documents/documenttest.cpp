@@ -255,6 +255,13 @@ b { font-family: "Back\5C slash"; }
 i { font-family: "\22Quoted\22", "Line \
 Continued"; }
 </style>)" << QStringList{"Lato", "微软雅黑", "Code 'Quoted'", "Back\\slash", "\"Quoted\""};
+    QTest::newRow("font shorthand") << R"(<style>
+h1 { font: italic 12px/1.5 "Open Sans", sans-serif; }
+p { font: 400 14px/22px Roboto, sans-serif; }
+code { font: 12px / 1.5 Cabin; }
+b { font: small-caps bolder 1.2em/normal "Shorthand Bold"; }
+i { font: menu; }
+</style>)" << QStringList{"Open Sans", "Roboto", "Cabin", "Shorthand Bold"};
     QTest::newRow("generic families and keywords") << R"(<style>
 h1 { font-family: cursive; }
 p { font-family: sans-serif; }
