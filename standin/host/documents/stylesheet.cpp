@@ -3,6 +3,9 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QStringList>
+#include <QVarLengthArray>
+
+#include <cstring>
 
 namespace stylesheet {
 namespace {
@@ -12,98 +15,126 @@ bool isQuote(QChar c)
     return c == '"' || c == '\'';
 }
 
+// The loops that look at every character of a sheet, which may be megabytes long, read its code units
+// directly.
+
 // After the string that opens at i.
-int stringEnd(const QString &text, int i)
+int stringEnd(QStringView text, int i)
 {
-    const QChar quote = text[i];
-    for (++i; i < text.size(); ++i) {
-        if (text[i] == '\\')
+    const char16_t *codes = text.utf16();
+    const int size = int(text.size());
+    const char16_t quote = codes[i];
+    for (++i; i < size; ++i) {
+        if (codes[i] == '\\')
             ++i;
-        else if (text[i] == quote)
+        else if (codes[i] == quote)
             return i + 1;
     }
-    return text.size();
+    return size;
 }
 
 QString withoutComments(const QString &sheet)
 {
     QString result;
     result.reserve(sheet.size());
+    const char16_t *codes = QStringView(sheet).utf16();
+    int copied = 0;
     for (int i = 0; i < sheet.size();) {
-        if (isQuote(sheet[i])) {
-            const int end = stringEnd(sheet, i);
-            result += sheet.midRef(i, end - i);
-            i = end;
-        } else if (sheet.midRef(i, 2) == QLatin1String("/*")) {
+        if (codes[i] == '"' || codes[i] == '\'') {
+            i = stringEnd(sheet, i);
+        } else if (codes[i] == '/' && i + 1 < sheet.size() && codes[i + 1] == '*') {
             const int end = sheet.indexOf("*/", i + 2);
-            i = end < 0 ? sheet.size() : end + 2;
+            result += sheet.midRef(copied, i - copied);
             result += ' ';
+            i = copied = end < 0 ? sheet.size() : end + 2;
         } else {
-            result += sheet[i++];
+            ++i;
         }
     }
-    return result;
+    return result + sheet.midRef(copied);
 }
 
 // The first of the characters from `from` on that stands outside strings, parentheses and brackets; -1 when
 // there is none.
-int findOutside(const QString &text, int from, QLatin1String wanted)
+int findOutside(QStringView text, int from, const char *wanted)
 {
+    const char16_t *codes = text.utf16();
+    const int size = int(text.size());
     int depth = 0;
-    for (int i = from; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (isQuote(c)) {
+    for (int i = from; i < size; ++i) {
+        const char16_t c = codes[i];
+        if (c == '"' || c == '\'') {
             i = stringEnd(text, i) - 1;
         } else if (c == '(' || c == '[') {
             ++depth;
         } else if (c == ')' || c == ']') {
             depth = qMax(0, depth - 1);
-        } else if (depth == 0 && wanted.contains(c)) {
+        } else if (depth == 0 && c < 0x80 && c != 0 && std::strchr(wanted, char(c))) {
             return i;
         }
     }
     return -1;
 }
 
-QStringList splitOutside(const QString &text, QLatin1String separator)
+// The parts between the separators that stand outside strings and parentheses, trimmed, without the empty
+// ones.
+QVarLengthArray<QStringView, 8> partsOutside(QStringView text, const char *separator)
 {
-    QStringList parts;
-    int start = 0;
-    for (int at = findOutside(text, 0, separator); at >= 0; at = findOutside(text, start, separator)) {
-        parts << text.mid(start, at - start).trimmed();
-        start = at + 1;
+    QVarLengthArray<QStringView, 8> parts;
+    for (int start = 0; start <= text.size();) {
+        int end = findOutside(text, start, separator);
+        if (end < 0)
+            end = int(text.size());
+        if (const QStringView part = text.mid(start, end - start).trimmed(); !part.isEmpty())
+            parts.append(part);
+        start = end + 1;
     }
-    parts << text.mid(start).trimmed();
-    parts.removeAll(QString());
     return parts;
 }
 
-// Where the block that opens at the brace ends, after its closing brace; -1 when it never closes.
-int blockEnd(const QString &text, int openingBrace)
+struct Block
 {
+    // After the closing brace; -1 when the block never closes.
+    int end;
+    // Whether it holds a block of its own.
+    bool isNested;
+};
+
+Block blockAt(QStringView text, int openingBrace)
+{
+    const char16_t *codes = text.utf16();
+    const int size = int(text.size());
     int depth = 0;
-    for (int i = openingBrace; i < text.size(); ++i) {
-        if (isQuote(text[i]))
+    bool isNested = false;
+    for (int i = openingBrace; i < size; ++i) {
+        const char16_t c = codes[i];
+        if (c == '"' || c == '\'') {
             i = stringEnd(text, i) - 1;
-        else if (text[i] == '{')
+        } else if (c == '{') {
+            isNested = isNested || depth > 0;
             ++depth;
-        else if (text[i] == '}' && --depth == 0)
-            return i + 1;
+        } else if (c == '}' && --depth == 0) {
+            return {i + 1, isNested};
+        }
     }
-    return -1;
+    return {-1, isNested};
 }
 
 // Qt reads a functional pseudo-class only with a name for its argument, as in :lang(en) or :not(p), and no
 // escaped character, nesting or namespace.
-bool isReadableSelector(const QString &selector)
+bool isReadableSelector(QStringView selector)
 {
     static const QRegularExpression escape("\\\\[0-9A-Fa-f]");
     static const QRegularExpression function(":[-\\w]+\\(([^)]*)\\)?");
     static const QRegularExpression name("^\\s*-?[A-Za-z_][-\\w]*\\s*$");
-    if (selector.contains(escape) || selector.contains('&')
-        || findOutside(selector, 0, QLatin1String("|")) >= 0)
+    if (selector.contains('&') || (selector.contains('|') && findOutside(selector, 0, "|") >= 0))
         return false;
-    for (auto matches = function.globalMatch(selector); matches.hasNext();) {
+    if (!selector.contains('\\') && !selector.contains('('))
+        return true;
+    const QString text = selector.toString();
+    if (text.contains(escape))
+        return false;
+    for (auto matches = function.globalMatch(text); matches.hasNext();) {
         if (!name.match(matches.next().captured(1)).hasMatch())
             return false;
     }
@@ -202,6 +233,8 @@ bool appendDecoded(QString &text, char32_t code, bool isInString)
 // for, or when a line break is escaped outside a string.
 QString withDecodedEscapes(const QString &value)
 {
+    if (!value.contains('\\') && !value.contains('<'))
+        return value;
     QString result;
     result.reserve(value.size());
     QChar quote;
@@ -236,6 +269,8 @@ QString withDecodedEscapes(const QString &value)
 // Qt reads an address with a query, as url(?a&b), only in quotes.
 QString withQuotedAddresses(QString value)
 {
+    if (!value.contains("url(", Qt::CaseInsensitive))
+        return value;
     static const QRegularExpression bareAddress("\\burl\\(\\s*([^\"'\\s)][^\\s)]*)\\s*\\)",
                                                 QRegularExpression::CaseInsensitiveOption);
     return value.replace(bareAddress, "url(\"\\1\")");
@@ -294,77 +329,125 @@ QString readableFont(const QString &value)
     return value;
 }
 
-// The declaration as Qt reads it; empty when it cannot. Qt reads a property only by its name, so neither a
-// custom property (--x) nor a hack (*zoom); nor a value with a colon of its own, as an old filter's "progid:"
-// has.
-QString readableDeclaration(const QString &declaration)
+bool isPropertyName(QStringView name)
 {
-    static const QRegularExpression property("^-?[A-Za-z_][-\\w]*$");
-    const int colon = declaration.indexOf(':');
-    if (colon < 0)
-        return {};
-    const QString name = declaration.left(colon).trimmed();
-    const QString written = declaration.mid(colon + 1).trimmed();
-    if (!property.match(name).hasMatch() || findOutside(written, 0, QLatin1String(":")) >= 0)
-        return {};
-    const QString value = withDecodedEscapes(written);
-    const bool isFont = name.compare("font-family", Qt::CaseInsensitive) == 0
-                        || name.compare("font", Qt::CaseInsensitive) == 0;
-    if (value.isEmpty() || (isFont && isPropertyKeyword(value)))
-        return {};
-    const bool isShorthand = name.compare("font", Qt::CaseInsensitive) == 0;
-    return name + ": " + withQuotedAddresses(isShorthand ? readableFont(value) : value);
-}
-
-QString readableRule(const QString &prelude, const QString &block)
-{
-    if (findOutside(block, 0, QLatin1String("{}")) >= 0)
-        return {};
-    QStringList selectors = splitOutside(prelude, QLatin1String(","));
-    selectors.erase(std::remove_if(selectors.begin(), selectors.end(), std::not_fn(isReadableSelector)),
-                    selectors.end());
-    QStringList declarations;
-    for (const QString &declaration : splitOutside(block, QLatin1String(";"))) {
-        if (const QString readable = readableDeclaration(declaration); !readable.isEmpty())
-            declarations << readable;
+    const char16_t *codes = name.utf16();
+    const int size = int(name.size());
+    const int start = size > 0 && codes[0] == '-' ? 1 : 0;
+    for (int i = start; i < size; ++i) {
+        const char16_t c = codes[i];
+        const bool isLetter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+        if (!isLetter && (i == start || !((c >= '0' && c <= '9') || c == '-')))
+            return false;
     }
-    if (selectors.isEmpty() || declarations.isEmpty())
-        return {};
-    return selectors.join(", ") + " { " + declarations.join("; ") + " }\n";
+    return size > start;
 }
 
+// Appends the declaration as Qt reads it, after `separator`, unless Qt cannot read it. Qt reads a
+// property only by its name, so neither a custom property (--x) nor a hack (*zoom); nor a value with a colon
+// of its own, as an old filter's "progid:" has.
+void appendReadableDeclaration(QStringView declaration, QLatin1String separator, QString &text)
+{
+    const int colon = int(declaration.indexOf(':'));
+    if (colon < 0)
+        return;
+    const QStringView name = declaration.left(colon).trimmed();
+    const QStringView written = declaration.mid(colon + 1).trimmed();
+    if (!isPropertyName(name) || written.isEmpty() || findOutside(written, 0, ":") >= 0)
+        return;
+    const bool isShorthand = name.compare(QLatin1String("font"), Qt::CaseInsensitive) == 0;
+    const bool isFont = isShorthand || name.compare(QLatin1String("font-family"), Qt::CaseInsensitive) == 0;
+    const bool isAsWritten = !isFont && !written.contains('\\') && !written.contains('<')
+                             && !written.contains(QLatin1String("url("), Qt::CaseInsensitive);
+    if (isAsWritten) {
+        text.append(separator).append(name).append(QLatin1String(": ")).append(written);
+        return;
+    }
+    const QString value = withDecodedEscapes(written.toString());
+    if (value.isEmpty() || (isFont && isPropertyKeyword(value)))
+        return;
+    text.append(separator).append(name).append(QLatin1String(": "));
+    text += withQuotedAddresses(isShorthand ? readableFont(value) : value);
+}
+
+// Appends the rule with what Qt reads of it, unless that leaves it without a selector or a declaration.
+void appendReadableRule(QStringView prelude, QStringView block, QString &text)
+{
+    const int start = text.size();
+    for (const QStringView selector : partsOutside(prelude, ",")) {
+        if (isReadableSelector(selector))
+            text.append(text.size() == start ? QLatin1String() : QLatin1String(", ")).append(selector);
+    }
+    if (text.size() == start)
+        return;
+    const int declarationsStart = text.size();
+    for (const QStringView declaration : partsOutside(block, ";")) {
+        appendReadableDeclaration(declaration, QLatin1String(text.size() == declarationsStart ? " { " : "; "),
+                                  text);
+    }
+    if (text.size() == declarationsStart)
+        text.truncate(start);
+    else
+        text += QLatin1String(" }\n");
+}
+
+// After the blanks, semicolons, stray closing braces and HTML comment marks from i on.
+int fillerEnd(const QString &text, int i)
+{
+    while (i < text.size()) {
+        if (text[i].isSpace() || text[i] == ';' || text[i] == '}')
+            ++i;
+        else if (text.midRef(i, 4) == QLatin1String("<!--"))
+            i += 4;
+        else if (text.midRef(i, 3) == QLatin1String("-->"))
+            i += 3;
+        else
+            break;
+    }
+    return i;
+}
+
+// The name of the at-rule whose @ is at i.
+QStringRef atKeyword(const QString &text, int i)
+{
+    int end = i + 1;
+    while (end < text.size() && (text[end].isLetterOrNumber() || text[end] == '-' || text[end] == '_'))
+        ++end;
+    return text.midRef(i + 1, end - i - 1);
+}
+
+// Every step starts where the one before ended, and none looks further than its own rule, so that a sheet is
+// read in a time that grows with its size alone.
 QString readableRules(const QString &text)
 {
-    static const QRegularExpression filler("\\G(\\s|;|\\}|<!--|-->)+");
-    static const QRegularExpression atKeyword("\\G@([-\\w]*)");
     QString result;
-    for (int i = 0; i < text.size();) {
-        if (const QRegularExpressionMatch skipped = filler.match(text, i); skipped.hasMatch()) {
-            i = skipped.capturedEnd();
-            continue;
-        }
-        const int stop = findOutside(text, i, QLatin1String(";{"));
+    result.reserve(text.size());
+    for (int i = fillerEnd(text, 0); i < text.size(); i = fillerEnd(text, i)) {
+        const int stop = findOutside(text, i, ";{");
         if (stop < 0)
             break;
-        const QRegularExpressionMatch at = atKeyword.match(text, i);
         if (text[stop] == ';') {
             // Either an at-rule without a block, such as @import or @namespace, or a rule that has lost its
             // braces: Qt takes neither.
             i = stop + 1;
             continue;
         }
-        const int end = blockEnd(text, stop);
-        if (end < 0)
+        const Block block = blockAt(text, stop);
+        if (block.end < 0)
             break;
-        const QString prelude = text.mid(i, stop - i);
-        const QString inside = text.mid(stop + 1, end - stop - 2);
-        // Of the at-rules, Qt applies none to a document, and loses the rules after some.
-        if (!at.hasMatch())
-            result += readableRule(prelude, inside);
-        else if (at.captured(1).compare("media", Qt::CaseInsensitive) == 0
-                 && isForScreen(prelude.mid(at.capturedLength())))
-            result += readableRules(inside);
-        i = end;
+        const QStringView prelude = QStringView(text).mid(i, stop - i);
+        const QStringView inside = QStringView(text).mid(stop + 1, block.end - stop - 2);
+        // Of the at-rules, Qt applies none to a document, and loses the rules after some. Nor does it read a
+        // rule with a block inside.
+        if (text[i] != '@') {
+            if (!block.isNested)
+                appendReadableRule(prelude, inside, result);
+        } else if (const QStringRef name = atKeyword(text, i);
+                   name.compare(QLatin1String("media"), Qt::CaseInsensitive) == 0
+                   && isForScreen(prelude.mid(name.size() + 1).toString())) {
+            result += readableRules(inside.toString());
+        }
+        i = block.end;
     }
     return result;
 }

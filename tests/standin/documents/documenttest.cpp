@@ -4,6 +4,7 @@
 #include "foundation/host/vshell/vxview.h"
 #include "host/documents/coreapplication.h"
 #include "host/documents/documentcontent.h"
+#include "host/documents/stylesheet.h"
 #include "host/documents/textarea.h"
 #include "support/testdocuments.h"
 
@@ -12,6 +13,9 @@
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextDocument>
+
+#include <chrono>
+#include <ctime>
 
 using namespace testdocuments;
 
@@ -41,6 +45,14 @@ QList<QRawFont> drawnFaces(Document *document)
     return faces;
 }
 
+// The processor time of the calling thread.
+std::chrono::nanoseconds threadTime()
+{
+    timespec now = {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
 QImage picture(Document *document, int page = 0)
 {
     QImage image(document->content()->pageRect(page).size().toSize(), QImage::Format_RGB32);
@@ -66,6 +78,7 @@ private slots:
     void readsTheStylesForTheScreen_data();
     void readsTheStylesForTheScreen();
     void readsLinkedSheetsBesideTheDocument();
+    void readsSheetsInTimeThatGrowsWithTheirSize();
     void fontListIsDrawnInItsFirstInstalledFamily();
     void previewLeavesNoTrace();
     void oneHistoryServesBodyAndBoxes();
@@ -318,6 +331,35 @@ void DocumentTest::readsLinkedSheetsBesideTheDocument()
     Document *document = Document::open(DocumentKind::Writer, folder + "/page.html", &error);
     QVERIFY2(document, qPrintable(error));
     QCOMPARE(document->missingFonts(), QStringList{"Linked"});
+}
+
+// Eight times the rules take about eight times as long to read, not sixty-four. The time is the thread's
+// own, and the best of a few, so that a busy machine does not count.
+void DocumentTest::readsSheetsInTimeThatGrowsWithTheirSize()
+{
+    const auto sheetOf = [](int rules) {
+        QString sheet;
+        for (int rule = 0; rule < rules; ++rule)
+            sheet += QString(".rule%1 { color: red; font-family: \"Face %1\"; }\n").arg(rule);
+        return sheet;
+    };
+    const auto readingTime = [](const QString &sheet) {
+        std::chrono::nanoseconds best = std::chrono::nanoseconds::max();
+        for (int run = 0; run < 3; ++run) {
+            const auto start = threadTime();
+            stylesheet::readable(sheet);
+            best = std::min(best, threadTime() - start);
+        }
+        return best;
+    };
+    constexpr int kRules = 3000;
+    QCOMPARE(stylesheet::readable(sheetOf(kRules)).count("Face"), kRules);
+    const auto small = readingTime(sheetOf(kRules));
+    const auto big = readingTime(sheetOf(8 * kRules));
+    QVERIFY2(
+        big < 24 * small,
+        qPrintable(
+            QString("%1 ms, against %2 ms for an eighth").arg(big.count() / 1e6).arg(small.count() / 1e6)));
 }
 
 // The document's font stays the first of its list, and is missing; the text is drawn in the first installed.
