@@ -9,7 +9,7 @@
 namespace {
 
 // Family names match as in CSS and fontconfig: in any letter case, and without the blanks that CSS drops.
-bool isInstalled(const QString &family)
+bool isHostFont(const QString &family)
 {
     return stylesheet::isFamilyKeyword(family)
            || standin::FontTable::instance()->contains(family.simplified());
@@ -18,7 +18,7 @@ bool isInstalled(const QString &family)
 QString firstInstalled(std::initializer_list<const char *> families)
 {
     for (const char *family : families) {
-        if (isInstalled(family))
+        if (isHostFont(family))
             return family;
     }
     return QFontInfo(QFont()).family();
@@ -44,6 +44,22 @@ QString DocumentFontTable::defaultFamily()
 QString DocumentFontTable::defaultEastAsianFamily()
 {
     return firstInstalled({"WenQuanYi Micro Hei", "Noto Sans CJK SC", "Liberation Sans", "DejaVu Sans"});
+}
+
+void DocumentFontTable::bringFaces(const QMap<QString, QStringList> &files)
+{
+    m_pageFaces = std::make_unique<PageFaces>(files);
+}
+
+QFont DocumentFontTable::face(const QString &family) const
+{
+    return m_pageFaces->contains(family) ? m_pageFaces->face(family)
+                                         : standin::FontTable::instance()->face(family);
+}
+
+bool DocumentFontTable::isInstalled(const QString &family) const
+{
+    return m_pageFaces->contains(family) || isHostFont(family);
 }
 
 int DocumentFontTable::indexOf(const QString &family)

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "foundation/host/documents/ivfonttable.h"
+#include "host/documents/pagefaces.h"
 
 #include <QHash>
 #include <QStringList>
 
 #include <deque>
+#include <memory>
 
 // The font table of a document. Text keeps its fonts by name, and asks here what to draw them with.
 class DocumentFontTable final : public IVFontTable
@@ -17,6 +19,11 @@ public:
     // A font's name as an entry holds it. Whatever the document tells of its fonts uses these names, so that
     // its answers match the table's.
     static QString storedName(const QString &family);
+
+    // Makes the faces that the document brings count as installed, and draws with them. Before any other use.
+    void bringFaces(const QMap<QString, QStringList> &files);
+    // What draws the family: the document's own face, else the host's.
+    QFont face(const QString &family) const;
 
     // These three add an entry for a new name, and leave an old entry as it is.
     int indexOf(const QString &family);
@@ -39,10 +46,13 @@ public:
 
 private:
     bool isValid(int index) const { return index >= 0 && index < count(); }
+    // Among the host's fonts or the document's own.
+    bool isInstalled(const QString &family) const;
     int append(const QString &family);
     void remove(int index);
 
     // A deque, so that appending leaves the live entries where they are.
     std::deque<FontTableEntry> m_entries;
     QHash<QString, int> m_indexes;
+    std::unique_ptr<PageFaces> m_pageFaces = std::make_unique<PageFaces>();
 };

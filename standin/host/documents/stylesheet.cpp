@@ -408,20 +408,23 @@ int fillerEnd(const QString &text, int i)
 }
 
 // The name of the at-rule whose @ is at i.
-QStringRef atKeyword(const QString &text, int i)
+QStringView atKeyword(const QString &text, int i)
 {
     int end = i + 1;
     while (end < text.size() && (text[end].isLetterOrNumber() || text[end] == '-' || text[end] == '_'))
         ++end;
-    return text.midRef(i + 1, end - i - 1);
+    return QStringView(text).mid(i + 1, end - i - 1);
 }
 
+// Calls visit(name, prelude, block) for each rule of the sheet that holds on a screen, where the name is that
+// of an at-rule, empty for any other rule, and a rule with a block inside is left out. The rules of the
+// screen's @media rules count as the sheet's own.
+//
 // Every step starts where the one before ended, and none looks further than its own rule, so that a sheet is
 // read in a time that grows with its size alone.
-QString readableRules(const QString &text)
+template <typename Visit>
+void forEachScreenRule(const QString &text, Visit visit)
 {
-    QString result;
-    result.reserve(text.size());
     for (int i = fillerEnd(text, 0); i < text.size(); i = fillerEnd(text, i)) {
         const int stop = findOutside(text, i, ";{");
         if (stop < 0)
@@ -437,19 +440,85 @@ QString readableRules(const QString &text)
             break;
         const QStringView prelude = QStringView(text).mid(i, stop - i);
         const QStringView inside = QStringView(text).mid(stop + 1, block.end - stop - 2);
-        // Of the at-rules, Qt applies none to a document, and loses the rules after some. Nor does it read a
-        // rule with a block inside.
-        if (text[i] != '@') {
-            if (!block.isNested)
-                appendReadableRule(prelude, inside, result);
-        } else if (const QStringRef name = atKeyword(text, i);
-                   name.compare(QLatin1String("media"), Qt::CaseInsensitive) == 0
-                   && isForScreen(prelude.mid(name.size() + 1).toString())) {
-            result += readableRules(inside.toString());
-        }
+        const QStringView name = text[i] == '@' ? atKeyword(text, i) : QStringView();
+        if (name.compare(QLatin1String("media"), Qt::CaseInsensitive) != 0)
+            block.isNested ? void() : visit(name, prelude, inside);
+        else if (isForScreen(prelude.mid(name.size() + 1).toString()))
+            forEachScreenRule(inside.toString(), visit);
         i = block.end;
     }
+}
+
+QString readableRules(const QString &text)
+{
+    QString result;
+    result.reserve(text.size());
+    // Of the at-rules, Qt applies none to a document, and loses the rules after some.
+    forEachScreenRule(text, [&](QStringView atRule, QStringView prelude, QStringView block) {
+        if (atRule.isNull())
+            appendReadableRule(prelude, block, result);
+    });
     return result;
+}
+
+// A family's name or an address as the sheet writes it, without its quotes and escapes.
+QString plainText(QStringView written)
+{
+    QString text;
+    const bool isQuoted = written.size() >= 2 && isQuote(written[0]) && written.back() == written[0];
+    const QString inner = (isQuoted ? written.mid(1, written.size() - 2) : written).toString();
+    for (int i = 0; i < inner.size();) {
+        if (inner[i] != '\\' || i + 1 == inner.size()) {
+            text += inner[i++];
+        } else if (!isHexDigit(inner[i + 1])) {
+            text += inner[i + 1];
+            i += 2;
+        } else {
+            const HexEscape escape = hexEscapeAt(inner, i);
+            text += QString::fromUcs4(&escape.code, 1);
+            i = escape.end;
+        }
+    }
+    return isQuoted ? text : text.simplified();
+}
+
+// The addresses of the files of a face's src, of the formats that Qt draws.
+QStringList faceSources(QStringView src)
+{
+    static const QRegularExpression source(
+        "^url\\(\\s*(\"[^\"]*\"|'[^']*'|[^)]*?)\\s*\\)\\s*(format\\(\\s*(.*)\\))?",
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression drawnFormat("^[\"']?(truetype|opentype|woff2?|collection)",
+                                                QRegularExpression::CaseInsensitiveOption);
+    QStringList sources;
+    for (const QStringView item : partsOutside(src, ",")) {
+        const QRegularExpressionMatch match = source.match(item.toString());
+        if (match.hasMatch()
+            && (match.capturedStart(2) < 0 || drawnFormat.match(match.captured(3)).hasMatch()))
+            sources << plainText(match.capturedRef(1));
+    }
+    return sources;
+}
+
+void addFontFace(QStringView block, QVector<FontFace> &faces)
+{
+    FontFace face = {{}, {}, true};
+    for (const QStringView declaration : partsOutside(block, ";")) {
+        const int colon = int(declaration.indexOf(':'));
+        const QStringView name = declaration.left(qMax(colon, 0)).trimmed();
+        const QStringView value = declaration.mid(colon + 1).trimmed();
+        if (name.compare(QLatin1String("font-family"), Qt::CaseInsensitive) == 0)
+            face.family = plainText(value);
+        else if (name.compare(QLatin1String("src"), Qt::CaseInsensitive) == 0)
+            face.sources = faceSources(value);
+        else if (name.compare(QLatin1String("font-weight"), Qt::CaseInsensitive) == 0
+                 || name.compare(QLatin1String("font-style"), Qt::CaseInsensitive) == 0)
+            face.isRegular = face.isRegular
+                             && (value.compare(QLatin1String("normal"), Qt::CaseInsensitive) == 0
+                                 || value == QLatin1String("400"));
+    }
+    if (!face.family.isEmpty() && !face.sources.isEmpty())
+        faces << face;
 }
 
 } // namespace
@@ -473,6 +542,16 @@ bool isForScreen(const QString &queries)
 QString readable(const QString &sheet)
 {
     return readableRules(withoutComments(sheet));
+}
+
+QVector<FontFace> fontFaces(const QString &sheet)
+{
+    QVector<FontFace> faces;
+    forEachScreenRule(withoutComments(sheet), [&](QStringView atRule, QStringView, QStringView block) {
+        if (atRule.compare(QLatin1String("font-face"), Qt::CaseInsensitive) == 0)
+            addFontFace(block, faces);
+    });
+    return faces;
 }
 
 } // namespace stylesheet

@@ -8,6 +8,7 @@
 #include "host/documents/textarea.h"
 #include "support/testdocuments.h"
 
+#include <QFontDatabase>
 #include <QRawFont>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -79,6 +80,7 @@ private slots:
     void readsTheStylesForTheScreen();
     void readsLinkedSheetsBesideTheDocument();
     void readsSheetsInTimeThatGrowsWithTheirSize();
+    void drawsTheFacesThatThePageBrings();
     void fontListIsDrawnInItsFirstInstalledFamily();
     void previewLeavesNoTrace();
     void oneHistoryServesBodyAndBoxes();
@@ -331,6 +333,43 @@ void DocumentTest::readsLinkedSheetsBesideTheDocument()
     Document *document = Document::open(DocumentKind::Writer, folder + "/page.html", &error);
     QVERIFY2(document, qPrintable(error));
     QCOMPARE(document->missingFonts(), QStringList{"Linked"});
+}
+
+// A face whose file lies beside or below the page is drawn from that file under the page's name for it, and
+// is never missing; one elsewhere stays unread.
+void DocumentTest::drawsTheFacesThatThePageBrings()
+{
+    const QString folder = TestProfile::current().path("faces/page");
+    const QByteArray shipped = testfonts::withNames({{1, "Own Name Of Shipped"}, {2, "Regular"}});
+    writeFile(folder + "/fonts/shipped.ttf", shipped);
+    writeFile(folder + "/fonts/inline.ttf",
+              testfonts::withNames({{1, "Own Name Of Inline"}, {2, "Regular"}}));
+    writeFile(folder + "/fonts/broken.ttf", "no font");
+    writeFile(TestProfile::current().path("faces/outside.ttf"), testfonts::withNames({{1, "Outside"}}));
+    QVERIFY(QFile::link(TestProfile::current().path("faces/outside.ttf"), folder + "/fonts/escape.ttf"));
+    writeFile(folder + "/css/faces.css", R"(
+@font-face { font-family: 'Shipped'; src: url('../fonts/shipped.eot?#iefix') format('embedded-opentype'),
+    url(../fonts/broken.ttf), url("../fonts/shipped.ttf?v=4") format("truetype"); }
+@font-face { font-family: Outside; src: url(../../outside.ttf); }
+@font-face { font-family: Linked Out; src: url(../fonts/escape.ttf); }
+h1 { font-family: shipped, serif; } b { font-family: Outside; } i { font-family: "Linked Out"; })");
+    writeFile(folder + "/page.html", R"(<html><head>
+<link rel="stylesheet" href="css/faces.css">
+<style>@font-face { font-family: "In Line"; src: url(fonts/inline.ttf) } p { font-family: 'In Line'; }</style>
+</head><body><h1>Title</h1><p>Some <b>bold</b> and <i>italic</i> words</p></body></html>)");
+
+    QString error;
+    Document *document = Document::open(DocumentKind::Writer, folder + "/page.html", &error);
+    QVERIFY2(document, qPrintable(error));
+    QCOMPARE(document->missingFonts(), (QStringList{"Outside", "Linked Out"}));
+    picture(document);
+    const QList<QRawFont> drawn = drawnFaces(document);
+    QCOMPARE(drawn.size(), 6);
+    QCOMPARE(drawn[0].fontTable("name"), QRawFont(shipped, 12).fontTable("name"));
+    QCOMPARE(drawn[1].familyName(), "Own Name Of Inline");
+    QVERIFY(QFontDatabase().families().contains("Own Name Of Shipped"));
+    document->close();
+    QVERIFY(!QFontDatabase().families().contains("Own Name Of Shipped"));
 }
 
 // Eight times the rules take about eight times as long to read, not sixty-four. The time is the thread's

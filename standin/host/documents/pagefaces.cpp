@@ -1,0 +1,85 @@
+#include "host/documents/pagefaces.h"
+
+#include "host/nuo/fonttable.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QRawFont>
+
+namespace {
+
+// Far more than a page's face.
+constexpr qint64 kMaxFaceBytes = 4 << 20;
+constexpr qreal kAnyPixelSize = 12;
+
+QString keyOf(const QString &family)
+{
+    return family.simplified().toLower();
+}
+
+QByteArray faceFile(const QString &path)
+{
+    QFile file(path);
+    if (file.size() > kMaxFaceBytes || !file.open(QIODevice::ReadOnly))
+        return {};
+    return file.read(kMaxFaceBytes);
+}
+
+// Qt lists the file under the family and style that it chooses, which need not be those of the file's legacy
+// name; its own name table tells which of them draws the file.
+QFont faceLoadedAs(int fontId, const QByteArray &font)
+{
+    const QByteArray nameTable = QRawFont(font, kAnyPixelSize).fontTable("name");
+    const QStringList families = QFontDatabase::applicationFontFamilies(fontId);
+    const QFontDatabase database;
+    for (const QString &family : families) {
+        for (const QString &style : database.styles(family)) {
+            QFont face(family);
+            face.setStyleName(style);
+            if (QRawFont::fromFont(face).fontTable("name") == nameTable)
+                return face;
+        }
+    }
+    return QFont(families.value(0));
+}
+
+} // namespace
+
+PageFaces::PageFaces(const QMap<QString, QStringList> &files)
+{
+    // The host's own fonts are read before any of the page's joins them in Qt.
+    standin::FontTable::instance();
+    for (auto family = files.begin(); family != files.end(); ++family) {
+        for (const QString &path : family.value()) {
+            const QByteArray font = faceFile(path);
+            const int id = font.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(font);
+            if (id < 0)
+                continue;
+            m_fontIds << id;
+            m_faces.insert(keyOf(family.key()), faceLoadedAs(id, font));
+            break;
+        }
+    }
+    // Qt remembers which font stood in for a name that it lacked, and would go on drawing with that one.
+    if (!m_fontIds.isEmpty())
+        QFont::cleanup();
+}
+
+PageFaces::~PageFaces()
+{
+    if (!QGuiApplication::instance())
+        return;
+    for (const int id : qAsConst(m_fontIds))
+        QFontDatabase::removeApplicationFont(id);
+}
+
+bool PageFaces::contains(const QString &family) const
+{
+    return m_faces.contains(keyOf(family));
+}
+
+QFont PageFaces::face(const QString &family) const
+{
+    return m_faces.value(keyOf(family));
+}
