@@ -110,16 +110,34 @@ QString blankSheet()
 
 // Qt reads a sheet only up to the first rule that it cannot parse, so each is made readable first. A sheet
 // that holds for print alone is left out.
+// The class names and ids of the document's elements, in lower case.
+QSet<QString> classesAndIds(const QString &html)
+{
+    // Any text that looks like such an attribute counts, since a name too many only keeps a rule.
+    static const QRegularExpression attributes(
+        "\\b(?:class|id)\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s\"'>]+))",
+        QRegularExpression::CaseInsensitiveOption);
+    QSet<QString> names;
+    for (auto matches = attributes.globalMatch(html); matches.hasNext();) {
+        const QRegularExpressionMatch match = matches.next();
+        const QString value = match.captured(1) + match.captured(2) + match.captured(3);
+        for (const QString &name : value.simplified().toLower().split(' ', Qt::SkipEmptyParts))
+            names << name;
+    }
+    return names;
+}
+
 QString withScreenStyles(const QString &html)
 {
     static const QRegularExpression styleElement = elementPattern("style");
+    const QSet<QString> names = classesAndIds(html);
     QString result;
     int done = 0;
     for (auto matches = styleElement.globalMatch(html); matches.hasNext();) {
         const QRegularExpressionMatch match = matches.next();
         const bool isForScreen = stylesheet::isForScreen(attribute(match.captured(1), "media"));
         result += html.mid(done, match.capturedStart(2) - done)
-                  + (isForScreen ? stylesheet::readable(match.captured(2)) : QString());
+                  + (isForScreen ? stylesheet::readable(match.captured(2), &names) : QString());
         done = match.capturedEnd(2);
     }
     return result + html.mid(done);

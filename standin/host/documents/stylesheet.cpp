@@ -370,12 +370,44 @@ void appendReadableDeclaration(QStringView declaration, QLatin1String separator,
     text += withQuotedAddresses(isShorthand ? readableFont(value) : value);
 }
 
-// Appends the rule with what Qt reads of it, unless that leaves it without a selector or a declaration.
-void appendReadableRule(QStringView prelude, QStringView block, QString &text)
+// Appends the rule with what Qt reads of it, unless that leaves it without a selector or a declaration. With
+// the document's class names and ids, it leaves out what can match no element.
+// Whether each class and id that the selector asks for, outside a pseudo-class's argument, is one of the
+// document's.
+bool canMatch(QStringView selector, const QSet<QString> &names)
+{
+    const char16_t *codes = selector.utf16();
+    const int size = int(selector.size());
+    const auto isNameCharacter = [](char16_t c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-'
+               || c == '_' || c >= 0x80;
+    };
+    int depth = 0;
+    for (int i = 0; i < size; ++i) {
+        const char16_t c = codes[i];
+        if (c == '"' || c == '\'') {
+            i = stringEnd(selector, i) - 1;
+        } else if (c == '(' || c == '[') {
+            ++depth;
+        } else if (c == ')' || c == ']') {
+            depth = qMax(0, depth - 1);
+        } else if (depth == 0 && (c == '.' || c == '#')) {
+            int end = i + 1;
+            while (end < size && isNameCharacter(codes[end]))
+                ++end;
+            if (end > i + 1 && !names.contains(selector.mid(i + 1, end - i - 1).toString().toLower()))
+                return false;
+            i = end - 1;
+        }
+    }
+    return true;
+}
+
+void appendReadableRule(QStringView prelude, QStringView block, const QSet<QString> *names, QString &text)
 {
     const int start = text.size();
     for (const QStringView selector : partsOutside(prelude, ",")) {
-        if (isReadableSelector(selector))
+        if (isReadableSelector(selector) && (!names || canMatch(selector, *names)))
             text.append(text.size() == start ? QLatin1String() : QLatin1String(", ")).append(selector);
     }
     if (text.size() == start)
@@ -447,18 +479,6 @@ void forEachScreenRule(const QString &text, Visit visit)
             forEachScreenRule(inside.toString(), visit);
         i = block.end;
     }
-}
-
-QString readableRules(const QString &text)
-{
-    QString result;
-    result.reserve(text.size());
-    // Of the at-rules, Qt applies none to a document, and loses the rules after some.
-    forEachScreenRule(text, [&](QStringView atRule, QStringView prelude, QStringView block) {
-        if (atRule.isNull())
-            appendReadableRule(prelude, block, result);
-    });
-    return result;
 }
 
 // A family's name or an address as the sheet writes it, without its quotes and escapes.
@@ -539,9 +559,17 @@ bool isForScreen(const QString &queries)
                        [](const QString &query) { return forScreen.match(query.simplified()).hasMatch(); });
 }
 
-QString readable(const QString &sheet)
+QString readable(const QString &sheet, const QSet<QString> *names)
 {
-    return readableRules(withoutComments(sheet));
+    QString result;
+    result.reserve(sheet.size());
+    // Of the at-rules, Qt applies none to a document, and loses the rules after some.
+    forEachScreenRule(withoutComments(sheet),
+                      [&](QStringView atRule, QStringView prelude, QStringView block) {
+                          if (atRule.isNull())
+                              appendReadableRule(prelude, block, names, result);
+                      });
+    return result;
 }
 
 QVector<FontFace> fontFaces(const QString &sheet)

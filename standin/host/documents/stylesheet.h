@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -21,8 +22,10 @@ bool isFamilyKeyword(const QString &family);
 
 // The rules of the sheet that Qt can read and that hold on a screen, the screen's @media rules taken out of
 // theirs. A selector or a declaration that Qt cannot read is left out of its rule, and a font-family that
-// is a CSS keyword (inherit, initial, unset, revert) too, so that the text takes its parent's font.
-QString readable(const QString &sheet);
+// is a CSS keyword (inherit, initial, unset, revert) too, so that the text takes its parent's font. Given the
+// class names and ids, in lower case, of a document's elements, a selector that asks for another is left out
+// as well, since Qt applies a sheet only while it reads the document.
+QString readable(const QString &sheet, const QSet<QString> *names = nullptr);
 
 // A face that a sheet brings, from an @font-face rule.
 struct FontFace

@@ -78,6 +78,7 @@ private slots:
     void privateFontIsDrawnInItsOwnFace();
     void readsTheStylesForTheScreen_data();
     void readsTheStylesForTheScreen();
+    void keepsTheRulesThatCanMatch();
     void readsLinkedSheetsBesideTheDocument();
     void readsSheetsInTimeThatGrowsWithTheirSize();
     void drawsTheFacesThatThePageBrings();
@@ -305,6 +306,23 @@ void DocumentTest::readsTheStylesForTheScreen()
         "<h1>Title</h1><p>Some <code>code</code> in <b>bold</b> and <i>italic</i> words.</p>";
     QTEST(writer("<html><head>" + head + "</head><body>" + body + "</body></html>")->missingFonts(),
           "missing");
+}
+
+// Qt applies a sheet only as it reads the document, so the rules for classes and ids that no element has are
+// left out; every other one stays.
+void DocumentTest::keepsTheRulesThatCanMatch()
+{
+    Document *document = writer(R"(<html><head><style>
+h1#title.big { font-family: Id And Class; }
+.Wide { font-family: Second Class; }
+div.absent b, b.x { font-family: Grouped Class; }
+span.present { font-family: Present; }
+.absent span, span#absent { font-family: Never; }
+</style></head><body><h1 id="title" class='big'>Title</h1>
+<p class="intro
+  Wide">Some <span class="present">code</span> in <b class=x>bold</b> and <i>italic</i> words.</p></body></html>)");
+    QCOMPARE(document->missingFonts(),
+             (QStringList{"Id And Class", "Second Class", "Present", "Grouped Class"}));
 }
 
 // What a page links to is read as its own sheets are, but only from files beside or below it. Each sheet
