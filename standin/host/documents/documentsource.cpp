@@ -108,8 +108,6 @@ QString blankSheet()
     return html + "</tr></table>";
 }
 
-// Qt reads a sheet only up to the first rule that it cannot parse, so each is made readable first. A sheet
-// that holds for print alone is left out.
 // The class names and ids of the document's elements, in lower case.
 QSet<QString> classesAndIds(const QString &html)
 {
@@ -127,6 +125,8 @@ QSet<QString> classesAndIds(const QString &html)
     return names;
 }
 
+// Qt reads a sheet only up to the first rule that it cannot parse, so each is made readable first. A sheet
+// that holds for print alone is left out.
 QString withScreenStyles(const QString &html)
 {
     static const QRegularExpression styleElement = elementPattern("style");

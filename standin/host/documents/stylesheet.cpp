@@ -473,10 +473,12 @@ void forEachScreenRule(const QString &text, Visit visit)
         const QStringView prelude = QStringView(text).mid(i, stop - i);
         const QStringView inside = QStringView(text).mid(stop + 1, block.end - stop - 2);
         const QStringView name = text[i] == '@' ? atKeyword(text, i) : QStringView();
-        if (name.compare(QLatin1String("media"), Qt::CaseInsensitive) != 0)
-            block.isNested ? void() : visit(name, prelude, inside);
-        else if (isForScreen(prelude.mid(name.size() + 1).toString()))
-            forEachScreenRule(inside.toString(), visit);
+        if (name.compare(QLatin1String("media"), Qt::CaseInsensitive) == 0) {
+            if (isForScreen(prelude.mid(name.size() + 1).toString()))
+                forEachScreenRule(inside.toString(), visit);
+        } else if (!block.isNested) {
+            visit(name, prelude, inside);
+        }
         i = block.end;
     }
 }

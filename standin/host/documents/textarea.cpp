@@ -137,7 +137,7 @@ QTextCharFormat TextArea::drawnFormat(const QString &family) const
 {
     const QFont face = m_content->rawFontTable().face(family);
     if (face.styleName().isEmpty())
-        return familyFormat(family);
+        return familyFormat(face.family());
     QTextCharFormat format = familyFormat(face.family());
     format.setFontStyleName(face.styleName());
     return format;
