@@ -6,11 +6,13 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QRawFont>
+#include <QSet>
 
 namespace {
 
-// Far more than a page's face.
+// Far more than a page's face, and than all of them. Qt keeps a copy of each.
 constexpr qint64 kMaxFaceBytes = 4 << 20;
+constexpr qint64 kMaxPageFacesBytes = 32 << 20;
 constexpr qreal kAnyPixelSize = 12;
 
 QString keyOf(const QString &family)
@@ -18,12 +20,14 @@ QString keyOf(const QString &family)
     return family.simplified().toLower();
 }
 
-QByteArray faceFile(const QString &path)
+// Empty when the file is larger than a face or than what is left of the budget.
+QByteArray faceFile(const QString &path, qint64 budget)
 {
+    const qint64 limit = qMin(kMaxFaceBytes, budget);
     QFile file(path);
-    if (file.size() > kMaxFaceBytes || !file.open(QIODevice::ReadOnly))
+    if (file.size() > limit || !file.open(QIODevice::ReadOnly))
         return {};
-    return file.read(kMaxFaceBytes);
+    return file.read(limit);
 }
 
 // Qt lists the file under the family and style that it chooses, which need not be those of the file's legacy
@@ -50,15 +54,27 @@ PageFaces::PageFaces(const QMap<QString, QStringList> &files)
 {
     // The host's own fonts are read before any of the page's joins them in Qt.
     standin::FontTable::instance();
+    // Several families may name one file, which is read once.
+    QHash<QString, QFont> loaded;
+    QSet<QString> unloadable;
+    qint64 budget = kMaxPageFacesBytes;
     for (auto family = files.begin(); family != files.end(); ++family) {
         for (const QString &path : family.value()) {
-            const QByteArray font = faceFile(path);
-            const int id = font.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(font);
-            if (id < 0)
-                continue;
-            m_fontIds << id;
-            m_faces.insert(keyOf(family.key()), faceLoadedAs(id, font));
-            break;
+            if (!loaded.contains(path) && !unloadable.contains(path)) {
+                const QByteArray font = faceFile(path, budget);
+                const int id = font.isEmpty() ? -1 : QFontDatabase::addApplicationFontFromData(font);
+                if (id < 0) {
+                    unloadable << path;
+                    continue;
+                }
+                budget -= font.size();
+                m_fontIds << id;
+                loaded.insert(path, faceLoadedAs(id, font));
+            }
+            if (loaded.contains(path)) {
+                m_faces.insert(keyOf(family.key()), loaded.value(path));
+                break;
+            }
         }
     }
     // Qt remembers which font stood in for a name that it lacked, and would go on drawing with that one.
