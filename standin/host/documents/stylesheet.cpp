@@ -5,8 +5,6 @@
 #include <QStringList>
 #include <QVarLengthArray>
 
-#include <cstring>
-
 namespace stylesheet {
 namespace {
 
@@ -54,12 +52,14 @@ QString withoutComments(const QString &sheet)
     return result + sheet.midRef(copied);
 }
 
-// The first of the characters from `from` on that stands outside strings, parentheses and brackets; -1 when
-// there is none.
+// The first of the one or two characters from `from` on that stands outside strings, parentheses and
+// brackets; -1 when there is none.
 int findOutside(QStringView text, int from, const char *wanted)
 {
     const char16_t *codes = text.utf16();
     const int size = int(text.size());
+    const char16_t first = char16_t(wanted[0]);
+    const char16_t second = first ? char16_t(wanted[1]) : 0;
     int depth = 0;
     for (int i = from; i < size; ++i) {
         const char16_t c = codes[i];
@@ -68,8 +68,8 @@ int findOutside(QStringView text, int from, const char *wanted)
         } else if (c == '(' || c == '[') {
             ++depth;
         } else if (c == ')' || c == ']') {
-            depth = qMax(0, depth - 1);
-        } else if (depth == 0 && c < 0x80 && c != 0 && std::strchr(wanted, char(c))) {
+            depth = depth > 0 ? depth - 1 : 0;
+        } else if (depth == 0 && (c == first || (c == second && second != 0))) {
             return i;
         }
     }
@@ -426,12 +426,15 @@ void appendReadableRule(QStringView prelude, QStringView block, const QSet<QStri
 // After the blanks, semicolons, stray closing braces and HTML comment marks from i on.
 int fillerEnd(const QString &text, int i)
 {
-    while (i < text.size()) {
-        if (text[i].isSpace() || text[i] == ';' || text[i] == '}')
+    const char16_t *codes = QStringView(text).utf16();
+    const int size = text.size();
+    while (i < size) {
+        const char16_t c = codes[i];
+        if (c == ' ' || c == '\n' || c == ';' || c == '}' || QChar(c).isSpace())
             ++i;
-        else if (text.midRef(i, 4) == QLatin1String("<!--"))
+        else if (c == '<' && text.midRef(i, 4) == QLatin1String("<!--"))
             i += 4;
-        else if (text.midRef(i, 3) == QLatin1String("-->"))
+        else if (c == '-' && text.midRef(i, 3) == QLatin1String("-->"))
             i += 3;
         else
             break;
@@ -577,6 +580,8 @@ QString readable(const QString &sheet, const QSet<QString> *names)
 QVector<FontFace> fontFaces(const QString &sheet)
 {
     QVector<FontFace> faces;
+    if (!sheet.contains(QLatin1String("@font-face"), Qt::CaseInsensitive))
+        return faces;
     forEachScreenRule(withoutComments(sheet), [&](QStringView atRule, QStringView, QStringView block) {
         if (atRule.compare(QLatin1String("font-face"), Qt::CaseInsensitive) == 0)
             addFontFace(block, faces);

@@ -4,7 +4,6 @@
 #include "foundation/host/vshell/vxview.h"
 #include "host/documents/coreapplication.h"
 #include "host/documents/documentcontent.h"
-#include "host/documents/stylesheet.h"
 #include "host/documents/textarea.h"
 #include "support/testdocuments.h"
 
@@ -394,25 +393,26 @@ h1 { font-family: shipped, serif; } b { font-family: Outside; } i { font-family:
 // own, and the best of a few, so that a busy machine does not count.
 void DocumentTest::readsSheetsInTimeThatGrowsWithTheirSize()
 {
-    const auto sheetOf = [](int rules) {
-        QString sheet;
+    const QString folder = TestProfile::current().path();
+    const auto pageOf = [](int rules) {
+        QString page = "<html><head><style>@font-face { font-family: Nowhere; src: url(nowhere.ttf); }\n";
         for (int rule = 0; rule < rules; ++rule)
-            sheet += QString(".rule%1 { color: red; font-family: \"Face %1\"; }\n").arg(rule);
-        return sheet;
+            page += QString(".rule%1 { color: red; } p { font-family: \"Face %1\"; }\n").arg(rule);
+        return page + "</style></head><body><p class=\"rule1\">Words</p></body></html>";
     };
-    const auto readingTime = [](const QString &sheet) {
+    const auto readingTime = [&](const QString &page) {
         std::chrono::nanoseconds best = std::chrono::nanoseconds::max();
         for (int run = 0; run < 3; ++run) {
             const auto start = threadTime();
-            stylesheet::readable(sheet);
+            DocumentSource::read(DocumentKind::Writer, page, folder);
             best = std::min(best, threadTime() - start);
         }
         return best;
     };
     constexpr int kRules = 3000;
-    QCOMPARE(stylesheet::readable(sheetOf(kRules)).count("Face"), kRules);
-    const auto small = readingTime(sheetOf(kRules));
-    const auto big = readingTime(sheetOf(8 * kRules));
+    QCOMPARE(DocumentSource::read(DocumentKind::Writer, pageOf(kRules), folder).body.count("Face"), kRules);
+    const auto small = readingTime(pageOf(kRules));
+    const auto big = readingTime(pageOf(8 * kRules));
     QVERIFY2(
         big < 24 * small,
         qPrintable(
