@@ -52,6 +52,8 @@ QFont faceLoadedAs(int fontId, const QByteArray &font)
 
 PageFaces::PageFaces(const QMap<QString, QStringList> &files)
 {
+    if (files.isEmpty())
+        return;
     // The host's own fonts are read before any of the page's joins them in Qt.
     standin::FontTable::instance();
     // Several families may name one file, which is read once.
