@@ -45,11 +45,10 @@ drawing::FontCollection themeFonts(const QString &latin)
 
 } // namespace
 
-Document::Document(DocumentKind kind, const QString &html, const QString &name)
+Document::Document(DocumentKind kind, const DocumentSource &source, const QString &name)
     : d(std::make_unique<Private>())
 {
     static quint32 lastSerial = 0;
-    const DocumentSource source = DocumentSource::parse(kind, html);
     d->q = this;
     d->documentKind = kind;
     d->title = name;
@@ -99,16 +98,16 @@ Document *Document::open(DocumentKind kind, const QString &path, QString *error)
     const QFileInfo info(path);
     const QString text = QString::fromUtf8(bytes);
     const bool isHtml = info.suffix().startsWith("htm", Qt::CaseInsensitive) || Qt::mightBeRichText(text);
-    const QString html =
-        isHtml ? DocumentSource::withLinkedSheets(text, info.absolutePath()) : Qt::convertFromPlainText(text);
-    Document *document = fromHtml(kind, html, info.fileName());
+    const DocumentSource source = isHtml ? DocumentSource::read(kind, text, info.absolutePath())
+                                         : DocumentSource::parse(kind, Qt::convertFromPlainText(text));
+    auto *document = new Document(kind, source, info.fileName());
     document->d->filePath = info.absoluteFilePath();
     return document;
 }
 
 Document *Document::fromHtml(DocumentKind kind, const QString &html, const QString &name)
 {
-    return new Document(kind, html, name);
+    return new Document(kind, DocumentSource::parse(kind, html), name);
 }
 
 Document *Document::from(IVDocument *document)

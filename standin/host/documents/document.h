@@ -10,6 +10,7 @@
 #include <memory>
 
 class DocumentContent;
+struct DocumentSource;
 class QUndoStack;
 class VxView;
 
@@ -124,7 +125,7 @@ signals:
 private:
     friend class DocumentView;
 
-    Document(DocumentKind kind, const QString &html, const QString &name);
+    Document(DocumentKind kind, const DocumentSource &source, const QString &name);
     void onViewDestroyed();
     void release();
 

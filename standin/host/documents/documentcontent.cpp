@@ -38,6 +38,7 @@ DocumentContent::DocumentContent(DocumentKind kind, const DocumentSource &source
 {
     const PageFormat format = pageFormatOf(kind);
     m_pageSize = format.size;
+    m_fontTable.bringFaces(source.faces);
     m_defaultFont = QFont(DocumentFontTable::defaultFamily(), format.fontSize);
     setItemIndexMethod(NoIndex);
     setStickyFocus(true);

@@ -1,5 +1,6 @@
 #include "host/documents/documentfonttable.h"
 
+#include "host/documents/stylesheet.h"
 #include "host/nuo/fonttable.h"
 
 #include <QFontInfo>
@@ -7,27 +8,17 @@
 
 namespace {
 
-// CSS's generic families, and its keywords, which the reader may leave in a font list. Each names a face
-// that any system has, or the text's inherited one.
-bool isCssKeyword(const QString &family)
-{
-    static const QSet<QString> keywords = {"serif",     "sans-serif", "monospace", "cursive",     "fantasy",
-                                           "system-ui", "math",       "emoji",     "fangsong",    "inherit",
-                                           "initial",   "unset",      "revert",    "revert-layer"};
-    const QString name = family.simplified().toLower();
-    return keywords.contains(name) || name.startsWith("ui-");
-}
-
 // Family names match as in CSS and fontconfig: in any letter case, and without the blanks that CSS drops.
-bool isInstalled(const QString &family)
+bool isHostFont(const QString &family)
 {
-    return isCssKeyword(family) || standin::FontTable::instance()->contains(family.simplified());
+    return stylesheet::isFamilyKeyword(family)
+           || standin::FontTable::instance()->contains(family.simplified());
 }
 
 QString firstInstalled(std::initializer_list<const char *> families)
 {
     for (const char *family : families) {
-        if (isInstalled(family))
+        if (isHostFont(family))
             return family;
     }
     return QFontInfo(QFont()).family();
@@ -53,6 +44,22 @@ QString DocumentFontTable::defaultFamily()
 QString DocumentFontTable::defaultEastAsianFamily()
 {
     return firstInstalled({"WenQuanYi Micro Hei", "Noto Sans CJK SC", "Liberation Sans", "DejaVu Sans"});
+}
+
+void DocumentFontTable::bringFaces(const QMap<QString, QStringList> &files)
+{
+    m_pageFaces = std::make_unique<PageFaces>(files);
+}
+
+QFont DocumentFontTable::face(const QString &family) const
+{
+    return m_pageFaces->contains(family) ? m_pageFaces->face(family)
+                                         : standin::FontTable::instance()->face(family);
+}
+
+bool DocumentFontTable::isInstalled(const QString &family) const
+{
+    return m_pageFaces->contains(family) || isHostFont(family);
 }
 
 int DocumentFontTable::indexOf(const QString &family)

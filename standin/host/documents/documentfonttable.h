@@ -1,12 +1,14 @@
 #pragma once
 
 #include "foundation/host/documents/ivfonttable.h"
+#include "host/documents/pagefaces.h"
 
 #include <QHash>
 #include <QSet>
 #include <QStringList>
 
 #include <deque>
+#include <memory>
 
 // The font table of a document. Text keeps its fonts by name, and asks here what to draw them with.
 class DocumentFontTable final : public IVFontTable
@@ -18,6 +20,11 @@ public:
     // A font's name as an entry holds it. Whatever the document tells of its fonts uses these names, so that
     // its answers match the table's.
     static QString storedName(const QString &family);
+
+    // Makes the faces that the document brings count as installed, and draws with them. Before any other use.
+    void bringFaces(const QMap<QString, QStringList> &files);
+    // What draws the family: the document's own face, else the host's.
+    QFont face(const QString &family) const;
 
     // These three add an entry for a new name, and leave an old entry as it is.
     int indexOf(const QString &family);
@@ -46,6 +53,8 @@ public:
 
 private:
     bool isValid(int index) const { return index >= 0 && index < count(); }
+    // Among the host's fonts or the document's own.
+    bool isInstalled(const QString &family) const;
     int append(const QString &family);
     void remove(int index);
 
@@ -57,4 +66,5 @@ private:
     QHash<QString, QString> m_fallbacks;
     QHash<QString, QString> m_shownAs;
     QSet<QString> m_shown;
+    std::unique_ptr<PageFaces> m_pageFaces = std::make_unique<PageFaces>();
 };

@@ -108,35 +108,54 @@ QString blankSheet()
     return html + "</tr></table>";
 }
 
+// The class names and ids of the document's elements, in lower case.
+QSet<QString> classesAndIds(const QString &html)
+{
+    // Any text that looks like such an attribute counts, since a name too many only keeps a rule.
+    static const QRegularExpression attributes(
+        "\\b(?:class|id)\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\\s\"'>]+))",
+        QRegularExpression::CaseInsensitiveOption);
+    QSet<QString> names;
+    for (auto matches = attributes.globalMatch(html); matches.hasNext();) {
+        const QRegularExpressionMatch match = matches.next();
+        const QString value = match.captured(1) + match.captured(2) + match.captured(3);
+        for (const QString &name : value.simplified().toLower().split(' ', Qt::SkipEmptyParts))
+            names << name;
+    }
+    return names;
+}
+
 // Qt reads a sheet only up to the first rule that it cannot parse, so each is made readable first. A sheet
 // that holds for print alone is left out.
 QString withScreenStyles(const QString &html)
 {
     static const QRegularExpression styleElement = elementPattern("style");
+    const QSet<QString> names = classesAndIds(html);
     QString result;
     int done = 0;
     for (auto matches = styleElement.globalMatch(html); matches.hasNext();) {
         const QRegularExpressionMatch match = matches.next();
         const bool isForScreen = stylesheet::isForScreen(attribute(match.captured(1), "media"));
         result += html.mid(done, match.capturedStart(2) - done)
-                  + (isForScreen ? stylesheet::readable(match.captured(2)) : QString());
+                  + (isForScreen ? stylesheet::readable(match.captured(2), &names) : QString());
         done = match.capturedEnd(2);
     }
     return result + html.mid(done);
 }
 
-// The file of a linked sheet: only one beside or below the document, since a document may name any path,
+// The file that an address of a document names, counted from `base`, the folder of the document or of the
+// sheet that names it: only one beside or below the document in `root`, since a document may name any path,
 // and nothing leaves the machine.
-QString localSheetPath(const QString &href, const QString &folder)
+QString localPath(const QString &href, const QString &base, const QString &root)
 {
     const QUrl url(href);
     if (!url.isValid() || !url.isRelative() || !url.host().isEmpty() || href.startsWith('/'))
         return {};
     const QString path = url.path(QUrl::FullyDecoded);
-    const QString root = QFileInfo(folder).canonicalFilePath();
-    const QFileInfo file(QDir(folder).filePath(path));
+    const QString rootPath = QFileInfo(root).canonicalFilePath();
+    const QFileInfo file(QDir(base).filePath(path));
     const QString canonical = file.canonicalFilePath();
-    if (path.isEmpty() || root.isEmpty() || !file.isFile() || !canonical.startsWith(root + '/'))
+    if (path.isEmpty() || rootPath.isEmpty() || !file.isFile() || !canonical.startsWith(rootPath + '/'))
         return {};
     return canonical;
 }
@@ -147,6 +166,60 @@ QString sheetAt(const QString &path)
     if (path.isEmpty() || file.size() > kMaxSheetBytes || !file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.read(kMaxSheetBytes));
+}
+
+// The files of the faces that a document's sheets bring, with those of its regular faces first.
+class FaceFiles
+{
+public:
+    void add(const QString &sheet, const QString &base, const QString &root)
+    {
+        for (const stylesheet::FontFace &face : stylesheet::fontFaces(sheet)) {
+            for (const QString &source : face.sources) {
+                if (const QString path = localPath(source, base, root); !path.isEmpty())
+                    (face.isRegular ? m_regular : m_others)[face.family] << path;
+            }
+        }
+    }
+
+    QMap<QString, QStringList> files() const
+    {
+        QMap<QString, QStringList> files = m_regular;
+        for (auto other = m_others.begin(); other != m_others.end(); ++other)
+            files[other.key()] += other.value();
+        return files;
+    }
+
+private:
+    QMap<QString, QStringList> m_regular;
+    QMap<QString, QStringList> m_others;
+};
+
+// Sets each style sheet that the HTML links to and that lies beside or below it in `folder` in a style
+// element of its own, with its media.
+QString withLinkedSheets(const QString &html, const QString &folder, FaceFiles &faces)
+{
+    static const QRegularExpression linkElement("<link\\b([^>]*)>",
+                                                QRegularExpression::CaseInsensitiveOption);
+    QString result;
+    int done = 0;
+    for (auto matches = linkElement.globalMatch(html); matches.hasNext();) {
+        const QRegularExpressionMatch match = matches.next();
+        const QStringList rel = attribute(match.captured(1), "rel").toLower().split(' ', Qt::SkipEmptyParts);
+        if (!rel.contains("stylesheet") || rel.contains("alternate"))
+            continue;
+        const QString path = localPath(attribute(match.captured(1), "href"), folder, folder);
+        const QString sheet = sheetAt(path);
+        if (sheet.isEmpty())
+            continue;
+        const QString media = attribute(match.captured(1), "media");
+        if (stylesheet::isForScreen(media))
+            faces.add(sheet, QFileInfo(path).path(), folder);
+        result += html.mid(done, match.capturedStart() - done) + "<style media=\"" + media.toHtmlEscaped()
+                  + "\">" + QString(sheet).replace("</", "<\\/") + "</style>";
+        done = match.capturedEnd();
+    }
+    return result + html.mid(done);
 }
 
 } // namespace
@@ -168,26 +241,18 @@ DocumentSource DocumentSource::parse(DocumentKind kind, const QString &input)
     return source;
 }
 
-QString DocumentSource::withLinkedSheets(const QString &html, const QString &folder)
+DocumentSource DocumentSource::read(DocumentKind kind, const QString &html, const QString &folder)
 {
-    static const QRegularExpression linkElement("<link\\b([^>]*)>",
-                                                QRegularExpression::CaseInsensitiveOption);
-    QString result;
-    int done = 0;
-    for (auto matches = linkElement.globalMatch(html); matches.hasNext();) {
+    static const QRegularExpression styleElement = elementPattern("style");
+    FaceFiles faces;
+    for (auto matches = styleElement.globalMatch(html); matches.hasNext();) {
         const QRegularExpressionMatch match = matches.next();
-        const QStringList rel = attribute(match.captured(1), "rel").toLower().split(' ', Qt::SkipEmptyParts);
-        if (!rel.contains("stylesheet") || rel.contains("alternate"))
-            continue;
-        const QString sheet = sheetAt(localSheetPath(attribute(match.captured(1), "href"), folder));
-        if (sheet.isEmpty())
-            continue;
-        const QString media = attribute(match.captured(1), "media");
-        result += html.mid(done, match.capturedStart() - done) + "<style media=\"" + media.toHtmlEscaped()
-                  + "\">" + QString(sheet).replace("</", "<\\/") + "</style>";
-        done = match.capturedEnd();
+        if (stylesheet::isForScreen(attribute(match.captured(1), "media")))
+            faces.add(match.captured(2), folder, folder);
     }
-    return result + html.mid(done);
+    DocumentSource source = parse(kind, withLinkedSheets(html, folder, faces));
+    source.faces = faces.files();
+    return source;
 }
 
 QString DocumentSource::toHtml() const

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QMap>
 #include <QRectF>
+#include <QStringList>
 #include <QVector>
 
 // A document's HTML, taken apart. standin/samples/README.md describes the form.
@@ -25,10 +26,11 @@ struct DocumentSource
     };
 
     static DocumentSource parse(DocumentKind kind, const QString &html);
+    // The HTML of a file in `folder`. Of what it names, only the files that lie beside or below it there are
+    // read: each style sheet that it links to, set in a style element of its own with its media, and the
+    // faces that its sheets bring.
+    static DocumentSource read(DocumentKind kind, const QString &html, const QString &folder);
     static QString blankHtml(DocumentKind kind);
-    // The HTML with each style sheet that it links to and that lies beside or below it in `folder` set in
-    // a style element of its own, with its media.
-    static QString withLinkedSheets(const QString &html, const QString &folder);
     QString toHtml() const;
 
     // Empty for a presentation.
@@ -36,4 +38,7 @@ struct DocumentSource
     QVector<Shape> shapes;
     QVector<QColor> slideColors;
     QMap<QString, QString> meta;
+    // The files of the faces that the document brings, by the families that its sheets name, in the order
+    // to try them. Never saved.
+    QMap<QString, QStringList> faces = {};
 };

@@ -133,11 +133,11 @@ QTextCharFormat TextArea::familyFormat(const QString &family)
     return format;
 }
 
-QTextCharFormat TextArea::drawnFormat(const QString &family)
+QTextCharFormat TextArea::drawnFormat(const QString &family) const
 {
-    const QFont face = standin::FontTable::instance()->face(family);
+    const QFont face = m_content->rawFontTable().face(family);
     if (face.styleName().isEmpty())
-        return familyFormat(family);
+        return familyFormat(face.family());
     QTextCharFormat format = familyFormat(face.family());
     format.setFontStyleName(face.styleName());
     return format;

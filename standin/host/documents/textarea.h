@@ -28,9 +28,7 @@ public:
              const QMarginsF &margins);
 
     static QTextCharFormat familyFormat(const QString &family);
-    // What draws the family in its own face: for some private fonts another family and a style. Only for
-    // drawing, since the text keeps the name it was given.
-    static QTextCharFormat drawnFormat(const QString &family);
+
     QString familyOf(const QTextCharFormat &format) const;
     // What text of that format is drawn in when its font is missing.
     QString fallbackOf(const QTextCharFormat &format, DocumentFontTable &table) const;
@@ -79,6 +77,9 @@ private:
     void recordUndoStep();
     void moveInHistory(int steps);
     void restyle(int from, int to);
+    // What draws the family in its own face: for some private fonts and for the document's own faces another
+    // family and a style. Only for drawing, since the text keeps the name it was given.
+    QTextCharFormat drawnFormat(const QString &family) const;
     QVector<QTextLayout::FormatRange> overlayOf(const QTextBlock &block) const;
     void paintFill(QPainter *painter) const;
 

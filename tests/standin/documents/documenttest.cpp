@@ -7,12 +7,16 @@
 #include "host/documents/textarea.h"
 #include "support/testdocuments.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QRawFont>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextDocument>
+
+#include <chrono>
+#include <ctime>
 
 using namespace testdocuments;
 
@@ -42,6 +46,14 @@ QList<QRawFont> drawnFaces(Document *document)
     return faces;
 }
 
+// The processor time of the calling thread.
+std::chrono::nanoseconds threadTime()
+{
+    timespec now = {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
 QImage picture(Document *document, int page = 0)
 {
     QImage image(document->content()->pageRect(page).size().toSize(), QImage::Format_RGB32);
@@ -66,7 +78,10 @@ private slots:
     void privateFontIsDrawnInItsOwnFace();
     void readsTheStylesForTheScreen_data();
     void readsTheStylesForTheScreen();
+    void keepsTheRulesThatCanMatch();
     void readsLinkedSheetsBesideTheDocument();
+    void readsSheetsInTimeThatGrowsWithTheirSize();
+    void drawsTheFacesThatThePageBrings();
     void fontListIsDrawnInItsFirstInstalledFamily();
     void missingFontIsShownAsTheFaceThatDrawsIt_data();
     void missingFontIsShownAsTheFaceThatDrawsIt();
@@ -244,12 +259,39 @@ i::after { content: "\1F517"; }
 i::before { content: "\0"; }
 p { font-family: Body After All; }
 </style>)" << QStringList{"Open Sans", "Body After All", "Grouped Code", "Strong Face"};
+    // Qt decodes an escape before it reads the strings, so that one for a line break or a quote would end the
+    // string early and lose every rule after it.
+    QTest::newRow("escapes") << R"(<style>
+div.line:after { content: "\000A"; white-space: pre; }
+p::before { content: "\A"; } p::after { content: "\D"; }
+code::before { content: "\5C"; } code::after { content: "\22"; } i::before { content: '\27'; }
+li + li::before { content: "\3C"; } li::after { content: "<"; }
+h1 { font-family: "\4C ato", serif; }
+p { font-family: \5FAE\8F6F \96C5\9ED1; }
+code { font-family: 'Code \27Quoted\27'; }
+b { font-family: "Back\5C slash"; }
+i { font-family: "\22Quoted\22", "Line \
+Continued"; }
+</style>)" << QStringList{"Lato", "微软雅黑", "Code 'Quoted'", "Back\\slash", "\"Quoted\""};
+    QTest::newRow("font shorthand") << R"(<style>
+h1 { font: italic 12px/1.5 "Open Sans", sans-serif; }
+p { font: 400 14px/22px Roboto, sans-serif; }
+code { font: 12px / 1.5 Cabin; }
+b { font: small-caps bolder 1.2em/normal "Shorthand Bold"; }
+i { font: menu; }
+</style>)" << QStringList{"Open Sans", "Roboto", "Cabin", "Shorthand Bold"};
     QTest::newRow("generic families and keywords") << R"(<style>
 h1 { font-family: cursive; }
 p { font-family: sans-serif; }
 code { font-family: system-ui; }
 b { font-family: ui-monospace, fantasy; }
 i { font-family: inherit; }
+</style>)" << QStringList();
+    QTest::newRow("browsers' names for the system face") << R"(<style>
+p { font-family: -apple-system, BlinkMacSystemFont, "Segoe UI", Roboto, "Helvetica Neue", Arial, sans-serif; }
+h1 { font-family: BlinkMacSystemFont, "Segoe UI"; }
+code { font-family: -webkit-pictograph; }
+b { font-family: -Apple-System; }
 </style>)" << QStringList();
     QTest::newRow("style elements for print") << R"html(
 <style media="print">h1 { font-family: Printed Heading; }</style>
@@ -268,16 +310,36 @@ void DocumentTest::readsTheStylesForTheScreen()
           "missing");
 }
 
-// What a page links to is read as its own sheets are, but only from files beside or below it.
+// Qt applies a sheet only as it reads the document, so the rules for classes and ids that no element has are
+// left out; every other one stays.
+void DocumentTest::keepsTheRulesThatCanMatch()
+{
+    Document *document = writer(R"(<html><head><style>
+h1#title.big { font-family: Id And Class; }
+.Wide { font-family: Second Class; }
+div.absent b, b.x { font-family: Grouped Class; }
+span.present { font-family: Present; }
+.absent span, span#absent { font-family: Never; }
+</style></head><body><h1 id="title" class='big'>Title</h1>
+<p class="intro
+  Wide">Some <span class="present">code</span> in <b class=x>bold</b> and <i>italic</i> words.</p></body></html>)");
+    QCOMPARE(document->missingFonts(),
+             (QStringList{"Id And Class", "Second Class", "Present", "Grouped Class"}));
+}
+
+// What a page links to is read as its own sheets are, but only from files beside or below it. Each sheet
+// styles an element of its own, so that none can hide behind another's rule.
 void DocumentTest::readsLinkedSheetsBesideTheDocument()
 {
     const QString folder = TestProfile::current().path("linked/page");
     const QString outside = TestProfile::current().path("linked/outside.css");
+    const QString linkedOut = TestProfile::current().path("linked/linked-out.css");
     writeFile(folder + "/_static/beside.css",
               "svg:not(:root) { overflow: hidden; } p { font-family: Linked; }");
-    writeFile(folder + "/print.css", "p { font-family: Linked For Print; }");
-    writeFile(outside, "p { font-family: Outside; }");
-    QVERIFY(QFile::link(outside, folder + "/_static/escape.css"));
+    writeFile(folder + "/print.css", "h1 { font-family: Linked For Print; }");
+    writeFile(outside, "b { font-family: Outside; }");
+    writeFile(linkedOut, "i { font-family: Symlinked Out; }");
+    QVERIFY(QFile::link(linkedOut, folder + "/_static/escape.css"));
     writeFile(folder + "/page.html", R"(<html><head>
 <link rel="stylesheet" type="text/css" href="_static/beside.css?v=4" />
 <link rel="stylesheet" href="print.css" media="print">
@@ -285,12 +347,79 @@ void DocumentTest::readsLinkedSheetsBesideTheDocument()
 <link rel="stylesheet" href="_static/escape.css">
 <link rel="stylesheet" href="http://127.0.0.1:9/remote.css">
 <link rel="icon" href="print.css">
-</head><body><p>Words</p></body></html>)");
+</head><body><h1>Title</h1><p>Some <b>bold</b> and <i>italic</i> words</p></body></html>)");
 
     QString error;
     Document *document = Document::open(DocumentKind::Writer, folder + "/page.html", &error);
     QVERIFY2(document, qPrintable(error));
     QCOMPARE(document->missingFonts(), QStringList{"Linked"});
+}
+
+// A face whose file lies beside or below the page is drawn from that file under the page's name for it, and
+// is never missing; one elsewhere stays unread.
+void DocumentTest::drawsTheFacesThatThePageBrings()
+{
+    const QString folder = TestProfile::current().path("faces/page");
+    const QByteArray shipped = testfonts::withNames({{1, "Own Name Of Shipped"}, {2, "Regular"}});
+    writeFile(folder + "/fonts/shipped.ttf", shipped);
+    writeFile(folder + "/fonts/inline.ttf",
+              testfonts::withNames({{1, "Own Name Of Inline"}, {2, "Regular"}}));
+    writeFile(folder + "/fonts/broken.ttf", "no font");
+    writeFile(TestProfile::current().path("faces/outside.ttf"), testfonts::withNames({{1, "Outside"}}));
+    QVERIFY(QFile::link(TestProfile::current().path("faces/outside.ttf"), folder + "/fonts/escape.ttf"));
+    writeFile(folder + "/css/faces.css", R"(
+@font-face { font-family: 'Shipped'; src: url('../fonts/shipped.eot?#iefix') format('embedded-opentype'),
+    url(../fonts/broken.ttf), url("../fonts/shipped.ttf?v=4") format("truetype"); }
+@font-face { font-family: Outside; src: url(../../outside.ttf); }
+@font-face { font-family: Linked Out; src: url(../fonts/escape.ttf); }
+h1 { font-family: shipped, serif; } b { font-family: Outside; } i { font-family: "Linked Out"; })");
+    writeFile(folder + "/page.html", R"(<html><head>
+<link rel="stylesheet" href="css/faces.css">
+<style>@font-face { font-family: "In Line"; src: url(fonts/inline.ttf) } p { font-family: 'In Line'; }</style>
+</head><body><h1>Title</h1><p>Some <b>bold</b> and <i>italic</i> words</p></body></html>)");
+
+    QString error;
+    Document *document = Document::open(DocumentKind::Writer, folder + "/page.html", &error);
+    QVERIFY2(document, qPrintable(error));
+    QCOMPARE(document->missingFonts(), (QStringList{"Outside", "Linked Out"}));
+    picture(document);
+    const QList<QRawFont> drawn = drawnFaces(document);
+    QCOMPARE(drawn.size(), 6);
+    QCOMPARE(drawn[0].fontTable("name"), QRawFont(shipped, 12).fontTable("name"));
+    QCOMPARE(drawn[1].familyName(), "Own Name Of Inline");
+    QVERIFY(QFontDatabase().families().contains("Own Name Of Shipped"));
+    document->close();
+    QVERIFY(!QFontDatabase().families().contains("Own Name Of Shipped"));
+}
+
+// Eight times the rules take about eight times as long to read, not sixty-four. The time is the thread's
+// own, and the best of a few, so that a busy machine does not count.
+void DocumentTest::readsSheetsInTimeThatGrowsWithTheirSize()
+{
+    const QString folder = TestProfile::current().path();
+    const auto pageOf = [](int rules) {
+        QString page = "<html><head><style>@font-face { font-family: Nowhere; src: url(nowhere.ttf); }\n";
+        for (int rule = 0; rule < rules; ++rule)
+            page += QString(".rule%1 { color: red; } p { font-family: \"Face %1\"; }\n").arg(rule);
+        return page + "</style></head><body><p class=\"rule1\">Words</p></body></html>";
+    };
+    const auto readingTime = [&](const QString &page) {
+        std::chrono::nanoseconds best = std::chrono::nanoseconds::max();
+        for (int run = 0; run < 3; ++run) {
+            const auto start = threadTime();
+            DocumentSource::read(DocumentKind::Writer, page, folder);
+            best = std::min(best, threadTime() - start);
+        }
+        return best;
+    };
+    constexpr int kRules = 3000;
+    QCOMPARE(DocumentSource::read(DocumentKind::Writer, pageOf(kRules), folder).body.count("Face"), kRules);
+    const auto small = readingTime(pageOf(kRules));
+    const auto big = readingTime(pageOf(8 * kRules));
+    QVERIFY2(
+        big < 24 * small,
+        qPrintable(
+            QString("%1 ms, against %2 ms for an eighth").arg(big.count() / 1e6).arg(small.count() / 1e6)));
 }
 
 // The document's font stays the first of its list, and is missing; the text is drawn in the first installed.
