@@ -44,15 +44,28 @@ signals:
     void answered(const standin::Question::Answer &answer);
 
 private:
-    enum class Stage { Head, Body, ChunkSize, ChunkData, ChunkEnd, UntilClosed };
+    enum class Stage { Status, Headers, Body, ChunkSize, ChunkData, ChunkEnd, UntilClosed };
+    enum class Line { Whole, Partial, TooLong };
 
     void start(QObject *context, const QNetworkRequest &request, const QByteArray &verb,
                const QByteArray &body);
     void takeArrivedBytes();
+    // The next line of what has arrived, without its CRLF. The search for its end goes on from where the
+    // last one stopped, so that a line that arrives in many pieces is scanned once.
+    Line takeLine(QByteArray &line, int maxLength);
+    // Reads the head line by line as it comes; whether it is whole.
     bool readHead();
+    void readStatus(const QByteArray &line);
+    void readHeader(const QByteArray &line);
+    // Moves on to the body once the head is whole.
+    void startBody();
+    // Whether the last chunk has come.
     bool readChunks();
-    // Keeps bytes of the body; false once they pass the bound.
-    bool keep(const QByteArray &bytes);
+    // Keeps what has arrived of a body whose length is known, or that runs until the connection closes.
+    void readBody();
+    // Keeps bytes of the body; false once they would pass the bound.
+    bool keep(const char *bytes, qint64 size);
+    void refuseAsTooLarge();
     void onClosed();
     void fail(QNetworkReply::NetworkError error, const QString &errorString);
     // Emits the answer, then stop().
@@ -63,9 +76,16 @@ private:
     QTcpSocket *m_socket = nullptr;
     QTimer *m_silence = nullptr;
     QString m_address;
+    // What has arrived and is not read yet starts at m_read; no line ends before m_scanned.
     QByteArray m_arrived;
-    Stage m_stage = Stage::Head;
-    qint64 m_left = 0;
+    int m_read = 0;
+    int m_scanned = 0;
+    Stage m_stage = Stage::Status;
+    int m_headBytes = 0;
+    QByteArray m_statusText;
+    // Of the body that the head announces, or of the chunk being read; -1 when none is announced.
+    qint64 m_left = -1;
+    bool m_chunked = false;
     Answer m_answer;
     qint64 m_maxBytes = 0;
     bool m_ended = false;

@@ -186,6 +186,39 @@ public:
     QList<bool> arrivedAtOnce;
 };
 
+// A server that answers every request with a head, or with the start of an answer, and then with the same
+// block of bytes for as long as the connection stays open, up to a bound. It counts what it sends.
+class EndlessServer : public QTcpServer
+{
+public:
+    static constexpr qint64 kMostBytes = 64 << 20;
+
+    EndlessServer(const QByteArray &start, const QByteArray &block)
+    {
+        listen(QHostAddress::LocalHost);
+        connect(this, &QTcpServer::newConnection, this, [this, start, block] {
+            QTcpSocket *socket = nextPendingConnection();
+            const auto feed = [this, socket, block] {
+                while (socket->bytesToWrite() < block.size() && sent < kMostBytes)
+                    sent += socket->write(block);
+            };
+            connect(socket, &QIODevice::readyRead, this, [this, socket, start, feed] {
+                socket->readAll();
+                if (socket->property("answered").toBool())
+                    return;
+                socket->setProperty("answered", true);
+                sent += socket->write(start);
+                feed();
+            });
+            connect(socket, &QIODevice::bytesWritten, this, feed);
+        });
+    }
+
+    QString url() const { return QString("http://127.0.0.1:%1/file").arg(serverPort()); }
+
+    qint64 sent = 0;
+};
+
 } // namespace
 
 class HostDownloadTest : public QObject
@@ -890,6 +923,23 @@ private slots:
                                 << int(Failure::NetworkError) << QByteArray();
         QTest::newRow("no HTTP") << QByteArray("SMTP ready\r\n\r\n") << false << int(Failure::NetworkError)
                                  << QByteArray();
+        // Past 64 bits, a length is past every bound; Qt's own reading takes it as 0.
+        for (const char *length : {"99999999999999999999", "9223372036854775808", "18446744073709551615"})
+            QTest::addRow("a length of %s", length)
+                << "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray(length) + "\r\n\r\n{}" << false
+                << int(Failure::BadFile) << QByteArray();
+        QTest::newRow("a length with letters")
+            << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 2x\r\n\r\n{}") << false
+            << int(Failure::NetworkError) << QByteArray();
+        QTest::newRow("lengths that differ")
+            << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Length: 3\r\n\r\n{}") << false
+            << int(Failure::NetworkError) << QByteArray();
+        QTest::newRow("a chunk past the bound")
+            << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n1000001\r\n{}") << false
+            << int(Failure::BadFile) << QByteArray();
+        QTest::newRow("a chunk longer than it says")
+            << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}}\r\n0\r\n\r\n")
+            << false << int(Failure::NetworkError) << QByteArray();
     }
 
     void questionTakesEveryFormOfAnswer()
@@ -916,6 +966,63 @@ private slots:
         QTRY_VERIFY(reply || failure);
         QCOMPARE(failure.value_or(Failure()).errorCode, code);
         QCOMPARE(reply ? *reply : failure->content, body);
+    }
+
+    void questionStopsAnAnswerWithoutEnd_data()
+    {
+        const QByteArray chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+        QTest::addColumn<QByteArray>("verb");
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<QByteArray>("block");
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QByteArray>("body");
+        const auto addRows = [&](const QByteArray &verb) {
+            const auto row = [&](const char *name) -> QTestData & {
+                return QTest::addRow("%s, %s", verb.data(), name);
+            };
+            row("a head line") << verb << QByteArray("HTTP/1.1 200 OK\r\nX-Long: ") << QByteArray(8192, 'a')
+                               << "the reply's head is too long" << QByteArray();
+            row("headers") << verb << QByteArray("HTTP/1.1 200 OK\r\n")
+                           << QByteArray("X-One: 1\r\n").repeated(512) << "the reply's head is too long"
+                           << QByteArray();
+            row("a chunk's size") << verb << chunked << QByteArray(8192, '1')
+                                  << "the reply's chunks are broken" << QByteArray();
+            row("a chunk's extension") << verb << chunked + "2;" << QByteArray(8192, 'a')
+                                       << "the reply's chunks are broken" << QByteArray();
+            row("a chunk's end") << verb << chunked + "2\r\n{}" << QByteArray(8192, ' ')
+                                 << "the reply's chunks are broken" << QByteArray();
+            // The body is whole at its last chunk, whatever follows.
+            row("trailers") << verb << chunked + "2\r\n{}\r\n0\r\n"
+                            << QByteArray("X-Trailer: 1\r\n").repeated(512) << QString() << QByteArray("{}");
+        };
+        addRows("PUT");
+    }
+
+    // A server that never ends a line is stopped within a few kilobytes, long before the call's time runs
+    // out, and so is one whose head or chunk never ends.
+    void questionStopsAnAnswerWithoutEnd()
+    {
+        QFETCH(QByteArray, verb);
+        QFETCH(QByteArray, start);
+        QFETCH(QByteArray, block);
+        QFETCH(QString, failure);
+        QFETCH(QByteArray, body);
+        EndlessServer server(start, block);
+        standin::HttpCall::Request request;
+        request.url = QUrl(server.url());
+        request.verb = verb;
+        request.timeoutMs = 10 * kPatienceMs;
+        auto *call = new standin::HttpCall(request, this);
+        std::optional<QByteArray> reply;
+        std::optional<Failure> failed;
+        connect(call, &standin::HttpCall::succeeded, this, [&](const QByteArray &bytes) { reply = bytes; });
+        connect(call, &standin::HttpCall::failed, this, [&](const Failure &info) { failed = info; });
+
+        QVERIFY(eventually([&] { return reply || failed; }));
+        QCOMPARE(failed.value_or(Failure()).description, failure);
+        QCOMPARE(reply.value_or(QByteArray()), body);
+        // What the system's buffers hold, and no more.
+        QVERIFY2(server.sent < EndlessServer::kMostBytes / 4, qPrintable(QString::number(server.sent)));
     }
 
     void callAbandonedAsItFailsWarnsOfNothing()
