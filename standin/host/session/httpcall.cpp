@@ -165,7 +165,7 @@ void HttpCall::send(const Request &request)
     const QNetworkRequest networkRequest = toNetworkRequest(request);
     m_silenceMs = networkRequest.transferTimeout();
     // A question is asked over plain HTTP only; the manager encrypts.
-    if (request.verb != "GET" && !m_sink && request.url.scheme() == "http") {
+    if (!m_sink && request.url.scheme() == "http") {
         m_question = new Question(m_maxBytes);
         connect(m_question, &Question::answered, this, [this](const Question::Answer &answer) {
             if (answer.tooLarge)

@@ -72,8 +72,8 @@ private:
     void dropReply();
 
     QPointer<QNetworkReply> m_reply;
-    // Plain requests with a body are asked from the network's thread instead. The question lives there: it is
-    // only handed back to be withdrawn.
+    // Plain requests whose answer is kept are asked from the network's thread instead. The question lives
+    // there: it is only handed back to be withdrawn.
     QPointer<Question> m_question;
     bool m_asking = false;
     int m_silenceMs = 0;

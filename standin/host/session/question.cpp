@@ -103,8 +103,10 @@ QByteArray headOf(const QNetworkRequest &request, const QByteArray &verb, const 
             && name.compare("Connection", Qt::CaseInsensitive) != 0)
             head += name + ": " + request.rawHeader(name) + "\r\n";
     }
+    if (!body.isEmpty() || verb != "GET")
+        head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
     // A connection of one question, so that none is left for the server to keep.
-    return head + "Content-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n";
+    return head + "Connection: close\r\n\r\n";
 }
 
 // As Qt's network manager tells a refusal, so that a question fails as any other reply does.

@@ -9,14 +9,18 @@ class QTimer;
 
 namespace standin {
 
-// A plain HTTP request that carries a body, asked from a thread of the network's own, whose whole answer
-// comes back to the thread that asked. Qt's network manager starts such a request, and later hands its body
-// over, only in turns of the event loop of the thread that owns the reply: on the GUI thread each would wait
-// behind the paints and handlers queued before it, so that a question asked as a list opens would go out
-// once the list had been painted. The manager also writes a request's head and body apart, on a socket with
-// Nagle's algorithm on, so that the body waits for the server to acknowledge the head, which a server
-// delays by 40 ms or more on a kept-alive connection. A question has a connection of its own instead, with
-// no delay, and writes its head and body at once.
+// A plain HTTP request whose answer is kept in memory, asked from a thread of the network's own, whose whole
+// answer comes back to the thread that asked. Qt's network manager starts such a request, and later hands
+// its body over, only in turns of the event loop of the thread that owns the reply: on the GUI thread each
+// would wait behind the paints and handlers queued before it, so that a question asked as a list opens would
+// go out once the list had been painted. The manager also writes a request's head and body apart, on a
+// socket with Nagle's algorithm on, so that the body waits for the server to acknowledge the head, which a
+// server delays by 40 ms or more on a kept-alive connection. A question has a connection of its own
+// instead, with no delay, and writes its head and body at once.
+//
+// Every stage of the answer has a bound of its own: the head, each line of a chunked body and the body. The
+// manager reads a chunk's size line without one, a byte at a time, on the one thread that serves all of its
+// requests, and an abort waits there until the server stops sending.
 class Question : public QObject
 {
     Q_OBJECT

@@ -996,6 +996,7 @@ private slots:
                             << QByteArray("X-Trailer: 1\r\n").repeated(512) << QString() << QByteArray("{}");
         };
         addRows("PUT");
+        addRows("GET");
     }
 
     // A server that never ends a line is stopped within a few kilobytes, long before the call's time runs
