@@ -17,6 +17,10 @@ constexpr int kMaxHeadBytes = 64 << 10;
 constexpr int kMaxChunkLineBytes = 4 << 10;
 // What the socket takes in for a turn; the rest waits in the system, which holds the server back.
 constexpr qint64 kReadBytes = 256 << 10;
+// Of a body handed over in pieces, what may be on its way to the thread that asked.
+constexpr qint64 kMostOnTheirWay = 4 << 20;
+// A refusal is kept whole for its words, which take a few lines.
+constexpr qint64 kMaxRefusalBytes = 1 << 20;
 constexpr qint64 kPastEveryBound = std::numeric_limits<qint64>::max();
 
 int digitOf(char c, int base)
@@ -149,7 +153,7 @@ QNetworkReply::NetworkError errorOf(QAbstractSocket::SocketError error)
 
 } // namespace
 
-Question::Question(qint64 maxBytes) : m_maxBytes(maxBytes)
+Question::Question(qint64 maxBytes, bool streams) : m_maxBytes(maxBytes), m_streams(streams)
 {
     static const int registered = qRegisterMetaType<Answer>();
     Q_UNUSED(registered)
@@ -182,6 +186,15 @@ void Question::withdraw(const QPointer<Question> &question)
     });
 }
 
+void Question::taken(const QPointer<Question> &question, qint64 bytes)
+{
+    if (QObject *context = QuestionThread::instance().context())
+        QMetaObject::invokeMethod(context, [question, bytes] {
+            if (question && !question->m_ended)
+                question->onTaken(bytes);
+        });
+}
+
 void Question::start(QObject *context, const QNetworkRequest &request, const QByteArray &verb,
                      const QByteArray &body)
 {
@@ -192,16 +205,16 @@ void Question::start(QObject *context, const QNetworkRequest &request, const QBy
     m_socket->setReadBufferSize(kReadBytes);
     m_silence = new QTimer(this);
     m_silence->setSingleShot(true);
-    const int silenceMs = request.transferTimeout();
+    m_silenceMs = request.transferTimeout();
     connect(m_silence, &QTimer::timeout, this,
             [this] { fail(QNetworkReply::OperationCanceledError, "Operation canceled"); });
     connect(m_socket, &QTcpSocket::connected, this, [this, request, verb, body] {
         m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         m_socket->write(headOf(request, verb, body) + body);
     });
-    connect(m_socket, &QTcpSocket::readyRead, this, [this, silenceMs] {
-        if (silenceMs > 0)
-            m_silence->start(silenceMs);
+    connect(m_socket, &QTcpSocket::readyRead, this, [this] {
+        if (m_silenceMs > 0)
+            m_silence->start(m_silenceMs);
         takeArrivedBytes();
     });
     connect(m_socket, &QTcpSocket::disconnected, this, &Question::onClosed);
@@ -210,8 +223,8 @@ void Question::start(QObject *context, const QNetworkRequest &request, const QBy
             return onClosed();
         fail(errorOf(error), m_socket->errorString());
     });
-    if (silenceMs > 0)
-        m_silence->start(silenceMs);
+    if (m_silenceMs > 0)
+        m_silence->start(m_silenceMs);
     const QUrl url = request.url();
     m_socket->connectToHost(url.host(), quint16(url.port(80)));
 }
@@ -220,6 +233,9 @@ void Question::takeArrivedBytes()
 {
     if (m_ended)
         return;
+    // The rest waits in the socket, and then in the system, which holds the server back.
+    if (isPaused())
+        return m_silence->stop();
     m_arrived += m_socket->readAll();
     if (readHead()) {
         if (m_stage == Stage::Body || m_stage == Stage::UntilClosed)
@@ -297,9 +313,14 @@ void Question::readHeader(const QByteArray &line)
 
 void Question::startBody()
 {
+    const int status = m_answer.status;
+    if (m_streams && status / 100 != 2) {
+        m_streams = false;
+        m_maxBytes = qMin(m_maxBytes, kMaxRefusalBytes);
+    }
     if (m_left > m_maxBytes)
         return refuseAsTooLarge();
-    const int status = m_answer.status;
+    m_announced = m_left;
     m_answer.error = errorOf(status);
     if (m_answer.error != QNetworkReply::NoError)
         m_answer.errorString = QString("Error transferring %1 - server replied: %2")
@@ -354,7 +375,7 @@ bool Question::readChunks()
         // What trailers may follow carry nothing that a question reads, and the connection is its own.
         if (*size == 0)
             return true;
-        if (*size > m_maxBytes - m_answer.body.size()) {
+        if (*size > m_maxBytes - m_bodyBytes) {
             refuseAsTooLarge();
             return false;
         }
@@ -366,11 +387,17 @@ bool Question::readChunks()
 
 bool Question::keep(const char *bytes, qint64 size)
 {
-    if (m_answer.body.size() + size > m_maxBytes) {
+    if (m_bodyBytes + size > m_maxBytes) {
         refuseAsTooLarge();
         return false;
     }
-    m_answer.body.append(bytes, int(size));
+    m_bodyBytes += size;
+    if (!m_streams) {
+        m_answer.body.append(bytes, int(size));
+    } else if (size > 0) {
+        m_onTheirWay += size;
+        emit arrived(QByteArray(bytes, int(size)), m_announced);
+    }
     return true;
 }
 
@@ -381,12 +408,33 @@ void Question::refuseAsTooLarge()
     end();
 }
 
+bool Question::isPaused() const
+{
+    return m_onTheirWay >= kMostOnTheirWay;
+}
+
+void Question::onTaken(qint64 bytes)
+{
+    const bool wasPaused = isPaused();
+    m_onTheirWay -= bytes;
+    if (!wasPaused || isPaused())
+        return;
+    if (m_silenceMs > 0)
+        m_silence->start(m_silenceMs);
+    if (m_closed)
+        onClosed();
+    else
+        takeArrivedBytes();
+}
+
 void Question::onClosed()
 {
+    m_closed = true;
     if (m_ended)
         return;
     takeArrivedBytes();
-    if (m_ended)
+    // What is left is read once the pieces on their way have been taken.
+    if (m_ended || isPaused())
         return;
     if (m_stage == Stage::UntilClosed)
         return end();

@@ -186,6 +186,17 @@ public:
     QList<bool> arrivedAtOnce;
 };
 
+// A file that takes its time to write, as a busy disk may, so that the network brings it faster.
+class SlowFile : public QBuffer
+{
+protected:
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        return QBuffer::writeData(data, size);
+    }
+};
+
 // A server that answers every request with a head, or with the start of an answer, and then with the same
 // block of bytes for as long as the connection stays open, up to a bound. It counts what it sends.
 class EndlessServer : public QTcpServer
@@ -972,31 +983,33 @@ private slots:
     {
         const QByteArray chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
         QTest::addColumn<QByteArray>("verb");
+        QTest::addColumn<bool>("intoAFile");
         QTest::addColumn<QByteArray>("start");
         QTest::addColumn<QByteArray>("block");
         QTest::addColumn<QString>("failure");
         QTest::addColumn<QByteArray>("body");
-        const auto addRows = [&](const QByteArray &verb) {
+        const auto addRows = [&](const QByteArray &verb, bool intoAFile) {
             const auto row = [&](const char *name) -> QTestData & {
-                return QTest::addRow("%s, %s", verb.data(), name);
+                return QTest::addRow("%s%s, %s", verb.data(), intoAFile ? " into a file" : "", name)
+                       << verb << intoAFile;
             };
-            row("a head line") << verb << QByteArray("HTTP/1.1 200 OK\r\nX-Long: ") << QByteArray(8192, 'a')
+            row("a head line") << QByteArray("HTTP/1.1 200 OK\r\nX-Long: ") << QByteArray(8192, 'a')
                                << "the reply's head is too long" << QByteArray();
-            row("headers") << verb << QByteArray("HTTP/1.1 200 OK\r\n")
-                           << QByteArray("X-One: 1\r\n").repeated(512) << "the reply's head is too long"
-                           << QByteArray();
-            row("a chunk's size") << verb << chunked << QByteArray(8192, '1')
-                                  << "the reply's chunks are broken" << QByteArray();
-            row("a chunk's extension") << verb << chunked + "2;" << QByteArray(8192, 'a')
-                                       << "the reply's chunks are broken" << QByteArray();
-            row("a chunk's end") << verb << chunked + "2\r\n{}" << QByteArray(8192, ' ')
+            row("headers") << QByteArray("HTTP/1.1 200 OK\r\n") << QByteArray("X-One: 1\r\n").repeated(512)
+                           << "the reply's head is too long" << QByteArray();
+            row("a chunk's size") << chunked << QByteArray(8192, '1') << "the reply's chunks are broken"
+                                  << QByteArray();
+            row("a chunk's extension")
+                << chunked + "2;" << QByteArray(8192, 'a') << "the reply's chunks are broken" << QByteArray();
+            row("a chunk's end") << chunked + "2\r\n{}" << QByteArray(8192, ' ')
                                  << "the reply's chunks are broken" << QByteArray();
             // The body is whole at its last chunk, whatever follows.
-            row("trailers") << verb << chunked + "2\r\n{}\r\n0\r\n"
+            row("trailers") << chunked + "2\r\n{}\r\n0\r\n"
                             << QByteArray("X-Trailer: 1\r\n").repeated(512) << QString() << QByteArray("{}");
         };
-        addRows("PUT");
-        addRows("GET");
+        addRows("PUT", false);
+        addRows("GET", false);
+        addRows("GET", true);
     }
 
     // A server that never ends a line is stopped within a few kilobytes, long before the call's time runs
@@ -1004,15 +1017,19 @@ private slots:
     void questionStopsAnAnswerWithoutEnd()
     {
         QFETCH(QByteArray, verb);
+        QFETCH(bool, intoAFile);
         QFETCH(QByteArray, start);
         QFETCH(QByteArray, block);
         QFETCH(QString, failure);
         QFETCH(QByteArray, body);
         EndlessServer server(start, block);
+        QBuffer file;
+        file.open(QIODevice::WriteOnly);
         standin::HttpCall::Request request;
         request.url = QUrl(server.url());
         request.verb = verb;
         request.timeoutMs = 10 * kPatienceMs;
+        request.sink = intoAFile ? &file : nullptr;
         auto *call = new standin::HttpCall(request, this);
         std::optional<QByteArray> reply;
         std::optional<Failure> failed;
@@ -1021,9 +1038,33 @@ private slots:
 
         QVERIFY(eventually([&] { return reply || failed; }));
         QCOMPARE(failed.value_or(Failure()).description, failure);
-        QCOMPARE(reply.value_or(QByteArray()), body);
+        QCOMPARE(reply && intoAFile ? file.data() : reply.value_or(QByteArray()), body);
         // What the system's buffers hold, and no more.
         QVERIFY2(server.sent < EndlessServer::kMostBytes / 4, qPrintable(QString::number(server.sent)));
+    }
+
+    // What arrives faster than it is written waits in the system rather than in memory, and then comes in
+    // its order.
+    void fileArrivesWholeWhateverItsPace()
+    {
+        QByteArray content(24 << 20, Qt::Uninitialized);
+        for (int at = 0; at < content.size(); ++at)
+            content[at] = char((at * 2654435761u) >> 24);
+        const OtherServer server(content);
+        SlowFile file;
+        file.open(QIODevice::WriteOnly);
+        standin::HttpCall::Request request;
+        request.url = QUrl(server.url());
+        request.sink = &file;
+        request.maxBytes = content.size();
+        auto *call = new standin::HttpCall(request, this);
+        QSignalSpy succeeded(call, &standin::HttpCall::succeeded);
+        QSignalSpy progressed(call, &standin::HttpCall::progressed);
+
+        QVERIFY(succeeded.wait(kPatienceMs));
+        QCOMPARE(file.data().size(), content.size());
+        QVERIFY(file.data() == content);
+        QCOMPARE(progressed.last().first().toInt(), 100);
     }
 
     void callAbandonedAsItFailsWarnsOfNothing()
