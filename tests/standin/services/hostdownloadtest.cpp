@@ -60,6 +60,26 @@ Outcome download(const ResDownloadRequest &request)
     return outcome;
 }
 
+struct CallOutcome
+{
+    std::optional<QByteArray> reply;
+    std::optional<Failure> failure;
+};
+
+// Makes the call and waits for its answer; neither of the two when none comes.
+CallOutcome answerTo(const standin::HttpCall::Request &request)
+{
+    CallOutcome outcome;
+    const QPointer call = new standin::HttpCall(request, QCoreApplication::instance());
+    QObject::connect(call, &standin::HttpCall::succeeded, call,
+                     [&](const QByteArray &bytes) { outcome.reply = bytes; });
+    QObject::connect(call, &standin::HttpCall::failed, call,
+                     [&](const Failure &info) { outcome.failure = info; });
+    if (!eventually([&] { return outcome.reply || outcome.failure; }))
+        delete call;
+    return outcome;
+}
+
 IVPlumeFontDownload::Result run(const ComPtr<IVPlumeFontDownload> &task)
 {
     std::optional<IVPlumeFontDownload::Result> result;
@@ -886,13 +906,9 @@ private slots:
         request.url = QUrl(server.url());
         request.verb = verb;
         request.body = verb == "POST" ? QByteArray("{}") : QByteArray();
-        auto *call = new standin::HttpCall(request, this);
-        std::optional<QByteArray> answer;
-        std::optional<Failure> failure;
-        connect(call, &standin::HttpCall::succeeded, this, [&](const QByteArray &body) { answer = body; });
-        connect(call, &standin::HttpCall::failed, this, [&](const Failure &info) { failure = info; });
+        const auto [answer, failure] = answerTo(request);
 
-        QTRY_VERIFY(answer || failure);
+        QVERIFY(answer || failure);
         const bool fits = announced < 0 && sent <= 16 << 20;
         QCOMPARE(answer.value_or(QByteArray()).size(), fits ? sent : 0);
         QCOMPARE(failure.value_or(Failure()).errorCode, fits ? -1 : int(Failure::BadFile));
@@ -968,13 +984,9 @@ private slots:
         request.url = QUrl(server.url());
         request.verb = "PUT";
         request.body = "{}";
-        auto *call = new standin::HttpCall(request, this);
-        std::optional<QByteArray> reply;
-        std::optional<Failure> failure;
-        connect(call, &standin::HttpCall::succeeded, this, [&](const QByteArray &bytes) { reply = bytes; });
-        connect(call, &standin::HttpCall::failed, this, [&](const Failure &info) { failure = info; });
+        const auto [reply, failure] = answerTo(request);
 
-        QTRY_VERIFY(reply || failure);
+        QVERIFY(reply || failure);
         QCOMPARE(failure.value_or(Failure()).errorCode, code);
         QCOMPARE(reply ? *reply : failure->content, body);
     }
@@ -1030,13 +1042,9 @@ private slots:
         request.verb = verb;
         request.timeoutMs = 10 * kPatienceMs;
         request.sink = intoAFile ? &file : nullptr;
-        auto *call = new standin::HttpCall(request, this);
-        std::optional<QByteArray> reply;
-        std::optional<Failure> failed;
-        connect(call, &standin::HttpCall::succeeded, this, [&](const QByteArray &bytes) { reply = bytes; });
-        connect(call, &standin::HttpCall::failed, this, [&](const Failure &info) { failed = info; });
+        const auto [reply, failed] = answerTo(request);
 
-        QVERIFY(eventually([&] { return reply || failed; }));
+        QVERIFY(reply || failed);
         QCOMPARE(failed.value_or(Failure()).description, failure);
         QCOMPARE(reply && intoAFile ? file.data() : reply.value_or(QByteArray()), body);
         // What the system's buffers hold, and no more.
