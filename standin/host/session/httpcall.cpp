@@ -169,7 +169,8 @@ void HttpCall::send(const Request &request)
         m_question = new Question(m_maxBytes, m_sink);
         connect(m_question, &Question::answered, this, [this](const Question::Answer &answer) {
             if (answer.tooLarge)
-                fail(DownloadFailInfo::BadFile, QString("the reply is larger than %1 bytes").arg(m_maxBytes));
+                fail(DownloadFailInfo::BadFile,
+                     QString("the reply is larger than %1 bytes").arg(answer.bound));
             else
                 onAnswered(answer.status, answer.error, answer.errorString, answer.body);
         });

@@ -404,6 +404,7 @@ bool Question::keep(const char *bytes, qint64 size)
 void Question::refuseAsTooLarge()
 {
     m_answer.tooLarge = true;
+    m_answer.bound = m_maxBytes;
     m_answer.body.clear();
     end();
 }

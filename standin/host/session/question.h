@@ -33,6 +33,7 @@ public:
         QByteArray body;
         // The reply announced or brought more than the bound, and was stopped.
         bool tooLarge = false;
+        qint64 bound = 0;
     };
 
     // With `streams`, the body of a successful answer is handed over in pieces as it arrives, through

@@ -1022,6 +1022,10 @@ private slots:
         addRows("PUT", false);
         addRows("GET", false);
         addRows("GET", true);
+        // Only a successful answer goes into the file; a refusal is kept for its words.
+        QTest::newRow("GET into a file, a refusal")
+            << QByteArray("GET") << true << QByteArray("HTTP/1.1 500 Broken\r\nConnection: close\r\n\r\n")
+            << QByteArray(65536, 'x') << "the reply is larger than 1048576 bytes" << QByteArray();
     }
 
     // A server that never ends a line is stopped within a few kilobytes, long before the call's time runs
