@@ -165,14 +165,16 @@ void HttpCall::send(const Request &request)
     const QNetworkRequest networkRequest = toNetworkRequest(request);
     m_silenceMs = networkRequest.transferTimeout();
     // A question is asked over plain HTTP only; the manager encrypts.
-    if (request.verb != "GET" && !m_sink && request.url.scheme() == "http") {
-        m_question = new Question(m_maxBytes);
+    if (request.url.scheme() == "http") {
+        m_question = new Question(m_maxBytes, m_sink);
         connect(m_question, &Question::answered, this, [this](const Question::Answer &answer) {
             if (answer.tooLarge)
-                fail(DownloadFailInfo::BadFile, QString("the reply is larger than %1 bytes").arg(m_maxBytes));
+                fail(DownloadFailInfo::BadFile,
+                     QString("the reply is larger than %1 bytes").arg(answer.bound));
             else
                 onAnswered(answer.status, answer.error, answer.errorString, answer.body);
         });
+        connect(m_question, &Question::arrived, this, &HttpCall::writePiece);
         m_question->ask(networkRequest, request.verb, request.body);
         m_asking = true;
     } else {
@@ -214,6 +216,18 @@ void HttpCall::takeArrivedBytes()
         return;
     }
     m_body += *bytes;
+}
+
+void HttpCall::writePiece(const QByteArray &piece, qint64 announced)
+{
+    if (m_answered)
+        return;
+    if (m_sink->write(piece) != piece.size())
+        return fail(DownloadFailInfo::BadFile, "the file cannot be written");
+    m_received += piece.size();
+    if (announced > 0)
+        emit progressed(int(100 * m_received / announced));
+    Question::taken(m_question, piece.size());
 }
 
 void HttpCall::onFinished()

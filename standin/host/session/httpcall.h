@@ -66,14 +66,16 @@ signals:
 private:
     void send(const Request &request);
     void takeArrivedBytes();
+    // A piece of a question's body, for the sink.
+    void writePiece(const QByteArray &piece, qint64 announced);
     void onFinished();
     void onAnswered(int status, int error, const QString &errorString, const QByteArray &body);
     void fail(int code, const QString &description);
     void dropReply();
 
     QPointer<QNetworkReply> m_reply;
-    // Plain requests with a body are asked from the network's thread instead. The question lives there: it is
-    // only handed back to be withdrawn.
+    // Plain requests are asked from the network's thread instead. The question lives there: it is only
+    // handed back to be withdrawn or told what of its body has been taken.
     QPointer<Question> m_question;
     bool m_asking = false;
     int m_silenceMs = 0;

@@ -6,8 +6,48 @@
 #include <QThread>
 #include <QTimer>
 
+#include <limits>
+#include <optional>
+
 namespace standin {
 namespace {
+
+constexpr int kMaxHeadBytes = 64 << 10;
+// A chunk's size and its extensions.
+constexpr int kMaxChunkLineBytes = 4 << 10;
+// What the socket takes in for a turn; the rest waits in the system, which holds the server back.
+constexpr qint64 kReadBytes = 256 << 10;
+// Of a body handed over in pieces, what may be on its way to the thread that asked.
+constexpr qint64 kMostOnTheirWay = 4 << 20;
+// A refusal is kept whole for its words, which take a few lines.
+constexpr qint64 kMaxRefusalBytes = 1 << 20;
+constexpr qint64 kPastEveryBound = std::numeric_limits<qint64>::max();
+
+int digitOf(char c, int base)
+{
+    const int digit = c >= '0' && c <= '9'   ? c - '0'
+                      : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                      : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                             : base;
+    return digit < base ? digit : -1;
+}
+
+// The number that the digits spell, and kPastEveryBound for one past what 64 bits hold; nothing when
+// they are not digits alone. Qt's own reading takes a sign, a prefix and spaces, and gives 0 for a number
+// that it cannot hold.
+std::optional<qint64> numberOf(const QByteArray &digits, int base)
+{
+    if (digits.isEmpty())
+        return std::nullopt;
+    qint64 value = 0;
+    for (const char c : digits) {
+        const int digit = digitOf(c, base);
+        if (digit < 0)
+            return std::nullopt;
+        value = value > (kPastEveryBound - digit) / base ? kPastEveryBound : value * base + digit;
+    }
+    return value;
+}
 
 // The network's thread, and an object in it that holds the questions; both end with the application.
 class QuestionThread
@@ -67,8 +107,10 @@ QByteArray headOf(const QNetworkRequest &request, const QByteArray &verb, const 
             && name.compare("Connection", Qt::CaseInsensitive) != 0)
             head += name + ": " + request.rawHeader(name) + "\r\n";
     }
+    if (!body.isEmpty() || verb != "GET")
+        head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
     // A connection of one question, so that none is left for the server to keep.
-    return head + "Content-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n";
+    return head + "Connection: close\r\n\r\n";
 }
 
 // As Qt's network manager tells a refusal, so that a question fails as any other reply does.
@@ -111,7 +153,7 @@ QNetworkReply::NetworkError errorOf(QAbstractSocket::SocketError error)
 
 } // namespace
 
-Question::Question(qint64 maxBytes) : m_maxBytes(maxBytes)
+Question::Question(qint64 maxBytes, bool streams) : m_maxBytes(maxBytes), m_streams(streams)
 {
     static const int registered = qRegisterMetaType<Answer>();
     Q_UNUSED(registered)
@@ -144,6 +186,15 @@ void Question::withdraw(const QPointer<Question> &question)
     });
 }
 
+void Question::taken(const QPointer<Question> &question, qint64 bytes)
+{
+    if (QObject *context = QuestionThread::instance().context())
+        QMetaObject::invokeMethod(context, [question, bytes] {
+            if (question && !question->m_ended)
+                question->onTaken(bytes);
+        });
+}
+
 void Question::start(QObject *context, const QNetworkRequest &request, const QByteArray &verb,
                      const QByteArray &body)
 {
@@ -151,18 +202,19 @@ void Question::start(QObject *context, const QNetworkRequest &request, const QBy
     setParent(context);
     m_address = request.url().toString(QUrl::RemoveUserInfo);
     m_socket = new QTcpSocket(this);
+    m_socket->setReadBufferSize(kReadBytes);
     m_silence = new QTimer(this);
     m_silence->setSingleShot(true);
-    const int silenceMs = request.transferTimeout();
+    m_silenceMs = request.transferTimeout();
     connect(m_silence, &QTimer::timeout, this,
             [this] { fail(QNetworkReply::OperationCanceledError, "Operation canceled"); });
     connect(m_socket, &QTcpSocket::connected, this, [this, request, verb, body] {
         m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         m_socket->write(headOf(request, verb, body) + body);
     });
-    connect(m_socket, &QTcpSocket::readyRead, this, [this, silenceMs] {
-        if (silenceMs > 0)
-            m_silence->start(silenceMs);
+    connect(m_socket, &QTcpSocket::readyRead, this, [this] {
+        if (m_silenceMs > 0)
+            m_silence->start(m_silenceMs);
         takeArrivedBytes();
     });
     connect(m_socket, &QTcpSocket::disconnected, this, &Question::onClosed);
@@ -171,8 +223,8 @@ void Question::start(QObject *context, const QNetworkRequest &request, const QBy
             return onClosed();
         fail(errorOf(error), m_socket->errorString());
     });
-    if (silenceMs > 0)
-        m_silence->start(silenceMs);
+    if (m_silenceMs > 0)
+        m_silence->start(m_silenceMs);
     const QUrl url = request.url();
     m_socket->connectToHost(url.host(), quint16(url.port(80)));
 }
@@ -181,125 +233,209 @@ void Question::takeArrivedBytes()
 {
     if (m_ended)
         return;
+    // The rest waits in the socket, and then in the system, which holds the server back.
+    if (isPaused())
+        return m_silence->stop();
     m_arrived += m_socket->readAll();
-    if (m_stage == Stage::Head && !readHead())
-        return;
-    if (m_stage == Stage::Body || m_stage == Stage::UntilClosed) {
-        const QByteArray bytes = m_stage == Stage::Body ? m_arrived.left(int(m_left)) : m_arrived;
-        m_arrived.remove(0, bytes.size());
-        m_left -= bytes.size();
-        if (!keep(bytes))
-            return;
-        if (m_stage == Stage::Body && m_left == 0)
+    if (readHead()) {
+        if (m_stage == Stage::Body || m_stage == Stage::UntilClosed)
+            readBody();
+        else if (readChunks())
             end();
-        return;
     }
-    if (readChunks())
-        end();
+    // All that is left is the start of a line or of the head, which is bounded.
+    m_arrived.remove(0, m_read);
+    m_scanned = qMax(0, m_scanned - m_read);
+    m_read = 0;
 }
 
-// Moves on to the body once the head is whole.
+Question::Line Question::takeLine(QByteArray &line, int maxLength)
+{
+    const int lineEnd = m_arrived.indexOf("\r\n", qMax(m_read, m_scanned));
+    if (lineEnd < 0) {
+        // The last byte may be the CR of the line's end.
+        m_scanned = qMax(m_read, m_arrived.size() - 1);
+        return m_scanned - m_read > maxLength ? Line::TooLong : Line::Partial;
+    }
+    if (lineEnd - m_read > maxLength)
+        return Line::TooLong;
+    line = m_arrived.mid(m_read, lineEnd - m_read);
+    m_read = m_scanned = lineEnd + 2;
+    return Line::Whole;
+}
+
 bool Question::readHead()
 {
-    const int headEnd = m_arrived.indexOf("\r\n\r\n");
-    if (headEnd < 0) {
-        if (m_arrived.size() > 64 << 10)
+    QByteArray line;
+    while (!m_ended && (m_stage == Stage::Status || m_stage == Stage::Headers)) {
+        const Line taken = takeLine(line, kMaxHeadBytes - m_headBytes);
+        if (taken == Line::TooLong)
             fail(QNetworkReply::ProtocolFailure, "the reply's head is too long");
-        return false;
+        if (taken != Line::Whole)
+            return false;
+        m_headBytes += line.size() + 2;
+        if (m_stage == Stage::Status)
+            readStatus(line);
+        else if (line.isEmpty())
+            startBody();
+        else
+            readHeader(line);
     }
-    const QList<QByteArray> lines = m_arrived.left(headEnd).split('\n');
-    m_arrived.remove(0, headEnd + 4);
-    const QList<QByteArray> statusLine = lines.first().simplified().split(' ');
-    bool isNumber = false;
-    m_answer.status = statusLine.value(1).toInt(&isNumber);
-    if (!statusLine.first().startsWith("HTTP/1.") || !isNumber) {
-        fail(QNetworkReply::ProtocolFailure, "the reply is no HTTP");
-        return false;
-    }
+    return !m_ended;
+}
 
-    qint64 announced = -1;
-    bool chunked = false;
-    for (const QByteArray &line : lines.mid(1)) {
-        const int colon = line.indexOf(':');
-        const QByteArray name = line.left(colon).trimmed().toLower();
-        const QByteArray value = line.mid(colon + 1).trimmed();
-        if (name == "content-length")
-            announced = value.toLongLong();
-        else if (name == "transfer-encoding")
-            chunked = value.toLower().contains("chunked");
+void Question::readStatus(const QByteArray &line)
+{
+    const QList<QByteArray> words = line.simplified().split(' ');
+    bool isNumber = false;
+    m_answer.status = words.value(1).toInt(&isNumber);
+    if (!words.first().startsWith("HTTP/1.") || !isNumber)
+        return fail(QNetworkReply::ProtocolFailure, "the reply is no HTTP");
+    m_statusText = words.mid(2).join(' ');
+    m_stage = Stage::Headers;
+}
+
+void Question::readHeader(const QByteArray &line)
+{
+    const int colon = line.indexOf(':');
+    const QByteArray name = line.left(colon).trimmed().toLower();
+    const QByteArray value = line.mid(colon + 1).trimmed();
+    if (name == "transfer-encoding") {
+        m_chunked = value.toLower().contains("chunked");
+    } else if (name == "content-length") {
+        const std::optional<qint64> length = numberOf(value, 10);
+        // Two lengths that differ leave the body's end unknown.
+        if (!length || (m_left >= 0 && *length != m_left))
+            return fail(QNetworkReply::ProtocolFailure, "the reply's length is broken");
+        m_left = *length;
     }
-    if (announced > m_maxBytes) {
-        m_answer.tooLarge = true;
-        end();
-        return false;
-    }
+}
+
+void Question::startBody()
+{
     const int status = m_answer.status;
+    if (m_streams && status / 100 != 2) {
+        m_streams = false;
+        m_maxBytes = qMin(m_maxBytes, kMaxRefusalBytes);
+    }
+    if (m_left > m_maxBytes)
+        return refuseAsTooLarge();
+    m_announced = m_left;
     m_answer.error = errorOf(status);
     if (m_answer.error != QNetworkReply::NoError)
         m_answer.errorString = QString("Error transferring %1 - server replied: %2")
-                                   .arg(m_address, QString::fromLatin1(statusLine.mid(2).join(' ')));
+                                   .arg(m_address, QString::fromLatin1(m_statusText));
     const bool bodiless = status / 100 == 1 || status == 204 || status == 304;
-    m_left = bodiless ? 0 : announced;
-    m_stage = chunked && !bodiless ? Stage::ChunkSize : m_left >= 0 ? Stage::Body : Stage::UntilClosed;
-    if (m_stage == Stage::Body && m_left == 0) {
+    if (bodiless)
+        m_left = 0;
+    m_stage = m_chunked && !bodiless ? Stage::ChunkSize : m_left >= 0 ? Stage::Body : Stage::UntilClosed;
+    if (m_stage == Stage::Body && m_left == 0)
         end();
-        return false;
-    }
-    return true;
 }
 
-// Whether the last chunk has come.
+void Question::readBody()
+{
+    const qint64 unread = m_arrived.size() - m_read;
+    const qint64 size = m_stage == Stage::Body ? qMin(m_left, unread) : unread;
+    if (!keep(m_arrived.constData() + m_read, size))
+        return;
+    m_read += int(size);
+    if (m_stage == Stage::Body && (m_left -= size) == 0)
+        end();
+}
+
 bool Question::readChunks()
 {
+    QByteArray line;
     while (!m_ended) {
         if (m_stage == Stage::ChunkData) {
-            const QByteArray bytes = m_arrived.left(int(qMin<qint64>(m_left, m_arrived.size())));
-            m_arrived.remove(0, bytes.size());
-            m_left -= bytes.size();
-            if (!keep(bytes) || m_left > 0)
+            const qint64 size = qMin<qint64>(m_left, m_arrived.size() - m_read);
+            if (!keep(m_arrived.constData() + m_read, size))
+                return false;
+            m_read += int(size);
+            m_left -= size;
+            if (m_left > 0)
                 return false;
             m_stage = Stage::ChunkEnd;
         }
-        const int lineEnd = m_arrived.indexOf("\r\n");
-        if (lineEnd < 0)
+        // A chunk's data ends with its CRLF at once.
+        const Line taken = takeLine(line, m_stage == Stage::ChunkEnd ? 0 : kMaxChunkLineBytes);
+        if (taken == Line::Partial)
             return false;
-        const QByteArray line = m_arrived.left(lineEnd);
-        m_arrived.remove(0, lineEnd + 2);
-        if (m_stage == Stage::ChunkEnd) {
+        if (m_stage == Stage::ChunkEnd && taken == Line::Whole) {
             m_stage = Stage::ChunkSize;
             continue;
         }
-        bool isNumber = false;
-        m_left = line.split(';').first().trimmed().toLongLong(&isNumber, 16);
-        if (!isNumber || m_left < 0) {
+        const std::optional<qint64> size =
+            taken == Line::Whole ? numberOf(line.split(';').first().trimmed(), 16) : std::nullopt;
+        if (!size) {
             fail(QNetworkReply::ProtocolFailure, "the reply's chunks are broken");
             return false;
         }
-        if (m_left == 0)
+        // What trailers may follow carry nothing that a question reads, and the connection is its own.
+        if (*size == 0)
             return true;
+        if (*size > m_maxBytes - m_bodyBytes) {
+            refuseAsTooLarge();
+            return false;
+        }
+        m_left = *size;
         m_stage = Stage::ChunkData;
     }
     return false;
 }
 
-bool Question::keep(const QByteArray &bytes)
+bool Question::keep(const char *bytes, qint64 size)
 {
-    if (m_answer.body.size() + qint64(bytes.size()) > m_maxBytes) {
-        m_answer.tooLarge = true;
-        m_answer.body.clear();
-        end();
+    if (m_bodyBytes + size > m_maxBytes) {
+        refuseAsTooLarge();
         return false;
     }
-    m_answer.body += bytes;
+    m_bodyBytes += size;
+    if (!m_streams) {
+        m_answer.body.append(bytes, int(size));
+    } else if (size > 0) {
+        m_onTheirWay += size;
+        emit arrived(QByteArray(bytes, int(size)), m_announced);
+    }
     return true;
+}
+
+void Question::refuseAsTooLarge()
+{
+    m_answer.tooLarge = true;
+    m_answer.bound = m_maxBytes;
+    m_answer.body.clear();
+    end();
+}
+
+bool Question::isPaused() const
+{
+    return m_onTheirWay >= kMostOnTheirWay;
+}
+
+void Question::onTaken(qint64 bytes)
+{
+    const bool wasPaused = isPaused();
+    m_onTheirWay -= bytes;
+    if (!wasPaused || isPaused())
+        return;
+    if (m_silenceMs > 0)
+        m_silence->start(m_silenceMs);
+    if (m_closed)
+        onClosed();
+    else
+        takeArrivedBytes();
 }
 
 void Question::onClosed()
 {
+    m_closed = true;
     if (m_ended)
         return;
     takeArrivedBytes();
-    if (m_ended)
+    // What is left is read once the pieces on their way have been taken.
+    if (m_ended || isPaused())
         return;
     if (m_stage == Stage::UntilClosed)
         return end();

@@ -11,7 +11,9 @@ int networkThreadCount()
 {
     const QStringList threads = QDir("/proc/self/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
     return int(std::count_if(threads.begin(), threads.end(), [](const QString &thread) {
-        return readFile("/proc/self/task/" + thread + "/comm").startsWith("QNetworkAccess");
+        const QByteArray name = readFile("/proc/self/task/" + thread + "/comm");
+        // Qt's network manager has threads of its own, and the host's questions one.
+        return name.startsWith("QNetworkAccess") || name.startsWith("Questions");
     }));
 }
 

@@ -60,6 +60,26 @@ Outcome download(const ResDownloadRequest &request)
     return outcome;
 }
 
+struct CallOutcome
+{
+    std::optional<QByteArray> reply;
+    std::optional<Failure> failure;
+};
+
+// Makes the call and waits for its answer; neither of the two when none comes.
+CallOutcome answerTo(const standin::HttpCall::Request &request)
+{
+    CallOutcome outcome;
+    const QPointer call = new standin::HttpCall(request, QCoreApplication::instance());
+    QObject::connect(call, &standin::HttpCall::succeeded, call,
+                     [&](const QByteArray &bytes) { outcome.reply = bytes; });
+    QObject::connect(call, &standin::HttpCall::failed, call,
+                     [&](const Failure &info) { outcome.failure = info; });
+    if (!eventually([&] { return outcome.reply || outcome.failure; }))
+        delete call;
+    return outcome;
+}
+
 IVPlumeFontDownload::Result run(const ComPtr<IVPlumeFontDownload> &task)
 {
     std::optional<IVPlumeFontDownload::Result> result;
@@ -184,6 +204,50 @@ private:
 public:
     // For each request, whether its first piece held all of it.
     QList<bool> arrivedAtOnce;
+};
+
+// A file that takes its time to write, as a busy disk may, so that the network brings it faster.
+class SlowFile : public QBuffer
+{
+protected:
+    qint64 writeData(const char *data, qint64 size) override
+    {
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        return QBuffer::writeData(data, size);
+    }
+};
+
+// A server that answers every request with a head, or with the start of an answer, and then with the same
+// block of bytes for as long as the connection stays open, up to a bound. It counts what it sends.
+class EndlessServer : public QTcpServer
+{
+public:
+    static constexpr qint64 kMostBytes = 64 << 20;
+
+    EndlessServer(const QByteArray &start, const QByteArray &block)
+    {
+        listen(QHostAddress::LocalHost);
+        connect(this, &QTcpServer::newConnection, this, [this, start, block] {
+            QTcpSocket *socket = nextPendingConnection();
+            const auto feed = [this, socket, block] {
+                while (socket->bytesToWrite() < block.size() && sent < kMostBytes)
+                    sent += socket->write(block);
+            };
+            connect(socket, &QIODevice::readyRead, this, [this, socket, start, feed] {
+                socket->readAll();
+                if (socket->property("answered").toBool())
+                    return;
+                socket->setProperty("answered", true);
+                sent += socket->write(start);
+                feed();
+            });
+            connect(socket, &QIODevice::bytesWritten, this, feed);
+        });
+    }
+
+    QString url() const { return QString("http://127.0.0.1:%1/file").arg(serverPort()); }
+
+    qint64 sent = 0;
 };
 
 } // namespace
@@ -926,13 +990,9 @@ private slots:
         request.url = QUrl(server.url());
         request.verb = verb;
         request.body = verb == "POST" ? QByteArray("{}") : QByteArray();
-        auto *call = new standin::HttpCall(request, this);
-        std::optional<QByteArray> answer;
-        std::optional<Failure> failure;
-        connect(call, &standin::HttpCall::succeeded, this, [&](const QByteArray &body) { answer = body; });
-        connect(call, &standin::HttpCall::failed, this, [&](const Failure &info) { failure = info; });
+        const auto [answer, failure] = answerTo(request);
 
-        QTRY_VERIFY(answer || failure);
+        QVERIFY(answer || failure);
         const bool fits = announced < 0 && sent <= 16 << 20;
         QCOMPARE(answer.value_or(QByteArray()).size(), fits ? sent : 0);
         QCOMPARE(failure.value_or(Failure()).errorCode, fits ? -1 : int(Failure::BadFile));
@@ -974,6 +1034,23 @@ private slots:
                                 << int(Failure::NetworkError) << QByteArray();
         QTest::newRow("no HTTP") << QByteArray("SMTP ready\r\n\r\n") << false << int(Failure::NetworkError)
                                  << QByteArray();
+        // Past 64 bits, a length is past every bound; Qt's own reading takes it as 0.
+        for (const char *length : {"99999999999999999999", "9223372036854775808", "18446744073709551615"})
+            QTest::addRow("a length of %s", length)
+                << "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray(length) + "\r\n\r\n{}" << false
+                << int(Failure::BadFile) << QByteArray();
+        QTest::newRow("a length with letters")
+            << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 2x\r\n\r\n{}") << false
+            << int(Failure::NetworkError) << QByteArray();
+        QTest::newRow("lengths that differ")
+            << QByteArray("HTTP/1.1 200 OK\r\nContent-Length: 2\r\nContent-Length: 3\r\n\r\n{}") << false
+            << int(Failure::NetworkError) << QByteArray();
+        QTest::newRow("a chunk past the bound")
+            << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n1000001\r\n{}") << false
+            << int(Failure::BadFile) << QByteArray();
+        QTest::newRow("a chunk longer than it says")
+            << QByteArray("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}}\r\n0\r\n\r\n")
+            << false << int(Failure::NetworkError) << QByteArray();
     }
 
     void questionTakesEveryFormOfAnswer()
@@ -991,15 +1068,99 @@ private slots:
         request.url = QUrl(server.url());
         request.verb = "PUT";
         request.body = "{}";
-        auto *call = new standin::HttpCall(request, this);
-        std::optional<QByteArray> reply;
-        std::optional<Failure> failure;
-        connect(call, &standin::HttpCall::succeeded, this, [&](const QByteArray &bytes) { reply = bytes; });
-        connect(call, &standin::HttpCall::failed, this, [&](const Failure &info) { failure = info; });
+        const auto [reply, failure] = answerTo(request);
 
-        QTRY_VERIFY(reply || failure);
+        QVERIFY(reply || failure);
         QCOMPARE(failure.value_or(Failure()).errorCode, code);
         QCOMPARE(reply ? *reply : failure->content, body);
+    }
+
+    void questionStopsAnAnswerWithoutEnd_data()
+    {
+        const QByteArray chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+        QTest::addColumn<QByteArray>("verb");
+        QTest::addColumn<bool>("intoAFile");
+        QTest::addColumn<QByteArray>("start");
+        QTest::addColumn<QByteArray>("block");
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QByteArray>("body");
+        const auto addRows = [&](const QByteArray &verb, bool intoAFile) {
+            const auto row = [&](const char *name) -> QTestData & {
+                return QTest::addRow("%s%s, %s", verb.data(), intoAFile ? " into a file" : "", name)
+                       << verb << intoAFile;
+            };
+            row("a head line") << QByteArray("HTTP/1.1 200 OK\r\nX-Long: ") << QByteArray(8192, 'a')
+                               << "the reply's head is too long" << QByteArray();
+            row("headers") << QByteArray("HTTP/1.1 200 OK\r\n") << QByteArray("X-One: 1\r\n").repeated(512)
+                           << "the reply's head is too long" << QByteArray();
+            row("a chunk's size") << chunked << QByteArray(8192, '1') << "the reply's chunks are broken"
+                                  << QByteArray();
+            row("a chunk's extension")
+                << chunked + "2;" << QByteArray(8192, 'a') << "the reply's chunks are broken" << QByteArray();
+            row("a chunk's end") << chunked + "2\r\n{}" << QByteArray(8192, ' ')
+                                 << "the reply's chunks are broken" << QByteArray();
+            // The body is whole at its last chunk, whatever follows.
+            row("trailers") << chunked + "2\r\n{}\r\n0\r\n"
+                            << QByteArray("X-Trailer: 1\r\n").repeated(512) << QString() << QByteArray("{}");
+        };
+        addRows("PUT", false);
+        addRows("GET", false);
+        addRows("GET", true);
+        // Only a successful answer goes into the file; a refusal is kept for its words.
+        QTest::newRow("GET into a file, a refusal")
+            << QByteArray("GET") << true << QByteArray("HTTP/1.1 500 Broken\r\nConnection: close\r\n\r\n")
+            << QByteArray(65536, 'x') << "the reply is larger than 1048576 bytes" << QByteArray();
+    }
+
+    // A server that never ends a line is stopped within a few kilobytes, long before the call's time runs
+    // out, and so is one whose head or chunk never ends.
+    void questionStopsAnAnswerWithoutEnd()
+    {
+        QFETCH(QByteArray, verb);
+        QFETCH(bool, intoAFile);
+        QFETCH(QByteArray, start);
+        QFETCH(QByteArray, block);
+        QFETCH(QString, failure);
+        QFETCH(QByteArray, body);
+        EndlessServer server(start, block);
+        QBuffer file;
+        file.open(QIODevice::WriteOnly);
+        standin::HttpCall::Request request;
+        request.url = QUrl(server.url());
+        request.verb = verb;
+        request.timeoutMs = 10 * kPatienceMs;
+        request.sink = intoAFile ? &file : nullptr;
+        const auto [reply, failed] = answerTo(request);
+
+        QVERIFY(reply || failed);
+        QCOMPARE(failed.value_or(Failure()).description, failure);
+        QCOMPARE(reply && intoAFile ? file.data() : reply.value_or(QByteArray()), body);
+        // What the system's buffers hold, and no more.
+        QVERIFY2(server.sent < EndlessServer::kMostBytes / 4, qPrintable(QString::number(server.sent)));
+    }
+
+    // What arrives faster than it is written waits in the system rather than in memory, and then comes in
+    // its order.
+    void fileArrivesWholeWhateverItsPace()
+    {
+        QByteArray content(24 << 20, Qt::Uninitialized);
+        for (int at = 0; at < content.size(); ++at)
+            content[at] = char((at * 2654435761u) >> 24);
+        const OtherServer server(content);
+        SlowFile file;
+        file.open(QIODevice::WriteOnly);
+        standin::HttpCall::Request request;
+        request.url = QUrl(server.url());
+        request.sink = &file;
+        request.maxBytes = content.size();
+        auto *call = new standin::HttpCall(request, this);
+        QSignalSpy succeeded(call, &standin::HttpCall::succeeded);
+        QSignalSpy progressed(call, &standin::HttpCall::progressed);
+
+        QVERIFY(succeeded.wait(kPatienceMs));
+        QCOMPARE(file.data().size(), content.size());
+        QVERIFY(file.data() == content);
+        QCOMPARE(progressed.last().first().toInt(), 100);
     }
 
     void callAbandonedAsItFailsWarnsOfNothing()
