@@ -40,10 +40,15 @@ int grayOverWhite(QRgb pixel)
     return (qGray(pixel) * alpha + 255 * (255 - alpha)) / 255;
 }
 
-// Dark on light, cut to the ink, and of one size for all. A large picture is neither copied nor converted
-// whole: its ink is found in place, and only that part is scaled.
-QImage thumbnailOf(const QImage &picture)
+// Dark on light, cut to the ink, and of one size for all. A large picture is not copied: its ink is found in
+// place and scaled from there, so that a picture takes little more than its own pixels.
+QImage thumbnailOf(QImage picture)
 {
+    // Scaling a picture with alpha converts it to premultiplied pixels, which in place costs nothing.
+    if (picture.format() == QImage::Format_ARGB32)
+        picture.convertTo(QImage::Format_ARGB32_Premultiplied);
+    else if (picture.depth() != 32)
+        picture = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const bool dark = grayOverWhite(picture.pixel(0, 0)) < 128;
     const auto inkOf = [dark](QRgb pixel) {
         const int gray = grayOverWhite(pixel);
@@ -63,13 +68,14 @@ QImage thumbnailOf(const QImage &picture)
     }
     // A picture without ink is taken whole.
     const QRect ink = right < 0 ? picture.rect() : QRect(QPoint(left, top), QPoint(right, bottom));
-    QImage image = whiteImage(ink.size());
-    QPainter painter(&image);
-    painter.drawImage(QPoint(0, 0), picture, ink);
-    painter.end();
+    const QImage inkOnly(picture.constBits() + ink.y() * picture.bytesPerLine() + ink.x() * 4, ink.width(),
+                         ink.height(), picture.bytesPerLine(), picture.format());
+    QImage image = whiteImage(kThumbnailSize);
+    QPainter(&image).drawImage(
+        image.rect(), inkOnly.scaled(kThumbnailSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     if (dark)
         image.invertPixels();
-    return image.scaled(kThumbnailSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image;
 }
 
 QImage pictureOfName(const Font &font, const FontFace &face)
@@ -123,12 +129,12 @@ std::optional<QImage> lettering(const QByteArray &bytes, Reply &refusal)
         return std::nullopt;
     }
     const std::lock_guard<std::mutex> lock(decoding);
-    const QImage picture = reader.read();
+    QImage picture = reader.read();
     if (picture.isNull() || picture.width() > size.width() || picture.height() > size.height()) {
         refusal = Reply::error(400, "not a picture");
         return std::nullopt;
     }
-    return thumbnailOf(picture);
+    return thumbnailOf(std::move(picture));
 }
 
 } // namespace
