@@ -546,7 +546,7 @@ MHD_Result Server::Loop::respond(MHD_Connection *connection, const Service::Answ
                  reply.contentType);
 }
 
-// The connection waits, out of the event loop, while a worker makes the answer.
+// The connection waits, out of the event threads, while a worker makes the answer.
 MHD_Result Server::Loop::ask(MHD_Connection *connection, Exchange &exchange)
 {
     if (exchange.asked)

@@ -1,4 +1,5 @@
 #include "fontservice/renamedfont.h"
+#include "support/loopback.h"
 #include "support/patience.h"
 #include "support/testfonts.h"
 #include "support/testprofile.h"
@@ -172,20 +173,9 @@ QString sanitizerComplaint(const QByteArray &font)
     return check.exitCode() == 0 ? QString() : check.readAllStandardError() + check.readAllStandardOutput();
 }
 
-// A connection of the test's own, in plain POSIX so that thousands of them cost little.
 int connectToService()
 {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(quint16(QUrl(service().url()).port()));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (connection >= 0
-        && ::connect(connection, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
-        close(connection);
-        return -1;
-    }
-    return connection;
+    return connectToLoopback(QUrl(service().url()).port());
 }
 
 // Sends the bytes, or as many as the service takes before it closes, and gives what it answers until then.

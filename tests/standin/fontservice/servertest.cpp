@@ -3,6 +3,7 @@
 
 #include "fontservice/server.h"
 #include "fontservice/service.h"
+#include "support/loopback.h"
 #include "support/patience.h"
 #include "support/testfonts.h"
 #include "support/testprofile.h"
@@ -52,17 +53,7 @@ struct Served
 
 int connectTo(int port)
 {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(quint16(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (connection >= 0
-        && ::connect(connection, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
-        close(connection);
-        return -1;
-    }
-    return connection;
+    return connectToLoopback(port);
 }
 
 bool sendAll(int connection, const QByteArray &bytes)
