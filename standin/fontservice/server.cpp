@@ -121,7 +121,7 @@ private:
     std::thread m_thread;
 };
 
-// What the bodies being received hold together.
+// What the bodies of the requests being received, waiting or answered hold together.
 class BodyBudget
 {
 public:
@@ -552,8 +552,7 @@ MHD_Result Server::Loop::ask(MHD_Connection *connection, Exchange &exchange)
     if (exchange.asked)
         return MHD_NO;
     exchange.asked = true;
-    // The body is the request's now, and no longer counts as being received.
-    bodies.give(std::exchange(exchange.held, 0));
+    // The body counts against the budget until its request is done, also while it waits for a worker.
     const bool heavy = Service::isHeavy(exchange.request.path);
     const std::lock_guard<std::mutex> lock(stopMutex);
     if (stopping)

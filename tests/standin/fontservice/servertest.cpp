@@ -273,6 +273,40 @@ private slots:
         }));
     }
 
+    // A picture whose recognition has not finished still holds its share.
+    void countsTheBodiesOfRequestsUnderWay()
+    {
+        Served served;
+        QVERIFY(served.started);
+        QSemaphore finish;
+        std::atomic<bool> begun{false};
+        served.service->route("POST", kRecognition, Access::Anyone, [&finish, &begun](const Request &) {
+            return Reply::deferred([&finish, &begun] {
+                begun = true;
+                finish.acquire();
+                return Reply::ok();
+            });
+        });
+        const auto letGo = qScopeGuard([&finish] { finish.release(); });
+        const qint64 size = Service::bodyBound(kRecognition) - (1 << 20);
+        const QByteArray head =
+            QByteArray("POST ") + kRecognition
+            + " HTTP/1.1\r\nHost: localhost\r\nContent-Length: " + QByteArray::number(size) + "\r\n\r\n";
+        const int waiting = connectTo(served.port);
+        QVERIFY(sendAll(waiting, head + QByteArray(int(size), 'x')));
+        QVERIFY(eventually([&] { return begun.load(); }));
+        std::vector<int> promised;
+        for (int i = 0; i < 2; ++i) {
+            promised.push_back(connectTo(served.port));
+            QVERIFY(sendAll(promised.back(), head + 'x'));
+        }
+        QCOMPARE(statusOf(readHead(promised[0], 200)), 0);
+        QCOMPARE(statusOf(readHead(promised[1])), 503);
+        for (const int connection : promised)
+            close(connection);
+        close(waiting);
+    }
+
     void endsABodyThatStopsComing()
     {
         Served served;
