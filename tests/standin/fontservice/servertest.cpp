@@ -276,10 +276,11 @@ private slots:
     // A picture whose recognition has not finished still holds its share.
     void countsTheBodiesOfRequestsUnderWay()
     {
-        Served served;
-        QVERIFY(served.started);
+        // These outlive the server, whose workers use them until it has stopped.
         QSemaphore finish;
         std::atomic<bool> begun{false};
+        Served served;
+        QVERIFY(served.started);
         served.service->route("POST", kRecognition, Access::Anyone, [&finish, &begun](const Request &) {
             return Reply::deferred([&finish, &begun] {
                 begun = true;
@@ -362,10 +363,11 @@ private slots:
         constexpr int kHeavy = 120;
         // Waiting for a worker of the heavy road.
         constexpr int kQueued = 32;
-        Served served;
-        QVERIFY(served.started);
+        // These outlive the server, whose workers use them until it has stopped.
         QSemaphore finish;
         std::atomic<int> running{0};
+        Served served;
+        QVERIFY(served.started);
         served.service->route("POST", kRecognition, Access::Anyone, [&](const Request &) {
             return Reply::deferred([&] {
                 ++running;
