@@ -242,7 +242,8 @@ private slots:
         close(delayed);
     }
 
-    // Each promises nearly the whole bound of the picture road and sends a byte of it.
+    // Each promises nearly the whole bound of the picture road and sends a byte of it: two fit, whichever
+    // they are.
     void boundsWhatBodiesHoldTogether()
     {
         Served served;
@@ -252,25 +253,30 @@ private slots:
             QByteArray("POST ") + kRecognition
             + " HTTP/1.1\r\nHost: localhost\r\nContent-Length: " + QByteArray::number(promised) + "\r\n\r\nx";
         std::vector<int> begun;
-        int refused = 0;
         for (int i = 0; i < 12; ++i) {
             begun.push_back(connectTo(served.port));
             QVERIFY(sendAll(begun.back(), head));
-            const int status = statusOf(readHead(begun.back(), 200));
-            QVERIFY2(status == 0 || status == 503, qPrintable(QString::number(status)));
-            refused += status == 503;
         }
-        QCOMPARE(refused, 10);
+        Heads heads(begun);
+        QVERIFY(eventually([&] { return heads.count(503) == 10; }));
+        // A body that does not fit beside them is refused too, before it is sent, and taken once they have
+        // gone.
+        const auto offer = [&served] {
+            constexpr int kSize = 3 << 20;
+            const int connection = connectTo(served.port);
+            sendAll(connection,
+                    "POST /deliver/nowhere HTTP/1.1\r\nHost: x\r\nExpect: 100-continue\r\nContent-Length: "
+                        + QByteArray::number(kSize) + "\r\n\r\n");
+            int status = statusOf(readHead(connection));
+            if (status == 100 && sendAll(connection, QByteArray(kSize, 'x')))
+                status = statusOf(readHead(connection));
+            close(connection);
+            return status;
+        };
+        QCOMPARE(offer(), 503);
         for (const int connection : begun)
             close(connection);
-        // What the closed ones held is free again.
-        QVERIFY(eventually([&] {
-            const int connection = connectTo(served.port);
-            sendAll(connection, head);
-            const int status = statusOf(readHead(connection, 200));
-            close(connection);
-            return status == 0;
-        }));
+        QVERIFY(eventually([&] { return offer() == 404; }));
     }
 
     // A picture whose recognition has not finished still holds its share.
@@ -301,8 +307,9 @@ private slots:
             promised.push_back(connectTo(served.port));
             QVERIFY(sendAll(promised.back(), head + 'x'));
         }
-        QCOMPARE(statusOf(readHead(promised[0], 200)), 0);
-        QCOMPARE(statusOf(readHead(promised[1])), 503);
+        // One of them fits beside the body under way, whichever it is.
+        Heads heads(promised);
+        QVERIFY(eventually([&] { return heads.count(503) == 1; }));
         for (const int connection : promised)
             close(connection);
         close(waiting);
