@@ -130,6 +130,37 @@ const Font *findFont(std::initializer_list<const QVector<Font> *> lists, Test te
     return nullptr;
 }
 
+// Whether the file still begins as a font with the face, which tells a file that has been emptied or cut
+// short from one that has been rewritten, without reading it whole.
+bool hasFontHead(const QString &path, int faceIndex)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 size = file.size();
+    constexpr int kTableRecord = 16;
+    constexpr int kOffsetTable = 12;
+    const auto tablesFitAt = [&](qint64 offset) {
+        if (!file.seek(offset))
+            return false;
+        const QByteArray head = file.read(kOffsetTable);
+        if (head.size() < kOffsetTable)
+            return false;
+        const quint32 version = qFromBigEndian<quint32>(head.constData());
+        const quint16 tables = qFromBigEndian<quint16>(head.constData() + 4);
+        const bool known = version == 0x00010000 || version == 0x4f54544f || version == 0x74727565;
+        return known && tables > 0 && offset + kOffsetTable + qint64(tables) * kTableRecord <= size;
+    };
+    const QByteArray head = file.read(kOffsetTable);
+    if (!head.startsWith("ttcf"))
+        return faceIndex == 0 && tablesFitAt(0);
+    const quint32 faces = head.size() < kOffsetTable ? 0 : qFromBigEndian<quint32>(head.constData() + 8);
+    if (quint32(faceIndex) >= faces || !file.seek(kOffsetTable + 4 * faceIndex))
+        return false;
+    const QByteArray offset = file.read(4);
+    return offset.size() == 4 && tablesFitAt(qFromBigEndian<quint32>(offset.constData()));
+}
+
 } // namespace
 
 FileStamp stampOf(const QString &path)
@@ -141,12 +172,15 @@ FileStamp stampOf(const QString &path)
         QByteArray::number(quint64(status.st_dev)), QByteArray::number(quint64(status.st_ino)),
         QByteArray::number(qint64(status.st_size)), QByteArray::number(qint64(status.st_mtim.tv_sec)),
         QByteArray::number(qint64(status.st_mtim.tv_nsec))};
-    return {parts.join(':'), qint64(status.st_size)};
+    return {parts.join(':'), qint64(status.st_size), S_ISREG(status.st_mode)};
 }
 
 QByteArray Font::bytes() const
 {
-    const QByteArray file = FontFace(readFile(path), faceIndex).file();
+    const FontFace face(readFile(path), faceIndex);
+    if (!face.isValid())
+        return {};
+    const QByteArray file = face.file();
     return isPlaceholder && !file.isEmpty() ? renamedFont(file, name) : file;
 }
 
@@ -160,6 +194,7 @@ void Catalogue::scan()
     {
         const QMutexLocker lock(&m_changedMutex);
         m_changed.clear();
+        m_headers.clear();
     }
     for (Font font : readFonts(m_folder)) {
         assignTraits(font, traits[font.name].toObject());
@@ -191,12 +226,13 @@ void Catalogue::makePlaceholders()
 
 const Font *Catalogue::byId(qint64 id) const
 {
-    return findFont({&m_fonts, &m_placeholders}, [id](const Font &font) { return font.id == id; });
+    return servable(findFont({&m_fonts, &m_placeholders}, [id](const Font &font) { return font.id == id; }));
 }
 
 const Font *Catalogue::byName(const QString &name) const
 {
-    return findFont({&m_fonts, &m_placeholders}, [&name](const Font &font) { return font.name == name; });
+    return servable(
+        findFont({&m_fonts, &m_placeholders}, [&name](const Font &font) { return font.name == name; }));
 }
 
 QVector<Font> Catalogue::byIds(const QStringList &ids) const
@@ -209,29 +245,72 @@ QVector<Font> Catalogue::byIds(const QStringList &ids) const
     return found;
 }
 
-Font Catalogue::current(const Font &font) const
+std::optional<Font> Catalogue::current(const Font &font) const
 {
-    const QByteArray stamp = stampOf(font.path).text;
-    if (stamp == font.stamp || stamp.isEmpty())
+    const FileStamp file = stampOf(font.path);
+    const QByteArray &stamp = file.text;
+    if (stamp.isEmpty())
+        return std::nullopt;
+    if (stamp == font.stamp || !file.isRegular)
         return font;
-    // Read once for each change, however many replies describe the font.
+    // Read once for each change, however many replies describe the font, and outside the lock, so that a
+    // large file being hashed holds up no other font's description.
     const QString key = QStringList{font.path, QString::number(font.faceIndex), font.name, stamp}.join('\n');
-    const QMutexLocker lock(&m_changedMutex);
-    if (!m_changed.contains(key)) {
-        const QByteArray file = font.bytes();
-        m_changed.insert(key, {QString(md5(file).toHex()), file.size()});
+    QMutexLocker lock(&m_changedMutex);
+    auto known = m_changed.constFind(key);
+    if (known == m_changed.constEnd()) {
+        lock.unlock();
+        const QByteArray bytes = font.bytes();
+        std::optional<std::pair<QString, qint64>> described;
+        if (!bytes.isEmpty())
+            described = std::pair(QString(md5(bytes).toHex()), qint64(bytes.size()));
+        lock.relock();
+        known = m_changed.insert(key, described);
     }
+    if (!*known)
+        return std::nullopt;
     Font now = font;
-    std::tie(now.md5, now.size) = m_changed.value(key);
+    std::tie(now.md5, now.size) = **known;
     now.stamp = stamp;
     return now;
+}
+
+QVector<Font> Catalogue::fonts() const
+{
+    QVector<Font> servable;
+    servable.reserve(m_fonts.size());
+    std::copy_if(m_fonts.begin(), m_fonts.end(), std::back_inserter(servable),
+                 [this](const Font &font) { return isServable(font); });
+    return servable;
+}
+
+bool Catalogue::isServable(const Font &font) const
+{
+    const FileStamp file = stampOf(font.path);
+    const QByteArray &stamp = file.text;
+    if (stamp.isEmpty())
+        return false;
+    // A pipe is looked into only by the request that takes what it brings.
+    if (stamp == font.stamp || !file.isRegular)
+        return true;
+    const QString key = QStringList{font.path, QString::number(font.faceIndex), stamp}.join('\n');
+    const QMutexLocker lock(&m_changedMutex);
+    auto known = m_headers.constFind(key);
+    if (known == m_headers.constEnd())
+        known = m_headers.insert(key, hasFontHead(font.path, font.faceIndex));
+    return *known;
+}
+
+const Font *Catalogue::servable(const Font *font) const
+{
+    return font && isServable(*font) ? font : nullptr;
 }
 
 QVector<Font> Catalogue::search(const QString &keyword) const
 {
     QVector<Font> found;
     for (const Font &font : m_fonts) {
-        if (!font.namesInAllLanguages.filter(keyword, Qt::CaseInsensitive).isEmpty())
+        if (!font.namesInAllLanguages.filter(keyword, Qt::CaseInsensitive).isEmpty() && current(font))
             found << font;
     }
     return found;

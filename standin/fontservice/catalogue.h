@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <optional>
+
 namespace fontservice {
 
 struct Font
@@ -29,7 +31,7 @@ struct Font
     // The file is another font's, and is served under this name.
     bool isPlaceholder = false;
 
-    // The font file as it is served, read afresh.
+    // The font file as it is served, read afresh; empty when the file is no longer a font.
     QByteArray bytes() const;
 };
 
@@ -39,13 +41,16 @@ struct FileStamp
     // change. Empty when there is no such file.
     QByteArray text;
     qint64 size = 0;
+    // False for a pipe, which cannot be read without taking what it brings.
+    bool isRegular = true;
 };
 
 FileStamp stampOf(const QString &path);
 
 // The fonts of one folder, one for each family name, of the font files and of every face of the collections.
 // Of several faces with one name, the one nearest to regular stands for them. Fonts that look different come
-// first; the further weights of a family follow after them.
+// first; the further weights of a family follow after them. A font whose file has gone, or is no longer a
+// font, is in no list and found by no look-up until a scan finds a font there again.
 class Catalogue
 {
 public:
@@ -54,7 +59,7 @@ public:
     // Reads the folder, skipping broken files with a message.
     void scan();
 
-    const QVector<Font> &fonts() const { return m_fonts; }
+    QVector<Font> fonts() const;
     // These two also find the placeholders for official-document fonts, which no list holds.
     // Null when there is none; valid until the next scan.
     const Font *byId(qint64 id) const;
@@ -64,18 +69,23 @@ public:
     // The fonts with the keyword in one of their names, whatever its case.
     QVector<Font> search(const QString &keyword) const;
     // The font with the digest and size of its file as it is now, which may have changed on disk since the
-    // scan. Any thread.
-    Font current(const Font &font) const;
+    // scan; none when the file has gone or is no longer a font. Any thread.
+    std::optional<Font> current(const Font &font) const;
 
 private:
     void makePlaceholders();
+    bool isServable(const Font &font) const;
+    const Font *servable(const Font *font) const;
 
     QString m_folder;
     QVector<Font> m_fonts;
     QVector<Font> m_placeholders;
-    // The digests and sizes of files changed since the scan, by font and stamp.
+    // The digests and sizes of files changed since the scan, by font and stamp; none for a file that is no
+    // longer a font.
     mutable QMutex m_changedMutex;
-    mutable QHash<QString, std::pair<QString, qint64>> m_changed;
+    mutable QHash<QString, std::optional<std::pair<QString, qint64>>> m_changed;
+    // Whether files changed since the scan still begin as fonts, by face and stamp.
+    mutable QHash<QString, bool> m_headers;
 };
 
 } // namespace fontservice

@@ -64,7 +64,7 @@ std::shared_ptr<const FontFace> FaceCache::faceOf(const Font &font)
     const std::shared_ptr<File> file = fileFor(font, keyOf(font));
     const QMutexLocker lock(&m_mutex);
     release(admitted);
-    if (!file)
+    if (!file || !file->face(indexOf(font)).isValid())
         return nullptr;
     // The face keeps its file, and with it the file's other faces, for as long as it is used.
     return std::shared_ptr<const FontFace>(file, &file->face(indexOf(font)));
@@ -80,6 +80,10 @@ std::optional<FaceCache::Served> FaceCache::fileOf(const Font &font, qint64 made
         return std::nullopt;
     }
     const FontFace &face = file->face(indexOf(font));
+    if (!face.isValid()) {
+        release(admitted);
+        return std::nullopt;
+    }
     lock.unlock();
     // Cut without the lock; requests for the same face wait for that cut and share it.
     const QByteArray cut = face.file();

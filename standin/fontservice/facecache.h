@@ -31,7 +31,7 @@ public:
     ~FaceCache();
 
     // The face that the font is served from, renamed where the font stands in for another. Null when its
-    // file cannot be opened.
+    // file cannot be opened or is no longer a font.
     std::shared_ptr<const FontFace> faceOf(const Font &font);
 
     struct Served
@@ -42,7 +42,8 @@ public:
     };
     // The face as a font file of its own, which for a face of a collection is cut once and held with it.
     // `madeOfIt` is what the caller makes of the file besides, such as a packed copy, and keeps until it lets
-    // go of the owner; it counts as in use meanwhile. None when its file cannot be opened.
+    // go of the owner; it counts as in use meanwhile. None when its file cannot be opened or is no longer a
+    // font.
     std::optional<Served> fileOf(const Font &font, qint64 madeOfIt = 0);
 
     // The bytes of the files held and of the faces cut from them.

@@ -90,7 +90,9 @@ int main(int argc, char **argv)
         return fail("cannot create " + folders.profile);
 
     QFile running(folders.profile + "/service.lock");
-    if (!lock(running, LOCK_EX | LOCK_NB))
+    if (!running.open(QIODevice::Append))
+        return fail("cannot write in " + folders.profile);
+    if (flock(running.handle(), LOCK_EX | LOCK_NB) != 0)
         return fail("a service already runs on " + folders.profile);
 
     Service service(folders);

@@ -24,6 +24,8 @@ const struct
     // A document's sealed description.
     {"/deliver/", 8 * kMiB},
 };
+// Roads whose answers draw every font of the catalogue.
+const char *const kHeavyRoads[] = {"/proxy/cloudfont/pc/v1/ttf_recognize"};
 // Sign-ins, recent fonts, switches and orders.
 constexpr qint64 kOtherBodyBytes = kMiB;
 constexpr int kPlainKind = 1;
@@ -83,6 +85,12 @@ qint64 Service::bodyBound(const QString &path)
             return bound.bytes;
     }
     return kOtherBodyBytes;
+}
+
+bool Service::isHeavy(const QString &path)
+{
+    return std::any_of(std::begin(kHeavyRoads), std::end(kHeavyRoads),
+                       [&path](const char *road) { return path.startsWith(QLatin1String(road)); });
 }
 
 Reply Service::dispatch(Request &request)
@@ -153,7 +161,7 @@ QJsonObject Service::decrypt(const QJsonObject &sealed) const
 QJsonObject Service::toJson(const Font &listed) const
 {
     // A file that has changed on disk is described as it is served.
-    const Font font = m_catalogue.current(listed);
+    const Font font = m_catalogue.current(listed).value_or(listed);
     const auto file = [&](const char *pattern) { return url(QString(pattern).arg(font.id)); };
     const QJsonObject detail{
         {"commercial_type", font.isBusiness ? 1 : 0},
@@ -179,9 +187,12 @@ QJsonObject Service::toJson(const Font &listed) const
 
 QJsonArray Service::toJson(const QVector<Font> &fonts) const
 {
+    // A font whose file is found to be no font any more, once it is read, leaves the list.
     QJsonArray array;
-    for (const Font &font : fonts)
-        array << toJson(font);
+    for (const Font &font : fonts) {
+        if (m_catalogue.current(font))
+            array << toJson(font);
+    }
     return array;
 }
 

@@ -48,6 +48,9 @@ public:
     // The largest body that a request for the path may have; a larger one is refused before it is read.
     // May be called on any thread.
     static qint64 bodyBound(const QString &path);
+    // Whether a request for the path walks the whole catalogue, and so is answered on workers of its own.
+    // May be called on any thread.
+    static bool isHeavy(const QString &path);
 
     const Folders &folders() const { return m_folders; }
     Catalogue &catalogue() { return m_catalogue; }

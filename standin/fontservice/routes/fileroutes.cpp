@@ -4,7 +4,6 @@
 
 #include <QBuffer>
 #include <QDateTime>
-#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
@@ -225,13 +224,13 @@ void giveBackFreedMemory()
         malloc_trim(0);
 }
 
-// A file may have left the folder since it was scanned.
+// The catalogue finds no font whose file has left the folder or is no longer a font.
 template <typename Make>
 void addRoute(Service &service, const char *pattern, Make make)
 {
     service.route("GET", pattern, Access::Anyone, [&service, make](const Request &request) {
         const Font *font = service.catalogue().byId(request.captures[0].toLongLong());
-        if (!font || !QFileInfo(font->path).isReadable())
+        if (!font)
             return Reply::error(404, "no such font");
         return Reply::deferred([font = *font, request, make] {
             Reply reply = make(font, request);
@@ -259,7 +258,7 @@ void addFileRoutes(Service &service)
                  [&service, make = make, isPacked = isPacked](const Font &font, const Request &) {
                      const qint64 packed = isPacked ? font.size + kPackingBytes : 0;
                      const std::optional<FaceCache::Served> file = service.faces().fileOf(font, packed);
-                     if (!file)
+                     if (!file || file->bytes.isEmpty())
                          return Reply::error(404, "no such font");
                      Reply reply = make(font, file->bytes);
                      reply.owner = file->owner;

@@ -1,4 +1,5 @@
 #include "fontservice/renamedfont.h"
+#include "support/loopback.h"
 #include "support/patience.h"
 #include "support/testfonts.h"
 #include "support/testprofile.h"
@@ -173,20 +174,9 @@ QString sanitizerComplaint(const QByteArray &font)
     return check.exitCode() == 0 ? QString() : check.readAllStandardError() + check.readAllStandardOutput();
 }
 
-// A connection of the test's own, in plain POSIX so that thousands of them cost little.
 int connectToService()
 {
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(quint16(QUrl(service().url()).port()));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (connection >= 0
-        && ::connect(connection, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
-        close(connection);
-        return -1;
-    }
-    return connection;
+    return connectToLoopback(QUrl(service().url()).port());
 }
 
 // Sends the bytes, or as many as the service takes before it closes, and gives what it answers until then.
@@ -229,8 +219,9 @@ QByteArray png(const QImage &image)
     return buffer.data();
 }
 
-// A small grey picture whose head declares a size of its own: what it holds is read only after that.
-QByteArray pictureDeclaring(quint32 width, quint32 height)
+// A small grey picture whose head declares a size of its own, and maybe 16 bits for each of four channels:
+// what it holds is read only after that.
+QByteArray pictureDeclaring(quint32 width, quint32 height, bool deep = false)
 {
     QImage grey(1, 1, QImage::Format_Grayscale8);
     grey.fill(128);
@@ -239,8 +230,27 @@ QByteArray pictureDeclaring(quint32 width, quint32 height)
     constexpr int kHeaderData = 13;
     qToBigEndian(width, picture.data() + kHeader + 4);
     qToBigEndian(height, picture.data() + kHeader + 8);
+    if (deep) {
+        constexpr char kSixteenBits = 16;
+        constexpr char kRgba = 6;
+        picture[kHeader + 12] = kSixteenBits;
+        picture[kHeader + 13] = kRgba;
+    }
     qToBigEndian(crc32Of(picture.mid(kHeader, 4 + kHeaderData)), picture.data() + kHeader + 4 + kHeaderData);
     return picture;
+}
+
+// An icon whose directory says 256 x 256, holding a picture of its own size.
+QByteArray iconHolding(const QByteArray &picture)
+{
+    QByteArray icon(22, '\0');
+    qToLittleEndian<quint16>(1, icon.data() + 2);
+    qToLittleEndian<quint16>(1, icon.data() + 4);
+    qToLittleEndian<quint16>(1, icon.data() + 10);
+    qToLittleEndian<quint16>(32, icon.data() + 12);
+    qToLittleEndian<quint32>(quint32(picture.size()), icon.data() + 14);
+    qToLittleEndian<quint32>(22, icon.data() + 18);
+    return icon + picture;
 }
 
 } // namespace
@@ -588,6 +598,53 @@ private slots:
         QCOMPARE(service().call("GET", file).status, 404);
     }
 
+    // A file gone, emptied or cut short leaves every list at once, and comes back with a rescan that finds a
+    // font there again.
+    void listsOnlyWhatItCanServe_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("keptBytes");
+        QTest::newRow("deleted") << "gone.ttf" << -1;
+        QTest::newRow("emptied") << "gone.ttf" << 0;
+        QTest::newRow("collection cut to 20 bytes") << "gone.ttc" << 20;
+        QTest::newRow("font cut to its head") << "gone.ttf" << 12;
+    }
+
+    void listsOnlyWhatItCanServe()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, keptBytes);
+        const QString name = "Gone Soon";
+        const QString path = service().fontsFolder() + '/' + file;
+        const QByteArray font =
+            file.endsWith(".ttc")
+                ? testfonts::collectionOf({testfonts::renamed(name), testfonts::renamed("Other")})
+                : testfonts::renamed(name);
+        writeFile(path, font);
+        service().rescan();
+        const QString id = idOf(service().font(name));
+        const QString download = "/files/fonts/" + id + ".ttf";
+        QCOMPARE(service().call("GET", download).status, 200);
+
+        if (keptBytes < 0)
+            QVERIFY(QFile::remove(path));
+        else
+            QVERIFY(QFile::resize(path, keptBytes));
+        QVERIFY(service().font(name).isEmpty());
+        const QJsonValue items = service().call("GET", "/catalogue?keyword=Gone").data()["items"];
+        QCOMPARE(items.toArray().size(), 0);
+        QCOMPARE(service().call("GET", "/deliver/preview/v1/infos?ids=" + id).data().toArray().size(), 0);
+        for (const QString &target :
+             {download, "/files/fonts/" + id + ".zip", "/files/previews/" + id + ".png"})
+            QCOMPARE(service().call("GET", target).status, 404);
+
+        writeFile(path, font);
+        service().rescan();
+        QCOMPARE(service().call("GET", download).status, 200);
+        QVERIFY(QFile::remove(path));
+        service().rescan();
+    }
+
     // Another face copied over a served file, as a user may while the service runs.
     void describesAChangedFileAsItIsServed()
     {
@@ -615,9 +672,10 @@ private slots:
     void aSlowFileHoldsUpNoOtherAnswer()
     {
         const QString path = testfonts::write(service().fontsFolder(), "Stalled", "Swift.ttf");
+        const QByteArray font = readFile(path);
         service().rescan();
         const QString file = QUrl(service().font("Stalled")["download_url"].toString()).path();
-        // A pipe that nobody writes to stands for a file on a slow disk.
+        // A pipe that nobody writes to yet stands for a file on a slow disk.
         QVERIFY(QFile::remove(path));
         QCOMPARE(mkfifo(QFile::encodeName(path), 0600), 0);
         auto stalled = std::async(std::launch::async, [&file] { return service().call("GET", file); });
@@ -630,10 +688,15 @@ private slots:
             std::async(std::launch::async, [] { return service().call("GET", "/catalogue?keyword=Lato"); });
         const bool cameMeanwhile =
             catalogue.wait_for(std::chrono::milliseconds(kPatienceMs)) == std::future_status::ready;
+        fcntl(writer, F_SETFL, 0);
+        const bool written = write(writer, font.constData(), size_t(font.size())) == font.size();
         close(writer);
         QVERIFY(cameMeanwhile);
+        QVERIFY(written);
         QCOMPARE(catalogue.get().status, 200);
-        QCOMPARE(stalled.get().status, 200);
+        const auto download = stalled.get();
+        QCOMPARE(download.status, 200);
+        QCOMPARE(download.body, font);
         QVERIFY(QFile::remove(path));
         service().rescan();
     }
@@ -658,10 +721,15 @@ private slots:
         QTest::newRow("fault promising 1 GB")
             << QByteArray("/control/faults") << QByteArray("Content-Length: 1073741824\r\n") << QByteArray()
             << 413;
-        // It ends its connection as soon as it passes the bound, with no answer.
+        // What comes past the bound is read on unkept, and the refusal follows the body's end.
         QTest::newRow("sign-in of chunks past 1 MiB")
             << QByteArray("/account/signin") << QByteArray("Transfer-Encoding: chunked\r\n")
-            << chunked((1 << 20) + 1) << 0;
+            << chunked((1 << 20) + 1) << 413;
+        // A length past 63 bits is as far beyond the bound as any; one past 64 the library refuses itself.
+        for (const char *length : {"9223372036854775807", "9223372036854775808", "18446744073709551615"})
+            QTest::newRow(length) << QByteArray("/account/signin")
+                                  << "Content-Length: " + QByteArray(length) + "\r\nExpect: 100-continue\r\n"
+                                  << QByteArray() << 413;
         QTest::newRow("sign-in within the bound")
             << QByteArray("/account/signin") << QByteArray("Content-Length: 15\r\n")
             << QByteArray(R"({"id": "1001"} )") << 200;
@@ -700,6 +768,13 @@ private slots:
         QTest::newRow("4097 x 4097") << png(large) << 413;
         QTest::newRow("not a picture") << QByteArray("GIF89a, or so it says") << 400;
         QTest::newRow("a photo's size") << png(photo) << 200;
+        // Only formats whose head tells the size that is decoded are read.
+        QTest::newRow("icon holding 10000 x 10000") << iconHolding(pictureDeclaring(10000, 10000)) << 415;
+        QTest::newRow("drawing") << QByteArray(
+            "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64'/>")
+                                 << 415;
+        // Pixels of 8 bytes take twice the room, so fewer of them are taken.
+        QTest::newRow("16-bit RGBA of 4096 x 3000") << pictureDeclaring(4096, 3000, true) << 413;
     }
 
     void refusesAPictureBeyondAPhotoOfAText()
@@ -898,6 +973,20 @@ private slots:
             QVERIFY2(memory <= folderSize + kAllowance, qPrintable(measured));
         else
             qInfo("%s", qPrintable(measured));
+    }
+
+    // Such as one on a read-only disk; here the lock's place is taken by a folder.
+    void saysWhenItsProfileCannotBeWritten()
+    {
+        const QTemporaryDir profile;
+        QVERIFY(QDir(profile.path()).mkdir("service.lock"));
+        QProcess program;
+        program.start(TestProfile::buildFolder() + "/bin/glyphora-fontservice",
+                      {"--fonts", service().fontsFolder(), "--profile", profile.path()});
+        QVERIFY(program.waitForFinished());
+        QVERIFY(program.exitCode() != 0);
+        QCOMPARE(program.readAllStandardError(),
+                 "glyphora-fontservice: cannot write in " + profile.path().toUtf8() + '\n');
     }
 
     void refusesAnEmptyFolderInOneLine()
