@@ -14,6 +14,7 @@
 #include <quazip/quazipfile.h>
 
 #include <cstdio>
+#include <limits>
 #include <optional>
 
 namespace standin {
@@ -47,7 +48,12 @@ qint64 boundOf(qint64 promised, bool mayBeArchive)
 {
     if (promised <= 0)
         return 0;
-    return mayBeArchive ? promised + promised / 64 + kArchiveAllowance : promised;
+    if (!mayBeArchive)
+        return promised;
+    // A promise near the largest number is no bound at all, and its allowance must not wrap round.
+    const qint64 allowance = promised / 64 + kArchiveAllowance;
+    return promised > std::numeric_limits<qint64>::max() - allowance ? std::numeric_limits<qint64>::max()
+                                                                     : promised + allowance;
 }
 
 bool staysInFolder(QString name)

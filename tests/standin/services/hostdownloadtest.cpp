@@ -34,6 +34,7 @@
 #include <quazip/quazipfile.h>
 
 #include <atomic>
+#include <limits>
 #include <thread>
 
 namespace {
@@ -794,6 +795,22 @@ private slots:
         QVERIFY(!outcome.failure.value_or(Failure()).bMd5Err);
         QCOMPARE(QFileInfo(path).dir().entryList(QDir::Files | QDir::Hidden),
                  fails ? QStringList() : QStringList{"heavy.ttf"});
+        QFile::remove(path);
+    }
+
+    // The allowance for an archive's weight is added to the promise without passing the largest number.
+    void takesAFileWithinTheLargestPromise()
+    {
+        const QByteArray font = testfonts::renamed("Heavy", "Lato-Regular.ttf");
+        const OtherServer server(font, true);
+        const QString path = TestProfile::current().path("promised/heavy.ttf");
+        ResDownloadRequest request = fontRequest(server.url(), path);
+        request.saveArgs.bUnzip = true;
+        request.resourceArgs.resSize = std::numeric_limits<qint64>::max() - 1;
+
+        const Outcome outcome = download(request);
+        QVERIFY(outcome.success.has_value());
+        QCOMPARE(readFile(path), font);
         QFile::remove(path);
     }
 
