@@ -16,6 +16,7 @@
 #include "support/testfonts.h"
 
 #include <QDirIterator>
+#include <QFontDatabase>
 #include <QSignalSpy>
 #include <QThreadPool>
 #include <QtEndian>
@@ -226,10 +227,17 @@ void NameRendererTest::subsetFacesHeldAreBounded()
     QVERIFY(service().requests(kSubsets).isEmpty());
 }
 
+// Drawn from the font's file, as Qt draws it; one that Qt has only from its bytes, from the file it came
+// from.
 void NameRendererTest::installedFontDrawsItselfUnlessUnreadable()
 {
     const QImage plain = inFont(uiFont(kPixelSize), "Text");
     QVERIFY(drawn(localFont("Own Face"), "Text") != plain);
+    QCOMPARE(drawn(localFont("Own Face"), "Text"), inFont(readableFont("Own Face", kPixelSize), "Text"));
+    PlumeFont fromBytes = localFont("From Bytes");
+    fromBytes.path = testfonts::write(TestProfile::current().path("private"), fromBytes.name, kFace);
+    QVERIFY(QFontDatabase::addApplicationFontFromData(readFile(fromBytes.path)) >= 0);
+    QCOMPARE(drawn(fromBytes, "Bytes 24"), inFont(readableFont("From Bytes", kPixelSize), "Bytes 24"));
     QCOMPARE(drawn(localFont("Tarsel UE"), "Text"), plain);
     QCOMPARE(drawn(localFont("Symbols"), "Text"), plain);
 }

@@ -15,6 +15,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QUrl>
 
 namespace {
@@ -23,12 +24,17 @@ constexpr int kDownloadTimeoutMs = 120000;
 // A face is made in any size from the one that was loaded.
 constexpr int kAnyPixelSize = 12;
 
+const QStringList &unreadableInOwnFace()
+{
+    static const QStringList families = {QStringLiteral("华光简小标宋"), QStringLiteral("Tarsel UE"),
+                                         QStringLiteral("MIUI EX")};
+    return families;
+}
+
 QPixmap drawInOwnFace(const QString &family, const FontNameDrawInfo &info)
 {
-    static const QStringList unreadableInOwnFace = {QStringLiteral("华光简小标宋"),
-                                                    QStringLiteral("Tarsel UE"), QStringLiteral("MIUI EX")};
     QFont font = withoutFallbacks(readableFont(family, info.pixelSize));
-    if (unreadableInOwnFace.contains(family) || !hasAllGlyphs(font, info.text))
+    if (unreadableInOwnFace().contains(family) || !hasAllGlyphs(font, info.text))
         font = uiFont(info.pixelSize);
     return drawWithFont(font, info.text, info.color, info.height);
 }
@@ -55,12 +61,19 @@ NamePictureStore::Key storeKey(const PlumeFont &font, const FontNameDrawInfo &in
 class VOlfSubsetFontDrawer::FontNotifier : public IVPlumeFontNotifier
 {
 public:
-    explicit FontNotifier(NamePictureStore *store) : m_store(store) {}
-    void onFontInstalled(const PlumeFont &font) override { m_store->dropFamily(font.name); }
-    void onFontUninstalled(const PlumeFont &font) override { m_store->dropFamily(font.name); }
+    FontNotifier(NamePictureStore *store, InstalledFaces *faces) : m_store(store), m_faces(faces) {}
+    void onFontInstalled(const PlumeFont &font) override { onFontsChanged(font); }
+    void onFontUninstalled(const PlumeFont &font) override { onFontsChanged(font); }
 
 private:
+    void onFontsChanged(const PlumeFont &font)
+    {
+        m_store->dropFamily(font.name);
+        m_faces->refresh();
+    }
+
     NamePictureStore *m_store;
+    InstalledFaces *m_faces;
 };
 
 // A piece of text that needs a subset file, and its places in the caches.
@@ -88,7 +101,7 @@ VOlfSubsetFontDrawer *VOlfSubsetFontDrawer::instance()
 VOlfSubsetFontDrawer::VOlfSubsetFontDrawer()
     : m_subsetFaces(kMaxHeldSubsetBytes)
     , m_store(VOlFontPath::getFontCachePath() + QStringLiteral("names"))
-    , m_notifier(std::make_unique<FontNotifier>(&m_store))
+    , m_notifier(std::make_unique<FontNotifier>(&m_store, &m_installedFaces))
 {
     m_faceTimer.setSingleShot(true);
     connect(&m_faceTimer, &QTimer::timeout, this, &VOlfSubsetFontDrawer::loadNextFace);
@@ -185,7 +198,29 @@ QPixmap VOlfSubsetFontDrawer::drawInstalledOrKept(const PlumeFont &font, const F
 QPixmap VOlfSubsetFontDrawer::drawInstalled(const PlumeFont &font, const FontNameDrawInfo &info)
 {
     m_loadedFamilies.insert(font.name);
+    if (unreadableInOwnFace().contains(font.name))
+        return drawWithFont(uiFont(info.pixelSize), info.text, info.color, info.height);
+    if (QPixmap pixmap = drawFromFile(font, info); !pixmap.isNull())
+        return pixmap;
     return drawInOwnFace(font.name, info);
+}
+
+// A font that Qt has only from its bytes, as the host installs one, is found in the file that it came from.
+QPixmap VOlfSubsetFontDrawer::drawFromFile(const PlumeFont &font, const FontNameDrawInfo &info)
+{
+    FontFace face = m_installedFaces.regularFace(font.name, info.pixelSize);
+    if (face.isNull() && !font.path.isEmpty())
+        face = InstalledFaces::regularFaceInFile(font.path, info.pixelSize);
+    if (face.isNull())
+        return {};
+    const bool isSymbol =
+        isSymbolFamily(font.name, [this, &face] { return m_faceDrawer.fontTable(face, "OS/2"); });
+    const QImage drawn = isSymbol ? QImage()
+                                  : m_faceDrawer.draw(face, info.text, info.color, info.pixelSize,
+                                                      info.height, qGuiApp->devicePixelRatio());
+    if (drawn.isNull())
+        return drawWithFont(uiFont(info.pixelSize), info.text, info.color, info.height);
+    return QPixmap::fromImage(drawn);
 }
 
 bool VOlfSubsetFontDrawer::drawAhead(const PlumeFont &font, const FontNameDrawInfo &info)

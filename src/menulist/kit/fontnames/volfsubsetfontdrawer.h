@@ -1,5 +1,7 @@
 #pragma once
 
+#include "foundation/platform/facetextdrawer.h"
+#include "foundation/platform/installedfaces.h"
 #include "menulist/kit/fontnames/namepicturestore.h"
 
 #include <QCache>
@@ -27,7 +29,9 @@ struct FontNameDrawInfo
     int pixelSize = 0;
 };
 
-// Draws the font names of the menu list in their own faces. A font that is not installed draws from a subset,
+// Draws the font names of the menu list in their own faces. An installed font draws from its file, with the
+// face that Qt would take for it, without Qt's search of all installed fonts. A font that is not installed
+// draws from a subset,
 // a small file with just the glyphs of its name, which is fetched on first need; until that has arrived the
 // text is drawn in the UI font. The names are also kept on disk for later processes, those of installed fonts
 // until the host's font service installs or removes the font, those drawn from a subset as long as its file
@@ -74,6 +78,8 @@ private:
     static QString pixmapKey(const PlumeFont &font, const FontNameDrawInfo &info);
     QPixmap drawInstalledOrKept(const PlumeFont &font, const FontNameDrawInfo &info);
     QPixmap drawInstalled(const PlumeFont &font, const FontNameDrawInfo &info);
+    // Null when the font's file cannot be told or read; Qt then draws it.
+    QPixmap drawFromFile(const PlumeFont &font, const FontNameDrawInfo &info);
     void loadNextFace();
     QPixmap drawFromSubset(const PlumeFont &font, const FontNameDrawInfo &info, const QString &pixmapKey);
     // The key text is what the file was cut for.
@@ -105,5 +111,7 @@ private:
     // For each subset file that was ever asked for, the keys of the placeholders that wait for it.
     QHash<QString, QSet<QString>> m_waiters;
     NamePictureStore m_store;
+    InstalledFaces m_installedFaces;
+    FaceTextDrawer m_faceDrawer;
     std::unique_ptr<IVPlumeFontNotifier> m_notifier;
 };
