@@ -85,7 +85,7 @@ private slots:
     void cutSubsetIsFetchedAgain();
     void subsetFacesHeldAreBounded();
     void installedFontDrawsItselfUnlessUnreadable();
-    void faceNotLoadedYetIsDrawnInTheUiFontUntilItIs();
+    void neverDrawnNameIsInItsOwnFaceAtOnce();
     void keptNameIsTheSamePicture_data();
     void keptNameIsTheSamePicture();
     void keptNameIsReadBeforeTheFaceUntilTheFontChanges();
@@ -242,32 +242,17 @@ void NameRendererTest::installedFontDrawsItselfUnlessUnreadable()
     QCOMPARE(drawn(localFont("Symbols"), "Text"), plain);
 }
 
-// A list that changes with each letter typed is painted before its fonts' faces are loaded, each a search of
-// all installed fonts; the faces follow one font a turn.
-void NameRendererTest::faceNotLoadedYetIsDrawnInTheUiFontUntilItIs()
+// A name never drawn before is in its own face at once, for its face comes from its file and not from a
+// search of all installed fonts; nothing follows in a later turn.
+void NameRendererTest::neverDrawnNameIsInItsOwnFaceAtOnce()
 {
     const PlumeFont font = localFont("Later Face");
-    const auto withoutLoading = [&font](const QString &text) {
-        return Drawer::instance()
-            ->fontNamePixmapWithoutLoading(font, {text, Qt::black, kHeight, kPixelSize})
-            .toImage();
-    };
     QSignalSpy updated(Drawer::instance(), &Drawer::sigUpdated);
-    for (const QString &piece : {"Lat", "er", "Lat"})
-        QCOMPARE(withoutLoading(piece), inFont(uiFont(kPixelSize), piece));
-    QVERIFY(!keptNames().contains(keptKey(font, "Lat")));
-
-    // The pieces of a name come with one face, in one turn.
-    QVERIFY(updated.wait(kPatienceMs));
+    for (const QString &piece : {"Lat", "er", "Face"})
+        QCOMPARE(drawn(font, piece), inFont(readableFont("Later Face", kPixelSize), piece));
+    QVERIFY(keptNames().contains(keptKey(font, "Lat")));
     QCoreApplication::processEvents();
-    QCOMPARE(updated.size(), 1);
-    const QImage own = withoutLoading("Lat");
-    QVERIFY(own != inFont(uiFont(kPixelSize), "Lat"));
-    QCOMPARE(own, drawn(font, "Lat"));
-    QVERIFY(keptNames().contains(keptKey(font, "er")));
-    // Once the face is loaded, any other text of it is drawn at once.
-    QCOMPARE(withoutLoading("Face"), drawn(font, "Face"));
-    QCOMPARE(updated.size(), 1);
+    QCOMPARE(updated.size(), 0);
 }
 
 void NameRendererTest::keptNameIsTheSamePicture_data()

@@ -103,8 +103,6 @@ VOlfSubsetFontDrawer::VOlfSubsetFontDrawer()
     , m_store(VOlFontPath::getFontCachePath() + QStringLiteral("names"))
     , m_notifier(std::make_unique<FontNotifier>(&m_store, &m_installedFaces))
 {
-    m_faceTimer.setSingleShot(true);
-    connect(&m_faceTimer, &QTimer::timeout, this, &VOlfSubsetFontDrawer::loadNextFace);
     if (const ComPtr<IVPlumeFontService> service = hostFontService())
         service->addNotifier(m_notifier.get());
 }
@@ -137,45 +135,6 @@ QPixmap VOlfSubsetFontDrawer::fontNamePixmap(const PlumeFont &font, const FontNa
     return pixmap;
 }
 
-QPixmap VOlfSubsetFontDrawer::fontNamePixmapWithoutLoading(const PlumeFont &font,
-                                                           const FontNameDrawInfo &info)
-{
-    if (!font.isInstalled || info.text.isEmpty() || m_loadedFamilies.contains(font.name)
-        || m_pixmaps.contains(pixmapKey(font, info)) || m_store.contains(storeKey(font, info)))
-        return fontNamePixmap(font, info);
-    const auto waiting =
-        std::find_if(m_waitingForFace.cbegin(), m_waitingForFace.cend(), [&](const auto &entry) {
-            return entry.first.name == font.name
-                   && pixmapKey(entry.first, entry.second) == pixmapKey(font, info);
-        });
-    if (waiting == m_waitingForFace.cend())
-        m_waitingForFace.append({font, info});
-    if (!m_faceTimer.isActive())
-        m_faceTimer.start(0);
-    return drawWithFont(uiFont(info.pixelSize), info.text, info.color, info.height);
-}
-
-// All that waits for the same face is drawn with it.
-void VOlfSubsetFontDrawer::loadNextFace()
-{
-    if (m_waitingForFace.isEmpty())
-        return;
-    const QString family = m_waitingForFace.constFirst().first.name;
-    for (auto entry = m_waitingForFace.begin(); entry != m_waitingForFace.end();) {
-        if (entry->first.name != family) {
-            ++entry;
-            continue;
-        }
-        const QString key = pixmapKey(entry->first, entry->second);
-        if (!m_pixmaps.contains(key))
-            m_pixmaps.insert(key, drawInstalledOrKept(entry->first, entry->second));
-        entry = m_waitingForFace.erase(entry);
-    }
-    if (!m_waitingForFace.isEmpty())
-        m_faceTimer.start(0);
-    emit sigUpdated();
-}
-
 // A font that has just been installed does not keep its placeholder.
 QString VOlfSubsetFontDrawer::pixmapKey(const PlumeFont &font, const FontNameDrawInfo &info)
 {
@@ -197,7 +156,6 @@ QPixmap VOlfSubsetFontDrawer::drawInstalledOrKept(const PlumeFont &font, const F
 
 QPixmap VOlfSubsetFontDrawer::drawInstalled(const PlumeFont &font, const FontNameDrawInfo &info)
 {
-    m_loadedFamilies.insert(font.name);
     if (unreadableInOwnFace().contains(font.name))
         return drawWithFont(uiFont(info.pixelSize), info.text, info.color, info.height);
     if (QPixmap pixmap = drawFromFile(font, info); !pixmap.isNull())
@@ -237,9 +195,6 @@ bool VOlfSubsetFontDrawer::drawAhead(const PlumeFont &font, const FontNameDrawIn
 void VOlfSubsetFontDrawer::clearPixmapCache()
 {
     m_pixmaps.clear();
-    // What is no longer shown need not be drawn.
-    m_waitingForFace.clear();
-    m_faceTimer.stop();
 }
 
 QString VOlfSubsetFontDrawer::subsetFilePath(const QString &fontId, const QString &keyText)

@@ -11,8 +11,6 @@
 #include <QPixmap>
 #include <QRawFont>
 #include <QSet>
-#include <QTimer>
-#include <QVector>
 
 #include <memory>
 
@@ -46,10 +44,6 @@ public:
 
     // As wide as the text, on a transparent ground; null for an empty text. Never waits for a download.
     QPixmap fontNamePixmap(const PlumeFont &font, const FontNameDrawInfo &info);
-    // The same, but for an installed font whose face this process has not loaded and whose picture is not
-    // kept: that is drawn in the UI font for now, as loading a face is a search of all installed fonts. The
-    // faces are loaded in later turns of the event loop, one font a turn, each followed by sigUpdated.
-    QPixmap fontNamePixmapWithoutLoading(const PlumeFont &font, const FontNameDrawInfo &info);
     void clearPixmapCache();
     // Draws an installed font's name into the pictures kept on disk, unless it is kept there or in memory
     // already. The picture is not held in memory. True when it was drawn.
@@ -80,7 +74,6 @@ private:
     QPixmap drawInstalled(const PlumeFont &font, const FontNameDrawInfo &info);
     // Null when the font's file cannot be told or read; Qt then draws it.
     QPixmap drawFromFile(const PlumeFont &font, const FontNameDrawInfo &info);
-    void loadNextFace();
     QPixmap drawFromSubset(const PlumeFont &font, const FontNameDrawInfo &info, const QString &pixmapKey);
     // The key text is what the file was cut for.
     QPixmap loadSubsetAndDraw(const SubsetRequestCapture &piece, const QString &keyText);
@@ -103,11 +96,6 @@ private:
     // The pieces of names whose subset turned out to be of no use; they are drawn in the UI font.
     QSet<QString> m_unusableSubsetPieces;
     QHash<QString, QPixmap> m_pixmaps;
-    // The families whose faces this process has drawn with.
-    QSet<QString> m_loadedFamilies;
-    // What waits for its face, in the order asked; the timer loads the next one.
-    QVector<std::pair<PlumeFont, FontNameDrawInfo>> m_waitingForFace;
-    QTimer m_faceTimer;
     // For each subset file that was ever asked for, the keys of the placeholders that wait for it.
     QHash<QString, QSet<QString>> m_waiters;
     NamePictureStore m_store;
