@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QRawFont>
+#include <QTextLayout>
 
 namespace {
 
@@ -47,6 +48,23 @@ QImage drawnByQt(const QString &family, const QString &text, const QColor &color
     return image;
 }
 
+// As a name is drawn from a cloud font's subset with Qt: a laid-out line at the top of the space above it.
+QImage laidOutByQt(const QString &path, const QString &text)
+{
+    QTextLayout layout(text);
+    layout.setRawFont(QRawFont(path, kPixelSize));
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    const QRectF bounds = layout.boundingRect();
+    QImage image(int(bounds.width()), kHeight, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setPen(Qt::black);
+    layout.draw(&painter, QPoint(0, int((kHeight - bounds.height()) / 2)));
+    return image;
+}
+
 int largestDifference(const QImage &first, const QImage &second)
 {
     int largest = 0;
@@ -79,6 +97,9 @@ private slots:
     void regularFaceIsTheOneQtDraws();
     void nameIsDrawnAsQtDrawsIt_data();
     void nameIsDrawnAsQtDrawsIt();
+    void fileIsLaidOutAsQtLaysItOut_data();
+    void fileIsLaidOutAsQtLaysItOut();
+    void fileChangedOnDiskIsOpenedAgain();
     void textOutsideTheCharacterMapIsNotDrawn();
     void fontsAddedWhileRunningAreFound();
     void facesHeldOpenAreBounded();
@@ -182,6 +203,42 @@ void InstalledFacesTest::nameIsDrawnAsQtDrawsIt()
     QCOMPARE(ours.size(), qts.size());
     QVERIFY2(largestDifference(ours, qts) <= kChannelSlack,
              qPrintable(QString::number(largestDifference(ours, qts))));
+}
+
+void InstalledFacesTest::fileIsLaidOutAsQtLaysItOut_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("latin") << "Lato-Black.ttf"
+                           << "Lato Black 2024";
+    QTest::newRow("compact outlines") << "Cabin-Regular.otf"
+                                      << "Cabin";
+    QTest::newRow("chinese") << "SmileySans-Oblique.ttf"
+                             << "得意黑 Smiley";
+}
+
+void InstalledFacesTest::fileIsLaidOutAsQtLaysItOut()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, text);
+    const QString path = testfonts::catalogueFolder() + '/' + file;
+    FaceTextDrawer drawer;
+    const QImage ours = drawer.draw({QFile::encodeName(path), 0}, text, Qt::black, kPixelSize, kHeight, 1,
+                                    FaceTextDrawer::Placement::AsLaidOutText);
+    QCOMPARE(ours, laidOutByQt(path, text));
+}
+
+void InstalledFacesTest::fileChangedOnDiskIsOpenedAgain()
+{
+    const QString path = TestProfile::current().path("changing.ttf");
+    const FontFace face{QFile::encodeName(path), 0};
+    FaceTextDrawer drawer;
+    writeFile(path, readFile(testfonts::catalogueFolder() + "/Lato-Black.ttf"));
+    const QImage before = drawer.draw(face, "Face", Qt::black, kPixelSize, kHeight, 1);
+    writeFile(path, readFile(testfonts::catalogueFolder() + "/Cabin-Regular.otf"));
+    const QImage after = drawer.draw(face, "Face", Qt::black, kPixelSize, kHeight, 1);
+    QVERIFY(after != before);
+    QCOMPARE(after, FaceTextDrawer().draw(face, "Face", Qt::black, kPixelSize, kHeight, 1));
 }
 
 void InstalledFacesTest::textOutsideTheCharacterMapIsNotDrawn()

@@ -11,6 +11,8 @@
 #include <hb-ft.h>
 #include <hb.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -124,12 +126,45 @@ void blend(QImage *image, const FT_Bitmap &bitmap, int left, int top, uint color
     }
 }
 
+// A file replaced under the same name, as a subset fetched again is, is told apart by these.
+struct FileStamp
+{
+    ino_t inode = 0;
+    off_t size = 0;
+    time_t modified = 0;
+    long modifiedNanoseconds = 0;
+
+    static FileStamp of(const QByteArray &file)
+    {
+        struct stat status = {};
+        if (::stat(file.constData(), &status) != 0)
+            return {};
+        return {status.st_ino, status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec};
+    }
+    bool operator==(const FileStamp &other) const
+    {
+        return inode == other.inode && size == other.size && modified == other.modified
+               && modifiedNanoseconds == other.modifiedNanoseconds;
+    }
+};
+
 struct PlacedGlyph
 {
     uint index;
     FT_Pos x;
     FT_Pos y;
 };
+
+// A laid-out line is as wide as its last glyph reaches, when that reaches past its advance, as a slanted one
+// does: Qt takes the glyph's whole pixels from its hinted outline.
+FT_Pos overhangOf(FT_Face face, const QVector<PlacedGlyph> &glyphs, FT_Pos advance, FT_Int32 loadFlags)
+{
+    if (glyphs.isEmpty() || FT_Load_Glyph(face, glyphs.constLast().index, loadFlags) != 0)
+        return 0;
+    const FT_Glyph_Metrics &metrics = face->glyph->metrics;
+    const FT_Pos right = floorToPixel(metrics.horiBearingX + metrics.width + kOnePixel - 1);
+    return std::max<FT_Pos>(0, right - advance);
+}
 
 } // namespace
 
@@ -149,11 +184,12 @@ struct FaceTextDrawer::Library
 
 struct FaceTextDrawer::OpenFace
 {
-    OpenFace(FT_Face face, const FontFace &source)
+    OpenFace(FT_Face face, const FontFace &source, const FileStamp &stamp)
         : face(face)
         , font(hb_ft_font_create_referenced(face))
         , file(source.file)
         , index(source.index)
+        , stamp(stamp)
     {}
     ~OpenFace()
     {
@@ -167,6 +203,7 @@ struct FaceTextDrawer::OpenFace
     hb_font_t *font;
     QByteArray file;
     int index;
+    FileStamp stamp;
 };
 
 FaceTextDrawer::FaceTextDrawer() : m_library(std::make_unique<Library>()) {}
@@ -180,10 +217,13 @@ FaceTextDrawer::OpenFace *FaceTextDrawer::open(const FontFace &face)
     const auto held = std::find_if(m_faces.begin(), m_faces.end(), [&face](const OpenFace &open) {
         return open.index == face.index && open.file == face.file;
     });
-    if (held != m_faces.end()) {
+    const FileStamp stamp = FileStamp::of(face.file);
+    if (held != m_faces.end() && held->stamp == stamp) {
         m_faces.splice(m_faces.begin(), m_faces, held);
         return &m_faces.front();
     }
+    if (held != m_faces.end())
+        m_faces.erase(held);
     // FreeType maps the file rather than read it.
     FT_Face opened = nullptr;
     if (FT_New_Face(m_library->library, face.file.constData(), face.index, &opened) != 0)
@@ -192,7 +232,7 @@ FaceTextDrawer::OpenFace *FaceTextDrawer::open(const FontFace &face)
         FT_Done_Face(opened);
         return nullptr;
     }
-    m_faces.emplace_front(opened, face);
+    m_faces.emplace_front(opened, face, stamp);
     while (int(m_faces.size()) > kMaxOpenFaces)
         m_faces.pop_back();
     return &m_faces.front();
@@ -222,7 +262,7 @@ QByteArray FaceTextDrawer::fontTable(const FontFace &face, const char *tag)
 }
 
 QImage FaceTextDrawer::draw(const FontFace &face, const QString &text, const QColor &color, int pixelSize,
-                            int height, qreal devicePixelRatio)
+                            int height, qreal devicePixelRatio, Placement placement)
 {
     if (text.isEmpty() || pixelSize < 1 || height < 1 || !canWrite(face, text))
         return {};
@@ -248,6 +288,7 @@ QImage FaceTextDrawer::draw(const FontFace &face, const QString &text, const QCo
     QVector<PlacedGlyph> glyphs;
     glyphs.reserve(int(count));
     FT_Pos pen = 0;
+    FT_Pos lastAdvance = 0;
     for (unsigned int i = 0; i < count; ++i) {
         FT_Pos advance = positions[i].x_advance;
         if (design) {
@@ -261,13 +302,19 @@ QImage FaceTextDrawer::draw(const FontFace &face, const QString &text, const QCo
         }
         glyphs.append({infos[i].codepoint, pen + positions[i].x_offset, positions[i].y_offset});
         pen += advance;
+        lastAdvance = advance;
     }
     hb_buffer_destroy(buffer);
 
     const FT_Pos ascent = ft->size->metrics.ascender;
     const FT_Pos descent = -ft->size->metrics.descender;
-    const qreal baseline = (height - qreal(ascent + descent) / kOnePixel) / 2 + qreal(ascent) / kOnePixel;
-    const int width = int(roundedToPixel(pen) / kOnePixel);
+    const qreal lineHeight = qreal(ascent + descent) / kOnePixel;
+    const bool laidOut = placement == Placement::AsLaidOutText;
+    const qreal top = laidOut ? qreal(int((height - std::ceil(lineHeight)) / 2)) : (height - lineHeight) / 2;
+    const qreal baseline = top + qreal(ascent) / kOnePixel;
+    const int width = int(
+        (laidOut ? floorToPixel(pen + overhangOf(ft, glyphs, lastAdvance, loadFlags)) : roundedToPixel(pen))
+        / kOnePixel);
     if (width < 1)
         return {};
 

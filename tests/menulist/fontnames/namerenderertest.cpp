@@ -197,15 +197,14 @@ void NameRendererTest::cutSubsetIsFetchedAgain()
     QCOMPARE(drawn(font, font.name), inSubset(path, font.name));
 }
 
-// Online Fonts may list thousands of fonts; only the faces used last stay loaded.
+// Online Fonts may list thousands of fonts; only the faces used last stay open.
 void NameRendererTest::subsetFacesHeldAreBounded()
 {
     const PlumeFont source = cloudFont({}, kFace);
     const QByteArray subset =
         service().call("GET", QString("%1/%2.subset?text=Many%200123456789").arg(kSubsets, source.id)).body;
-    QVERIFY(subset.size() < Drawer::kMinSubsetFaceBytes);
     service().clearRequests();
-    constexpr int kMostHeld = Drawer::kMaxHeldSubsetBytes / Drawer::kMinSubsetFaceBytes;
+    constexpr int kMostHeld = FaceTextDrawer::kMaxOpenFaces;
     const auto fontNumbered = [&source](int number) {
         PlumeFont font = source;
         font.id = QString::number(900000 + number);
@@ -218,10 +217,10 @@ void NameRendererTest::subsetFacesHeldAreBounded()
         const QString path = Drawer::subsetFilePath(font.id, font.name);
         writeFile(path, subset);
         QCOMPARE(drawn(font, font.name), inSubset(path, font.name));
-        QVERIFY(Drawer::instance()->heldSubsetFaces() <= kMostHeld);
+        QVERIFY(Drawer::instance()->heldFaces() <= kMostHeld);
     }
-    QCOMPARE(Drawer::instance()->heldSubsetFaces(), kMostHeld);
-    // A face let go is loaded again when it is needed.
+    QCOMPARE(Drawer::instance()->heldFaces(), kMostHeld);
+    // A face let go is opened again when it is needed.
     const PlumeFont first = fontNumbered(0);
     QCOMPARE(drawn(first, "Many"), inSubset(Drawer::subsetFilePath(first.id, first.name), "Many"));
     QVERIFY(service().requests(kSubsets).isEmpty());

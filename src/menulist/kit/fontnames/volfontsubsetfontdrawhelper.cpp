@@ -4,6 +4,7 @@
 #include "foundation/account.h"
 #include "foundation/fonts/fontcache.h"
 #include "foundation/host/nuolite/vfonthelper.h"
+#include "foundation/host/vplumebase/plumefont.h"
 #include "foundation/host/vplumecorelite/ivplumeopbtnconfig.h"
 #include "foundation/host/vplumejsapi/volfontfontdata.h"
 #include "foundation/host/vshell/vdrawhelper.h"
@@ -14,6 +15,7 @@
 #include "foundation/theme.h"
 #include "foundation/widgethelpers.h"
 #include "menulist/kit/fontnames/textpixmaps.h"
+#include "menulist/kit/fontnames/volfsubsetfontdrawer.h"
 
 #include <QFile>
 #include <QPainter>
@@ -183,8 +185,15 @@ QPixmap VOlFontSubsetFontDrawHelper::drawName(const FontNameDrawParams &params)
     }
     // Qt would search all installed fonts for one to stand in, anew for each name that it lacks.
     const bool isAbsent = !params.isDownloaded && VxOnlineFontController::indexOfFont(params.fontName) < 0;
-    const QFont font = isAbsent ? uiFont(params.pixelSize) : readableFont(params.fontName, params.pixelSize);
-    return drawWithFont(font, params.text, params.color, params.height);
+    VOlfSubsetFontDrawer *drawer = VOlfSubsetFontDrawer::instance();
+    if (isAbsent || !drawer) {
+        const QFont font =
+            isAbsent ? uiFont(params.pixelSize) : readableFont(params.fontName, params.pixelSize);
+        return drawWithFont(font, params.text, params.color, params.height);
+    }
+    PlumeFont family;
+    family.name = params.fontName;
+    return drawer->drawFamilyName(family, {params.text, params.color, params.height, params.pixelSize});
 }
 
 QPixmap VOlFontSubsetFontDrawHelper::subsetTextPixmap(const FontNameDrawParams &params)

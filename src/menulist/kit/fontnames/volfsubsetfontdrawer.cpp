@@ -21,9 +21,6 @@
 namespace {
 
 constexpr int kDownloadTimeoutMs = 120000;
-// A face is made in any size from the one that was loaded.
-constexpr int kAnyPixelSize = 12;
-
 const QStringList &unreadableInOwnFace()
 {
     static const QStringList families = {QStringLiteral("华光简小标宋"), QStringLiteral("Tarsel UE"),
@@ -42,13 +39,6 @@ QPixmap drawInOwnFace(const QString &family, const FontNameDrawInfo &info)
 QString rawFontKey(const PlumeFont &font, const FontNameDrawInfo &info)
 {
     return QStringLiteral("%1_%2_%3_%4").arg(font.name, font.id, info.text, QString::number(info.pixelSize));
-}
-
-QPixmap drawWithSubset(const QRawFont &subset, const FontNameDrawInfo &info)
-{
-    return hasAllGlyphs(subset, info.text)
-               ? drawWithRawFont(subset, info.text, info.color, info.height)
-               : drawWithFont(uiFont(info.pixelSize), info.text, info.color, info.height);
 }
 
 NamePictureStore::Key storeKey(const PlumeFont &font, const FontNameDrawInfo &info)
@@ -99,8 +89,7 @@ VOlfSubsetFontDrawer *VOlfSubsetFontDrawer::instance()
 }
 
 VOlfSubsetFontDrawer::VOlfSubsetFontDrawer()
-    : m_subsetFaces(kMaxHeldSubsetBytes)
-    , m_store(VOlFontPath::getFontCachePath() + QStringLiteral("names"))
+    : m_store(VOlFontPath::getFontCachePath() + QStringLiteral("names"))
     , m_notifier(std::make_unique<FontNotifier>(&m_store, &m_installedFaces))
 {
     if (const ComPtr<IVPlumeFontService> service = hostFontService())
@@ -163,6 +152,13 @@ QPixmap VOlfSubsetFontDrawer::drawInstalled(const PlumeFont &font, const FontNam
     return drawInOwnFace(font.name, info);
 }
 
+QPixmap VOlfSubsetFontDrawer::drawFamilyName(const PlumeFont &font, const FontNameDrawInfo &info)
+{
+    if (QPixmap pixmap = drawFromFile(font, info); !pixmap.isNull())
+        return pixmap;
+    return drawWithFont(readableFont(font.name, info.pixelSize), info.text, info.color, info.height);
+}
+
 // A font that Qt has only from its bytes, as the host installs one, is found in the file that it came from.
 QPixmap VOlfSubsetFontDrawer::drawFromFile(const PlumeFont &font, const FontNameDrawInfo &info)
 {
@@ -212,15 +208,12 @@ QPixmap VOlfSubsetFontDrawer::drawFromSubset(const PlumeFont &font, const FontNa
                                      rawFontKey(font, info), font.name};
     if (m_unusableSubsetPieces.contains(piece.rawFontKey))
         return drawWithFont(uiFont(info.pixelSize), info.text, info.color, info.height);
-    if (m_subsetFaces.contains(piece.path))
-        return drawAndKeep(piece, subsetFace(piece.path, info.pixelSize));
 
     if (!QFile::exists(piece.path)) {
         waitForSubset(font, keyText, piece);
         return drawWithFont(QFont(), info.text, info.color, info.height);
     }
-    // What an earlier process drew from this file is read before the file is loaded, for loading a face is
-    // what costs.
+    // What an earlier process drew from this file is read before the file is opened.
     if (QPixmap kept = m_store.read(piece.storeKey()); !kept.isNull())
         return kept;
     // A file that was cut short is fetched again, as if it were missing.
@@ -233,56 +226,55 @@ QPixmap VOlfSubsetFontDrawer::drawFromSubset(const PlumeFont &font, const FontNa
 
 QPixmap VOlfSubsetFontDrawer::loadSubsetAndDraw(const SubsetRequestCapture &piece, const QString &keyText)
 {
-    const QRawFont subset = subsetFace(piece.path, piece.info.pixelSize);
     // A file that a former run kept although it is of no use would never be fetched again.
-    if (!isUsableSubset(subset, keyText)) {
+    if (!isUsableSubsetFile(piece.path, keyText)) {
         QFile::remove(piece.path);
-        m_subsetFaces.remove(piece.path);
         m_unusableSubsetPieces.insert(piece.rawFontKey);
     }
-    return drawAndKeep(piece, subset);
+    return drawAndKeep(piece);
 }
 
-// Loading a file searches all installed fonts, while another size of a face loaded is made from it alone.
-QRawFont VOlfSubsetFontDrawer::subsetFace(const QString &path, int pixelSize)
+// A subset is of use when its own character map has a letter of the text that it was cut for.
+bool VOlfSubsetFontDrawer::isUsableSubsetFile(const QString &path, const QString &text)
 {
-    QRawFont sized;
-    if (const QRawFont *held = m_subsetFaces.object(path)) {
-        sized = *held;
-    } else {
-        sized = QRawFont(path, pixelSize);
-        holdSubsetFace(path, sized);
-    }
-    sized.setPixelSize(pixelSize);
-    return sized;
+    const FontFace face = subsetFace(path);
+    const QVector<uint> characters = text.toUcs4();
+    return std::any_of(characters.cbegin(), characters.cend(), [&](uint character) {
+        return !QChar::isSpace(character) && m_faceDrawer.canWrite(face, QString::fromUcs4(&character, 1));
+    });
 }
 
-void VOlfSubsetFontDrawer::holdSubsetFace(const QString &path, const QRawFont &face)
+// A subset is drawn from its file as Qt lays out a line of a face that it has from a file's bytes.
+QPixmap VOlfSubsetFontDrawer::drawWithSubset(const QString &path, const FontNameDrawInfo &info)
 {
-    const int bytes = int(qMin<qint64>(QFileInfo(path).size(), kMaxHeldSubsetBytes));
-    m_subsetFaces.insert(path, new QRawFont(face), qMax(bytes, kMinSubsetFaceBytes));
+    const QImage drawn =
+        m_faceDrawer.draw(subsetFace(path), info.text, info.color, info.pixelSize, info.height,
+                          qGuiApp->devicePixelRatio(), FaceTextDrawer::Placement::AsLaidOutText);
+    return drawn.isNull() ? drawWithFont(uiFont(info.pixelSize), info.text, info.color, info.height)
+                          : QPixmap::fromImage(drawn);
 }
 
-// The face that tells whether a file that has arrived is of use is the one drawn from.
+// Qt draws a face that it has from bytes with the configuration's plain settings.
+FontFace VOlfSubsetFontDrawer::subsetFace(const QString &path)
+{
+    return {QFile::encodeName(path), 0};
+}
+
 bool VOlfSubsetFontDrawer::keepIfUsable(const QString &arrived, const QString &path, const QString &text)
 {
-    const QRawFont face(arrived, kAnyPixelSize);
-    if (!isUsableSubset(face, text)) {
+    if (!isUsableSubsetFile(arrived, text)) {
         QFile::remove(arrived);
         return false;
     }
     // Another application of the suite may have been faster.
-    if (arrived != path && !QFile::rename(arrived, path) && !QFile::exists(path))
-        return false;
-    holdSubsetFace(path, face);
-    return true;
+    return arrived == path || QFile::rename(arrived, path) || QFile::exists(path);
 }
 
 // Only what a usable file gives is kept: the file of a subset that is of no use is gone.
-QPixmap VOlfSubsetFontDrawer::drawAndKeep(const SubsetRequestCapture &piece, const QRawFont &subset)
+QPixmap VOlfSubsetFontDrawer::drawAndKeep(const SubsetRequestCapture &piece)
 {
-    const QPixmap pixmap = drawWithSubset(subset, piece.info);
-    if (!subset.isValid() || !QFile::exists(piece.path))
+    const QPixmap pixmap = drawWithSubset(piece.path, piece.info);
+    if (!QFile::exists(piece.path))
         return pixmap;
     const NamePictureStore::Key key = piece.storeKey();
     if (!m_store.contains(key))

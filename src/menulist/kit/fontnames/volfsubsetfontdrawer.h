@@ -4,12 +4,10 @@
 #include "foundation/platform/installedfaces.h"
 #include "menulist/kit/fontnames/namepicturestore.h"
 
-#include <QCache>
 #include <QColor>
 #include <QHash>
 #include <QObject>
 #include <QPixmap>
-#include <QRawFont>
 #include <QSet>
 
 #include <memory>
@@ -45,17 +43,18 @@ public:
     // As wide as the text, on a transparent ground; null for an empty text. Never waits for a download.
     QPixmap fontNamePixmap(const PlumeFont &font, const FontNameDrawInfo &info);
     void clearPixmapCache();
+    // An installed family's name in its own face, from its file, or by Qt when its file cannot be told;
+    // neither looked up in the pictures kept nor kept.
+    QPixmap drawFamilyName(const PlumeFont &font, const FontNameDrawInfo &info);
     // Draws an installed font's name into the pictures kept on disk, unless it is kept there or in memory
     // already. The picture is not held in memory. True when it was drawn.
     bool drawAhead(const PlumeFont &font, const FontNameDrawInfo &info);
 
     static QString subsetFilePath(const QString &fontId, const QString &keyText);
 
-    // The subset faces held in memory count each file's size, and at least kMinSubsetFaceBytes for what
-    // a loaded face costs beside its file.
-    static constexpr int kMaxHeldSubsetBytes = 4 * 1024 * 1024;
-    static constexpr int kMinSubsetFaceBytes = 16 * 1024;
-    int heldSubsetFaces() const { return m_subsetFaces.count(); }
+    // The faces held open, of installed fonts and of subsets, at most FaceTextDrawer::kMaxOpenFaces. A face
+    // let go is opened again from its file, or its names are read from the pictures kept.
+    int heldFaces() const { return m_faceDrawer.openFaces(); }
 
 signals:
     // A subset has arrived: ask again.
@@ -77,9 +76,10 @@ private:
     QPixmap drawFromSubset(const PlumeFont &font, const FontNameDrawInfo &info, const QString &pixmapKey);
     // The key text is what the file was cut for.
     QPixmap loadSubsetAndDraw(const SubsetRequestCapture &piece, const QString &keyText);
-    QPixmap drawAndKeep(const SubsetRequestCapture &piece, const QRawFont &subset);
-    QRawFont subsetFace(const QString &path, int pixelSize);
-    void holdSubsetFace(const QString &path, const QRawFont &face);
+    QPixmap drawAndKeep(const SubsetRequestCapture &piece);
+    bool isUsableSubsetFile(const QString &path, const QString &text);
+    QPixmap drawWithSubset(const QString &path, const FontNameDrawInfo &info);
+    static FontFace subsetFace(const QString &path);
     // Puts a file that has arrived at the path if it is of use, and removes it if not.
     bool keepIfUsable(const QString &arrived, const QString &path, const QString &text);
     void waitForSubset(const PlumeFont &font, const QString &keyText, const SubsetRequestCapture &piece);
@@ -90,9 +90,6 @@ private:
     void onServiceSubsetDownloaded(const SubsetRequestCapture &piece, const QString &keyText);
     void dropPlaceholders(const QString &path);
 
-    // The subset files loaded most recently, by their paths, within kMaxHeldSubsetBytes. A face let go is
-    // loaded again from its file, or its names are read from the pictures kept.
-    QCache<QString, QRawFont> m_subsetFaces;
     // The pieces of names whose subset turned out to be of no use; they are drawn in the UI font.
     QSet<QString> m_unusableSubsetPieces;
     QHash<QString, QPixmap> m_pixmaps;
