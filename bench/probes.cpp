@@ -574,9 +574,21 @@ void Probes::qtComboBox()
         place(box);
         box->showPopup();
     };
-    report("qt_open", timeUntilPainted(open, [&](QWidget *widget) {
-               return box && box->count() >= m_size && widget == box->view()->viewport();
-           }));
+    const auto paintsRows = [&](QWidget *widget) {
+        return box && box->count() >= m_size && widget == box->view()->viewport();
+    };
+    report("qt_open", timeUntilPainted(open, paintsRows));
+
+    // The popup scrolls and jumps by pages as the menu list does, to rows whose faces were never drawn.
+    QScrollBar *bar = box->view()->verticalScrollBar();
+    for (int page = 0; page < kScrolledPages; ++page) {
+        settle();
+        timeUntilPainted([bar] { bar->triggerAction(QScrollBar::SliderPageStepAdd); }, paintsRows);
+    }
+    settle();
+    report("qt_jump",
+           timeUntilPainted([bar] { bar->setValue(bar->value() + kJumpedPages * bar->pageStep()); },
+                            paintsRows));
     box->hidePopup();
 }
 
