@@ -393,9 +393,9 @@ void InstalledFaces::refresh()
 
 std::shared_ptr<const InstalledFaces::Listing> InstalledFaces::listing() const
 {
-    if (m_pending.isStarted() || m_pending.isFinished()) {
-        if (!m_pending.isCanceled())
-            m_listing = m_pending.result();
+    // An empty future counts as cancelled; the listing's own never is.
+    if (!m_pending.isCanceled()) {
+        m_listing = m_pending.result();
         m_pending = {};
     }
     return m_listing;
