@@ -237,6 +237,8 @@ void NameRendererTest::installedFontDrawsItselfUnlessUnreadable()
     fromBytes.path = testfonts::write(TestProfile::current().path("private"), fromBytes.name, kFace);
     QVERIFY(QFontDatabase::addApplicationFontFromData(readFile(fromBytes.path)) >= 0);
     QCOMPARE(drawn(fromBytes, "Bytes 24"), inFont(readableFont("From Bytes", kPixelSize), "Bytes 24"));
+    // A name that its face cannot write whole is in the UI font whole, not in pieces of several fonts.
+    QCOMPARE(drawn(localFont("Own Face"), "Text 字"), inFont(uiFont(kPixelSize), "Text 字"));
     QCOMPARE(drawn(localFont("Tarsel UE"), "Text"), plain);
     QCOMPARE(drawn(localFont("Symbols"), "Text"), plain);
 }
@@ -399,6 +401,11 @@ void NameRendererTest::helperFallsBackFromSubsetToPictureToFamily()
     const FontNameDrawParams present{kHeight, 0, kPixelSize, false, true, "Own Face", "Text", Qt::black};
     QCOMPARE(Helper::instance()->fontNamePixmap(present).toImage(),
              inFont(readableFont("Own Face", kPixelSize), "Text"));
+    // What the face lacks Qt takes from other fonts, and the rest stays in the family's face.
+    FontNameDrawParams beyondFace = present;
+    beyondFace.text = QStringLiteral("Text 字→");
+    QCOMPARE(Helper::instance()->fontNamePixmap(beyondFace).toImage(),
+             inFont(readableFont("Own Face", kPixelSize), beyondFace.text));
 
     QImage picture(600, 60, QImage::Format_ARGB32);
     picture.fill(Qt::red);

@@ -147,34 +147,41 @@ QPixmap VOlfSubsetFontDrawer::drawInstalled(const PlumeFont &font, const FontNam
 {
     if (unreadableInOwnFace().contains(font.name))
         return drawWithFont(uiFont(info.pixelSize), info.text, info.color, info.height);
-    if (QPixmap pixmap = drawFromFile(font, info); !pixmap.isNull())
+    const FontFace face = installedFace(font, info.pixelSize);
+    if (face.isNull())
+        return drawInOwnFace(font.name, info);
+    if (QPixmap pixmap = drawInFace(face, font.name, info); !pixmap.isNull())
         return pixmap;
-    return drawInOwnFace(font.name, info);
+    return drawWithFont(uiFont(info.pixelSize), info.text, info.color, info.height);
 }
 
 QPixmap VOlfSubsetFontDrawer::drawFamilyName(const PlumeFont &font, const FontNameDrawInfo &info)
 {
-    if (QPixmap pixmap = drawFromFile(font, info); !pixmap.isNull())
-        return pixmap;
+    if (const FontFace face = installedFace(font, info.pixelSize); !face.isNull()) {
+        if (QPixmap pixmap = drawInFace(face, font.name, info); !pixmap.isNull())
+            return pixmap;
+    }
+    // Qt fills in what the face lacks from other fonts.
     return drawWithFont(readableFont(font.name, info.pixelSize), info.text, info.color, info.height);
 }
 
 // A font that Qt has only from its bytes, as the host installs one, is found in the file that it came from.
-QPixmap VOlfSubsetFontDrawer::drawFromFile(const PlumeFont &font, const FontNameDrawInfo &info)
+FontFace VOlfSubsetFontDrawer::installedFace(const PlumeFont &font, int pixelSize) const
 {
-    FontFace face = m_installedFaces.regularFace(font.name, info.pixelSize);
+    const FontFace face = m_installedFaces.regularFace(font.name, pixelSize);
     if (face.isNull() && !font.path.isEmpty())
-        face = InstalledFaces::regularFaceInFile(font.path, info.pixelSize);
-    if (face.isNull())
+        return InstalledFaces::regularFaceInFile(font.path, pixelSize);
+    return face;
+}
+
+QPixmap VOlfSubsetFontDrawer::drawInFace(const FontFace &face, const QString &family,
+                                         const FontNameDrawInfo &info)
+{
+    if (isSymbolFamily(family, [this, &face] { return m_faceDrawer.fontTable(face, "OS/2"); }))
         return {};
-    const bool isSymbol =
-        isSymbolFamily(font.name, [this, &face] { return m_faceDrawer.fontTable(face, "OS/2"); });
-    const QImage drawn = isSymbol ? QImage()
-                                  : m_faceDrawer.draw(face, info.text, info.color, info.pixelSize,
-                                                      info.height, qGuiApp->devicePixelRatio());
-    if (drawn.isNull())
-        return drawWithFont(uiFont(info.pixelSize), info.text, info.color, info.height);
-    return QPixmap::fromImage(drawn);
+    const QImage drawn = m_faceDrawer.draw(face, info.text, info.color, info.pixelSize, info.height,
+                                           qGuiApp->devicePixelRatio());
+    return drawn.isNull() ? QPixmap() : QPixmap::fromImage(drawn);
 }
 
 bool VOlfSubsetFontDrawer::drawAhead(const PlumeFont &font, const FontNameDrawInfo &info)

@@ -43,8 +43,9 @@ public:
     // As wide as the text, on a transparent ground; null for an empty text. Never waits for a download.
     QPixmap fontNamePixmap(const PlumeFont &font, const FontNameDrawInfo &info);
     void clearPixmapCache();
-    // An installed family's name in its own face, from its file, or by Qt when its file cannot be told;
-    // neither looked up in the pictures kept nor kept.
+    // An installed family's name in its own face, from its file; by Qt, which fills in what the face lacks
+    // from other fonts, when the file cannot be told or its face cannot write the whole text. Neither looked
+    // up in the pictures kept nor kept.
     QPixmap drawFamilyName(const PlumeFont &font, const FontNameDrawInfo &info);
     // Draws an installed font's name into the pictures kept on disk, unless it is kept there or in memory
     // already. The picture is not held in memory. True when it was drawn.
@@ -71,8 +72,12 @@ private:
     static QString pixmapKey(const PlumeFont &font, const FontNameDrawInfo &info);
     QPixmap drawInstalledOrKept(const PlumeFont &font, const FontNameDrawInfo &info);
     QPixmap drawInstalled(const PlumeFont &font, const FontNameDrawInfo &info);
-    // Null when the font's file cannot be told or read; Qt then draws it.
-    QPixmap drawFromFile(const PlumeFont &font, const FontNameDrawInfo &info);
+    // The face that Qt takes for an installed family; null when neither the listing nor the font's own file
+    // tells it.
+    FontFace installedFace(const PlumeFont &font, int pixelSize) const;
+    // Null when the face cannot be read or cannot write the whole text, or is a symbol font, whose name
+    // would be unreadable in it.
+    QPixmap drawInFace(const FontFace &face, const QString &family, const FontNameDrawInfo &info);
     QPixmap drawFromSubset(const PlumeFont &font, const FontNameDrawInfo &info, const QString &pixmapKey);
     // The key text is what the file was cut for.
     QPixmap loadSubsetAndDraw(const SubsetRequestCapture &piece, const QString &keyText);
