@@ -26,6 +26,8 @@ public:
     FaceTextDrawer(const FaceTextDrawer &) = delete;
     FaceTextDrawer &operator=(const FaceTextDrawer &) = delete;
 
+    // Whether the face's file can be read and the face has outlines.
+    bool canOpen(const FontFace &face) { return open(face) != nullptr; }
     // Whether the face's own character map has every character of the text.
     bool canWrite(const FontFace &face, const QString &text);
 

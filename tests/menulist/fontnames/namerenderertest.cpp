@@ -418,8 +418,14 @@ void NameRendererTest::helperFallsBackFromSubsetToPictureToFamily()
     QCOMPARE(draw(font.name).size(), QSize(300, kHeight));
     QVERIFY(!QFile::exists(subsetFontPath(font.id)));
     writeFile(subsetFontPath(font.id), subset);
-    QCOMPARE(draw(font.name), inSubset(subsetFontPath(font.id), font.name));
+    const QImage fromSubset = draw(font.name);
+    QCOMPARE(fromSubset, inSubset(subsetFontPath(font.id), font.name));
     QCOMPARE(draw("Beyond the subset").size(), QSize(300, kHeight));
+    // A subset that the catalogue fetches anew, of a face that has changed, is drawn anew.
+    writeFile(subsetFontPath(font.id), testfonts::renamed(font.name, "Comfortaa-Regular.ttf"));
+    const QImage changed = draw(font.name);
+    QVERIFY(changed != fromSubset);
+    QCOMPARE(changed, inSubset(subsetFontPath(font.id), font.name));
 }
 
 void NameRendererTest::helperKeepsSizesAndIconsApart()

@@ -251,14 +251,23 @@ bool VOlfSubsetFontDrawer::isUsableSubsetFile(const QString &path, const QString
     });
 }
 
-// A subset is drawn from its file as Qt lays out a line of a face that it has from a file's bytes.
-QPixmap VOlfSubsetFontDrawer::drawWithSubset(const QString &path, const FontNameDrawInfo &info)
+bool VOlfSubsetFontDrawer::canReadSubsetFile(const QString &path)
+{
+    return m_faceDrawer.canOpen(subsetFace(path));
+}
+
+QPixmap VOlfSubsetFontDrawer::drawSubsetText(const QString &path, const FontNameDrawInfo &info)
 {
     const QImage drawn =
         m_faceDrawer.draw(subsetFace(path), info.text, info.color, info.pixelSize, info.height,
                           qGuiApp->devicePixelRatio(), FaceTextDrawer::Placement::AsLaidOutText);
-    return drawn.isNull() ? drawWithFont(uiFont(info.pixelSize), info.text, info.color, info.height)
-                          : QPixmap::fromImage(drawn);
+    return drawn.isNull() ? QPixmap() : QPixmap::fromImage(drawn);
+}
+
+QPixmap VOlfSubsetFontDrawer::drawWithSubset(const QString &path, const FontNameDrawInfo &info)
+{
+    const QPixmap drawn = drawSubsetText(path, info);
+    return drawn.isNull() ? drawWithFont(uiFont(info.pixelSize), info.text, info.color, info.height) : drawn;
 }
 
 // Qt draws a face that it has from bytes with the configuration's plain settings.

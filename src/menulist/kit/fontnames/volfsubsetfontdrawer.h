@@ -52,6 +52,12 @@ public:
     bool drawAhead(const PlumeFont &font, const FontNameDrawInfo &info);
 
     static QString subsetFilePath(const QString &fontId, const QString &keyText);
+    // Whether a subset's file can be read as a font.
+    bool canReadSubsetFile(const QString &path);
+    // Text drawn from a subset's file as Qt lays out a line of a face that it has from a file's bytes; null
+    // when the file cannot be read or lacks a character of the text. Neither looked up in the pictures kept
+    // nor kept.
+    QPixmap drawSubsetText(const QString &path, const FontNameDrawInfo &info);
 
     // The faces held open, of installed fonts and of subsets, at most FaceTextDrawer::kMaxOpenFaces. A face
     // let go is opened again from its file, or its names are read from the pictures kept.
