@@ -44,6 +44,8 @@ constexpr int kDrawAheadPatienceMs = 90000;
 constexpr int kLookEveryMs = 50;
 // The first is in most names, the others in a tenth to a half of them.
 constexpr char kLetters[] = "armtv";
+// The first letter follows the click into the box by as long as a quick typist takes.
+constexpr int kFirstLetterAfterClickMs = 40;
 constexpr int kMissingRunsPerPage = 12;
 constexpr int kBytesPerSecond = 100'000'000 / 8;
 constexpr char kFontFiles[] = "/files/fonts/";
@@ -310,7 +312,13 @@ Keystrokes timeKeystrokes(QLineEdit *edit, const LetterTime &timeLetter)
     Keystrokes times;
     double total = 0;
     for (const char letter : letters) {
-        settle();
+        if (letter == letters.front()) {
+            user::click(edit);
+            edit->clear();
+            QTest::qWait(kFirstLetterAfterClickMs);
+        } else {
+            settle();
+        }
         const double time = timeLetter([&] { QTest::keyClick(edit, letter); }, letter == letters.front());
         if (letter == letters.front())
             times.first = time;
@@ -660,8 +668,6 @@ void Probes::search()
 {
     startWithFamilies();
     QLineEdit *edit = fontBox()->lineEdit();
-    user::click(edit);
-    edit->clear();
     std::optional<double> firstCloud;
     const auto timeLetter = [&firstCloud](const std::function<void()> &type, bool first) {
         LetterResults results;
