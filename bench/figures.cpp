@@ -78,11 +78,20 @@ Comparison beside(Comparison comparison)
     return comparison;
 }
 
+Comparison ownTime(const QString &what, const Measure &measured)
+{
+    return {what, measured, {}, Comparison::TimeOfItsOwn};
+}
+
 std::optional<double> valueOf(const Comparison &comparison, const Medians &medians)
 {
-    if (!medians.contains(comparison.measured.key()) || !medians.contains(comparison.reference.key()))
+    if (!medians.contains(comparison.measured.key()))
         return std::nullopt;
     const double measured = medians[comparison.measured.key()];
+    if (comparison.kind == Comparison::TimeOfItsOwn)
+        return measured;
+    if (!medians.contains(comparison.reference.key()))
+        return std::nullopt;
     const double reference = medians[comparison.reference.key()];
     if (comparison.kind == Comparison::Ratio)
         return measured / reference;
@@ -98,9 +107,12 @@ void printRow(const Figure &figure, const Comparison &comparison, const Measured
         std::puts("could not be measured");
         return;
     }
-    const char *unit = comparison.kind == Comparison::Ratio ? "ms" : "kB";
-    std::printf("%8.1f %s %8.1f %s %7.2f", medians[comparison.measured.key()], unit,
-                medians[comparison.reference.key()], unit, *value);
+    const char *unit = comparison.kind == Comparison::DifferencePerUnitOfSize ? "kB" : "ms";
+    std::printf("%8.1f %s ", medians[comparison.measured.key()], unit);
+    if (comparison.kind == Comparison::TimeOfItsOwn)
+        std::printf("%11s %7.0f", "", *value);
+    else
+        std::printf("%8.1f %s %7.2f", medians[comparison.reference.key()], unit, *value);
     if (figure.limit > 0 && comparison.limited)
         std::printf(" %7.2f  %s", figure.limit, *value <= figure.limit ? "met" : "NOT MET");
     else if (figure.limit > 0)
@@ -136,16 +148,25 @@ const std::vector<Figure> &allFigures()
         {"jump_never_drawn_growth",
          0,
          {growth("jumping far, names never drawn", "menuList", "jump", 10000, 500)}},
+        {"never_drawn_jump_vs_qt_10000",
+         1,
+         {{"jumping far, names never drawn : QFontComboBox",
+           {"menuList", "jump", 10000},
+           {"qtComboBox", "qt_jump", 10000}}}},
+        {"first_process_vs_qt_10000", 1, completeOpening(kFirstEver, 10000)},
         {"keystroke_vs_qt",
-         1.5,
+         1,
          {{"a letter : filtered QListView",
            {"search", "keystroke", 10000},
            {"qtFilter", "qt_keystroke", 10000}}}},
         {"first_letter_vs_qt",
-         1.5,
+         1,
          {{"the first letter : filtered QListView",
            {"search", "first_letter", 10000},
            {"qtFilter", "qt_first_letter", 10000}}}},
+        {"first_letter_cloud_ms",
+         0,
+         {ownTime("the first letter's cloud matches", {"search", "first_letter_cloud", 10000})}},
         {"classic_growth", 5, {growth("first opening", "classicList", "classic", 8000, 2000)}},
         {"dialog_growth", 5, {growth("first opening", "fontDialog", "dialog", 8000, 2000)}},
         {"missing_growth", 5, {growth("fonts and their pages", "missingFonts", "missing", 200, 50)}},

@@ -18,9 +18,10 @@ struct Measure
 };
 
 // A measure beside its reference. One that is not limited is printed beside the figure, and is no part of it.
+// A time of its own has no reference, and is the measure's milliseconds.
 struct Comparison
 {
-    enum Kind { Ratio, DifferencePerUnitOfSize };
+    enum Kind { Ratio, DifferencePerUnitOfSize, TimeOfItsOwn };
 
     QString what;
     Measure measured;

@@ -56,8 +56,10 @@ std::set<Job> jobsOf(const std::vector<Figure> &figures)
     std::set<Job> jobs;
     for (const Figure &figure : figures) {
         for (const Comparison &comparison : figure.comparisons) {
-            for (const Measure &measure : {comparison.measured, comparison.reference})
-                jobs.insert({measure.probe, measure.size});
+            for (const Measure &measure : {comparison.measured, comparison.reference}) {
+                if (!measure.probe.isEmpty())
+                    jobs.insert({measure.probe, measure.size});
+            }
         }
     }
     return jobs;

@@ -44,6 +44,8 @@ constexpr int kDrawAheadPatienceMs = 90000;
 constexpr int kLookEveryMs = 50;
 // The first is in most names, the others in a tenth to a half of them.
 constexpr char kLetters[] = "armtv";
+// The first letter follows the click into the box by as long as a quick typist takes.
+constexpr int kFirstLetterAfterClickMs = 40;
 constexpr int kMissingRunsPerPage = 12;
 constexpr int kBytesPerSecond = 100'000'000 / 8;
 constexpr char kFontFiles[] = "/files/fonts/";
@@ -168,22 +170,23 @@ FontIds catalogueIds()
     return ids;
 }
 
-// Online Fonts shows its rows, each name in its own face: a name is drawn from its subset once the file is
-// there, and when it arrives the rows are painted again. The file is named for the MD5 of the font's id and
-// the text that it holds, the whole name.
+// A cloud font's name is drawn from its subset once the file is there, and when it arrives the rows are
+// painted again. The file is named for the MD5 of the font's id and the text that it holds, the whole name.
+bool haveSubsets(const FontIds &ids, const QStringList &names)
+{
+    const auto hasSubset = [&ids](const QString &name) {
+        const QByteArray file = QCryptographicHash::hash(QString("%1_%2").arg(ids.value(name), name).toUtf8(),
+                                                         QCryptographicHash::Md5)
+                                    .toHex();
+        return ids.contains(name) && QFileInfo::exists(subsetsFolder() + '/' + file + ".subset");
+    };
+    return !names.isEmpty() && std::all_of(names.cbegin(), names.cend(), hasSubset);
+}
+
+// Online Fonts shows its rows, each name in its own face.
 std::function<bool()> showsOnlineFontsInTheirFaces()
 {
-    return [ids = catalogueIds()] {
-        const QStringList names = shownRowTexts(kOnlineFonts);
-        const auto hasSubset = [&ids](const QString &name) {
-            const QByteArray file =
-                QCryptographicHash::hash(QString("%1_%2").arg(ids.value(name), name).toUtf8(),
-                                         QCryptographicHash::Md5)
-                    .toHex();
-            return ids.contains(name) && QFileInfo::exists(subsetsFolder() + '/' + file + ".subset");
-        };
-        return !names.isEmpty() && std::all_of(names.cbegin(), names.cend(), hasSubset);
-    };
+    return [ids = catalogueIds()] { return haveSubsets(ids, shownRowTexts(kOnlineFonts)); };
 }
 
 // As the files were: the pictures of names are kept under the times of the files that they were drawn from.
@@ -300,14 +303,23 @@ struct Keystrokes
     double mean = 0;
 };
 
-Keystrokes timeKeystrokes(QLineEdit *edit, const WidgetTest &showsResults)
+// The time from a key to what it shows, given the key's action and whether it is the first letter typed.
+using LetterTime = std::function<double(const std::function<void()> &type, bool first)>;
+
+Keystrokes timeKeystrokes(QLineEdit *edit, const LetterTime &timeLetter)
 {
     const QByteArray letters = kLetters;
     Keystrokes times;
     double total = 0;
     for (const char letter : letters) {
-        settle();
-        const double time = timeUntilPainted([&] { QTest::keyClick(edit, letter); }, showsResults);
+        if (letter == letters.front()) {
+            user::click(edit);
+            edit->clear();
+            QTest::qWait(kFirstLetterAfterClickMs);
+        } else {
+            settle();
+        }
+        const double time = timeLetter([&] { QTest::keyClick(edit, letter); }, letter == letters.front());
         if (letter == letters.front())
             times.first = time;
         total += time;
@@ -331,6 +343,64 @@ bool showsLocalResults(QWidget *widget)
     return firstFont && view->window()->inherits("VOlfCompleterListView")
            && standin::FontTable::instance()->contains(firstFont->text());
 }
+
+// What the results of a letter show a user: the installed matches, and the cloud matches below them.
+class LetterResults
+{
+public:
+    LetterResults() : m_ids(catalogueIds()) {}
+
+    // A paint of the results that shows the installed matches; the view is the one looked at from then on.
+    bool showsLocalRows(QWidget *widget)
+    {
+        if (!showsLocalResults(widget))
+            return false;
+        m_view = static_cast<VGalleryView *>(widget);
+        return true;
+    }
+
+    // Whether the installed matches shown look otherwise than when this was last asked: a name that comes
+    // into its own face after the results' first paint moves the end of the letter to that paint.
+    bool localRowsChanged()
+    {
+        QVector<QImage> rows;
+        for (const int index : shownRows()) {
+            if (standin::FontTable::instance()->contains(m_view->model()->element(index)->text()))
+                rows << m_view->grab(m_view->itemGemetry(index).translated(0, -m_view->viewPort())).toImage();
+        }
+        return std::exchange(m_localRows, rows) != rows;
+    }
+
+    // Every cloud match shown is in its own face.
+    bool cloudRowsInTheirFaces() const
+    {
+        QStringList cloudNames;
+        for (const int index : shownRows()) {
+            const QString name = m_view->model()->element(index)->text();
+            if (m_ids.contains(name) && !standin::FontTable::instance()->contains(name))
+                cloudNames << name;
+        }
+        return haveSubsets(m_ids, cloudNames);
+    }
+
+private:
+    // The rows within the part of the view that the results window shows.
+    QVector<int> shownRows() const
+    {
+        QVector<int> rows;
+        const QRegion shown = m_view ? m_view->visibleRegion() : QRegion();
+        for (int index = 0; m_view && index < m_view->model()->count(); ++index) {
+            const QRect row = m_view->itemGemetry(index).translated(0, -m_view->viewPort());
+            if (!row.isEmpty() && shown.intersects(row))
+                rows << index;
+        }
+        return rows;
+    }
+
+    const FontIds m_ids;
+    QPointer<VGalleryView> m_view;
+    QVector<QImage> m_localRows;
+};
 
 QString documentLackingFonts(int pages)
 {
@@ -415,7 +485,7 @@ VxGalleryFontComboBox *Probes::timeFirstOpening(const QString &suffix, BoxMade m
             box->showPopup();
         },
         {{paintsRowsOf(kAllFonts)}, {paintsRowsOf(kOnlineFonts), showsFailureOf(kOnlineFonts)}}, cutOff,
-        LastPaint{isInList, showsOnlineFontsInTheirFaces()});
+        {{isInList, showsOnlineFontsInTheirFaces()}});
     if (!times[0])
         ui::giveUp("All Fonts was never painted");
     report(samples[0], *times[0]);
@@ -574,27 +644,65 @@ void Probes::qtComboBox()
         place(box);
         box->showPopup();
     };
-    report("qt_open", timeUntilPainted(open, [&](QWidget *widget) {
-               return box && box->count() >= m_size && widget == box->view()->viewport();
-           }));
+    const auto paintsRows = [&](QWidget *widget) {
+        return box && box->count() >= m_size && widget == box->view()->viewport();
+    };
+    report("qt_open", timeUntilPainted(open, paintsRows));
+
+    // The popup scrolls and jumps by pages as the menu list does, to rows whose faces were never drawn.
+    QScrollBar *bar = box->view()->verticalScrollBar();
+    for (int page = 0; page < kScrolledPages; ++page) {
+        settle();
+        timeUntilPainted([bar] { bar->triggerAction(QScrollBar::SliderPageStepAdd); }, paintsRows);
+    }
+    settle();
+    report("qt_jump",
+           timeUntilPainted([bar] { bar->setValue(bar->value() + kJumpedPages * bar->pageStep()); },
+                            paintsRows));
     box->hidePopup();
 }
 
+// A letter ends with the last paint that changes a shown installed match; the first letter's cloud matches,
+// which the reference lacks, are timed apart, until the last paint once their names are in their faces.
 void Probes::search()
 {
     startWithFamilies();
     QLineEdit *edit = fontBox()->lineEdit();
-    user::click(edit);
-    edit->clear();
-    reportKeystrokes("", timeKeystrokes(edit, showsLocalResults));
+    std::optional<double> firstCloud;
+    const auto timeLetter = [&firstCloud](const std::function<void()> &type, bool first) {
+        LetterResults results;
+        const WidgetTest showsLocalRows = [&results](QWidget *widget) {
+            return results.showsLocalRows(widget);
+        };
+        QVector<LastPaint> ends = {
+            {showsLocalRows, [] { return true; }, [&] { return results.localRowsChanged(); }}};
+        if (first)
+            ends.append({showsLocalRows, [&results] { return results.cloudRowsInTheirFaces(); }});
+        const Times times = timesUntilPainted(type, {{showsLocalRows}}, {}, ends);
+        if (!times[1])
+            ui::giveUp("The letter's installed matches were never painted");
+        if (first)
+            firstCloud = times.value(2);
+        return *times[1];
+    };
+    reportKeystrokes("", timeKeystrokes(edit, timeLetter));
+    if (firstCloud)
+        report("first_letter_cloud", *firstCloud);
+    else
+        std::printf("The first letter's cloud matches were not in their faces within %d ms\n",
+                    ui::kPatienceMs);
 }
 
 void Probes::qtFilter()
 {
     startWithoutAddon();
     FilteredFontList list;
-    timeUntilPainted([&list] { list.show(); }, is(list.view()->viewport()));
-    reportKeystrokes("qt_", timeKeystrokes(list.edit(), is(list.view()->viewport())));
+    const WidgetTest paintsList = is(list.view()->viewport());
+    timeUntilPainted([&list] { list.show(); }, paintsList);
+    const LetterTime timeLetter = [&paintsList](const std::function<void()> &type, bool) {
+        return timeUntilPainted(type, paintsList);
+    };
+    reportKeystrokes("qt_", timeKeystrokes(list.edit(), timeLetter));
 }
 
 void Probes::classicList()

@@ -31,12 +31,13 @@ constexpr int kLookForLastPaintMs = 10;
 class PaintWatch : public QObject
 {
 public:
-    PaintWatch(const QVector<Awaited> &awaited, const CutOffReport &cutOff,
-               const std::optional<LastPaint> &last)
+    PaintWatch(const QVector<Awaited> &awaited, const CutOffReport &cutOff, const QVector<LastPaint> &last)
         : m_awaited(awaited)
         , m_last(last)
-        , m_times(awaited.size() + (last ? 1 : 0))
+        , m_times(awaited.size() + last.size())
         , m_seen(awaited.size(), Unseen)
+        , m_countedPaint(last.size(), false)
+        , m_lastCountedPaint(last.size(), 0)
     {
         qApp->installEventFilter(this);
         m_start.start();
@@ -68,7 +69,7 @@ public:
         heartbeat.start(kHeartbeatMs);
         // A last paint is known only once no other has followed: the loop must wake up to see that.
         QTimer look;
-        if (m_last)
+        if (!m_last.isEmpty())
             look.start(kLookForLastPaintMs);
         while (!takeTimes() && patience.isActive())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -79,12 +80,14 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::Paint || !watched->isWidgetType())
+        if (event->type() != QEvent::Paint || !watched->isWidgetType() || m_testingChange)
             return false;
         auto *widget = static_cast<QWidget *>(watched);
         const std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_last && m_last->counts(widget))
-            m_countedPaint = true;
+        for (int index = 0; index < m_last.size(); ++index) {
+            if (m_last[index].counts(widget))
+                m_countedPaint[index] = true;
+        }
         for (int index = 0; index < m_awaited.size(); ++index) {
             const Awaited &awaited = m_awaited[index];
             if (m_seen[index] != Unseen)
@@ -100,30 +103,53 @@ protected:
 private:
     enum Seen { Unseen, Painted, Timed, Replaced };
 
-    // Gives the widgets painted since the last call the time now; true once none is awaited any more and the
-    // last paint, if there is one to wait for, has come.
+    // Gives the widgets painted since the last call the time now; true once none is awaited any more and
+    // every last paint has come.
     bool takeTimes()
     {
+        const double now = m_start.nsecsElapsed() / 1e6;
+        const QVector<bool> counted = takeCountedPaints();
         const std::lock_guard<std::mutex> lock(m_mutex);
         m_lastTurn = m_start.elapsed();
-        const double now = m_start.nsecsElapsed() / 1e6;
         for (int index = 0; index < m_awaited.size(); ++index) {
             if (m_seen[index] == Painted) {
                 m_times[index] = now;
                 m_seen[index] = Timed;
             }
         }
-        if (std::exchange(m_countedPaint, false))
-            m_lastCountedPaint = now;
+        for (int index = 0; index < m_last.size(); ++index) {
+            if (counted[index])
+                m_lastCountedPaint[index] = now;
+        }
         const bool allCame = !m_seen.contains(Unseen) && !m_seen.contains(Painted);
-        if (!m_last || !allCame)
+        if (!allCame || m_seen.contains(Replaced))
             return allCame;
-        if (m_seen.contains(Replaced))
-            return true;
-        if (now - m_lastCountedPaint < kNoMorePaintMs || !m_last->isComplete())
-            return false;
-        m_times.last() = m_lastCountedPaint;
+        // A paint that counts for one may come while another is awaited, so all end together.
+        for (int index = 0; index < m_last.size(); ++index) {
+            if (now - m_lastCountedPaint[index] < kNoMorePaintMs || !m_last[index].isComplete())
+                return false;
+        }
+        for (int index = 0; index < m_last.size(); ++index)
+            m_times[m_awaited.size() + index] = m_lastCountedPaint[index];
         return true;
+    }
+
+    // Which last paints had a paint that counts in the turn that has ended. A change test may paint, so it is
+    // asked outside the lock, with paints ignored.
+    QVector<bool> takeCountedPaints()
+    {
+        QVector<bool> counted;
+        {
+            const std::lock_guard<std::mutex> lock(m_mutex);
+            counted = std::exchange(m_countedPaint, QVector<bool>(m_last.size(), false));
+        }
+        m_testingChange = true;
+        for (int index = 0; index < m_last.size(); ++index) {
+            const auto &changed = m_last[index].changedWhatIsSeen;
+            counted[index] = counted[index] && (!changed || changed());
+        }
+        m_testingChange = false;
+        return counted;
     }
 
     void watch(const CutOffReport &cutOff)
@@ -141,8 +167,10 @@ private:
             if (m_seen[index] == Unseen || m_seen[index] == Painted)
                 atLeast[index] = m_start.nsecsElapsed() / 1e6;
         }
-        if (m_last && !m_times.last())
-            atLeast.last() = m_start.nsecsElapsed() / 1e6;
+        for (int index = m_awaited.size(); index < m_times.size(); ++index) {
+            if (!m_times[index])
+                atLeast[index] = m_start.nsecsElapsed() / 1e6;
+        }
         cutOff(m_times, atLeast);
         std::fflush(nullptr);
         // The display and the font service end with the process; the profile would stay.
@@ -151,17 +179,19 @@ private:
     }
 
     QVector<Awaited> m_awaited;
-    std::optional<LastPaint> m_last;
+    QVector<LastPaint> m_last;
     QElapsedTimer m_start;
     std::mutex m_mutex;
     std::condition_variable m_ended;
     bool m_done = false;
-    // These three are guarded by the mutex, as the watchdog reads them.
+    // GUI thread only.
+    bool m_testingChange = false;
+    // These are guarded by the mutex, as the watchdog reads them.
     Times m_times;
     QVector<Seen> m_seen;
     qint64 m_lastTurn = 0;
-    bool m_countedPaint = false;
-    double m_lastCountedPaint = 0;
+    QVector<bool> m_countedPaint;
+    QVector<double> m_lastCountedPaint;
     std::thread m_watchdog;
 };
 
@@ -184,9 +214,9 @@ double timeUntilPainted(const std::function<void()> &action, const WidgetTest &i
 }
 
 Times timesUntilPainted(const std::function<void()> &action, const QVector<Awaited> &awaited,
-                        const CutOffReport &cutOff, const std::optional<LastPaint> &last)
+                        const CutOffReport &cutOff, const QVector<LastPaint> &lastPaints)
 {
-    PaintWatch watch(awaited, cutOff, last);
+    PaintWatch watch(awaited, cutOff, lastPaints);
     action();
     return watch.wait();
 }

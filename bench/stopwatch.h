@@ -22,11 +22,13 @@ struct Awaited
 
 // The end of an opening that goes on after what is awaited has been painted: once every awaited widget has
 // been painted and the condition holds, the last paint of a widget that the test counts, when no such paint
-// has followed for a while.
+// has followed for a while. Given a change test, a paint counts only when the test, asked at the end of its
+// turn, finds that it changed what a user sees; the test may grab widgets, whose paints then count for none.
 struct LastPaint
 {
     WidgetTest counts;
     std::function<bool()> isComplete;
+    std::function<bool()> changedWhatIsSeen = {};
 };
 
 using Times = QVector<std::optional<double>>;
@@ -36,10 +38,11 @@ using Times = QVector<std::optional<double>>;
 using CutOffReport = std::function<void(const Times &taken, const Times &atLeast)>;
 
 // The same for several widgets that are awaited at once: a time for each, in their order, or none for one
-// whose replacement was painted or that did not come within patience. Given a last paint, its time follows
-// theirs; it has none when one of them did not come. Without a cut-off report, a blocked turn is waited out.
+// whose replacement was painted or that did not come within patience. The times of the last paints follow
+// theirs, in their order, taken once every one of them has come; none has a time when one of the awaited
+// widgets did not come. Without a cut-off report, a blocked turn is waited out.
 Times timesUntilPainted(const std::function<void()> &action, const QVector<Awaited> &awaited,
-                        const CutOffReport &cutOff = {}, const std::optional<LastPaint> &last = {});
+                        const CutOffReport &cutOff = {}, const QVector<LastPaint> &lastPaints = {});
 
 // Runs the event loop until the process has had next to nothing to do for a while, so that what an earlier
 // step left behind is not put down to the next one.

@@ -1,17 +1,14 @@
 #include "controller/controllerfixture.h"
 #include "webapi/fakepage.h"
 
-#include "foundation/host/vplumejsapi/volfontpath.h"
 #include "foundation/host/vshell/vpopupwidget.h"
 #include "foundation/settings.h"
 #include "foundation/storewrites.h"
-#include "foundation/theme.h"
-#include "menulist/kit/fontnames/namepicturestore.h"
+#include "menulist/kit/fontnames/volfsubsetfontdrawer.h"
 #include "menulist/kit/rows/volfgallerymodelitem.h"
 #include "menulist/shell/volfmenulistcontroller.h"
 #include "search/classic/hotword.h"
 #include "search/classic/volfontsearchwebpageapi.h"
-#include "search/results/firstletternames.h"
 #include "search/results/searchrows.h"
 #include "search/results/volfontsearchnativewidget.h"
 #include "search/results/volfontsearchtask.h"
@@ -19,7 +16,7 @@
 #include "search/results/volfsearchfontgallerymodel.h"
 #include "search/results/volfsearchfontgalleryview.h"
 
-#include <QDeadlineTimer>
+#include <QPainter>
 
 using Model = VOlfSearchFontGalleryModel;
 
@@ -57,52 +54,6 @@ void clickLink(Model &model, int index)
     model.element(index)->setHoveredOnSubIcon(true);
     model.clickIndex(index);
 }
-
-// The pictures that the rows of a one-letter search draw their names from, as a row splits a name whose
-// letter matches where it stands.
-QVector<NamePictureStore::Key> keysOfFirstRows(const QString &letter)
-{
-    Model model(nullptr);
-    if (!searchToTheEnd(model, letter))
-        return {};
-    const FontNameDrawInfo look = VOlfGalleryModelItem::plainNameLook();
-    const QColor highlight = themePaletteColor("vd-color-text-public");
-    QVector<NamePictureStore::Key> keys;
-    for (const PlumeFont *font : model.listedFonts().mid(0, Model::kUnfoldedLocalRows)) {
-        if (!font->isInstalled)
-            continue;
-        const int start = font->name.indexOf(letter, 0, Qt::CaseInsensitive);
-        const QList<std::pair<QString, QColor>> pieces = {{font->name.left(start), look.color},
-                                                          {font->name.mid(start, 1), highlight},
-                                                          {font->name.mid(start + 1), look.color}};
-        for (const auto &[text, color] : pieces) {
-            if (!text.isEmpty())
-                keys.append({font->name, font->path, text, color, look.height, look.pixelSize});
-        }
-    }
-    return keys;
-}
-
-int keptCount(const QVector<NamePictureStore::Key> &keys)
-{
-    const NamePictureStore kept(VOlFontPath::getFontCachePath() + "names");
-    return int(std::count_if(keys.begin(), keys.end(), [&](const auto &key) { return kept.contains(key); }));
-}
-
-// A box that may take the focus, and something else in its window that may have it.
-struct FontBoxWindow
-{
-    FontBoxWindow()
-    {
-        other->move(0, 40);
-        window.show();
-        window.activateWindow();
-    }
-
-    QWidget window;
-    QLineEdit *edit = new QLineEdit(&window);
-    QLineEdit *other = new QLineEdit(&window);
-};
 
 class PaintSpy : public QObject
 {
@@ -354,60 +305,32 @@ private slots:
         QVERIFY(eventually([&] { return !readHotWordCache(channel).isEmpty(); }));
     }
 
-    // Each name that the first letter shows would load its face as it is painted, a search of all installed
-    // fonts: they are drawn while the box has the focus and the window is idle, and kept for later processes.
-    void firstLettersNamesAreDrawnAheadWhileTheBoxHasTheFocus()
+    // A letter's local rows are painted with each name in its own face, drawn from its file: nothing follows
+    // in a later turn for them to wait for.
+    void lettersRowsAreInTheirFacesAtTheFirstPaint()
     {
-        const QVector<NamePictureStore::Key> keys = keysOfFirstRows("q") + keysOfFirstRows("h");
-        QCOMPARE(keys.size(), 2 * 10 + 3 * 10);
-        QCOMPARE(keptCount(keys), 0);
-
-        FontBoxWindow box;
-        QVERIFY(QTest::qWaitForWindowActive(&box.window));
-        box.other->setFocus();
-        FirstLetterNames names(VOlfSubsetFontDrawer::instance(), box.edit, nullptr);
-        QSignalSpy done(&names, &FirstLetterNames::sigDone);
-        // Without the focus the box's letters wait.
-        QTest::qWait(3 * IdleTurns::kIdleMs);
-        QCOMPARE(names.drawnCount(), 0);
-
-        box.edit->setFocus();
-        QDeadlineTimer patience(kPatienceMs);
-        while (names.drawnCount() == 0 && !patience.hasExpired())
-            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-        // A letter typed begins the search; the rest waits until the box has the focus again. A turn ends at
-        // the latest when it has to ask for the next letter's matches.
-        QTest::keyClick(box.edit, Qt::Key_X);
-        const int drawnBeforeTheLetter = names.drawnCount();
-        QTest::qWait(3 * IdleTurns::kIdleMs);
-        QCOMPARE(names.drawnCount(), drawnBeforeTheLetter);
-        QVERIFY(!names.isDone());
-        box.other->setFocus();
-        box.edit->setFocus();
-        QVERIFY(done.wait(kPatienceMs));
-        QVERIFY(names.isDone());
-        QCOMPARE(keptCount(keys), keys.size());
-        const int drawn = names.drawnCount();
-        QVERIFY(drawn >= keys.size());
-
-        // A later box, as in a later process, finds them kept.
-        box.other->setFocus();
-        FirstLetterNames later(VOlfSubsetFontDrawer::instance(), box.edit, nullptr);
-        QSignalSpy laterDone(&later, &FirstLetterNames::sigDone);
-        box.edit->setFocus();
-        QVERIFY(laterDone.wait(kPatienceMs));
-        QCOMPARE(later.drawnCount(), 0);
-        QCOMPARE(names.drawnCount(), drawn);
-
-        // An install changes what the letters find: the walk begins again when the box next has the focus.
-        emit VOlfMenuListController::instance()->sigFontInstalled(PlumeFont());
-        QVERIFY(!names.isDone());
-        QTest::qWait(3 * IdleTurns::kIdleMs);
-        QVERIFY(!names.isDone());
-        box.other->setFocus();
-        box.edit->setFocus();
-        QVERIFY(done.wait(kPatienceMs));
-        QCOMPARE(names.drawnCount(), drawn);
+        Model model(nullptr);
+        QVERIFY(searchToTheEnd(model, "q"));
+        QSignalSpy updated(VOlfSubsetFontDrawer::instance(), &VOlfSubsetFontDrawer::sigUpdated);
+        const auto paintedRows = [&model] {
+            QList<QImage> rows;
+            for (int index = 0; index < model.count(); ++index) {
+                auto *row = qobject_cast<VOlfGalleryModelItem *>(model.element(index));
+                if (!row || !row->isVisible() || !row->fontData()->isInstalled)
+                    continue;
+                QImage image(VOlfGalleryModelItem::rowSize(), QImage::Format_ARGB32_Premultiplied);
+                image.fill(Qt::white);
+                QPainter painter(&image);
+                row->drawItem(&painter, image.rect(), VGalleryViewType::Default);
+                rows << image;
+            }
+            return rows;
+        };
+        const QList<QImage> first = paintedRows();
+        QCOMPARE(first.size(), Model::kUnfoldedLocalRows);
+        QCoreApplication::processEvents();
+        QCOMPARE(updated.size(), 0);
+        QCOMPARE(paintedRows(), first);
     }
 
     void pageObjectOutlivesItsSection()

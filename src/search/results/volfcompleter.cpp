@@ -11,7 +11,6 @@
 #include "menulist/kit/fontnames/volfsubsetfontdrawer.h"
 #include "menulist/shell/volfmenulistcontroller.h"
 #include "menulist/shell/volfmenulisthandle.h"
-#include "search/results/firstletternames.h"
 #include "search/results/volfontsearchnativewidget.h"
 
 #include <QGuiApplication>
@@ -167,8 +166,6 @@ VOlfCompleter::VOlfCompleter(VxGalleryFontComboBox *comboBox)
 {
     setPopup(m_popup);
     setModel(m_model);
-    if (comboBox && comboBox->lineEdit())
-        new FirstLetterNames(VOlfSubsetFontDrawer::instance(), comboBox->lineEdit(), this);
 }
 
 QStringList VOlfCompleter::splitPath(const QString &path) const

@@ -21,10 +21,7 @@ QString titleText(const QString &name, qint64 number)
 
 } // namespace
 
-Model::VOlfSearchFontGalleryModel(QObject *parent) : VOlfGalleryModel(parent)
-{
-    setDrawsNamesWithoutLoading(true);
-}
+Model::VOlfSearchFontGalleryModel(QObject *parent) : VOlfGalleryModel(parent) {}
 
 Model::~VOlfSearchFontGalleryModel() = default;
 

@@ -16,6 +16,7 @@
 #include "support/testfonts.h"
 
 #include <QDirIterator>
+#include <QFontDatabase>
 #include <QSignalSpy>
 #include <QThreadPool>
 #include <QtEndian>
@@ -84,7 +85,7 @@ private slots:
     void cutSubsetIsFetchedAgain();
     void subsetFacesHeldAreBounded();
     void installedFontDrawsItselfUnlessUnreadable();
-    void faceNotLoadedYetIsDrawnInTheUiFontUntilItIs();
+    void neverDrawnNameIsInItsOwnFaceAtOnce();
     void keptNameIsTheSamePicture_data();
     void keptNameIsTheSamePicture();
     void keptNameIsReadBeforeTheFaceUntilTheFontChanges();
@@ -196,15 +197,14 @@ void NameRendererTest::cutSubsetIsFetchedAgain()
     QCOMPARE(drawn(font, font.name), inSubset(path, font.name));
 }
 
-// Online Fonts may list thousands of fonts; only the faces used last stay loaded.
+// Online Fonts may list thousands of fonts; only the faces used last stay open.
 void NameRendererTest::subsetFacesHeldAreBounded()
 {
     const PlumeFont source = cloudFont({}, kFace);
     const QByteArray subset =
         service().call("GET", QString("%1/%2.subset?text=Many%200123456789").arg(kSubsets, source.id)).body;
-    QVERIFY(subset.size() < Drawer::kMinSubsetFaceBytes);
     service().clearRequests();
-    constexpr int kMostHeld = Drawer::kMaxHeldSubsetBytes / Drawer::kMinSubsetFaceBytes;
+    constexpr int kMostHeld = FaceTextDrawer::kMaxOpenFaces;
     const auto fontNumbered = [&source](int number) {
         PlumeFont font = source;
         font.id = QString::number(900000 + number);
@@ -217,49 +217,43 @@ void NameRendererTest::subsetFacesHeldAreBounded()
         const QString path = Drawer::subsetFilePath(font.id, font.name);
         writeFile(path, subset);
         QCOMPARE(drawn(font, font.name), inSubset(path, font.name));
-        QVERIFY(Drawer::instance()->heldSubsetFaces() <= kMostHeld);
+        QVERIFY(Drawer::instance()->heldFaces() <= kMostHeld);
     }
-    QCOMPARE(Drawer::instance()->heldSubsetFaces(), kMostHeld);
-    // A face let go is loaded again when it is needed.
+    QCOMPARE(Drawer::instance()->heldFaces(), kMostHeld);
+    // A face let go is opened again when it is needed.
     const PlumeFont first = fontNumbered(0);
     QCOMPARE(drawn(first, "Many"), inSubset(Drawer::subsetFilePath(first.id, first.name), "Many"));
     QVERIFY(service().requests(kSubsets).isEmpty());
 }
 
+// Drawn from the font's file, as Qt draws it; one that Qt has only from its bytes, from the file it came
+// from.
 void NameRendererTest::installedFontDrawsItselfUnlessUnreadable()
 {
     const QImage plain = inFont(uiFont(kPixelSize), "Text");
     QVERIFY(drawn(localFont("Own Face"), "Text") != plain);
+    QCOMPARE(drawn(localFont("Own Face"), "Text"), inFont(readableFont("Own Face", kPixelSize), "Text"));
+    PlumeFont fromBytes = localFont("From Bytes");
+    fromBytes.path = testfonts::write(TestProfile::current().path("private"), fromBytes.name, kFace);
+    QVERIFY(QFontDatabase::addApplicationFontFromData(readFile(fromBytes.path)) >= 0);
+    QCOMPARE(drawn(fromBytes, "Bytes 24"), inFont(readableFont("From Bytes", kPixelSize), "Bytes 24"));
+    // A name that its face cannot write whole is in the UI font whole, not in pieces of several fonts.
+    QCOMPARE(drawn(localFont("Own Face"), "Text 字"), inFont(uiFont(kPixelSize), "Text 字"));
     QCOMPARE(drawn(localFont("Tarsel UE"), "Text"), plain);
     QCOMPARE(drawn(localFont("Symbols"), "Text"), plain);
 }
 
-// A list that changes with each letter typed is painted before its fonts' faces are loaded, each a search of
-// all installed fonts; the faces follow one font a turn.
-void NameRendererTest::faceNotLoadedYetIsDrawnInTheUiFontUntilItIs()
+// A name never drawn before is in its own face at once, for its face comes from its file and not from a
+// search of all installed fonts; nothing follows in a later turn.
+void NameRendererTest::neverDrawnNameIsInItsOwnFaceAtOnce()
 {
     const PlumeFont font = localFont("Later Face");
-    const auto withoutLoading = [&font](const QString &text) {
-        return Drawer::instance()
-            ->fontNamePixmapWithoutLoading(font, {text, Qt::black, kHeight, kPixelSize})
-            .toImage();
-    };
     QSignalSpy updated(Drawer::instance(), &Drawer::sigUpdated);
-    for (const QString &piece : {"Lat", "er", "Lat"})
-        QCOMPARE(withoutLoading(piece), inFont(uiFont(kPixelSize), piece));
-    QVERIFY(!keptNames().contains(keptKey(font, "Lat")));
-
-    // The pieces of a name come with one face, in one turn.
-    QVERIFY(updated.wait(kPatienceMs));
+    for (const QString &piece : {"Lat", "er", "Face"})
+        QCOMPARE(drawn(font, piece), inFont(readableFont("Later Face", kPixelSize), piece));
+    QVERIFY(keptNames().contains(keptKey(font, "Lat")));
     QCoreApplication::processEvents();
-    QCOMPARE(updated.size(), 1);
-    const QImage own = withoutLoading("Lat");
-    QVERIFY(own != inFont(uiFont(kPixelSize), "Lat"));
-    QCOMPARE(own, drawn(font, "Lat"));
-    QVERIFY(keptNames().contains(keptKey(font, "er")));
-    // Once the face is loaded, any other text of it is drawn at once.
-    QCOMPARE(withoutLoading("Face"), drawn(font, "Face"));
-    QCOMPARE(updated.size(), 1);
+    QCOMPARE(updated.size(), 0);
 }
 
 void NameRendererTest::keptNameIsTheSamePicture_data()
@@ -407,6 +401,11 @@ void NameRendererTest::helperFallsBackFromSubsetToPictureToFamily()
     const FontNameDrawParams present{kHeight, 0, kPixelSize, false, true, "Own Face", "Text", Qt::black};
     QCOMPARE(Helper::instance()->fontNamePixmap(present).toImage(),
              inFont(readableFont("Own Face", kPixelSize), "Text"));
+    // What the face lacks Qt takes from other fonts, and the rest stays in the family's face.
+    FontNameDrawParams beyondFace = present;
+    beyondFace.text = QStringLiteral("Text 字→");
+    QCOMPARE(Helper::instance()->fontNamePixmap(beyondFace).toImage(),
+             inFont(readableFont("Own Face", kPixelSize), beyondFace.text));
 
     QImage picture(600, 60, QImage::Format_ARGB32);
     picture.fill(Qt::red);
@@ -419,8 +418,14 @@ void NameRendererTest::helperFallsBackFromSubsetToPictureToFamily()
     QCOMPARE(draw(font.name).size(), QSize(300, kHeight));
     QVERIFY(!QFile::exists(subsetFontPath(font.id)));
     writeFile(subsetFontPath(font.id), subset);
-    QCOMPARE(draw(font.name), inSubset(subsetFontPath(font.id), font.name));
+    const QImage fromSubset = draw(font.name);
+    QCOMPARE(fromSubset, inSubset(subsetFontPath(font.id), font.name));
     QCOMPARE(draw("Beyond the subset").size(), QSize(300, kHeight));
+    // A subset that the catalogue fetches anew, of a face that has changed, is drawn anew.
+    writeFile(subsetFontPath(font.id), testfonts::renamed(font.name, "Comfortaa-Regular.ttf"));
+    const QImage changed = draw(font.name);
+    QVERIFY(changed != fromSubset);
+    QCOMPARE(changed, inSubset(subsetFontPath(font.id), font.name));
 }
 
 void NameRendererTest::helperKeepsSizesAndIconsApart()

@@ -16,18 +16,18 @@ bool allCharacters(const QString &text, Predicate predicate)
     return std::all_of(characters.cbegin(), characters.cend(), predicate);
 }
 
-bool isSymbolFont(const QFont &font)
+} // namespace
+
+bool isSymbolFamily(const QString &family, const std::function<QByteArray()> &os2Table)
 {
-    if (!QFontDatabase().writingSystems(font.family()).contains(QFontDatabase::Symbol))
+    if (!QFontDatabase().writingSystems(family).contains(QFontDatabase::Symbol))
         return false;
     // Fontconfig files every face here that lacks a few accented letters, as display faces often do. A real
     // symbol font says so itself, in the top bit of its code page range.
     constexpr int kCodePageRangeOffset = 78;
-    const QByteArray table = QRawFont::fromFont(font).fontTable("OS/2");
+    const QByteArray table = os2Table();
     return table.size() > kCodePageRangeOffset ? table.at(kCodePageRangeOffset) & 0x80 : table.isEmpty();
 }
-
-} // namespace
 
 QPixmap transparentPixmap(int width, int height)
 {
@@ -49,7 +49,9 @@ QFont readableFont(const QString &family, int pixelSize)
 {
     QFont font = uiFont(pixelSize);
     font.setFamily(family);
-    return isSymbolFont(font) ? uiFont(pixelSize) : font;
+    const bool isSymbol =
+        isSymbolFamily(family, [&font] { return QRawFont::fromFont(font).fontTable("OS/2"); });
+    return isSymbol ? uiFont(pixelSize) : font;
 }
 
 QFont withoutFallbacks(QFont font)

@@ -4,11 +4,16 @@
 #include <QPixmap>
 #include <QRawFont>
 
+#include <functional>
+
 // What the two name renderers share. Sizes are in widget pixels, and the pixmaps are as sharp as the screen.
 
 QPixmap transparentPixmap(int width, int height);
 
 QFont uiFont(int pixelSize);
+// Whether the family is a symbol font, whose name would be unreadable in its own face. The face's OS/2 table
+// is asked for only when the font database cannot tell.
+bool isSymbolFamily(const QString &family, const std::function<QByteArray()> &os2Table);
 // An installed family; the UI font in place of a symbol font, whose name would be unreadable in its own face.
 QFont readableFont(const QString &family, int pixelSize);
 // Drawing with this reuses the face that hasAllGlyphs() has loaded. Each load searches all installed fonts.

@@ -4,6 +4,7 @@
 #include "foundation/account.h"
 #include "foundation/fonts/fontcache.h"
 #include "foundation/host/nuolite/vfonthelper.h"
+#include "foundation/host/vplumebase/plumefont.h"
 #include "foundation/host/vplumecorelite/ivplumeopbtnconfig.h"
 #include "foundation/host/vplumejsapi/volfontfontdata.h"
 #include "foundation/host/vshell/vdrawhelper.h"
@@ -14,6 +15,7 @@
 #include "foundation/theme.h"
 #include "foundation/widgethelpers.h"
 #include "menulist/kit/fontnames/textpixmaps.h"
+#include "menulist/kit/fontnames/volfsubsetfontdrawer.h"
 
 #include <QFile>
 #include <QPainter>
@@ -183,38 +185,31 @@ QPixmap VOlFontSubsetFontDrawHelper::drawName(const FontNameDrawParams &params)
     }
     // Qt would search all installed fonts for one to stand in, anew for each name that it lacks.
     const bool isAbsent = !params.isDownloaded && VxOnlineFontController::indexOfFont(params.fontName) < 0;
-    const QFont font = isAbsent ? uiFont(params.pixelSize) : readableFont(params.fontName, params.pixelSize);
-    return drawWithFont(font, params.text, params.color, params.height);
+    VOlfSubsetFontDrawer *drawer = VOlfSubsetFontDrawer::instance();
+    if (isAbsent || !drawer) {
+        const QFont font =
+            isAbsent ? uiFont(params.pixelSize) : readableFont(params.fontName, params.pixelSize);
+        return drawWithFont(font, params.text, params.color, params.height);
+    }
+    PlumeFont family;
+    family.name = params.fontName;
+    return drawer->drawFamilyName(family, {params.text, params.color, params.height, params.pixelSize});
 }
 
+// Drawn from the file, as the menu list draws its subsets, without the font configuration's match of a face
+// that Qt loads. A file that is missing or broken is looked for again the next time; a broken one is
+// removed, so that the catalogue fetches it anew.
 QPixmap VOlFontSubsetFontDrawHelper::subsetTextPixmap(const FontNameDrawParams &params)
 {
     if (params.pixelSize < 1 || params.pixelSize > params.height || params.text.isEmpty())
         return {};
-    const QRawFont subset = rawFontFor(QString::number(params.fontId), params.pixelSize);
-    if (!hasAllGlyphs(subset, params.text))
+    VOlfSubsetFontDrawer *drawer = VOlfSubsetFontDrawer::instance();
+    const QString path = subsetFontPath(QString::number(params.fontId));
+    if (!drawer || !QFile::exists(path))
         return {};
-    return drawWithRawFont(subset, params.text, params.color, params.height);
-}
-
-// A file that is missing or broken is looked for again the next time; a broken one is removed, so that the
-// catalogue fetches it anew.
-QRawFont VOlFontSubsetFontDrawHelper::rawFontFor(const QString &fontId, int pixelSize)
-{
-    const QString key = QStringLiteral("%1_%2").arg(fontId).arg(pixelSize);
-    if (m_rawFonts.contains(key))
-        return m_rawFonts.value(key);
-    const QString path = subsetFontPath(fontId);
-    if (!QFile::exists(path))
-        return {};
-    if (isCutFontFile(path)) {
+    if (isCutFontFile(path) || !drawer->canReadSubsetFile(path)) {
         QFile::remove(path);
         return {};
     }
-    const QRawFont subset(path, pixelSize);
-    if (subset.isValid())
-        m_rawFonts.insert(key, subset);
-    else
-        QFile::remove(path);
-    return subset;
+    return drawer->drawSubsetText(path, {params.text, params.color, params.height, params.pixelSize});
 }

@@ -5,7 +5,6 @@
 #include <QIcon>
 #include <QObject>
 #include <QPixmap>
-#include <QRawFont>
 
 struct VOlFontFontData;
 class VOlFontGalleryModelFontItem;
@@ -68,9 +67,7 @@ private:
 
     QPixmap drawName(const FontNameDrawParams &params);
     QPixmap subsetTextPixmap(const FontNameDrawParams &params);
-    QRawFont rawFontFor(const QString &fontId, int pixelSize);
 
-    QHash<QString, QRawFont> m_rawFonts;
     QHash<QString, QPixmap> m_namePixmaps;
     QHash<QString, QPixmap> m_tagPixmaps;
 };

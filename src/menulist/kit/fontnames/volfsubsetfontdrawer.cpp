@@ -15,20 +15,23 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QUrl>
 
 namespace {
 
 constexpr int kDownloadTimeoutMs = 120000;
-// A face is made in any size from the one that was loaded.
-constexpr int kAnyPixelSize = 12;
+const QStringList &unreadableInOwnFace()
+{
+    static const QStringList families = {QStringLiteral("华光简小标宋"), QStringLiteral("Tarsel UE"),
+                                         QStringLiteral("MIUI EX")};
+    return families;
+}
 
 QPixmap drawInOwnFace(const QString &family, const FontNameDrawInfo &info)
 {
-    static const QStringList unreadableInOwnFace = {QStringLiteral("华光简小标宋"),
-                                                    QStringLiteral("Tarsel UE"), QStringLiteral("MIUI EX")};
     QFont font = withoutFallbacks(readableFont(family, info.pixelSize));
-    if (unreadableInOwnFace.contains(family) || !hasAllGlyphs(font, info.text))
+    if (unreadableInOwnFace().contains(family) || !hasAllGlyphs(font, info.text))
         font = uiFont(info.pixelSize);
     return drawWithFont(font, info.text, info.color, info.height);
 }
@@ -36,13 +39,6 @@ QPixmap drawInOwnFace(const QString &family, const FontNameDrawInfo &info)
 QString rawFontKey(const PlumeFont &font, const FontNameDrawInfo &info)
 {
     return QStringLiteral("%1_%2_%3_%4").arg(font.name, font.id, info.text, QString::number(info.pixelSize));
-}
-
-QPixmap drawWithSubset(const QRawFont &subset, const FontNameDrawInfo &info)
-{
-    return hasAllGlyphs(subset, info.text)
-               ? drawWithRawFont(subset, info.text, info.color, info.height)
-               : drawWithFont(uiFont(info.pixelSize), info.text, info.color, info.height);
 }
 
 NamePictureStore::Key storeKey(const PlumeFont &font, const FontNameDrawInfo &info)
@@ -55,12 +51,19 @@ NamePictureStore::Key storeKey(const PlumeFont &font, const FontNameDrawInfo &in
 class VOlfSubsetFontDrawer::FontNotifier : public IVPlumeFontNotifier
 {
 public:
-    explicit FontNotifier(NamePictureStore *store) : m_store(store) {}
-    void onFontInstalled(const PlumeFont &font) override { m_store->dropFamily(font.name); }
-    void onFontUninstalled(const PlumeFont &font) override { m_store->dropFamily(font.name); }
+    FontNotifier(NamePictureStore *store, InstalledFaces *faces) : m_store(store), m_faces(faces) {}
+    void onFontInstalled(const PlumeFont &font) override { onFontsChanged(font); }
+    void onFontUninstalled(const PlumeFont &font) override { onFontsChanged(font); }
 
 private:
+    void onFontsChanged(const PlumeFont &font)
+    {
+        m_store->dropFamily(font.name);
+        m_faces->refresh();
+    }
+
     NamePictureStore *m_store;
+    InstalledFaces *m_faces;
 };
 
 // A piece of text that needs a subset file, and its places in the caches.
@@ -86,12 +89,9 @@ VOlfSubsetFontDrawer *VOlfSubsetFontDrawer::instance()
 }
 
 VOlfSubsetFontDrawer::VOlfSubsetFontDrawer()
-    : m_subsetFaces(kMaxHeldSubsetBytes)
-    , m_store(VOlFontPath::getFontCachePath() + QStringLiteral("names"))
-    , m_notifier(std::make_unique<FontNotifier>(&m_store))
+    : m_store(VOlFontPath::getFontCachePath() + QStringLiteral("names"))
+    , m_notifier(std::make_unique<FontNotifier>(&m_store, &m_installedFaces))
 {
-    m_faceTimer.setSingleShot(true);
-    connect(&m_faceTimer, &QTimer::timeout, this, &VOlfSubsetFontDrawer::loadNextFace);
     if (const ComPtr<IVPlumeFontService> service = hostFontService())
         service->addNotifier(m_notifier.get());
 }
@@ -124,45 +124,6 @@ QPixmap VOlfSubsetFontDrawer::fontNamePixmap(const PlumeFont &font, const FontNa
     return pixmap;
 }
 
-QPixmap VOlfSubsetFontDrawer::fontNamePixmapWithoutLoading(const PlumeFont &font,
-                                                           const FontNameDrawInfo &info)
-{
-    if (!font.isInstalled || info.text.isEmpty() || m_loadedFamilies.contains(font.name)
-        || m_pixmaps.contains(pixmapKey(font, info)) || m_store.contains(storeKey(font, info)))
-        return fontNamePixmap(font, info);
-    const auto waiting =
-        std::find_if(m_waitingForFace.cbegin(), m_waitingForFace.cend(), [&](const auto &entry) {
-            return entry.first.name == font.name
-                   && pixmapKey(entry.first, entry.second) == pixmapKey(font, info);
-        });
-    if (waiting == m_waitingForFace.cend())
-        m_waitingForFace.append({font, info});
-    if (!m_faceTimer.isActive())
-        m_faceTimer.start(0);
-    return drawWithFont(uiFont(info.pixelSize), info.text, info.color, info.height);
-}
-
-// All that waits for the same face is drawn with it.
-void VOlfSubsetFontDrawer::loadNextFace()
-{
-    if (m_waitingForFace.isEmpty())
-        return;
-    const QString family = m_waitingForFace.constFirst().first.name;
-    for (auto entry = m_waitingForFace.begin(); entry != m_waitingForFace.end();) {
-        if (entry->first.name != family) {
-            ++entry;
-            continue;
-        }
-        const QString key = pixmapKey(entry->first, entry->second);
-        if (!m_pixmaps.contains(key))
-            m_pixmaps.insert(key, drawInstalledOrKept(entry->first, entry->second));
-        entry = m_waitingForFace.erase(entry);
-    }
-    if (!m_waitingForFace.isEmpty())
-        m_faceTimer.start(0);
-    emit sigUpdated();
-}
-
 // A font that has just been installed does not keep its placeholder.
 QString VOlfSubsetFontDrawer::pixmapKey(const PlumeFont &font, const FontNameDrawInfo &info)
 {
@@ -184,8 +145,43 @@ QPixmap VOlfSubsetFontDrawer::drawInstalledOrKept(const PlumeFont &font, const F
 
 QPixmap VOlfSubsetFontDrawer::drawInstalled(const PlumeFont &font, const FontNameDrawInfo &info)
 {
-    m_loadedFamilies.insert(font.name);
-    return drawInOwnFace(font.name, info);
+    if (unreadableInOwnFace().contains(font.name))
+        return drawWithFont(uiFont(info.pixelSize), info.text, info.color, info.height);
+    const FontFace face = installedFace(font, info.pixelSize);
+    if (face.isNull())
+        return drawInOwnFace(font.name, info);
+    if (QPixmap pixmap = drawInFace(face, font.name, info); !pixmap.isNull())
+        return pixmap;
+    return drawWithFont(uiFont(info.pixelSize), info.text, info.color, info.height);
+}
+
+QPixmap VOlfSubsetFontDrawer::drawFamilyName(const PlumeFont &font, const FontNameDrawInfo &info)
+{
+    if (const FontFace face = installedFace(font, info.pixelSize); !face.isNull()) {
+        if (QPixmap pixmap = drawInFace(face, font.name, info); !pixmap.isNull())
+            return pixmap;
+    }
+    // Qt fills in what the face lacks from other fonts.
+    return drawWithFont(readableFont(font.name, info.pixelSize), info.text, info.color, info.height);
+}
+
+// A font that Qt has only from its bytes, as the host installs one, is found in the file that it came from.
+FontFace VOlfSubsetFontDrawer::installedFace(const PlumeFont &font, int pixelSize) const
+{
+    const FontFace face = m_installedFaces.regularFace(font.name, pixelSize);
+    if (face.isNull() && !font.path.isEmpty())
+        return InstalledFaces::regularFaceInFile(font.path, pixelSize);
+    return face;
+}
+
+QPixmap VOlfSubsetFontDrawer::drawInFace(const FontFace &face, const QString &family,
+                                         const FontNameDrawInfo &info)
+{
+    if (isSymbolFamily(family, [this, &face] { return m_faceDrawer.fontTable(face, "OS/2"); }))
+        return {};
+    const QImage drawn = m_faceDrawer.draw(face, info.text, info.color, info.pixelSize, info.height,
+                                           qGuiApp->devicePixelRatio());
+    return drawn.isNull() ? QPixmap() : QPixmap::fromImage(drawn);
 }
 
 bool VOlfSubsetFontDrawer::drawAhead(const PlumeFont &font, const FontNameDrawInfo &info)
@@ -202,9 +198,6 @@ bool VOlfSubsetFontDrawer::drawAhead(const PlumeFont &font, const FontNameDrawIn
 void VOlfSubsetFontDrawer::clearPixmapCache()
 {
     m_pixmaps.clear();
-    // What is no longer shown need not be drawn.
-    m_waitingForFace.clear();
-    m_faceTimer.stop();
 }
 
 QString VOlfSubsetFontDrawer::subsetFilePath(const QString &fontId, const QString &keyText)
@@ -222,15 +215,12 @@ QPixmap VOlfSubsetFontDrawer::drawFromSubset(const PlumeFont &font, const FontNa
                                      rawFontKey(font, info), font.name};
     if (m_unusableSubsetPieces.contains(piece.rawFontKey))
         return drawWithFont(uiFont(info.pixelSize), info.text, info.color, info.height);
-    if (m_subsetFaces.contains(piece.path))
-        return drawAndKeep(piece, subsetFace(piece.path, info.pixelSize));
 
     if (!QFile::exists(piece.path)) {
         waitForSubset(font, keyText, piece);
         return drawWithFont(QFont(), info.text, info.color, info.height);
     }
-    // What an earlier process drew from this file is read before the file is loaded, for loading a face is
-    // what costs.
+    // What an earlier process drew from this file is read before the file is opened.
     if (QPixmap kept = m_store.read(piece.storeKey()); !kept.isNull())
         return kept;
     // A file that was cut short is fetched again, as if it were missing.
@@ -243,56 +233,64 @@ QPixmap VOlfSubsetFontDrawer::drawFromSubset(const PlumeFont &font, const FontNa
 
 QPixmap VOlfSubsetFontDrawer::loadSubsetAndDraw(const SubsetRequestCapture &piece, const QString &keyText)
 {
-    const QRawFont subset = subsetFace(piece.path, piece.info.pixelSize);
     // A file that a former run kept although it is of no use would never be fetched again.
-    if (!isUsableSubset(subset, keyText)) {
+    if (!isUsableSubsetFile(piece.path, keyText)) {
         QFile::remove(piece.path);
-        m_subsetFaces.remove(piece.path);
         m_unusableSubsetPieces.insert(piece.rawFontKey);
     }
-    return drawAndKeep(piece, subset);
+    return drawAndKeep(piece);
 }
 
-// Loading a file searches all installed fonts, while another size of a face loaded is made from it alone.
-QRawFont VOlfSubsetFontDrawer::subsetFace(const QString &path, int pixelSize)
+// A subset is of use when its own character map has a letter of the text that it was cut for.
+bool VOlfSubsetFontDrawer::isUsableSubsetFile(const QString &path, const QString &text)
 {
-    QRawFont sized;
-    if (const QRawFont *held = m_subsetFaces.object(path)) {
-        sized = *held;
-    } else {
-        sized = QRawFont(path, pixelSize);
-        holdSubsetFace(path, sized);
-    }
-    sized.setPixelSize(pixelSize);
-    return sized;
+    const FontFace face = subsetFace(path);
+    const QVector<uint> characters = text.toUcs4();
+    return std::any_of(characters.cbegin(), characters.cend(), [&](uint character) {
+        return !QChar::isSpace(character) && m_faceDrawer.canWrite(face, QString::fromUcs4(&character, 1));
+    });
 }
 
-void VOlfSubsetFontDrawer::holdSubsetFace(const QString &path, const QRawFont &face)
+bool VOlfSubsetFontDrawer::canReadSubsetFile(const QString &path)
 {
-    const int bytes = int(qMin<qint64>(QFileInfo(path).size(), kMaxHeldSubsetBytes));
-    m_subsetFaces.insert(path, new QRawFont(face), qMax(bytes, kMinSubsetFaceBytes));
+    return m_faceDrawer.canOpen(subsetFace(path));
 }
 
-// The face that tells whether a file that has arrived is of use is the one drawn from.
+QPixmap VOlfSubsetFontDrawer::drawSubsetText(const QString &path, const FontNameDrawInfo &info)
+{
+    const QImage drawn =
+        m_faceDrawer.draw(subsetFace(path), info.text, info.color, info.pixelSize, info.height,
+                          qGuiApp->devicePixelRatio(), FaceTextDrawer::Placement::AsLaidOutText);
+    return drawn.isNull() ? QPixmap() : QPixmap::fromImage(drawn);
+}
+
+QPixmap VOlfSubsetFontDrawer::drawWithSubset(const QString &path, const FontNameDrawInfo &info)
+{
+    const QPixmap drawn = drawSubsetText(path, info);
+    return drawn.isNull() ? drawWithFont(uiFont(info.pixelSize), info.text, info.color, info.height) : drawn;
+}
+
+// Qt draws a face that it has from bytes with the configuration's plain settings.
+FontFace VOlfSubsetFontDrawer::subsetFace(const QString &path)
+{
+    return {QFile::encodeName(path), 0};
+}
+
 bool VOlfSubsetFontDrawer::keepIfUsable(const QString &arrived, const QString &path, const QString &text)
 {
-    const QRawFont face(arrived, kAnyPixelSize);
-    if (!isUsableSubset(face, text)) {
+    if (!isUsableSubsetFile(arrived, text)) {
         QFile::remove(arrived);
         return false;
     }
     // Another application of the suite may have been faster.
-    if (arrived != path && !QFile::rename(arrived, path) && !QFile::exists(path))
-        return false;
-    holdSubsetFace(path, face);
-    return true;
+    return arrived == path || QFile::rename(arrived, path) || QFile::exists(path);
 }
 
 // Only what a usable file gives is kept: the file of a subset that is of no use is gone.
-QPixmap VOlfSubsetFontDrawer::drawAndKeep(const SubsetRequestCapture &piece, const QRawFont &subset)
+QPixmap VOlfSubsetFontDrawer::drawAndKeep(const SubsetRequestCapture &piece)
 {
-    const QPixmap pixmap = drawWithSubset(subset, piece.info);
-    if (!subset.isValid() || !QFile::exists(piece.path))
+    const QPixmap pixmap = drawWithSubset(piece.path, piece.info);
+    if (!QFile::exists(piece.path))
         return pixmap;
     const NamePictureStore::Key key = piece.storeKey();
     if (!m_store.contains(key))

@@ -1,16 +1,14 @@
 #pragma once
 
+#include "foundation/platform/facetextdrawer.h"
+#include "foundation/platform/installedfaces.h"
 #include "menulist/kit/fontnames/namepicturestore.h"
 
-#include <QCache>
 #include <QColor>
 #include <QHash>
 #include <QObject>
 #include <QPixmap>
-#include <QRawFont>
 #include <QSet>
-#include <QTimer>
-#include <QVector>
 
 #include <memory>
 
@@ -27,7 +25,9 @@ struct FontNameDrawInfo
     int pixelSize = 0;
 };
 
-// Draws the font names of the menu list in their own faces. A font that is not installed draws from a subset,
+// Draws the font names of the menu list in their own faces. An installed font draws from its file, with the
+// face that Qt would take for it, without Qt's search of all installed fonts. A font that is not installed
+// draws from a subset,
 // a small file with just the glyphs of its name, which is fetched on first need; until that has arrived the
 // text is drawn in the UI font. The names are also kept on disk for later processes, those of installed fonts
 // until the host's font service installs or removes the font, those drawn from a subset as long as its file
@@ -42,22 +42,26 @@ public:
 
     // As wide as the text, on a transparent ground; null for an empty text. Never waits for a download.
     QPixmap fontNamePixmap(const PlumeFont &font, const FontNameDrawInfo &info);
-    // The same, but for an installed font whose face this process has not loaded and whose picture is not
-    // kept: that is drawn in the UI font for now, as loading a face is a search of all installed fonts. The
-    // faces are loaded in later turns of the event loop, one font a turn, each followed by sigUpdated.
-    QPixmap fontNamePixmapWithoutLoading(const PlumeFont &font, const FontNameDrawInfo &info);
     void clearPixmapCache();
+    // An installed family's name in its own face, from its file; by Qt, which fills in what the face lacks
+    // from other fonts, when the file cannot be told or its face cannot write the whole text. Neither looked
+    // up in the pictures kept nor kept.
+    QPixmap drawFamilyName(const PlumeFont &font, const FontNameDrawInfo &info);
     // Draws an installed font's name into the pictures kept on disk, unless it is kept there or in memory
     // already. The picture is not held in memory. True when it was drawn.
     bool drawAhead(const PlumeFont &font, const FontNameDrawInfo &info);
 
     static QString subsetFilePath(const QString &fontId, const QString &keyText);
+    // Whether a subset's file can be read as a font.
+    bool canReadSubsetFile(const QString &path);
+    // Text drawn from a subset's file as Qt lays out a line of a face that it has from a file's bytes; null
+    // when the file cannot be read or lacks a character of the text. Neither looked up in the pictures kept
+    // nor kept.
+    QPixmap drawSubsetText(const QString &path, const FontNameDrawInfo &info);
 
-    // The subset faces held in memory count each file's size, and at least kMinSubsetFaceBytes for what
-    // a loaded face costs beside its file.
-    static constexpr int kMaxHeldSubsetBytes = 4 * 1024 * 1024;
-    static constexpr int kMinSubsetFaceBytes = 16 * 1024;
-    int heldSubsetFaces() const { return m_subsetFaces.count(); }
+    // The faces held open, of installed fonts and of subsets, at most FaceTextDrawer::kMaxOpenFaces. A face
+    // let go is opened again from its file, or its names are read from the pictures kept.
+    int heldFaces() const { return m_faceDrawer.openFaces(); }
 
 signals:
     // A subset has arrived: ask again.
@@ -74,13 +78,19 @@ private:
     static QString pixmapKey(const PlumeFont &font, const FontNameDrawInfo &info);
     QPixmap drawInstalledOrKept(const PlumeFont &font, const FontNameDrawInfo &info);
     QPixmap drawInstalled(const PlumeFont &font, const FontNameDrawInfo &info);
-    void loadNextFace();
+    // The face that Qt takes for an installed family; null when neither the listing nor the font's own file
+    // tells it.
+    FontFace installedFace(const PlumeFont &font, int pixelSize) const;
+    // Null when the face cannot be read or cannot write the whole text, or is a symbol font, whose name
+    // would be unreadable in it.
+    QPixmap drawInFace(const FontFace &face, const QString &family, const FontNameDrawInfo &info);
     QPixmap drawFromSubset(const PlumeFont &font, const FontNameDrawInfo &info, const QString &pixmapKey);
     // The key text is what the file was cut for.
     QPixmap loadSubsetAndDraw(const SubsetRequestCapture &piece, const QString &keyText);
-    QPixmap drawAndKeep(const SubsetRequestCapture &piece, const QRawFont &subset);
-    QRawFont subsetFace(const QString &path, int pixelSize);
-    void holdSubsetFace(const QString &path, const QRawFont &face);
+    QPixmap drawAndKeep(const SubsetRequestCapture &piece);
+    bool isUsableSubsetFile(const QString &path, const QString &text);
+    QPixmap drawWithSubset(const QString &path, const FontNameDrawInfo &info);
+    static FontFace subsetFace(const QString &path);
     // Puts a file that has arrived at the path if it is of use, and removes it if not.
     bool keepIfUsable(const QString &arrived, const QString &path, const QString &text);
     void waitForSubset(const PlumeFont &font, const QString &keyText, const SubsetRequestCapture &piece);
@@ -91,19 +101,13 @@ private:
     void onServiceSubsetDownloaded(const SubsetRequestCapture &piece, const QString &keyText);
     void dropPlaceholders(const QString &path);
 
-    // The subset files loaded most recently, by their paths, within kMaxHeldSubsetBytes. A face let go is
-    // loaded again from its file, or its names are read from the pictures kept.
-    QCache<QString, QRawFont> m_subsetFaces;
     // The pieces of names whose subset turned out to be of no use; they are drawn in the UI font.
     QSet<QString> m_unusableSubsetPieces;
     QHash<QString, QPixmap> m_pixmaps;
-    // The families whose faces this process has drawn with.
-    QSet<QString> m_loadedFamilies;
-    // What waits for its face, in the order asked; the timer loads the next one.
-    QVector<std::pair<PlumeFont, FontNameDrawInfo>> m_waitingForFace;
-    QTimer m_faceTimer;
     // For each subset file that was ever asked for, the keys of the placeholders that wait for it.
     QHash<QString, QSet<QString>> m_waiters;
     NamePictureStore m_store;
+    InstalledFaces m_installedFaces;
+    FaceTextDrawer m_faceDrawer;
     std::unique_ptr<IVPlumeFontNotifier> m_notifier;
 };

@@ -8,7 +8,7 @@
 #include <QPainter>
 
 void paintFontName(QPainter *painter, VOlfSubsetFontDrawer *drawer, const QRect &rect, const PlumeFont &font,
-                   QList<FontNamePiece> pieces, int pixelSize, Qt::LayoutDirection direction, FaceLoad load)
+                   QList<FontNamePiece> pieces, int pixelSize, Qt::LayoutDirection direction)
 {
     if (!drawer)
         return;
@@ -23,8 +23,7 @@ void paintFontName(QPainter *painter, VOlfSubsetFontDrawer *drawer, const QRect 
         if (piece.text.isEmpty() || rest.width() <= 0)
             continue;
         const FontNameDrawInfo info{piece.text, piece.color, rect.height(), scaled(pixelSize)};
-        const QPixmap pixmap = load == FaceLoad::Now ? drawer->fontNamePixmap(font, info)
-                                                     : drawer->fontNamePixmapWithoutLoading(font, info);
+        const QPixmap pixmap = drawer->fontNamePixmap(font, info);
         const QSize size = pixmap.size() / pixmap.devicePixelRatio();
         const int left = direction == Qt::RightToLeft ? rest.right() + 1 - size.width() : rest.left();
         painter->drawPixmap(QRect({left, rest.top()}, size), pixmap);

@@ -15,12 +15,8 @@ struct FontNamePiece
     QColor color;
 };
 
-// Whether a name waits for its face to be loaded, or is drawn in the UI font until it has been.
-enum class FaceLoad { Now, Later };
-
 // Draws the pieces side by side in the font's own face, from the leading edge of the rectangle, and cuts off
 // what does not fit. The size is in design pixels. Never waits for a download. Draws nothing without a
 // drawer.
 void paintFontName(QPainter *painter, VOlfSubsetFontDrawer *drawer, const QRect &rect, const PlumeFont &font,
-                   QList<FontNamePiece> pieces, int pixelSize, Qt::LayoutDirection direction,
-                   FaceLoad load = FaceLoad::Now);
+                   QList<FontNamePiece> pieces, int pixelSize, Qt::LayoutDirection direction);

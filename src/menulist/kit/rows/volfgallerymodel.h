@@ -52,10 +52,6 @@ public:
     VGalleryView *galleryView() const;
     // What draws the rows' names, found once for all of them; null once the application quits.
     VOlfSubsetFontDrawer *nameDrawer() const;
-    // A list whose rows change with each letter typed shows them at once: a name whose face is not loaded
-    // yet is drawn in the UI font until it has been.
-    bool drawsNamesWithoutLoading() const { return m_drawsNamesWithoutLoading; }
-    void setDrawsNamesWithoutLoading(bool without) { m_drawsNamesWithoutLoading = without; }
 
     bool isShowTootip() const override { return true; }
     void showTooTip(const QRect &itemRect) override;
@@ -66,5 +62,4 @@ private:
     mutable QPointer<VGalleryView> m_view;
     const QPointer<VOlfSubsetFontDrawer> m_nameDrawer;
     RowWindow *m_window = nullptr;
-    bool m_drawsNamesWithoutLoading = false;
 };

@@ -157,8 +157,7 @@ void VOlfGalleryModelItem::drawName(QPainter *painter, const QRect &rect) const
     // A list's rows share the drawer that their model found; a row outside such a list looks it up.
     const auto *rows = qobject_cast<const VOlfGalleryModel *>(model());
     VOlfSubsetFontDrawer *drawer = rows ? rows->nameDrawer() : VOlfSubsetFontDrawer::instance();
-    const FaceLoad load = rows && rows->drawsNamesWithoutLoading() ? FaceLoad::Later : FaceLoad::Now;
-    paintFontName(painter, drawer, rect, m_font, pieces, kNamePixelSize, VRTLHelper::layoutDirection(), load);
+    paintFontName(painter, drawer, rect, m_font, pieces, kNamePixelSize, VRTLHelper::layoutDirection());
 }
 
 QRect VOlfGalleryModelItem::drawBadge(QPainter *painter, const QRect &area) const

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "foundation/platform/installedfaces.h"
+
+#include <QColor>
+#include <QImage>
+
+#include <list>
+#include <memory>
+
+// Draws one line of text from a face's file, shaped and rendered as Qt draws that face on a transparent
+// picture: the same glyphs, places, hinting and antialiasing, without Qt's search of the installed fonts for
+// the face. It holds the faces it used last open, at most kMaxOpenFaces, their files mapped rather than read;
+// a file changed on disk is opened again. Any one thread at a time.
+class FaceTextDrawer
+{
+public:
+    static constexpr int kMaxOpenFaces = 8;
+
+    // Where Qt puts a line in a picture's height: QPainter::drawText() centres it with Qt::AlignVCenter and
+    // rounds its width; a QTextLayout drawn at the top of the space left above it cuts both to whole pixels.
+    enum class Placement { AsDrawnText, AsLaidOutText };
+
+    FaceTextDrawer();
+    ~FaceTextDrawer();
+    FaceTextDrawer(const FaceTextDrawer &) = delete;
+    FaceTextDrawer &operator=(const FaceTextDrawer &) = delete;
+
+    // Whether the face's file can be read and the face has outlines.
+    bool canOpen(const FontFace &face) { return open(face) != nullptr; }
+    // Whether the face's own character map has every character of the text.
+    bool canWrite(const FontFace &face, const QString &text);
+
+    // As wide as the text's advance and centred in the height; the sizes are in device-independent pixels.
+    // Null when the face cannot be opened or cannot write the text.
+    QImage draw(const FontFace &face, const QString &text, const QColor &color, int pixelSize, int height,
+                qreal devicePixelRatio, Placement placement = Placement::AsDrawnText);
+
+    // A table of the face's file, by its four-letter tag; empty when it has none.
+    QByteArray fontTable(const FontFace &face, const char *tag);
+
+    int openFaces() const { return int(m_faces.size()); }
+
+private:
+    struct OpenFace;
+
+    OpenFace *open(const FontFace &face);
+
+    struct Library;
+    std::unique_ptr<Library> m_library;
+    // The one used last first.
+    std::list<OpenFace> m_faces;
+};

@@ -1,0 +1,445 @@
+#include "foundation/platform/installedfaces.h"
+
+#include <QFile>
+#include <QHash>
+#include <QSet>
+#include <QVector>
+#include <QtConcurrent>
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+// Qt's weights, on its own scale, at the points where fontconfig has a name for one.
+constexpr int kQtThin = 0;
+constexpr int kQtExtraLight = 12;
+constexpr int kQtLight = 25;
+constexpr int kQtNormal = 50;
+constexpr int kQtMedium = 57;
+constexpr int kQtDemiBold = 63;
+constexpr int kQtBold = 75;
+constexpr int kQtExtraBold = 81;
+constexpr int kQtBlack = 87;
+constexpr int kQtMaxWeight = 99;
+constexpr int kNormalStretch = 100;
+// What a face of another slant adds to the distance from the style asked for.
+constexpr int kSlantMismatch = 0x1000;
+
+// Fontconfig's scale is uneven, so Qt maps it piece by piece onto its own.
+int qtWeightOf(int fcWeight)
+{
+    struct Point
+    {
+        int fc;
+        int qt;
+    };
+    static constexpr Point points[] = {
+        {FC_WEIGHT_THIN, kQtThin},     {FC_WEIGHT_ULTRALIGHT, kQtExtraLight},
+        {FC_WEIGHT_LIGHT, kQtLight},   {FC_WEIGHT_NORMAL, kQtNormal},
+        {FC_WEIGHT_MEDIUM, kQtMedium}, {FC_WEIGHT_DEMIBOLD, kQtDemiBold},
+        {FC_WEIGHT_BOLD, kQtBold},     {FC_WEIGHT_ULTRABOLD, kQtExtraBold},
+        {FC_WEIGHT_BLACK, kQtBlack},   {FC_WEIGHT_ULTRABLACK, kQtMaxWeight},
+    };
+    if (fcWeight <= points[0].fc)
+        return points[0].qt;
+    for (size_t i = 1; i < std::size(points); ++i) {
+        const Point lower = points[i - 1];
+        const Point upper = points[i];
+        if (fcWeight <= upper.fc)
+            return lower.qt + (fcWeight - lower.fc) * (upper.qt - lower.qt) / (upper.fc - lower.fc);
+    }
+    return kQtMaxWeight;
+}
+
+const char *stringOf(const FcPattern *pattern, const char *object, int n = 0)
+{
+    FcChar8 *value = nullptr;
+    return FcPatternGetString(pattern, object, n, &value) == FcResultMatch ? reinterpret_cast<char *>(value)
+                                                                           : nullptr;
+}
+
+int integerOf(const FcPattern *pattern, const char *object, int fallback)
+{
+    int value = fallback;
+    return FcPatternGetInteger(pattern, object, 0, &value) == FcResultMatch ? value : fallback;
+}
+
+bool boolOf(const FcPattern *pattern, const char *object, bool fallback)
+{
+    FcBool value = fallback;
+    return FcPatternGetBool(pattern, object, 0, &value) == FcResultMatch ? value : fallback;
+}
+
+QString foldedName(const char *name)
+{
+    return QString::fromUtf8(name).toCaseFolded();
+}
+
+bool sameName(const char *name, const QString &folded)
+{
+    return name && foldedName(name) == folded;
+}
+
+bool sameText(const char *first, const char *second)
+{
+    return (!first && !second) || (first && second && std::strcmp(first, second) == 0);
+}
+
+// Qt lists a variable font's named instances, not the font itself.
+bool isListedByQt(const FcPattern *pattern)
+{
+    return !boolOf(pattern, FC_VARIABLE, false);
+}
+
+// Qt lists what it has from bytes in memory under a name that is no file.
+bool isInFile(const FcPattern *pattern)
+{
+    const char *file = stringOf(pattern, FC_FILE);
+    return file && file[0] == '/';
+}
+
+// How far a face is from a plain font's style, as Qt reckons it.
+int distanceFromRegular(const FcPattern *pattern)
+{
+    int distance = std::abs(kQtNormal - qtWeightOf(integerOf(pattern, FC_WEIGHT, FC_WEIGHT_REGULAR)));
+    const int width = integerOf(pattern, FC_WIDTH, FC_WIDTH_NORMAL);
+    if (width != 0)
+        distance += std::abs(kNormalStretch - width);
+    if (integerOf(pattern, FC_SLANT, FC_SLANT_ROMAN) != FC_SLANT_ROMAN)
+        distance += kSlantMismatch;
+    return distance;
+}
+
+enum class Registration { None, Family, Alias };
+
+// Qt lists a face under its first family name. A later name in the same language with a style of its own is
+// a family of its own that has the face too ("DejaVu Sans Light", "ExtraLight"); any other later name is only
+// another name for the first family.
+Registration registrationOf(const FcPattern *pattern, const QString &folded)
+{
+    if (sameName(stringOf(pattern, FC_FAMILY), folded))
+        return Registration::Family;
+    for (int n = 1; const char *name = stringOf(pattern, FC_FAMILY, n); ++n) {
+        if (!sameName(name, folded))
+            continue;
+        const char *style = stringOf(pattern, FC_STYLE, n);
+        const char *language = stringOf(pattern, FC_FAMILYLANG, n);
+        const bool ownStyle = style && !sameText(style, stringOf(pattern, FC_STYLE))
+                              && sameText(language ? language : stringOf(pattern, FC_FAMILYLANG),
+                                          stringOf(pattern, FC_FAMILYLANG));
+        return ownStyle ? Registration::Family : Registration::Alias;
+    }
+    return Registration::None;
+}
+
+// Qt lists the fonts in the order in which the configuration gives them with the properties it asks for,
+// which follows a hash of those properties. Only that order tells apart two faces as near the style asked
+// for, or two foundries, so it is asked for then alone.
+void sortAsQtLists(QVector<const FcPattern *> *faces, const QString &family)
+{
+    FcPattern *pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8 *>(family.toUtf8().constData()));
+    FcObjectSet *properties = FcObjectSetBuild(
+        FC_FAMILY, FC_STYLE, FC_WEIGHT, FC_SLANT, FC_SPACING, FC_FILE, FC_INDEX, FC_LANG, FC_CHARSET,
+        FC_FOUNDRY, FC_SCALABLE, FC_PIXEL_SIZE, FC_WIDTH, FC_FAMILYLANG, FC_CAPABILITY, FC_VARIABLE, nullptr);
+    FcFontSet *listed = FcFontList(nullptr, pattern, properties);
+    FcObjectSetDestroy(properties);
+    FcPatternDestroy(pattern);
+    if (!listed)
+        return;
+    const auto placeOf = [listed](const FcPattern *face) {
+        const char *file = stringOf(face, FC_FILE);
+        const int index = integerOf(face, FC_INDEX, 0);
+        for (int place = 0; place < listed->nfont; ++place) {
+            if (sameText(stringOf(listed->fonts[place], FC_FILE), file)
+                && integerOf(listed->fonts[place], FC_INDEX, 0) == index)
+                return place;
+        }
+        return listed->nfont;
+    };
+    std::stable_sort(faces->begin(), faces->end(),
+                     [&placeOf](const FcPattern *a, const FcPattern *b) { return placeOf(a) < placeOf(b); });
+    FcFontSetDestroy(listed);
+}
+
+bool ordersMatter(const QVector<const FcPattern *> &faces)
+{
+    QVector<int> distances;
+    QSet<QByteArray> foundries;
+    for (const FcPattern *face : faces) {
+        distances.append(distanceFromRegular(face));
+        foundries.insert(stringOf(face, FC_FOUNDRY));
+    }
+    const int nearest = distances.isEmpty() ? 0 : *std::min_element(distances.cbegin(), distances.cend());
+    return foundries.size() > 1 || distances.count(nearest) > 1;
+}
+
+// Qt takes the nearest style within a foundry, and the first foundry that has the very style asked for, or
+// else the first foundry.
+const FcPattern *nearestRegular(QVector<const FcPattern *> faces, const QString &family)
+{
+    if (!family.isEmpty() && ordersMatter(faces))
+        sortAsQtLists(&faces, family);
+    const FcPattern *first = nullptr;
+    int firstDistance = 0;
+    QHash<QByteArray, std::pair<const FcPattern *, int>> bestOfFoundry;
+    QVector<QByteArray> foundries;
+    for (const FcPattern *face : faces) {
+        const QByteArray foundry = stringOf(face, FC_FOUNDRY);
+        const int distance = distanceFromRegular(face);
+        auto best = bestOfFoundry.find(foundry);
+        if (best == bestOfFoundry.end()) {
+            foundries.append(foundry);
+            bestOfFoundry.insert(foundry, {face, distance});
+        } else if (distance < best->second) {
+            *best = {face, distance};
+        }
+    }
+    for (const QByteArray &foundry : qAsConst(foundries)) {
+        const auto [face, distance] = bestOfFoundry.value(foundry);
+        if (distance == 0)
+            return face;
+        if (!first) {
+            first = face;
+            firstDistance = distance;
+        }
+    }
+    Q_UNUSED(firstDistance)
+    return first;
+}
+
+// Qt asks the configuration how to draw a face as this does, for the family asked for, at its size.
+void takeLook(FontFace *face, const FcPattern *listed, const QString &family, int pixelSize)
+{
+    FcPattern *asked = FcPatternCreate();
+    FcPatternAddString(asked, FC_FAMILY, reinterpret_cast<const FcChar8 *>(family.toUtf8().constData()));
+    FcPatternAddString(asked, FC_FILE, reinterpret_cast<const FcChar8 *>(face->file.constData()));
+    FcPatternAddInteger(asked, FC_INDEX, face->index);
+    FcPatternAddDouble(asked, FC_PIXEL_SIZE, pixelSize);
+    FcConfigSubstitute(nullptr, asked, FcMatchPattern);
+    FcDefaultSubstitute(asked);
+    FcPattern *look = FcFontRenderPrepare(nullptr, asked, const_cast<FcPattern *>(listed));
+    FcPatternDestroy(asked);
+    if (!look)
+        return;
+    switch (integerOf(look, FC_HINT_STYLE, FC_HINT_FULL)) {
+    case FC_HINT_NONE:
+        face->hinting = FontFace::Hinting::None;
+        break;
+    case FC_HINT_SLIGHT:
+        face->hinting = FontFace::Hinting::Light;
+        break;
+    default:
+        face->hinting = FontFace::Hinting::Full;
+        break;
+    }
+    face->antialias = boolOf(look, FC_ANTIALIAS, true);
+    face->autohint = boolOf(look, FC_AUTOHINT, false);
+    FcPatternDestroy(look);
+}
+
+FontFace faceOf(const FcPattern *pattern, const QString &family, int pixelSize)
+{
+    if (!pattern || !isInFile(pattern) || !boolOf(pattern, FC_OUTLINE, true))
+        return {};
+    FontFace face{stringOf(pattern, FC_FILE), integerOf(pattern, FC_INDEX, 0)};
+    takeLook(&face, pattern, family, pixelSize);
+    return face;
+}
+
+// Qt reads "Family [Foundry]" as a family of one foundry.
+std::pair<QString, QString> familyAndFoundryOf(const QString &name)
+{
+    const int open = name.indexOf('[');
+    const int close = name.lastIndexOf(']');
+    if (open < 0 || close < open)
+        return {name, {}};
+    const int familyEnd = open > 0 && name[open - 1] == ' ' ? open - 1 : open;
+    return {name.left(familyEnd), name.mid(open + 1, close - open - 1)};
+}
+
+// The families that the configuration gives for a name, in its order.
+QStringList substitutesOf(const QString &family)
+{
+    FcPattern *pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8 *>(family.toUtf8().constData()));
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    QStringList substitutes;
+    for (int n = 0; const char *name = stringOf(pattern, FC_FAMILY, n); ++n)
+        substitutes << QString::fromUtf8(name);
+    FcPatternDestroy(pattern);
+    return substitutes;
+}
+
+} // namespace
+
+// For each family name of each face in the configuration's system fonts, the hash of the name and the face's
+// place. Eight bytes a name: the names themselves stay in the configuration's records.
+class InstalledFaces::Listing
+{
+public:
+    Listing() : m_config(FcConfigReference(nullptr))
+    {
+        const FcFontSet *fonts = systemFonts();
+        if (!fonts)
+            return;
+        m_entries.reserve(size_t(fonts->nfont));
+        for (int font = 0; font < fonts->nfont; ++font) {
+            for (int n = 0; const char *name = stringOf(fonts->fonts[font], FC_FAMILY, n); ++n)
+                m_entries.push_back({qHash(foldedName(name)), uint(font)});
+        }
+        std::sort(m_entries.begin(), m_entries.end());
+        m_entries.shrink_to_fit();
+    }
+    ~Listing() { FcConfigDestroy(m_config); }
+    Listing(const Listing &) = delete;
+    Listing &operator=(const Listing &) = delete;
+
+    // The faces that Qt lists under the family, or else under the family that it is another name for.
+    QVector<const FcPattern *> registeredAs(const QString &family, const QString &foundry) const
+    {
+        QString folded = family.toCaseFolded();
+        const QString foldedFoundry = foundry.toCaseFolded();
+        // An alias leads to one family, which is not an alias again.
+        for (int step = 0; step < 2; ++step) {
+            QVector<const FcPattern *> registered;
+            QString aliasOf;
+            for (const FcPattern *face : facesNamed(folded)) {
+                if (!isListedByQt(face)
+                    || (!foundry.isEmpty() && !sameName(stringOf(face, FC_FOUNDRY), foldedFoundry)))
+                    continue;
+                switch (registrationOf(face, folded)) {
+                case Registration::Family:
+                    registered.append(face);
+                    break;
+                case Registration::Alias:
+                    if (aliasOf.isEmpty())
+                        aliasOf = foldedName(stringOf(face, FC_FAMILY));
+                    break;
+                case Registration::None:
+                    break;
+                }
+            }
+            if (!registered.isEmpty() || aliasOf.isEmpty())
+                return registered;
+            folded = aliasOf;
+        }
+        return {};
+    }
+
+private:
+    // Each face once, in the configuration's order; Qt's own fonts from files last.
+    QVector<const FcPattern *> facesNamed(const QString &folded) const
+    {
+        QVector<const FcPattern *> faces;
+        const FcFontSet *fonts = systemFonts();
+        const Entry key{qHash(folded), 0};
+        const auto range = std::equal_range(m_entries.begin(), m_entries.end(), key,
+                                            [](const Entry &a, const Entry &b) { return a.hash < b.hash; });
+        std::vector<uint> places;
+        for (auto entry = range.first; entry != range.second; ++entry)
+            places.push_back(entry->font);
+        std::sort(places.begin(), places.end());
+        places.erase(std::unique(places.begin(), places.end()), places.end());
+        for (const uint place : places)
+            faces.append(fonts->fonts[place]);
+        // Qt adds these as it is given them, on the thread that asks here.
+        if (const FcFontSet *added = FcConfigGetFonts(nullptr, FcSetApplication)) {
+            for (int font = 0; font < added->nfont; ++font)
+                faces.append(added->fonts[font]);
+        }
+        return faces;
+    }
+
+    struct Entry
+    {
+        uint hash;
+        uint font;
+        bool operator<(const Entry &other) const
+        {
+            return hash != other.hash ? hash < other.hash : font < other.font;
+        }
+    };
+
+    const FcFontSet *systemFonts() const
+    {
+        return m_config ? FcConfigGetFonts(m_config, FcSetSystem) : nullptr;
+    }
+
+    // Held, so that its records stay while the index points into them.
+    FcConfig *m_config;
+    std::vector<Entry> m_entries;
+};
+
+InstalledFaces::InstalledFaces()
+{
+    refresh();
+}
+
+InstalledFaces::~InstalledFaces()
+{
+    m_pending.waitForFinished();
+}
+
+void InstalledFaces::refresh()
+{
+    m_pending = QtConcurrent::run([] { return std::shared_ptr<const Listing>(std::make_shared<Listing>()); });
+}
+
+std::shared_ptr<const InstalledFaces::Listing> InstalledFaces::listing() const
+{
+    // An empty future counts as cancelled; the listing's own never is.
+    if (!m_pending.isCanceled()) {
+        m_listing = m_pending.result();
+        m_pending = {};
+    }
+    return m_listing;
+}
+
+FontFace InstalledFaces::regularFace(const QString &name, int pixelSize) const
+{
+    const std::shared_ptr<const Listing> faces = listing();
+    if (!faces || name.isEmpty())
+        return {};
+    const auto [family, foundry] = familyAndFoundryOf(name);
+    QString listedAs = family;
+    QVector<const FcPattern *> registered = faces->registeredAs(family, foundry);
+    // A name that no font has, as "Sans Serif", is what the configuration puts in its place.
+    if (registered.isEmpty() && foundry.isEmpty()) {
+        for (const QString &substitute : substitutesOf(family)) {
+            registered = faces->registeredAs(substitute, {});
+            listedAs = substitute;
+            if (!registered.isEmpty())
+                break;
+        }
+    }
+    return faceOf(nearestRegular(registered, listedAs), family, pixelSize);
+}
+
+FontFace InstalledFaces::regularFaceInFile(const QString &path, int pixelSize)
+{
+    const QByteArray file = QFile::encodeName(path);
+    QVector<FcPattern *> faces;
+    int count = 1;
+    for (int index = 0; index < count; ++index) {
+        if (FcPattern *face =
+                FcFreeTypeQuery(reinterpret_cast<const FcChar8 *>(file.constData()), index, nullptr, &count))
+            faces.append(face);
+    }
+    QVector<const FcPattern *> listed;
+    for (const FcPattern *face : qAsConst(faces)) {
+        if (!boolOf(face, FC_VARIABLE, false))
+            listed.append(face);
+    }
+    const FcPattern *nearest = nearestRegular(listed, {});
+    const FontFace face =
+        faceOf(nearest, nearest ? QString::fromUtf8(stringOf(nearest, FC_FAMILY)) : QString(), pixelSize);
+    for (FcPattern *pattern : qAsConst(faces))
+        FcPatternDestroy(pattern);
+    return face;
+}
