@@ -125,12 +125,28 @@ QSet<QString> classesAndIds(const QString &html)
     return names;
 }
 
+// The types of the document's elements, in lower case, with those that Qt's HTML reader has without their
+// being written: the root's and a table's rows around a cell.
+QSet<QString> elementsOf(const QString &html)
+{
+    static const QRegularExpression tag("<([A-Za-z][^\\s/>]*)");
+    QSet<QString> elements = {"html", "head", "body"};
+    for (auto matches = tag.globalMatch(html); matches.hasNext();)
+        elements << matches.next().captured(1).toLower();
+    static const QStringList tableParts = {"td",    "th",      "tr",  "thead",   "tbody",
+                                           "tfoot", "caption", "col", "colgroup"};
+    if (std::any_of(tableParts.begin(), tableParts.end(),
+                    [&](const QString &part) { return elements.contains(part); }))
+        elements.unite({"table", "tr"});
+    return elements;
+}
+
 // Qt reads a sheet only up to the first rule that it cannot parse, so each is made readable first. A sheet
 // that holds for print alone is left out.
 QString withScreenStyles(const QString &html)
 {
     static const QRegularExpression styleElement = elementPattern("style");
-    const QSet<QString> names = classesAndIds(html);
+    const stylesheet::DocumentNames names = {classesAndIds(html), elementsOf(html)};
     QString result;
     int done = 0;
     for (auto matches = styleElement.globalMatch(html); matches.hasNext();) {

@@ -370,18 +370,23 @@ void appendReadableDeclaration(QStringView declaration, QLatin1String separator,
     text += withQuotedAddresses(isShorthand ? readableFont(value) : value);
 }
 
-// Appends the rule with what Qt reads of it, unless that leaves it without a selector or a declaration. With
-// the document's class names and ids, it leaves out what can match no element.
-// Whether each class and id that the selector asks for, outside a pseudo-class's argument, is one of the
-// document's.
-bool canMatch(QStringView selector, const QSet<QString> &names)
+bool isNameCharacter(char16_t c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_'
+           || c >= 0x80;
+}
+
+bool isCombinator(char16_t c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '>' || c == '+' || c == '~';
+}
+
+// Whether each class, id and type that the selector asks for, outside a pseudo-class's argument, is one of
+// the document's. A name with an escape in it counts as present.
+bool canMatch(QStringView selector, const DocumentNames &names)
 {
     const char16_t *codes = selector.utf16();
     const int size = int(selector.size());
-    const auto isNameCharacter = [](char16_t c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-'
-               || c == '_' || c >= 0x80;
-    };
     int depth = 0;
     for (int i = 0; i < size; ++i) {
         const char16_t c = codes[i];
@@ -391,11 +396,23 @@ bool canMatch(QStringView selector, const QSet<QString> &names)
             ++depth;
         } else if (c == ')' || c == ']') {
             depth = qMax(0, depth - 1);
-        } else if (depth == 0 && (c == '.' || c == '#')) {
+        } else if (depth > 0) {
+            continue;
+        } else if (c == '.' || c == '#') {
             int end = i + 1;
             while (end < size && isNameCharacter(codes[end]))
                 ++end;
-            if (end > i + 1 && !names.contains(selector.mid(i + 1, end - i - 1).toString().toLower()))
+            if (end > i + 1
+                && !names.classesAndIds.contains(selector.mid(i + 1, end - i - 1).toString().toLower()))
+                return false;
+            i = end - 1;
+        } else if (isNameCharacter(c) && c != '-' && (c < '0' || c > '9')
+                   && (i == 0 || isCombinator(codes[i - 1]))) {
+            int end = i + 1;
+            while (end < size && isNameCharacter(codes[end]))
+                ++end;
+            if ((end == size || codes[end] != '\\')
+                && !names.elements.contains(selector.mid(i, end - i).toString().toLower()))
                 return false;
             i = end - 1;
         }
@@ -403,24 +420,41 @@ bool canMatch(QStringView selector, const QSet<QString> &names)
     return true;
 }
 
-void appendReadableRule(QStringView prelude, QStringView block, const QSet<QString> *names, QString &text)
+// Qt ranks rules of equal specificity by their place, and lets one that comes a few hundred rules later
+// win over one of a higher specificity, so a rule that is left out for the document keeps its place with one
+// that holds nothing.
+const QLatin1String kRuleLeftOut("_ {}\n");
+
+// Appends the rule with what Qt reads of it, unless that leaves it without a selector or a declaration. With
+// the names of the document's elements, it leaves out what can match no element.
+void appendReadableRule(QStringView prelude, QStringView block, const DocumentNames *names, QString &text)
 {
     const int start = text.size();
+    bool isAnyLeftOut = false;
     for (const QStringView selector : partsOutside(prelude, ",")) {
-        if (isReadableSelector(selector) && (!names || canMatch(selector, *names)))
+        if (!isReadableSelector(selector))
+            continue;
+        if (names && !canMatch(selector, *names))
+            isAnyLeftOut = true;
+        else
             text.append(text.size() == start ? QLatin1String() : QLatin1String(", ")).append(selector);
     }
-    if (text.size() == start)
+    if (text.size() == start && !isAnyLeftOut)
         return;
     const int declarationsStart = text.size();
+    const bool isLeftOut = start == declarationsStart;
     for (const QStringView declaration : partsOutside(block, ";")) {
         appendReadableDeclaration(declaration, QLatin1String(text.size() == declarationsStart ? " { " : "; "),
                                   text);
+        // Of a rule left out, only whether Qt would read it counts.
+        if (isLeftOut && text.size() > declarationsStart)
+            break;
     }
-    if (text.size() == declarationsStart)
+    const bool hasDeclarations = text.size() > declarationsStart;
+    if (!hasDeclarations || isLeftOut)
         text.truncate(start);
-    else
-        text += QLatin1String(" }\n");
+    if (hasDeclarations)
+        text += isLeftOut ? kRuleLeftOut : QLatin1String(" }\n");
 }
 
 // After the blanks, semicolons, stray closing braces and HTML comment marks from i on.
@@ -564,7 +598,7 @@ bool isForScreen(const QString &queries)
                        [](const QString &query) { return forScreen.match(query.simplified()).hasMatch(); });
 }
 
-QString readable(const QString &sheet, const QSet<QString> *names)
+QString readable(const QString &sheet, const DocumentNames *names)
 {
     QString result;
     result.reserve(sheet.size());

@@ -20,12 +20,20 @@ bool isForScreen(const QString &queries);
 // the text's inherited one.
 bool isFamilyKeyword(const QString &family);
 
+// The names that a document's elements have, in lower case: their class names and ids, and their types with
+// those that Qt's HTML reader adds of its own.
+struct DocumentNames
+{
+    QSet<QString> classesAndIds;
+    QSet<QString> elements;
+};
+
 // The rules of the sheet that Qt can read and that hold on a screen, the screen's @media rules taken out of
 // theirs. A selector or a declaration that Qt cannot read is left out of its rule, and a font-family that
 // is a CSS keyword (inherit, initial, unset, revert) too, so that the text takes its parent's font. Given the
-// class names and ids, in lower case, of a document's elements, a selector that asks for another is left out
+// names of a document's elements, a selector that asks for a class, an id or a type that none has is left out
 // as well, since Qt applies a sheet only while it reads the document.
-QString readable(const QString &sheet, const QSet<QString> *names = nullptr);
+QString readable(const QString &sheet, const DocumentNames *names = nullptr);
 
 // A face that a sheet brings, from an @font-face rule.
 struct FontFace

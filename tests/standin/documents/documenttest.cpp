@@ -79,6 +79,8 @@ private slots:
     void readsTheStylesForTheScreen_data();
     void readsTheStylesForTheScreen();
     void keepsTheRulesThatCanMatch();
+    void keepsTheRulesForTheElementsThatQtHas();
+    void rulesLeftOutKeepTheirPlaces();
     void readsLinkedSheetsBesideTheDocument();
     void readsSheetsInTimeThatGrowsWithTheirSize();
     void drawsTheFacesThatThePageBrings();
@@ -325,6 +327,34 @@ span.present { font-family: Present; }
   Wide">Some <span class="present">code</span> in <b class=x>bold</b> and <i>italic</i> words.</p></body></html>)");
     QCOMPARE(document->missingFonts(),
              (QStringList{"Id And Class", "Second Class", "Present", "Grouped Class"}));
+}
+
+// Of the rules for element types, those for a type that the document has, as written in any case or as
+// Qt's reader adds it around a table cell, stay; the others are left out before Qt reads the sheet.
+void DocumentTest::keepsTheRulesForTheElementsThatQtHas()
+{
+    const QString html = R"(<html><head><style>
+body p { font-family: Body Type; }
+table tr > td { font-family: Implied Table; }
+ul > li, pre, span.present { font-family: Absent Type; }
+div li, li { font-family: Listed; }
+</style></head><body><P>Words</P><li>Item</li><td>Cell</td></body></html>)";
+    QCOMPARE(writer(html)->missingFonts(), (QStringList{"Body Type", "Listed", "Implied Table"}));
+    const QString body = DocumentSource::read(DocumentKind::Writer, html, TestProfile::current().path()).body;
+    QVERIFY2(!body.contains("Absent Type"), qPrintable(body));
+    QVERIFY2(body.contains("\nli { font-family: Listed }"), qPrintable(body));
+}
+
+// Qt lets a rule a few hundred rules later win over one of a higher specificity, so the rules left out for
+// the document must not bring the two closer.
+void DocumentTest::rulesLeftOutKeepTheirPlaces()
+{
+    const QString leftOut = QString(".absent { color: red; }\nnav { font-family: Nowhere; }\n").repeated(200);
+    Document *document =
+        writer("<html><head><style>p > a { font-family: Nearer; }\n" + leftOut
+               + "a { font-family: Later; }</style></head><body><p><a href=\"#\">Link</a></p>"
+                 "</body></html>");
+    QCOMPARE(document->missingFonts(), QStringList{"Later"});
 }
 
 // What a page links to is read as its own sheets are, but only from files beside or below it. Each sheet
