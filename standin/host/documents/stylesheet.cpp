@@ -458,17 +458,17 @@ void appendReadableRule(QStringView prelude, QStringView block, const DocumentNa
 }
 
 // After the blanks, semicolons, stray closing braces and HTML comment marks from i on.
-int fillerEnd(const QString &text, int i)
+int fillerEnd(QStringView text, int i)
 {
-    const char16_t *codes = QStringView(text).utf16();
-    const int size = text.size();
+    const char16_t *codes = text.utf16();
+    const int size = int(text.size());
     while (i < size) {
         const char16_t c = codes[i];
         if (c == ' ' || c == '\n' || c == ';' || c == '}' || QChar(c).isSpace())
             ++i;
-        else if (c == '<' && text.midRef(i, 4) == QLatin1String("<!--"))
+        else if (c == '<' && text.mid(i, 4) == QLatin1String("<!--"))
             i += 4;
-        else if (c == '-' && text.midRef(i, 3) == QLatin1String("-->"))
+        else if (c == '-' && text.mid(i, 3) == QLatin1String("-->"))
             i += 3;
         else
             break;
@@ -477,13 +477,18 @@ int fillerEnd(const QString &text, int i)
 }
 
 // The name of the at-rule whose @ is at i.
-QStringView atKeyword(const QString &text, int i)
+QStringView atKeyword(QStringView text, int i)
 {
     int end = i + 1;
     while (end < text.size() && (text[end].isLetterOrNumber() || text[end] == '-' || text[end] == '_'))
         ++end;
-    return QStringView(text).mid(i + 1, end - i - 1);
+    return text.mid(i + 1, end - i - 1);
 }
+
+// Sheets nest @media rules a level or two deep. Each level is scanned again to find where it ends, so a limit
+// keeps a sheet that nests them thousands deep from taking a time that grows with its square, and from
+// exhausting the stack; the rules nested deeper are left out.
+constexpr int kMaxMediaDepth = 32;
 
 // Calls visit(name, prelude, block) for each rule of the sheet that holds on a screen, where the name is that
 // of an at-rule, empty for any other rule, and a rule with a block inside is left out. The rules of the
@@ -492,7 +497,7 @@ QStringView atKeyword(const QString &text, int i)
 // Every step starts where the one before ended, and none looks further than its own rule, so that a sheet is
 // read in a time that grows with its size alone.
 template <typename Visit>
-void forEachScreenRule(const QString &text, Visit visit)
+void forEachScreenRule(QStringView text, const Visit &visit, int mediaDepth = 0)
 {
     for (int i = fillerEnd(text, 0); i < text.size(); i = fillerEnd(text, i)) {
         const int stop = findOutside(text, i, ";{");
@@ -507,12 +512,12 @@ void forEachScreenRule(const QString &text, Visit visit)
         const Block block = blockAt(text, stop);
         if (block.end < 0)
             break;
-        const QStringView prelude = QStringView(text).mid(i, stop - i);
-        const QStringView inside = QStringView(text).mid(stop + 1, block.end - stop - 2);
+        const QStringView prelude = text.mid(i, stop - i);
+        const QStringView inside = text.mid(stop + 1, block.end - stop - 2);
         const QStringView name = text[i] == '@' ? atKeyword(text, i) : QStringView();
         if (name.compare(QLatin1String("media"), Qt::CaseInsensitive) == 0) {
-            if (isForScreen(prelude.mid(name.size() + 1).toString()))
-                forEachScreenRule(inside.toString(), visit);
+            if (mediaDepth < kMaxMediaDepth && isForScreen(prelude.mid(name.size() + 1).toString()))
+                forEachScreenRule(inside, visit, mediaDepth + 1);
         } else if (!block.isNested) {
             visit(name, prelude, inside);
         }

@@ -83,6 +83,7 @@ private slots:
     void rulesLeftOutKeepTheirPlaces();
     void readsLinkedSheetsBesideTheDocument();
     void readsSheetsInTimeThatGrowsWithTheirSize();
+    void readsMediaRulesNestedDeep();
     void drawsTheFacesThatThePageBrings();
     void fontListIsDrawnInItsFirstInstalledFamily();
     void missingFontIsShownAsTheFaceThatDrawsIt_data();
@@ -450,6 +451,22 @@ void DocumentTest::readsSheetsInTimeThatGrowsWithTheirSize()
         big < 24 * small,
         qPrintable(
             QString("%1 ms, against %2 ms for an eighth").arg(big.count() / 1e6).arg(small.count() / 1e6)));
+}
+
+// A sheet may nest @media rules inside each other; one that nests them by the ten thousand is read, with the
+// rules of the levels that sheets really use.
+void DocumentTest::readsMediaRulesNestedDeep()
+{
+    const auto nested = [](int depth, const QString &rule) {
+        return QString("@media screen { ").repeated(depth) + rule + QString(" }").repeated(depth);
+    };
+    const QString sheet = nested(3, "h1 { font-family: Nested Heading; }") + "\n"
+                          + nested(30000, "p { font-family: Nested Too Deep; }") + "\n"
+                          + "code { font-family: After The Nesting; }";
+    Document *document = writer("<html><head><style>" + sheet
+                                + "</style></head><body><h1>Title</h1>"
+                                  "<p>Some <code>code</code>.</p></body></html>");
+    QCOMPARE(document->missingFonts(), (QStringList{"Nested Heading", "After The Nesting"}));
 }
 
 // The document's font stays the first of its list, and is missing; the text is drawn in the first installed.
