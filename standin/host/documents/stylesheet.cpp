@@ -38,7 +38,7 @@ QString withoutComments(const QString &sheet)
     const char16_t *codes = QStringView(sheet).utf16();
     int copied = 0;
     for (int i = 0; i < sheet.size();) {
-        if (codes[i] == '"' || codes[i] == '\'') {
+        if (isQuote(codes[i])) {
             i = stringEnd(sheet, i);
         } else if (codes[i] == '/' && i + 1 < sheet.size() && codes[i + 1] == '*') {
             const int end = sheet.indexOf("*/", i + 2);
@@ -63,7 +63,7 @@ int findOutside(QStringView text, int from, const char *wanted)
     int depth = 0;
     for (int i = from; i < size; ++i) {
         const char16_t c = codes[i];
-        if (c == '"' || c == '\'') {
+        if (isQuote(c)) {
             i = stringEnd(text, i) - 1;
         } else if (c == '(' || c == '[') {
             ++depth;
@@ -108,7 +108,7 @@ Block blockAt(QStringView text, int openingBrace)
     bool isNested = false;
     for (int i = openingBrace; i < size; ++i) {
         const char16_t c = codes[i];
-        if (c == '"' || c == '\'') {
+        if (isQuote(c)) {
             i = stringEnd(text, i) - 1;
         } else if (c == '{') {
             isNested = isNested || depth > 0;
@@ -299,6 +299,15 @@ bool isFontSize(const QString &word)
     return size.match(word).hasMatch();
 }
 
+// Where the family starts, after the size that ends at i and the line height that may follow it.
+int familyStart(const QString &value, int i)
+{
+    i = blanksEnd(value, i);
+    if (i < value.size() && value[i] == '/')
+        i = blanksEnd(value, wordEnd(value, blanksEnd(value, i + 1)));
+    return i;
+}
+
 // The shorthand's value as Qt reads it. Qt takes the family only from right after the size, and only after
 // the styles and weights that it knows, so that a line height, a variant or a stretch loses it. A value
 // without a size, as a system font's "menu" is, stays as it is.
@@ -314,10 +323,7 @@ QString readableFont(const QString &value)
         const int end = wordEnd(value, i);
         const QString word = value.mid(i, end - i);
         if (isFontSize(word)) {
-            int familyStart = blanksEnd(value, end);
-            if (familyStart < value.size() && value[familyStart] == '/')
-                familyStart = blanksEnd(value, wordEnd(value, blanksEnd(value, familyStart + 1)));
-            const QString family = value.mid(familyStart);
+            const QString family = value.mid(familyStart(value, end));
             return family.isEmpty() ? value : (styles << word << family).join(' ');
         }
         if (readByQt.match(word).hasMatch())
@@ -381,6 +387,21 @@ bool isCombinator(char16_t c)
     return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '>' || c == '+' || c == '~';
 }
 
+// After the name that starts at i.
+int nameEnd(QStringView text, int i)
+{
+    const char16_t *codes = text.utf16();
+    const int size = int(text.size());
+    while (i < size && isNameCharacter(codes[i]))
+        ++i;
+    return i;
+}
+
+bool hasName(const QSet<QString> &names, QStringView name)
+{
+    return names.contains(name.toString().toLower());
+}
+
 // Whether each class, id and type that the selector asks for, outside a pseudo-class's argument, is one of
 // the document's. A name with an escape in it counts as present.
 bool canMatch(QStringView selector, const DocumentNames &names)
@@ -390,7 +411,7 @@ bool canMatch(QStringView selector, const DocumentNames &names)
     int depth = 0;
     for (int i = 0; i < size; ++i) {
         const char16_t c = codes[i];
-        if (c == '"' || c == '\'') {
+        if (isQuote(c)) {
             i = stringEnd(selector, i) - 1;
         } else if (c == '(' || c == '[') {
             ++depth;
@@ -399,20 +420,16 @@ bool canMatch(QStringView selector, const DocumentNames &names)
         } else if (depth > 0) {
             continue;
         } else if (c == '.' || c == '#') {
-            int end = i + 1;
-            while (end < size && isNameCharacter(codes[end]))
-                ++end;
-            if (end > i + 1
-                && !names.classesAndIds.contains(selector.mid(i + 1, end - i - 1).toString().toLower()))
+            const int end = nameEnd(selector, i + 1);
+            if (end > i + 1 && !hasName(names.classesAndIds, selector.mid(i + 1, end - i - 1)))
                 return false;
             i = end - 1;
         } else if (isNameCharacter(c) && c != '-' && (c < '0' || c > '9')
                    && (i == 0 || isCombinator(codes[i - 1]))) {
-            int end = i + 1;
-            while (end < size && isNameCharacter(codes[end]))
-                ++end;
-            if ((end == size || codes[end] != '\\')
-                && !names.elements.contains(selector.mid(i, end - i).toString().toLower()))
+            // A type selector, since it starts a compound one.
+            const int end = nameEnd(selector, i + 1);
+            const bool isEscaped = end < size && codes[end] == '\\';
+            if (!isEscaped && !hasName(names.elements, selector.mid(i, end - i)))
                 return false;
             i = end - 1;
         }
@@ -425,20 +442,29 @@ bool canMatch(QStringView selector, const DocumentNames &names)
 // that holds nothing.
 const QLatin1String kRuleLeftOut("_ {}\n");
 
+// Appends the selectors of the group that Qt reads and that can match an element of the document, given its
+// names. Whether it left out any that Qt reads goes to `isAnyLeftOut`.
+void appendReadableSelectors(QStringView prelude, const DocumentNames *names, QString &text,
+                             bool *isAnyLeftOut)
+{
+    const int start = text.size();
+    for (const QStringView selector : partsOutside(prelude, ",")) {
+        if (!isReadableSelector(selector))
+            continue;
+        if (names && !canMatch(selector, *names))
+            *isAnyLeftOut = true;
+        else
+            text.append(text.size() == start ? QLatin1String() : QLatin1String(", ")).append(selector);
+    }
+}
+
 // Appends the rule with what Qt reads of it, unless that leaves it without a selector or a declaration. With
 // the names of the document's elements, it leaves out what can match no element.
 void appendReadableRule(QStringView prelude, QStringView block, const DocumentNames *names, QString &text)
 {
     const int start = text.size();
     bool isAnyLeftOut = false;
-    for (const QStringView selector : partsOutside(prelude, ",")) {
-        if (!isReadableSelector(selector))
-            continue;
-        if (names && !canMatch(selector, *names))
-            isAnyLeftOut = true;
-        else
-            text.append(text.size() == start ? QLatin1String() : QLatin1String(", ")).append(selector);
-    }
+    appendReadableSelectors(prelude, names, text, &isAnyLeftOut);
     if (text.size() == start && !isAnyLeftOut)
         return;
     const int declarationsStart = text.size();
