@@ -89,6 +89,14 @@ bool sameText(const char *first, const char *second)
     return (!first && !second) || (first && second && std::strcmp(first, second) == 0);
 }
 
+// A pattern that asks for the family; the caller destroys it.
+FcPattern *patternOfFamily(const QString &family)
+{
+    FcPattern *pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8 *>(family.toUtf8().constData()));
+    return pattern;
+}
+
 // Qt lists a variable font's named instances, not the font itself.
 bool isListedByQt(const FcPattern *pattern)
 {
@@ -141,8 +149,7 @@ Registration registrationOf(const FcPattern *pattern, const QString &folded)
 // for, or two foundries, so it is asked for then alone.
 void sortAsQtLists(QVector<const FcPattern *> *faces, const QString &family)
 {
-    FcPattern *pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8 *>(family.toUtf8().constData()));
+    FcPattern *pattern = patternOfFamily(family);
     FcObjectSet *properties = FcObjectSetBuild(
         FC_FAMILY, FC_STYLE, FC_WEIGHT, FC_SLANT, FC_SPACING, FC_FILE, FC_INDEX, FC_LANG, FC_CHARSET,
         FC_FOUNDRY, FC_SCALABLE, FC_PIXEL_SIZE, FC_WIDTH, FC_FAMILYLANG, FC_CAPABILITY, FC_VARIABLE, nullptr);
@@ -161,9 +168,15 @@ void sortAsQtLists(QVector<const FcPattern *> *faces, const QString &family)
         }
         return listed->nfont;
     };
-    std::stable_sort(faces->begin(), faces->end(),
-                     [&placeOf](const FcPattern *a, const FcPattern *b) { return placeOf(a) < placeOf(b); });
+    std::vector<std::pair<int, const FcPattern *>> placed;
+    placed.reserve(size_t(faces->size()));
+    for (const FcPattern *face : qAsConst(*faces))
+        placed.emplace_back(placeOf(face), face);
     FcFontSetDestroy(listed);
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (int i = 0; i < faces->size(); ++i)
+        (*faces)[i] = placed[size_t(i)].second;
 }
 
 bool ordersMatter(const QVector<const FcPattern *> &faces)
@@ -178,45 +191,64 @@ bool ordersMatter(const QVector<const FcPattern *> &faces)
     return foundries.size() > 1 || distances.count(nearest) > 1;
 }
 
+struct NearestOfFoundry
+{
+    const FcPattern *face;
+    int distance;
+};
+
+// The face of each foundry that is nearest a plain font's style, the first of them where two are as near, in
+// the order in which the foundries first come.
+QVector<NearestOfFoundry> nearestOfEachFoundry(const QVector<const FcPattern *> &faces)
+{
+    QVector<NearestOfFoundry> nearest;
+    QHash<QByteArray, int> placeOfFoundry;
+    for (const FcPattern *face : faces) {
+        const QByteArray foundry = stringOf(face, FC_FOUNDRY);
+        const int distance = distanceFromRegular(face);
+        const auto place = placeOfFoundry.constFind(foundry);
+        if (place == placeOfFoundry.cend()) {
+            placeOfFoundry.insert(foundry, nearest.size());
+            nearest.append({face, distance});
+        } else if (distance < nearest[*place].distance) {
+            nearest[*place] = {face, distance};
+        }
+    }
+    return nearest;
+}
+
 // Qt takes the nearest style within a foundry, and the first foundry that has the very style asked for, or
 // else the first foundry.
 const FcPattern *nearestRegular(QVector<const FcPattern *> faces, const QString &family)
 {
     if (!family.isEmpty() && ordersMatter(faces))
         sortAsQtLists(&faces, family);
-    const FcPattern *first = nullptr;
-    int firstDistance = 0;
-    QHash<QByteArray, std::pair<const FcPattern *, int>> bestOfFoundry;
-    QVector<QByteArray> foundries;
-    for (const FcPattern *face : faces) {
-        const QByteArray foundry = stringOf(face, FC_FOUNDRY);
-        const int distance = distanceFromRegular(face);
-        auto best = bestOfFoundry.find(foundry);
-        if (best == bestOfFoundry.end()) {
-            foundries.append(foundry);
-            bestOfFoundry.insert(foundry, {face, distance});
-        } else if (distance < best->second) {
-            *best = {face, distance};
-        }
+    const QVector<NearestOfFoundry> nearest = nearestOfEachFoundry(faces);
+    if (nearest.isEmpty())
+        return nullptr;
+    const auto exact = std::find_if(nearest.cbegin(), nearest.cend(), [](const NearestOfFoundry &candidate) {
+        return candidate.distance == 0;
+    });
+    return exact != nearest.cend() ? exact->face : nearest.first().face;
+}
+
+// Qt draws the configuration's medium hinting as full.
+FontFace::Hinting hintingOf(int hintStyle)
+{
+    switch (hintStyle) {
+    case FC_HINT_NONE:
+        return FontFace::Hinting::None;
+    case FC_HINT_SLIGHT:
+        return FontFace::Hinting::Light;
+    default:
+        return FontFace::Hinting::Full;
     }
-    for (const QByteArray &foundry : qAsConst(foundries)) {
-        const auto [face, distance] = bestOfFoundry.value(foundry);
-        if (distance == 0)
-            return face;
-        if (!first) {
-            first = face;
-            firstDistance = distance;
-        }
-    }
-    Q_UNUSED(firstDistance)
-    return first;
 }
 
 // Qt asks the configuration how to draw a face as this does, for the family asked for, at its size.
 void takeLook(FontFace *face, const FcPattern *listed, const QString &family, int pixelSize)
 {
-    FcPattern *asked = FcPatternCreate();
-    FcPatternAddString(asked, FC_FAMILY, reinterpret_cast<const FcChar8 *>(family.toUtf8().constData()));
+    FcPattern *asked = patternOfFamily(family);
     FcPatternAddString(asked, FC_FILE, reinterpret_cast<const FcChar8 *>(face->file.constData()));
     FcPatternAddInteger(asked, FC_INDEX, face->index);
     FcPatternAddDouble(asked, FC_PIXEL_SIZE, pixelSize);
@@ -226,17 +258,7 @@ void takeLook(FontFace *face, const FcPattern *listed, const QString &family, in
     FcPatternDestroy(asked);
     if (!look)
         return;
-    switch (integerOf(look, FC_HINT_STYLE, FC_HINT_FULL)) {
-    case FC_HINT_NONE:
-        face->hinting = FontFace::Hinting::None;
-        break;
-    case FC_HINT_SLIGHT:
-        face->hinting = FontFace::Hinting::Light;
-        break;
-    default:
-        face->hinting = FontFace::Hinting::Full;
-        break;
-    }
+    face->hinting = hintingOf(integerOf(look, FC_HINT_STYLE, FC_HINT_FULL));
     face->antialias = boolOf(look, FC_ANTIALIAS, true);
     face->autohint = boolOf(look, FC_AUTOHINT, false);
     FcPatternDestroy(look);
@@ -265,8 +287,7 @@ std::pair<QString, QString> familyAndFoundryOf(const QString &name)
 // The families that the configuration gives for a name, in its order.
 QStringList substitutesOf(const QString &family)
 {
-    FcPattern *pattern = FcPatternCreate();
-    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8 *>(family.toUtf8().constData()));
+    FcPattern *pattern = patternOfFamily(family);
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
     QStringList substitutes;
@@ -307,24 +328,8 @@ public:
         const QString foldedFoundry = foundry.toCaseFolded();
         // An alias leads to one family, which is not an alias again.
         for (int step = 0; step < 2; ++step) {
-            QVector<const FcPattern *> registered;
             QString aliasOf;
-            for (const FcPattern *face : facesNamed(folded)) {
-                if (!isListedByQt(face)
-                    || (!foundry.isEmpty() && !sameName(stringOf(face, FC_FOUNDRY), foldedFoundry)))
-                    continue;
-                switch (registrationOf(face, folded)) {
-                case Registration::Family:
-                    registered.append(face);
-                    break;
-                case Registration::Alias:
-                    if (aliasOf.isEmpty())
-                        aliasOf = foldedName(stringOf(face, FC_FAMILY));
-                    break;
-                case Registration::None:
-                    break;
-                }
-            }
+            QVector<const FcPattern *> registered = familyFaces(folded, foldedFoundry, &aliasOf);
             if (!registered.isEmpty() || aliasOf.isEmpty())
                 return registered;
             folded = aliasOf;
@@ -333,6 +338,31 @@ public:
     }
 
 private:
+    // The faces that Qt lists under the family, of the foundry unless that is empty. The family of the first
+    // face that has the name only as another name goes to `aliasOf`.
+    QVector<const FcPattern *> familyFaces(const QString &folded, const QString &foldedFoundry,
+                                           QString *aliasOf) const
+    {
+        QVector<const FcPattern *> registered;
+        for (const FcPattern *face : facesNamed(folded)) {
+            if (!isListedByQt(face)
+                || (!foldedFoundry.isEmpty() && !sameName(stringOf(face, FC_FOUNDRY), foldedFoundry)))
+                continue;
+            switch (registrationOf(face, folded)) {
+            case Registration::Family:
+                registered.append(face);
+                break;
+            case Registration::Alias:
+                if (aliasOf->isEmpty())
+                    *aliasOf = foldedName(stringOf(face, FC_FAMILY));
+                break;
+            case Registration::None:
+                break;
+            }
+        }
+        return registered;
+    }
+
     // Each face once, in the configuration's order; Qt's own fonts from files last.
     QVector<const FcPattern *> facesNamed(const QString &folded) const
     {
@@ -433,7 +463,7 @@ FontFace InstalledFaces::regularFaceInFile(const QString &path, int pixelSize)
     }
     QVector<const FcPattern *> listed;
     for (const FcPattern *face : qAsConst(faces)) {
-        if (!boolOf(face, FC_VARIABLE, false))
+        if (isListedByQt(face))
             listed.append(face);
     }
     const FcPattern *nearest = nearestRegular(listed, {});
