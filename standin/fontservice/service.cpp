@@ -24,8 +24,17 @@ const struct
     // A document's sealed description.
     {"/deliver/", 8 * kMiB},
 };
-// Roads whose answers draw every font of the catalogue.
-const char *const kHeavyRoads[] = {"/proxy/cloudfont/pc/v1/ttf_recognize"};
+// Roads told by a pattern for the whole path.
+const struct
+{
+    const char *pattern;
+    Service::HeavyRoad road;
+} kHeavyRoads[] = {
+    // Each answer draws every font of the catalogue.
+    {"/proxy/cloudfont/pc/v1/ttf_recognize.*", {4, 32}},
+    // Each answer is a packed copy, kept until a client that may read as slowly as it likes has it.
+    {R"(/files/fonts/\d+\.zip)", {8, 128}},
+};
 // Sign-ins, recent fonts, switches and orders.
 constexpr qint64 kOtherBodyBytes = kMiB;
 constexpr int kPlainKind = 1;
@@ -34,13 +43,15 @@ constexpr int kVipKind = 3;
 constexpr qint64 kFaceCacheBytes = qint64(128) << 20;
 // What is being sent or drawn besides: a few faces cut from those collections, of 16 to 24 MB each.
 constexpr qint64 kLiveFaceBytes = kFaceCacheBytes + (qint64(64) << 20);
+// Of that, what the packed copies that clients are being sent hold together.
+constexpr qint64 kMadeFaceBytes = qint64(64) << 20;
 
 } // namespace
 
 Service::Service(const Folders &folders)
     : m_folders(folders)
     , m_catalogue(folders.fonts)
-    , m_faces(kFaceCacheBytes, kLiveFaceBytes)
+    , m_faces(kFaceCacheBytes, kLiveFaceBytes, kMadeFaceBytes)
     , m_accounts(folders.profile + "/service-accounts.json")
 {
     m_catalogue.scan();
@@ -87,10 +98,30 @@ qint64 Service::bodyBound(const QString &path)
     return kOtherBodyBytes;
 }
 
-bool Service::isHeavy(const QString &path)
+const std::vector<Service::HeavyRoad> &Service::heavyRoads()
 {
-    return std::any_of(std::begin(kHeavyRoads), std::end(kHeavyRoads),
-                       [&path](const char *road) { return path.startsWith(QLatin1String(road)); });
+    static const std::vector<HeavyRoad> roads = [] {
+        std::vector<HeavyRoad> roads;
+        for (const auto &heavy : kHeavyRoads)
+            roads.push_back(heavy.road);
+        return roads;
+    }();
+    return roads;
+}
+
+int Service::heavyRoadOf(const QString &path)
+{
+    static const std::vector<QRegularExpression> patterns = [] {
+        std::vector<QRegularExpression> patterns;
+        for (const auto &heavy : kHeavyRoads)
+            patterns.emplace_back(QRegularExpression::anchoredPattern(heavy.pattern));
+        return patterns;
+    }();
+    for (size_t road = 0; road < patterns.size(); ++road) {
+        if (patterns[road].match(path).hasMatch())
+            return int(road);
+    }
+    return -1;
 }
 
 Reply Service::dispatch(Request &request)

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 
 #include <functional>
+#include <vector>
 
 namespace fontservice {
 
@@ -48,9 +49,16 @@ public:
     // The largest body that a request for the path may have; a larger one is refused before it is read.
     // May be called on any thread.
     static qint64 bodyBound(const QString &path);
-    // Whether a request for the path walks the whole catalogue, and so is answered on workers of its own.
-    // May be called on any thread.
-    static bool isHeavy(const QString &path);
+    // A road whose requests are answered on workers of their own, so that however many come, the other
+    // requests find a worker free; beyond its workers and its queue they are refused.
+    struct HeavyRoad
+    {
+        int workers;
+        int waiting;
+    };
+    static const std::vector<HeavyRoad> &heavyRoads();
+    // The index of the path's road among the heavy ones, or -1 for a light one. May be called on any thread.
+    static int heavyRoadOf(const QString &path);
 
     const Folders &folders() const { return m_folders; }
     Catalogue &catalogue() { return m_catalogue; }
