@@ -3,6 +3,7 @@
 #include "envelope/envelope.h"
 
 #include <QJsonDocument>
+#include <QThread>
 
 namespace fontservice {
 namespace {
@@ -64,9 +65,41 @@ void Service::route(const QString &method, const QString &pattern, Access access
                      std::move(handler)});
 }
 
+namespace {
+
+// Holds the handlers' lock, and tells who holds it.
+class RouteLock
+{
+public:
+    RouteLock(QMutex &mutex, std::atomic<Qt::HANDLE> &holder) : m_mutex(mutex), m_holder(holder) { relock(); }
+    ~RouteLock() { unlock(); }
+
+    void unlock()
+    {
+        if (!m_locked)
+            return;
+        m_holder = nullptr;
+        m_mutex.unlock();
+        m_locked = false;
+    }
+    void relock()
+    {
+        m_mutex.lock();
+        m_holder = QThread::currentThreadId();
+        m_locked = true;
+    }
+
+private:
+    QMutex &m_mutex;
+    std::atomic<Qt::HANDLE> &m_holder;
+    bool m_locked = false;
+};
+
+} // namespace
+
 Service::Answer Service::answer(Request request)
 {
-    QMutexLocker lock(&m_mutex);
+    RouteLock lock(m_mutex, m_holder);
     request.user = m_accounts.userOf(request.token());
     if (request.path.startsWith("/control/"))
         return {dispatch(request), {}};
@@ -189,10 +222,30 @@ QJsonObject Service::decrypt(const QJsonObject &sealed) const
     return QJsonDocument::fromJson(content.value_or(QByteArray())).object();
 }
 
+std::optional<Font> Service::currentOf(const Font &listed) const
+{
+    if (m_holder != QThread::currentThreadId() || m_catalogue.isDescribed(listed))
+        return m_catalogue.current(listed);
+    // A handler that must wait for a changed file to be read lets other requests go on meanwhile, such as
+    // listings of other fonts; what it was given may not outlive a scan among them, so a copy is read.
+    const Font asked = listed;
+    m_holder = nullptr;
+    m_mutex.unlock();
+    const std::optional<Font> current = m_catalogue.current(asked);
+    m_mutex.lock();
+    m_holder = QThread::currentThreadId();
+    return current;
+}
+
 QJsonObject Service::toJson(const Font &listed) const
 {
     // A file that has changed on disk is described as it is served.
-    const Font font = m_catalogue.current(listed).value_or(listed);
+    const Font asked = listed;
+    return jsonOf(currentOf(asked).value_or(asked));
+}
+
+QJsonObject Service::jsonOf(const Font &font) const
+{
     const auto file = [&](const char *pattern) { return url(QString(pattern).arg(font.id)); };
     const QJsonObject detail{
         {"commercial_type", font.isBusiness ? 1 : 0},
@@ -221,8 +274,8 @@ QJsonArray Service::toJson(const QVector<Font> &fonts) const
     // A font whose file is found to be no font any more, once it is read, leaves the list.
     QJsonArray array;
     for (const Font &font : fonts) {
-        if (m_catalogue.current(font))
-            array << toJson(font);
+        if (const std::optional<Font> current = currentOf(font))
+            array << jsonOf(*current);
     }
     return array;
 }

@@ -10,6 +10,7 @@
 #include <QMutex>
 #include <QRegularExpression>
 
+#include <atomic>
 #include <functional>
 #include <vector>
 
@@ -24,9 +25,10 @@ struct Folders
 
 enum class Access { Anyone, SignedIn };
 
-// The routes and what they share. Handlers run one at a time, so they need no locks of their own. The work
-// that a reply leaves for later runs beside other requests, so it may use only what it holds itself and the
-// faces, which are safe on any thread.
+// The routes and what they share. Handlers run one at a time, so they need no locks of their own, but for
+// one pause: a handler that describes a font whose file has changed lets others run while that file is read,
+// so what it holds across toJson() must be its own. The work that a reply leaves for later runs beside other
+// requests, so it may use only what it holds itself, the faces and toJson(), which are safe on any thread.
 class Service
 {
 public:
@@ -71,7 +73,7 @@ public:
     // The JSON object that a host has sealed in "token" and "encrypt_data"; empty when it cannot be read.
     QJsonObject decrypt(const QJsonObject &sealed) const;
 
-    // A font as every reply describes it.
+    // A font as every reply describes it, with the digest and size of its file as it is now.
     QJsonObject toJson(const Font &font) const;
     QJsonArray toJson(const QVector<Font> &fonts) const;
 
@@ -85,10 +87,14 @@ private:
     };
 
     void addControlRoutes();
+    std::optional<Font> currentOf(const Font &listed) const;
+    QJsonObject jsonOf(const Font &font) const;
     void remember(const Request &request);
     Reply dispatch(Request &request);
 
-    QMutex m_mutex;
+    // The lock that handlers run under, and the thread that holds it.
+    mutable QMutex m_mutex;
+    mutable std::atomic<Qt::HANDLE> m_holder{nullptr};
     Folders m_folders;
     QString m_address;
     Catalogue m_catalogue;
