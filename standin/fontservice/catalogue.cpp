@@ -245,6 +245,15 @@ QVector<Font> Catalogue::byIds(const QStringList &ids) const
     return found;
 }
 
+namespace {
+
+QString changeKey(const Font &font, const QByteArray &stamp)
+{
+    return QStringList{font.path, QString::number(font.faceIndex), font.name, stamp}.join('\n');
+}
+
+} // namespace
+
 std::optional<Font> Catalogue::current(const Font &font) const
 {
     const FileStamp file = stampOf(font.path);
@@ -255,24 +264,39 @@ std::optional<Font> Catalogue::current(const Font &font) const
         return font;
     // Read once for each change, however many replies describe the font, and outside the lock, so that a
     // large file being hashed holds up no other font's description.
-    const QString key = QStringList{font.path, QString::number(font.faceIndex), font.name, stamp}.join('\n');
+    const QString key = changeKey(font, stamp);
     QMutexLocker lock(&m_changedMutex);
-    auto known = m_changed.constFind(key);
-    if (known == m_changed.constEnd()) {
+    std::shared_future<Description> known = m_changed.value(key);
+    if (!known.valid()) {
+        std::promise<Description> reading;
+        known = reading.get_future().share();
+        m_changed.insert(key, known);
         lock.unlock();
         const QByteArray bytes = font.bytes();
-        std::optional<std::pair<QString, qint64>> described;
+        Description described;
         if (!bytes.isEmpty())
             described = std::pair(QString(md5(bytes).toHex()), qint64(bytes.size()));
-        lock.relock();
-        known = m_changed.insert(key, described);
+        reading.set_value(described);
+    } else {
+        lock.unlock();
     }
-    if (!*known)
+    const Description &described = known.get();
+    if (!described)
         return std::nullopt;
     Font now = font;
-    std::tie(now.md5, now.size) = **known;
+    std::tie(now.md5, now.size) = *described;
     now.stamp = stamp;
     return now;
+}
+
+bool Catalogue::isDescribed(const Font &font) const
+{
+    const FileStamp file = stampOf(font.path);
+    if (file.text.isEmpty() || file.text == font.stamp || !file.isRegular)
+        return true;
+    const QMutexLocker lock(&m_changedMutex);
+    const std::shared_future<Description> known = m_changed.value(changeKey(font, file.text));
+    return known.valid() && known.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
 QVector<Font> Catalogue::fonts() const
@@ -310,7 +334,8 @@ QVector<Font> Catalogue::search(const QString &keyword) const
 {
     QVector<Font> found;
     for (const Font &font : m_fonts) {
-        if (!font.namesInAllLanguages.filter(keyword, Qt::CaseInsensitive).isEmpty() && current(font))
+        // Whether a changed file is still the font is told once it is described, which the caller does.
+        if (!font.namesInAllLanguages.filter(keyword, Qt::CaseInsensitive).isEmpty() && isServable(font))
             found << font;
     }
     return found;

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <QVector>
 
+#include <future>
 #include <optional>
 
 namespace fontservice {
@@ -71,6 +72,8 @@ public:
     // The font with the digest and size of its file as it is now, which may have changed on disk since the
     // scan; none when the file has gone or is no longer a font. Any thread.
     std::optional<Font> current(const Font &font) const;
+    // Whether current() answers for the font without reading its file, or waiting for a reading of it.
+    bool isDescribed(const Font &font) const;
 
 private:
     void makePlaceholders();
@@ -81,9 +84,10 @@ private:
     QVector<Font> m_fonts;
     QVector<Font> m_placeholders;
     // The digests and sizes of files changed since the scan, by font and stamp; none for a file that is no
-    // longer a font.
+    // longer a font. One reading of a file gives them to every request that asks meanwhile.
+    using Description = std::optional<std::pair<QString, qint64>>;
     mutable QMutex m_changedMutex;
-    mutable QHash<QString, std::optional<std::pair<QString, qint64>>> m_changed;
+    mutable QHash<QString, std::shared_future<Description>> m_changed;
     // Whether files changed since the scan still begin as fonts, by face and stamp.
     mutable QHash<QString, bool> m_headers;
 };

@@ -1,5 +1,6 @@
 #include "fontservice/facecache.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 
 namespace fontservice {
@@ -51,9 +52,10 @@ int indexOf(const Font &font)
 
 } // namespace
 
-FaceCache::FaceCache(qint64 capacity, qint64 liveCapacity)
+FaceCache::FaceCache(qint64 capacity, qint64 liveCapacity, qint64 madeCapacity)
     : m_capacity(capacity)
     , m_liveCapacity(std::max(capacity, liveCapacity))
+    , m_madeCapacity(madeCapacity)
 {}
 
 FaceCache::~FaceCache() = default;
@@ -72,18 +74,17 @@ std::shared_ptr<const FontFace> FaceCache::faceOf(const Font &font)
 
 std::optional<FaceCache::Served> FaceCache::fileOf(const Font &font, qint64 madeOfIt)
 {
+    if (!takeMadeShare(madeOfIt))
+        return Served{{}, nullptr, nullptr, true};
     const qint64 admitted = admit(font, true, madeOfIt);
     const std::shared_ptr<File> file = fileFor(font, keyOf(font));
     QMutexLocker lock(&m_mutex);
-    if (!file) {
+    if (!file || !file->face(indexOf(font)).isValid()) {
         release(admitted);
+        m_made -= madeOfIt;
         return std::nullopt;
     }
     const FontFace &face = file->face(indexOf(font));
-    if (!face.isValid()) {
-        release(admitted);
-        return std::nullopt;
-    }
     lock.unlock();
     // Cut without the lock; requests for the same face wait for that cut and share it.
     const QByteArray cut = face.file();
@@ -92,17 +93,56 @@ std::optional<FaceCache::Served> FaceCache::fileOf(const Font &font, qint64 made
     keepWithin();
     if (madeOfIt == 0) {
         release(admitted);
-        return Served{cut, file};
+        return Served{cut, file, nullptr, false};
     }
-    // What the caller makes lives until it lets go of the owner.
+    // What the caller makes lives until it lets go of it, and the file may go before.
     release(admitted - madeOfIt);
     m_admitted -= madeOfIt;
     m_alive += madeOfIt;
-    const auto made = std::shared_ptr<File>(file.get(), [this, file, madeOfIt](File *) {
-        m_alive -= madeOfIt;
-        m_released.wakeAll();
-    });
-    return Served{cut, made};
+    const auto made = std::make_shared<Made>(*this, madeOfIt);
+    return Served{cut, file, made, false};
+}
+
+// Copies live for as long as their clients take to read them, so a copy waits for room a moment, long enough
+// for fast clients to take the copies before it, and is refused after. Copies have workers of their own, so
+// those that serve other requests never wait here.
+bool FaceCache::takeMadeShare(qint64 madeOfIt)
+{
+    constexpr int kCopyWaitMs = 250;
+    if (madeOfIt == 0)
+        return true;
+    const QMutexLocker lock(&m_mutex);
+    const auto fits = [&] { return m_made == 0 || m_made + madeOfIt <= m_madeCapacity; };
+    QDeadlineTimer deadline(kCopyWaitMs);
+    while (!fits() && m_released.wait(&m_mutex, deadline)) {
+    }
+    if (!fits())
+        return false;
+    m_made += madeOfIt;
+    return true;
+}
+
+void FaceCache::giveBackMadeShare(qint64 bytes)
+{
+    {
+        const QMutexLocker lock(&m_mutex);
+        m_made -= bytes;
+    }
+    m_alive -= bytes;
+    m_released.wakeAll();
+}
+
+FaceCache::Made::~Made()
+{
+    m_cache.giveBackMadeShare(m_bytes);
+}
+
+void FaceCache::Made::shrinkTo(qint64 bytes)
+{
+    if (bytes >= m_bytes)
+        return;
+    m_cache.giveBackMadeShare(m_bytes - bytes);
+    m_bytes = bytes;
 }
 
 qint64 FaceCache::size() const

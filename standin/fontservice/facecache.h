@@ -21,28 +21,49 @@ namespace fontservice {
 // back rather than reading the file a second time. What lives, held or in use, stays within `liveCapacity`:
 // a request that would read a file or cut a face beyond it waits until held files that nobody uses have been
 // let go and users have let go of enough, unless nothing lives at all. So a caller never holds a face while
-// it asks for another. A file that has changed on disk since it was read is read again. Safe on any thread:
-// requests for a file that is being read wait for that reading, and those for other files go on meanwhile.
+// it asks for another. What callers make of files besides, such as packed copies that a slow client may keep
+// in use for as long as it likes, has a share of `liveCapacity` of its own, `madeCapacity`: one that does not
+// fit beside the others waits a moment at most and is refused after, so the copies never hold up a file.
+// A file that has changed on disk since it was read is read again. Safe on any thread: requests for a file
+// that is being read wait for that reading, and those for other files go on meanwhile.
 class FaceCache
 {
 public:
     // The cache outlives the faces and files that it gives.
-    FaceCache(qint64 capacity, qint64 liveCapacity);
+    FaceCache(qint64 capacity, qint64 liveCapacity, qint64 madeCapacity);
     ~FaceCache();
 
     // The face that the font is served from, renamed where the font stands in for another. Null when its
     // file cannot be opened or is no longer a font.
     std::shared_ptr<const FontFace> faceOf(const Font &font);
 
+    // What a caller makes of a file, counted as in use and within its share until it is destroyed.
+    class Made
+    {
+    public:
+        Made(FaceCache &cache, qint64 bytes) : m_cache(cache), m_bytes(bytes) {}
+        ~Made();
+        // Once the copy is made, only what it holds is counted.
+        void shrinkTo(qint64 bytes);
+
+    private:
+        FaceCache &m_cache;
+        qint64 m_bytes;
+    };
+
     struct Served
     {
         QByteArray bytes;
         // What keeps the bytes counted as in use while they are sent.
         std::shared_ptr<const void> owner;
+        // What keeps `madeOfIt` counted as in use, without the file: the caller keeps it with what it made.
+        std::shared_ptr<Made> made;
+        // Nothing was given, since what the caller would make does not fit beside the copies made already.
+        bool isBusy = false;
     };
     // The face as a font file of its own, which for a face of a collection is cut once and held with it.
     // `madeOfIt` is what the caller makes of the file besides, such as a packed copy, and keeps until it lets
-    // go of the owner; it counts as in use meanwhile. None when its file cannot be opened or is no longer a
+    // go of `made`; it counts as in use meanwhile. None when its file cannot be opened or is no longer a
     // font.
     std::optional<Served> fileOf(const Font &font, qint64 madeOfIt = 0);
 
@@ -56,6 +77,8 @@ private:
     using Files = std::list<std::shared_ptr<File>>;
 
     std::shared_ptr<File> fileFor(const Font &font, const QString &key);
+    bool takeMadeShare(qint64 madeOfIt);
+    void giveBackMadeShare(qint64 bytes);
     qint64 admit(const Font &font, bool asFile, qint64 madeOfIt = 0);
     qint64 neededFor(const Font &font, qint64 fileSize, const QByteArray &stamp, bool asFile);
     void release(qint64 admitted);
@@ -67,6 +90,7 @@ private:
 
     const qint64 m_capacity;
     const qint64 m_liveCapacity;
+    const qint64 m_madeCapacity;
     mutable QMutex m_mutex;
     QWaitCondition m_read;
     QWaitCondition m_released;
@@ -79,6 +103,8 @@ private:
     std::atomic<qint64> m_alive{0};
     // What the requests that are let in may add to it.
     qint64 m_admitted = 0;
+    // What callers have made of files and not let go of, within its share.
+    qint64 m_made = 0;
 };
 
 } // namespace fontservice

@@ -30,6 +30,12 @@ struct Request
 
 struct Reply
 {
+    Reply() = default;
+    Reply(QByteArray body, QByteArray contentType)
+        : body(std::move(body))
+        , contentType(std::move(contentType))
+    {}
+
     QByteArray body;
     QByteArray contentType;
     int status = 200;

@@ -31,10 +31,6 @@ using Clock = std::chrono::steady_clock;
 constexpr in_addr_t kLoopback = INADDR_LOOPBACK;
 // A slow disk or a stalled file holds a worker, and the pages of a few applications ask at once.
 constexpr int kWorkers = 96;
-// Requests that walk the whole catalogue get workers of their own, so that however many come, a page's
-// catalogue, a preview or a health check finds a worker free; beyond the queue they are refused.
-constexpr int kHeavyWorkers = 4;
-constexpr int kHeavyWaiting = 32;
 constexpr unsigned kEventThreads = 4;
 // A connection that sends nothing for so long is closed; one that is being answered is never.
 constexpr unsigned kIdleSeconds = 5;
@@ -367,10 +363,25 @@ struct Server::Loop
         std::optional<Clock::time_point> start;
     };
 
+    // The workers of a heavy road, so that however many of its requests come, a page's catalogue, a preview
+    // or a health check finds a worker free.
+    struct HeavyWorkers
+    {
+        explicit HeavyWorkers(const Service::HeavyRoad &road) : road(road)
+        {
+            pool.setMaxThreadCount(road.workers);
+        }
+
+        const Service::HeavyRoad road;
+        QThreadPool pool;
+        std::atomic<int> letIn{0};
+    };
+
     explicit Loop(Service &service) : service(service)
     {
         workers.setMaxThreadCount(kWorkers);
-        heavyWorkers.setMaxThreadCount(kHeavyWorkers);
+        for (const Service::HeavyRoad &road : Service::heavyRoads())
+            heavy.push_back(std::make_unique<HeavyWorkers>(road));
         watchHeads();
     }
 
@@ -394,8 +405,7 @@ struct Server::Loop
     Peers peers;
     BodyBudget bodies;
     QThreadPool workers;
-    QThreadPool heavyWorkers;
-    std::atomic<int> heavyLetIn{0};
+    std::vector<std::unique_ptr<HeavyWorkers>> heavy;
     // Once set, no connection is suspended again and no worker is started.
     std::mutex stopMutex;
     std::atomic<bool> stopping{false};
@@ -553,19 +563,20 @@ MHD_Result Server::Loop::ask(MHD_Connection *connection, Exchange &exchange)
         return MHD_NO;
     exchange.asked = true;
     // The body counts against the budget until its request is done, also while it waits for a worker.
-    const bool heavy = Service::isHeavy(exchange.request.path);
+    const int road = Service::heavyRoadOf(exchange.request.path);
+    HeavyWorkers *const heavyWorkers = road < 0 ? nullptr : heavy[size_t(road)].get();
     const std::lock_guard<std::mutex> lock(stopMutex);
     if (stopping)
         return refuseBusy(connection);
-    if (heavy && ++heavyLetIn > kHeavyWorkers + kHeavyWaiting) {
-        --heavyLetIn;
+    if (heavyWorkers && ++heavyWorkers->letIn > heavyWorkers->road.workers + heavyWorkers->road.waiting) {
+        --heavyWorkers->letIn;
         return refuseBusy(connection);
     }
     MHD_suspend_connection(connection);
-    (heavy ? heavyWorkers : workers).start([this, connection, &exchange, heavy] {
+    (heavyWorkers ? heavyWorkers->pool : workers).start([this, connection, &exchange, heavyWorkers] {
         exchange.answer = service.answer(std::move(exchange.request));
-        if (heavy)
-            --heavyLetIn;
+        if (heavyWorkers)
+            --heavyWorkers->letIn;
         const int delayMs = exchange.answer->fault.delayMs;
         if (delayMs > 0)
             resumeLater(connection, Clock::now() + std::chrono::milliseconds(delayMs));
@@ -650,7 +661,8 @@ void Server::Loop::stop()
     // New requests are refused from now on; the listening socket stays with the library, which cannot take
     // it out of its threads' sets once a thread has reached its share of the connections.
     workers.waitForDone();
-    heavyWorkers.waitForDone();
+    for (const std::unique_ptr<HeavyWorkers> &road : heavy)
+        road->pool.waitForDone();
     alarm.stop();
     if (daemon)
         MHD_stop_daemon(daemon);

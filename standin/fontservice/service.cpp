@@ -3,6 +3,7 @@
 #include "envelope/envelope.h"
 
 #include <QJsonDocument>
+#include <QThread>
 
 namespace fontservice {
 namespace {
@@ -24,8 +25,17 @@ const struct
     // A document's sealed description.
     {"/deliver/", 8 * kMiB},
 };
-// Roads whose answers draw every font of the catalogue.
-const char *const kHeavyRoads[] = {"/proxy/cloudfont/pc/v1/ttf_recognize"};
+// Roads told by a pattern for the whole path.
+const struct
+{
+    const char *pattern;
+    Service::HeavyRoad road;
+} kHeavyRoads[] = {
+    // Each answer draws every font of the catalogue.
+    {"/proxy/cloudfont/pc/v1/ttf_recognize.*", {4, 32}},
+    // Each answer is a packed copy, kept until a client that may read as slowly as it likes has it.
+    {R"(/files/fonts/\d+\.zip)", {8, 128}},
+};
 // Sign-ins, recent fonts, switches and orders.
 constexpr qint64 kOtherBodyBytes = kMiB;
 constexpr int kPlainKind = 1;
@@ -34,13 +44,15 @@ constexpr int kVipKind = 3;
 constexpr qint64 kFaceCacheBytes = qint64(128) << 20;
 // What is being sent or drawn besides: a few faces cut from those collections, of 16 to 24 MB each.
 constexpr qint64 kLiveFaceBytes = kFaceCacheBytes + (qint64(64) << 20);
+// Of that, what the packed copies that clients are being sent hold together.
+constexpr qint64 kMadeFaceBytes = qint64(64) << 20;
 
 } // namespace
 
 Service::Service(const Folders &folders)
     : m_folders(folders)
     , m_catalogue(folders.fonts)
-    , m_faces(kFaceCacheBytes, kLiveFaceBytes)
+    , m_faces(kFaceCacheBytes, kLiveFaceBytes, kMadeFaceBytes)
     , m_accounts(folders.profile + "/service-accounts.json")
 {
     m_catalogue.scan();
@@ -53,9 +65,41 @@ void Service::route(const QString &method, const QString &pattern, Access access
                      std::move(handler)});
 }
 
+namespace {
+
+// Holds the handlers' lock, and tells who holds it.
+class RouteLock
+{
+public:
+    RouteLock(QMutex &mutex, std::atomic<Qt::HANDLE> &holder) : m_mutex(mutex), m_holder(holder) { relock(); }
+    ~RouteLock() { unlock(); }
+
+    void unlock()
+    {
+        if (!m_locked)
+            return;
+        m_holder = nullptr;
+        m_mutex.unlock();
+        m_locked = false;
+    }
+    void relock()
+    {
+        m_mutex.lock();
+        m_holder = QThread::currentThreadId();
+        m_locked = true;
+    }
+
+private:
+    QMutex &m_mutex;
+    std::atomic<Qt::HANDLE> &m_holder;
+    bool m_locked = false;
+};
+
+} // namespace
+
 Service::Answer Service::answer(Request request)
 {
-    QMutexLocker lock(&m_mutex);
+    RouteLock lock(m_mutex, m_holder);
     request.user = m_accounts.userOf(request.token());
     if (request.path.startsWith("/control/"))
         return {dispatch(request), {}};
@@ -87,10 +131,30 @@ qint64 Service::bodyBound(const QString &path)
     return kOtherBodyBytes;
 }
 
-bool Service::isHeavy(const QString &path)
+const std::vector<Service::HeavyRoad> &Service::heavyRoads()
 {
-    return std::any_of(std::begin(kHeavyRoads), std::end(kHeavyRoads),
-                       [&path](const char *road) { return path.startsWith(QLatin1String(road)); });
+    static const std::vector<HeavyRoad> roads = [] {
+        std::vector<HeavyRoad> roads;
+        for (const auto &heavy : kHeavyRoads)
+            roads.push_back(heavy.road);
+        return roads;
+    }();
+    return roads;
+}
+
+int Service::heavyRoadOf(const QString &path)
+{
+    static const std::vector<QRegularExpression> patterns = [] {
+        std::vector<QRegularExpression> patterns;
+        for (const auto &heavy : kHeavyRoads)
+            patterns.emplace_back(QRegularExpression::anchoredPattern(heavy.pattern));
+        return patterns;
+    }();
+    for (size_t road = 0; road < patterns.size(); ++road) {
+        if (patterns[road].match(path).hasMatch())
+            return int(road);
+    }
+    return -1;
 }
 
 Reply Service::dispatch(Request &request)
@@ -158,10 +222,30 @@ QJsonObject Service::decrypt(const QJsonObject &sealed) const
     return QJsonDocument::fromJson(content.value_or(QByteArray())).object();
 }
 
+std::optional<Font> Service::currentOf(const Font &listed) const
+{
+    if (m_holder != QThread::currentThreadId() || m_catalogue.isDescribed(listed))
+        return m_catalogue.current(listed);
+    // A handler that must wait for a changed file to be read lets other requests go on meanwhile, such as
+    // listings of other fonts; what it was given may not outlive a scan among them, so a copy is read.
+    const Font asked = listed;
+    m_holder = nullptr;
+    m_mutex.unlock();
+    const std::optional<Font> current = m_catalogue.current(asked);
+    m_mutex.lock();
+    m_holder = QThread::currentThreadId();
+    return current;
+}
+
 QJsonObject Service::toJson(const Font &listed) const
 {
     // A file that has changed on disk is described as it is served.
-    const Font font = m_catalogue.current(listed).value_or(listed);
+    const Font asked = listed;
+    return jsonOf(currentOf(asked).value_or(asked));
+}
+
+QJsonObject Service::jsonOf(const Font &font) const
+{
     const auto file = [&](const char *pattern) { return url(QString(pattern).arg(font.id)); };
     const QJsonObject detail{
         {"commercial_type", font.isBusiness ? 1 : 0},
@@ -190,8 +274,8 @@ QJsonArray Service::toJson(const QVector<Font> &fonts) const
     // A font whose file is found to be no font any more, once it is read, leaves the list.
     QJsonArray array;
     for (const Font &font : fonts) {
-        if (m_catalogue.current(font))
-            array << toJson(font);
+        if (const std::optional<Font> current = currentOf(font))
+            array << jsonOf(*current);
     }
     return array;
 }

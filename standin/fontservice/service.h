@@ -10,7 +10,9 @@
 #include <QMutex>
 #include <QRegularExpression>
 
+#include <atomic>
 #include <functional>
+#include <vector>
 
 namespace fontservice {
 
@@ -23,9 +25,10 @@ struct Folders
 
 enum class Access { Anyone, SignedIn };
 
-// The routes and what they share. Handlers run one at a time, so they need no locks of their own. The work
-// that a reply leaves for later runs beside other requests, so it may use only what it holds itself and the
-// faces, which are safe on any thread.
+// The routes and what they share. Handlers run one at a time, so they need no locks of their own, but for
+// one pause: a handler that describes a font whose file has changed lets others run while that file is read,
+// so what it holds across toJson() must be its own. The work that a reply leaves for later runs beside other
+// requests, so it may use only what it holds itself, the faces and toJson(), which are safe on any thread.
 class Service
 {
 public:
@@ -48,9 +51,16 @@ public:
     // The largest body that a request for the path may have; a larger one is refused before it is read.
     // May be called on any thread.
     static qint64 bodyBound(const QString &path);
-    // Whether a request for the path walks the whole catalogue, and so is answered on workers of its own.
-    // May be called on any thread.
-    static bool isHeavy(const QString &path);
+    // A road whose requests are answered on workers of their own, so that however many come, the other
+    // requests find a worker free; beyond its workers and its queue they are refused.
+    struct HeavyRoad
+    {
+        int workers;
+        int waiting;
+    };
+    static const std::vector<HeavyRoad> &heavyRoads();
+    // The index of the path's road among the heavy ones, or -1 for a light one. May be called on any thread.
+    static int heavyRoadOf(const QString &path);
 
     const Folders &folders() const { return m_folders; }
     Catalogue &catalogue() { return m_catalogue; }
@@ -63,7 +73,7 @@ public:
     // The JSON object that a host has sealed in "token" and "encrypt_data"; empty when it cannot be read.
     QJsonObject decrypt(const QJsonObject &sealed) const;
 
-    // A font as every reply describes it.
+    // A font as every reply describes it, with the digest and size of its file as it is now.
     QJsonObject toJson(const Font &font) const;
     QJsonArray toJson(const QVector<Font> &fonts) const;
 
@@ -77,10 +87,14 @@ private:
     };
 
     void addControlRoutes();
+    std::optional<Font> currentOf(const Font &listed) const;
+    QJsonObject jsonOf(const Font &font) const;
     void remember(const Request &request);
     Reply dispatch(Request &request);
 
-    QMutex m_mutex;
+    // The lock that handlers run under, and the thread that holds it.
+    mutable QMutex m_mutex;
+    mutable std::atomic<Qt::HANDLE> m_holder{nullptr};
     Folders m_folders;
     QString m_address;
     Catalogue m_catalogue;

@@ -258,10 +258,18 @@ void addFileRoutes(Service &service)
                  [&service, make = make, isPacked = isPacked](const Font &font, const Request &) {
                      const qint64 packed = isPacked ? font.size + kPackingBytes : 0;
                      const std::optional<FaceCache::Served> file = service.faces().fileOf(font, packed);
+                     if (file && file->isBusy)
+                         return Reply::error(503, "busy, try again later");
                      if (!file || file->bytes.isEmpty())
                          return Reply::error(404, "no such font");
                      Reply reply = make(font, file->bytes);
-                     reply.owner = file->owner;
+                     if (!isPacked) {
+                         reply.owner = file->owner;
+                         return reply;
+                     }
+                     // A packed copy is the reply's own, so only what it holds is kept while it is sent.
+                     file->made->shrinkTo(reply.body.size());
+                     reply.owner = file->made;
                      return reply;
                  });
     }

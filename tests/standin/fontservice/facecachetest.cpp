@@ -1,4 +1,5 @@
 #include "fontservice/facecache.h"
+#include "support/patience.h"
 #include "support/testfonts.h"
 #include "support/testprofile.h"
 
@@ -50,7 +51,7 @@ private slots:
 
     void letsGoOfTheLeastRecentlyUsedFirst()
     {
-        FaceCache cache(sizeOf({0, 1, 2}) - 1, kUnbounded);
+        FaceCache cache(sizeOf({0, 1, 2}) - 1, kUnbounded, kUnbounded);
         std::weak_ptr<const fontservice::FontFace> first = cache.faceOf(m_fonts[0]);
         cache.faceOf(m_fonts[1]);
         QCOMPARE(cache.size(), sizeOf({0, 1}));
@@ -66,7 +67,7 @@ private slots:
 
     void keepsTheLastFileWhateverItsSize()
     {
-        FaceCache cache(1, kUnbounded);
+        FaceCache cache(1, kUnbounded, kUnbounded);
         std::weak_ptr<const fontservice::FontFace> last = cache.faceOf(m_fonts[2]);
         QCOMPARE(cache.size(), sizeOf({2}));
         QCOMPARE(cache.faceOf(m_fonts[2]), last.lock());
@@ -78,7 +79,7 @@ private slots:
     // A face in use when its file is let go is not read a second time for the next request.
     void sharesAFileThatIsStillInUse()
     {
-        FaceCache cache(1, kUnbounded);
+        FaceCache cache(1, kUnbounded, kUnbounded);
         const std::shared_ptr<const fontservice::FontFace> used = cache.faceOf(m_fonts[0]);
         cache.faceOf(m_fonts[1]);
         QCOMPARE(cache.size(), sizeOf({1}));
@@ -90,7 +91,7 @@ private slots:
     // What is in use counts too: a request that would pass the bound waits until a user lets go.
     void waitsForRoomBesideWhatIsInUse()
     {
-        FaceCache cache(1, sizeOf({1, 2}));
+        FaceCache cache(1, sizeOf({1, 2}), kUnbounded);
         std::shared_ptr<const fontservice::FontFace> used = cache.faceOf(m_fonts[2]);
         cache.faceOf(m_fonts[0]);
         QCOMPARE(cache.sizeInUse(), sizeOf({2, 0}));
@@ -107,11 +108,45 @@ private slots:
         QCOMPARE(cache.sizeInUse(), sizeOf({1, 0}));
     }
 
+    // Packed copies are kept for as long as their clients read: beyond their share one is refused after a
+    // short wait, and they keep neither their file nor a download of another file waiting.
+    void keepsCopiesWithinTheirShare()
+    {
+        const qint64 copy = m_fonts[0].size;
+        FaceCache cache(1, sizeOf({1}) + 2 * copy, 2 * copy);
+        // Declared first, so that the clients let go before a download still waiting is waited for.
+        std::future<std::optional<FaceCache::Served>> download;
+        std::vector<std::shared_ptr<FaceCache::Made>> slowClients;
+        for (int i = 0; i < 2; ++i) {
+            const std::optional<FaceCache::Served> packing = cache.fileOf(m_fonts[0], copy);
+            QVERIFY(packing && !packing->isBusy && packing->made);
+            slowClients.push_back(packing->made);
+        }
+        QVERIFY(cache.fileOf(m_fonts[0], copy)->isBusy);
+        // A copy that turns out smaller than foreseen gives back the rest of its share.
+        slowClients.front()->shrinkTo(0);
+        {
+            const std::optional<FaceCache::Served> third = cache.fileOf(m_fonts[0], copy);
+            QVERIFY(third && !third->isBusy);
+            slowClients.push_back(third->made);
+        }
+
+        download = std::async(std::launch::async, [&] { return cache.fileOf(m_fonts[1]); });
+        QVERIFY(download.wait_for(std::chrono::milliseconds(kPatienceMs)) == std::future_status::ready);
+        const std::optional<FaceCache::Served> other = download.get();
+        QVERIFY(other && !other->isBusy);
+        QCOMPARE(other->bytes.size(), m_fonts[1].size);
+
+        slowClients.clear();
+        QCOMPARE(cache.sizeInUse(), m_fonts[1].size);
+        QVERIFY(!cache.fileOf(m_fonts[0], copy)->isBusy);
+    }
+
     // Each face of a collection is cut once, counted in the cache and shared by every download of it.
     void countsAndSharesTheFacesCutFromACollection()
     {
         const qint64 collectionSize = QFileInfo(kCollection).size();
-        FaceCache cache(kUnbounded, kUnbounded);
+        FaceCache cache(kUnbounded, kUnbounded, kUnbounded);
         Font face;
         face.path = kCollection;
         face.faceIndex = 1;
@@ -136,7 +171,7 @@ private slots:
 
     void readsAFileAgainOnceItHasChanged()
     {
-        FaceCache cache(kUnbounded, kUnbounded);
+        FaceCache cache(kUnbounded, kUnbounded, kUnbounded);
         const QString path = m_folder.filePath("changing.ttf");
         QVERIFY(QFile::copy(m_fonts[0].path, path));
         Font font = m_fonts[0];

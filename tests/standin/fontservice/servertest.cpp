@@ -16,12 +16,14 @@
 #include <QTemporaryDir>
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <future>
 
 using namespace fontservice;
@@ -361,6 +363,46 @@ private slots:
             close(connection);
         QCOMPARE(status, 200);
         QVERIFY2(waited < 1000, qPrintable(QString("%1 ms").arg(waited)));
+    }
+
+    // A listing that meets a changed file lets others go on while that file is read: a lease on the file
+    // holds its reading until the lease is let go.
+    void describesOtherFontsWhileAChangedFileIsRead()
+    {
+        Served served;
+        QVERIFY(served.started);
+        const QString fonts = served.folder.filePath("fonts");
+        testfonts::write(fonts, "Other");
+        served.service->catalogue().scan();
+        served.service->route("GET", "/described", Access::Anyone, [&served](const Request &request) {
+            const Font *font = served.service->catalogue().byName(request.query.value("name"));
+            return font ? Reply::ok(served.service->toJson(*font)) : Reply::error(404, "no such font");
+        });
+        // Changed, and found to be a font still, but not yet read for its digest.
+        const QString changed = testfonts::write(fonts, "Only");
+        QVERIFY(served.service->catalogue().byName("Only"));
+
+        signal(SIGIO, SIG_IGN);
+        const int leased = open(QFile::encodeName(changed).constData(), O_RDWR | O_CLOEXEC);
+        QVERIFY(leased >= 0 && fcntl(leased, F_SETLEASE, F_WRLCK) == 0);
+        auto letGo = qScopeGuard([leased] {
+            fcntl(leased, F_SETLEASE, F_UNLCK);
+            close(leased);
+        });
+        const int reading = connectTo(served.port);
+        QVERIFY(sendAll(reading, get("/described?name=Only")));
+        // The reading has begun once its opening breaks the lease.
+        QVERIFY(eventually([leased] { return fcntl(leased, F_GETLEASE) != F_WRLCK; }));
+        QCOMPARE(statusOn(served.port, get("/described?name=Other")), 200);
+        pollfd answered{reading, POLLIN, 0};
+        QCOMPARE(poll(&answered, 1, 0), 0);
+
+        letGo.dismiss();
+        fcntl(leased, F_SETLEASE, F_UNLCK);
+        close(leased);
+        const QByteArray answer = readHead(reading);
+        QCOMPARE(statusOf(answer), 200);
+        close(reading);
     }
 
     // Requests of a heavy road that do not finish hold their share of the workers and its queue; the rest are
