@@ -257,7 +257,8 @@ private slots:
         start();
         user::click(ui::find("AccountButton"));
         const QWidget *dialog = ui::find("QDialog");
-        EVENTUALLY(QApplication::activeWindow() == dialog);
+        // Taking the keyboard away before the window manager has given it to the dialog would change nothing.
+        EVENTUALLY(QApplication::activeWindow() == dialog && Desktop::current().hasKeyboard(dialog->winId()));
         bool windowHadIt = false;
         const QObject watch;
         connect(qApp, &QGuiApplication::focusWindowChanged, &watch,

@@ -127,6 +127,14 @@ void Desktop::giveKeyboard(unsigned long window)
     XSync(m_display, False);
 }
 
+bool Desktop::hasKeyboard(unsigned long window)
+{
+    Window focus = None;
+    int revertTo = RevertToNone;
+    XGetInputFocus(m_display, &focus, &revertTo);
+    return focus == window;
+}
+
 void Desktop::movePointer(const QPoint &position)
 {
     XTestFakeMotionEvent(m_display, 0, position.x(), position.y(), CurrentTime);

@@ -35,6 +35,9 @@ public:
     void reportPlace(unsigned long window);
     // Gives a window the keyboard past the window manager, as an application may.
     void giveKeyboard(unsigned long window);
+    // Whether the server sends the keys to the window now. Qt may call a window active before the window
+    // manager has given it the keyboard.
+    bool hasKeyboard(unsigned long window);
 
     void movePointer(const QPoint &position);
     // Whether the window, or a window inside it, is what the X server shows at the point.
