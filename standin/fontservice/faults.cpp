@@ -22,6 +22,7 @@ void Faults::add(const QJsonObject &order)
         fault.body = QByteArray::fromBase64(order["base64Body"].toString().toLatin1());
     fault.cutShort = order["cutShort"].toBool();
     fault.wrongDigest = order["wrongDigest"].toBool();
+    fault.held = order["held"].toBool();
     m_rules.prepend(
         {order["path"].toString(), order["contains"].toString(), order["times"].toInt(-1), fault});
 }
@@ -41,6 +42,36 @@ Fault Faults::take(const Request &request)
         return rule.fault;
     }
     return {};
+}
+
+quint64 HeldAnswers::releases() const
+{
+    const std::lock_guard<std::mutex> lock(m_mutex);
+    return m_releases;
+}
+
+void HeldAnswers::hold(const Fault &fault, std::function<void()> resume)
+{
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_releases == fault.releasesBefore) {
+            m_waiting.push_back(std::move(resume));
+            return;
+        }
+    }
+    resume();
+}
+
+void HeldAnswers::releaseAll()
+{
+    std::vector<std::function<void()>> waiting;
+    {
+        const std::lock_guard<std::mutex> lock(m_mutex);
+        ++m_releases;
+        waiting.swap(m_waiting);
+    }
+    for (const std::function<void()> &resume : waiting)
+        resume();
 }
 
 } // namespace fontservice

@@ -577,9 +577,11 @@ MHD_Result Server::Loop::ask(MHD_Connection *connection, Exchange &exchange)
         exchange.answer = service.answer(std::move(exchange.request));
         if (heavyWorkers)
             --heavyWorkers->letIn;
-        const int delayMs = exchange.answer->fault.delayMs;
-        if (delayMs > 0)
-            resumeLater(connection, Clock::now() + std::chrono::milliseconds(delayMs));
+        const Fault &fault = exchange.answer->fault;
+        if (fault.held)
+            service.heldAnswers().hold(fault, [connection] { MHD_resume_connection(connection); });
+        else if (fault.delayMs > 0)
+            resumeLater(connection, Clock::now() + std::chrono::milliseconds(fault.delayMs));
         else
             MHD_resume_connection(connection);
     });
@@ -651,7 +653,8 @@ void Server::Loop::onConnection(void *loop, MHD_Connection *connection, void **,
 }
 
 // Every connection is let go of in the library's own time: a suspended one may not outlive its daemon, so
-// the workers finish, the alarm resumes what waits on it at once, and throttled answers end.
+// the workers finish, held answers and what waits on the alarm are resumed at once, and throttled answers
+// end.
 void Server::Loop::stop()
 {
     {
@@ -663,6 +666,7 @@ void Server::Loop::stop()
     workers.waitForDone();
     for (const std::unique_ptr<HeavyWorkers> &road : heavy)
         road->pool.waitForDone();
+    service.heldAnswers().releaseAll();
     alarm.stop();
     if (daemon)
         MHD_stop_daemon(daemon);

@@ -105,7 +105,10 @@ Service::Answer Service::answer(Request request)
         return {dispatch(request), {}};
 
     remember(request);
-    const Fault fault = m_faults.take(request);
+    Fault fault = m_faults.take(request);
+    // Read under the routes' lock, as the control route that lets held answers go is.
+    if (fault.held)
+        fault.releasesBefore = m_heldAnswers.releases();
     if (fault.status)
         return {Reply::error(fault.status, "failing on demand"), fault};
     if (fault.body)
@@ -195,7 +198,11 @@ void Service::addControlRoutes()
         });
     };
     command("POST", "/control/faults", [this](const Request &request) { m_faults.add(request.json()); });
-    command("DELETE", "/control/faults", [this](const Request &) { m_faults.clear(); });
+    command("DELETE", "/control/faults", [this](const Request &) {
+        m_faults.clear();
+        m_heldAnswers.releaseAll();
+    });
+    command("POST", "/control/release", [this](const Request &) { m_heldAnswers.releaseAll(); });
     command("DELETE", "/control/requests", [this](const Request &) {
         m_requests.clear();
         m_rememberedBytes = 0;

@@ -66,6 +66,7 @@ public:
     Catalogue &catalogue() { return m_catalogue; }
     FaceCache &faces() { return m_faces; }
     Accounts &accounts() { return m_accounts; }
+    HeldAnswers &heldAnswers() { return m_heldAnswers; }
 
     void setAddress(const QString &address) { m_address = address; }
     QString url(const QString &path) const { return m_address + path; }
@@ -101,6 +102,7 @@ private:
     FaceCache m_faces;
     Accounts m_accounts;
     Faults m_faults;
+    HeldAnswers m_heldAnswers;
     struct Remembered
     {
         QJsonObject request;

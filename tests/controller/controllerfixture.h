@@ -46,8 +46,10 @@ bool callBridge(const char *method, Arguments... arguments)
     return QMetaObject::invokeMethod(bridge(), method, arguments...);
 }
 
+// Lets held replies go first.
 [[nodiscard]] inline bool allRepliesArrive()
 {
+    service().releaseHeld();
     return eventually(
         [] { return !qApp->findChild<standin::HttpCall *>() && !qApp->findChild<QNetworkReply *>(); });
 }

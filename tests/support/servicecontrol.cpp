@@ -172,6 +172,11 @@ void ServiceControl::addFault(const QString &pathPrefix, QJsonObject effects)
     call("POST", "/control/faults", effects);
 }
 
+void ServiceControl::releaseHeld()
+{
+    call("POST", "/control/release");
+}
+
 void ServiceControl::clearFaults()
 {
     call("DELETE", "/control/faults");

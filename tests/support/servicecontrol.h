@@ -45,6 +45,9 @@ public:
 
     // Effects as in docs/fontservice.md, such as {{"status", 500}, {"times", 1}}.
     void addFault(const QString &pathPrefix, QJsonObject effects);
+    // Lets every answer go that a fault {"held", true} holds, also one still being made.
+    void releaseHeld();
+    // Also lets held answers go.
     void clearFaults();
 
     QList<Request> requests(const QString &pathPrefix = {}) const;

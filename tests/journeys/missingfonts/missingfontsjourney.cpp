@@ -266,7 +266,7 @@ private slots:
     {
         QFETCH(QString, place);
         start();
-        service().addFault("/catalogue", {{"delayMs", 8000}});
+        service().addFault("/catalogue", {{"held", true}});
         user::click(ui::find(place == kPane ? "ShowMissingFonts" : "GetMissingFonts"));
         const QObject *within = ui::find(place);
         const QString isWaitingBesideTheFonts =
@@ -277,6 +277,7 @@ private slots:
         QVERIFY(!ui::pageText(within).contains("Not in the catalogue"));
         ui::screenshot(QString("missing-searching-") + QTest::currentDataTag());
 
+        service().clearFaults();
         ui::findElement(card("Lobster Two") + " button", "Download", within);
         QVERIFY(!ui::pageText(within).contains("Searching"));
         QVERIFY(!ui::pageText(within).contains("could not be loaded"));

@@ -175,9 +175,10 @@ void RecentJourney::guideSwitchesSyncOnInEveryApplication()
     EVENTUALLY_EQUAL(rowsBelow(kGuideTitle).size(), 5);
     ui::screenshot("guide");
 
-    service().addFault(kListRoute, {{"delayMs", 1500}});
+    service().addFault(kListRoute, {{"held", true}});
     user::click(guideButton(0));
     EVENTUALLY_EQUAL(status(), "Syncing");
+    service().clearFaults();
     EVENTUALLY_EQUAL(status(), "Synced");
     QCOMPARE(rowsBelow(), kFirstAccountsRows);
     QVERIFY(rowsBelow(kGuideTitle).isEmpty());

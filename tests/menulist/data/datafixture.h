@@ -43,6 +43,14 @@ inline QJsonObject answeringLate(QJsonObject effects = {})
     return effects;
 }
 
+// Holds the next reply back until the test lets it go, for a test that must act while it is pending.
+inline QJsonObject answeringHeld(QJsonObject effects = {})
+{
+    effects.insert("held", true);
+    effects.insert("times", 1);
+    return effects;
+}
+
 inline void resetService()
 {
     service().clearFaults();

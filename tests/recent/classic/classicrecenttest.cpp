@@ -132,7 +132,7 @@ void ClassicRecentTest::usesDuringASyncStayPending()
     Manager manager;
     QVERIFY(startSyncing(manager));
     resetService();
-    service().addFault(kListPath, answeringLate({{"contains", slowRequest}}));
+    service().addFault(kListPath, answeringHeld({{"contains", slowRequest}}));
 
     manager.onRecentFontAdd(localFont(0));
     manager.onTimeToSyncRecords();
@@ -140,6 +140,7 @@ void ClassicRecentTest::usesDuringASyncStayPending()
     QCOMPARE(manager.syncStatus(), Status::Syncing);
     manager.onRecentFontAdd(localFont(0));
     manager.onRecentFontAdd(localFont(11));
+    service().releaseHeld();
     QVERIFY(reaches(manager, Status::Synced));
 
     QCOMPARE(storedUses(kCarla), (VOlRecentFontRecords::UseCounts{{localFont(0), 1}, {localFont(11), 1}}));
@@ -189,7 +190,7 @@ void ClassicRecentTest::lateUploadLeavesTheNextUserAlone()
 {
     Manager manager;
     QVERIFY(startSyncing(manager));
-    service().addFault(kListPath, answeringLate({{"contains", "font_name"}}));
+    service().addFault(kListPath, answeringHeld({{"contains", "font_name"}}));
     manager.onRecentFontAdd(localFont(0));
     manager.onTimeToSyncRecords();
 

@@ -405,7 +405,7 @@ void RecentSyncTest::lateListStaysOutOnceSyncIsOff()
     QFETCH(QString, slowPath);
     QVERIFY(signInAs(kBo));
     Manager manager;
-    service().addFault(slowPath, answeringLate());
+    service().addFault(slowPath, answeringHeld());
     QVERIFY(manager.syncIs(true));
     QVERIFY(eventually([&] { return !service().requests(slowPath).isEmpty(); }));
     QVERIFY(manager.switchSync(false) && allRepliesArrive());
