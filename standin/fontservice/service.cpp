@@ -35,6 +35,10 @@ const struct
     {"/proxy/cloudfont/pc/v1/ttf_recognize.*", {4, 32}},
     // Each answer is a packed copy, kept until a client that may read as slowly as it likes has it.
     {R"(/files/fonts/\d+\.zip)", {8, 128}},
+    // Each answer reads and holds the whole file of its font while it is cut, some 20 MB for a collection of
+    // Chinese, Japanese and Korean faces. Beside four such readings at once, previews took up to 170 ms;
+    // beside two, 80 ms.
+    {R"(/files/subsets/\d+\.subset)", {2, 128}},
 };
 // Sign-ins, recent fonts, switches and orders.
 constexpr qint64 kOtherBodyBytes = kMiB;

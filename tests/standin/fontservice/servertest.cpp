@@ -405,19 +405,34 @@ private slots:
         close(reading);
     }
 
+    void answersLightRequestsBesideHeavyOnes_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("path");
+        // Waiting for a worker of the heavy road.
+        QTest::addColumn<int>("queued");
+        QTest::newRow("recognitions") << "POST" << kRecognition << 32;
+        QTest::newRow("zips") << "GET"
+                              << "/files/fonts/1.zip" << 128;
+        QTest::newRow("subsets") << "GET"
+                                 << "/files/subsets/1.subset" << 128;
+    }
+
     // Requests of a heavy road that do not finish hold their share of the workers and its queue; the rest are
     // refused at once, and a light request is answered beside them all.
     void answersLightRequestsBesideHeavyOnes()
     {
-        constexpr int kHeavy = 120;
-        // Waiting for a worker of the heavy road.
-        constexpr int kQueued = 32;
+        QFETCH(QString, method);
+        QFETCH(QString, path);
+        QFETCH(int, queued);
+        // More than the light road's workers, and more than the heavy road takes.
+        const int heavyCount = queued + 100;
         // These outlive the server, whose workers use them until it has stopped.
         QSemaphore finish;
         std::atomic<int> running{0};
         Served served;
         QVERIFY(served.started);
-        served.service->route("POST", kRecognition, Access::Anyone, [&](const Request &) {
+        served.service->route(method, path, Access::Anyone, [&](const Request &) {
             return Reply::deferred([&] {
                 ++running;
                 finish.acquire();
@@ -426,20 +441,21 @@ private slots:
         });
         served.service->route("GET", "/ping", Access::Anyone, [](const Request &) { return Reply::ok(); });
         // Whatever fails, the workers are let go before the server stops.
-        const auto letGo = qScopeGuard([&finish] { finish.release(kHeavy); });
+        const auto letGo = qScopeGuard([&finish, heavyCount] { finish.release(heavyCount); });
+        const QByteArray request = method == "POST" ? post(path.toLatin1(), "{}") : get(path.toLatin1());
         std::vector<int> heavy;
-        for (int i = 0; i < kHeavy; ++i) {
+        for (int i = 0; i < heavyCount; ++i) {
             heavy.push_back(connectTo(served.port));
-            QVERIFY(sendAll(heavy.back(), post(kRecognition, "{}")));
+            QVERIFY(sendAll(heavy.back(), request));
         }
         // Those beyond the workers and the queue are refused, and so every one has been taken.
         Heads heads(heavy);
         QVERIFY(eventually(
-            [&] { return heads.count(503) > 0 && heads.count(503) + running == kHeavy - kQueued; }));
+            [&] { return heads.count(503) > 0 && heads.count(503) + running == heavyCount - queued; }));
         const int refused = heads.count(503);
         const int light = statusOn(served.port, get("/ping"));
-        finish.release(kHeavy);
-        QVERIFY(eventually([&] { return heads.count(200) == kHeavy - refused; }));
+        finish.release(heavyCount);
+        QVERIFY(eventually([&] { return heads.count(200) == heavyCount - refused; }));
         for (const int connection : heavy)
             close(connection);
         QCOMPARE(light, 200);
