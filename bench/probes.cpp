@@ -32,6 +32,7 @@
 
 #include <cstdio>
 #include <malloc.h>
+#include <memory>
 
 namespace {
 
@@ -96,6 +97,14 @@ QWidget *sectionAround(QWidget *widget, const QString &section)
 bool isInList(QWidget *widget)
 {
     while (widget && widget->property("qtspyName") != "VOlfMenuListView")
+        widget = widget->parentWidget();
+    return widget;
+}
+
+// The guide bubble, or a widget in it.
+bool isInGuideBubble(QWidget *widget)
+{
+    while (widget && widget->property("qtspyName") != "VGuideBubbleWidget")
         widget = widget->parentWidget();
     return widget;
 }
@@ -433,6 +442,7 @@ void Probes::startWithFamilies(const QString &sample, const QStringList &spentBu
     if (standin::FontTable::instance()->count() < m_size)
         ui::giveUp("Generated fonts are missing: remove bench-fonts from the build folder");
     spendBubbles(spentBubbles);
+    m_guideBubbleDue = !spentBubbles.contains(kGuideBubble);
     settle();
 }
 
@@ -472,6 +482,18 @@ VxGalleryFontComboBox *Probes::timeFirstOpening(const QString &suffix, BoxMade m
             std::printf("%s%s\n", kCutOffPrefix, qPrintable(samples[index]));
         }
     };
+    // The guide bubble of a new profile is part of what the user sees, so the box is complete once it is
+    // painted as well.
+    const auto bubblePainted = std::make_shared<bool>(!m_guideBubbleDue);
+    const WidgetTest countsForComplete = [bubblePainted](QWidget *widget) {
+        if (!isInGuideBubble(widget))
+            return isInList(widget);
+        *bubblePainted = true;
+        return true;
+    };
+    const auto isComplete = [bubblePainted, inTheirFaces = showsOnlineFontsInTheirFaces()] {
+        return *bubblePainted && inTheirFaces();
+    };
     VxGalleryFontComboBox *box = nullptr;
     // As a suite makes its box with its window: the box, and what is built when it is idle, are ready.
     if (made == BoxMade::Ahead) {
@@ -485,7 +507,7 @@ VxGalleryFontComboBox *Probes::timeFirstOpening(const QString &suffix, BoxMade m
             box->showPopup();
         },
         {{paintsRowsOf(kAllFonts)}, {paintsRowsOf(kOnlineFonts), showsFailureOf(kOnlineFonts)}}, cutOff,
-        {{isInList, showsOnlineFontsInTheirFaces()}});
+        {{countsForComplete, isComplete}});
     if (!times[0])
         ui::giveUp("All Fonts was never painted");
     report(samples[0], *times[0]);

@@ -52,8 +52,9 @@ private:
     // Whether the box is made inside the timed step, or made and left idle before it.
     enum class BoxMade { InTheTimedStep, Ahead };
     // Times the first paint of the popup, the moment when Online Fonts shows its rows, and the last paint of
-    // the list once Online Fonts shows their names in their own faces and nothing more is painted, as the
-    // samples "open", "online" and "complete" followed by the suffix.
+    // the list or of the guide bubble once Online Fonts shows their names in their own faces, the bubble,
+    // when due, has been painted and nothing more is painted, as the samples "open", "online" and "complete"
+    // followed by the suffix.
     VxGalleryFontComboBox *timeFirstOpening(const QString &suffix, BoxMade made);
     void installFontThroughHost(const QString &family);
     void place(QWidget *box);
@@ -63,4 +64,6 @@ private:
     static QStringList allBubbles();
 
     int m_size;
+    // Whether an opening shows the guide bubble: its profile has not seen it.
+    bool m_guideBubbleDue = false;
 };
