@@ -5,9 +5,12 @@
 #include "foundation/storewrites.h"
 
 #include <QElapsedTimer>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <limits>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -158,10 +161,23 @@ QSet<QString> scanInstalledFonts()
     return names;
 }
 
-bool loadSystemFontNames(int budgetMs)
+void readSystemFontNamesAside()
 {
-    const std::lock_guard<std::mutex> lock(systemFontNamesMutex());
-    return systemFontNames().loadFor(budgetMs);
+    // Its thread ends with the library, once the reading is done.
+    static QThreadPool reader;
+    static bool started = false;
+    if (std::exchange(started, true))
+        return;
+    {
+        // The host's list is taken here, on the thread that may change it.
+        const std::lock_guard<std::mutex> lock(systemFontNamesMutex());
+        if (systemFontNames().isLoaded())
+            return;
+    }
+    reader.start([] {
+        const std::lock_guard<std::mutex> lock(systemFontNamesMutex());
+        systemFontNames().loadFor(std::numeric_limits<int>::max());
+    });
 }
 
 bool isSystemFontInstalled(const QString &name)

@@ -11,11 +11,11 @@
 QSet<QString> scanInstalledFonts();
 
 // Whether one of those names begins with this one, ignoring case. They are read once in a process, by
-// loadSystemFontNames, and what is left of them by the first call.
+// readSystemFontNamesAside, or by the first call.
 bool isSystemFontInstalled(const QString &name);
-// Reads a piece of them, for about that long, so that the first isSystemFontInstalled finds them
-// ready; true once they are all read. The whole grows with the fonts, but a piece does not.
-bool loadSystemFontNames(int budgetMs);
+// Reads them on a worker thread, so that the first isSystemFontInstalled finds them ready, or waits for the
+// rest of the reading. Called on the thread that owns the host's font table; once is enough.
+void readSystemFontNamesAside();
 
 // Names side by side in one text, in the order in which they were appended: ten thousand names cost a third
 // of what as many strings would.
@@ -51,10 +51,10 @@ public:
     bool loadFor(int budgetMs);
     // Does what work is left first.
     bool hasNameBeginningWith(QStringView foldedPrefix);
+    bool isLoaded() const;
 
 private:
     bool loadPiece();
-    bool isLoaded() const;
 
     QStringList m_registered;
     int m_nextToFold = 0;

@@ -29,6 +29,7 @@
 #include "menulist/shell/volfmenulistcontroller.h"
 #include "search/results/volfcompleter.h"
 
+#include <QPointer>
 #include <QTimer>
 
 using Handle = VOlfMenuListHandle;
@@ -61,39 +62,28 @@ QString listNameOfSection(const VOlfComponentView *section)
     return listNames.value(section->name());
 }
 
-// A step of the preparation that is done at once.
-std::function<bool()> whole(void (*step)())
-{
-    return [step] {
-        step();
-        return true;
-    };
-}
-
 // What the first opening would otherwise do: each of these loads one or a few fonts, a search of all
-// installed fonts for each, or reads all their names. They are done when the host is idle, one a turn, so
-// that input waits for one at most; the names, which grow with the fonts, take a few milliseconds a turn. A
-// step is done once it says so.
-void prepareFirstOpening(QObject *context, size_t step, const std::function<void()> &last)
+// installed fonts for each. They are done when the host is idle, one a turn, so that input waits for one at
+// most. Once the list has been shown its first opening is over, and what is left would only hold it up.
+void prepareFirstOpening(QObject *context, const QPointer<QWidget> &popup, size_t step,
+                         const std::function<void()> &last)
 {
-    constexpr int kNamesTurnMs = 4;
-    static const std::vector<std::function<bool()>> steps = {
-        whole(VOlfComponentTagBar::loadFontAhead),
-        whole(VOlfLoadingStatusWidget::loadFontsAhead),
-        [] { return loadSystemFontNames(kNamesTurnMs); },
+    static const std::vector<void (*)()> steps = {
+        VOlfComponentTagBar::loadFontAhead,
+        VOlfLoadingStatusWidget::loadFontsAhead,
         // It shows once in a user's life, at the first opening.
-        whole([] {
+        [] {
             if (VOlfConfigRequester::canShowBubble(BubbleType::Guide))
                 VGuideBubbleWidget::loadAhead();
-        }),
+        },
     };
-    if (step > steps.size())
-        return;
-    QTimer::singleShot(0, context, [context, step, last] {
+    QTimer::singleShot(0, context, [context, popup, step, last] {
+        if (!popup || popup->isVisible())
+            return;
         if (step == steps.size())
             return last();
-        const bool done = steps[step]();
-        prepareFirstOpening(context, done ? step + 1 : step, last);
+        steps[step]();
+        prepareFirstOpening(context, popup, step + 1, last);
     });
 }
 
@@ -107,8 +97,10 @@ Handle::VOlfMenuListHandle(VxGalleryFontComboBox *combo) : QObject(combo), m_com
     }
     if (m_model && m_popup && !isPdfReplacementBox(combo)) {
         takeOverPopup();
+        // The installed fonts' names, which grow with the fonts, are read on a worker thread meanwhile.
+        readSystemFontNamesAside();
         // Last, the list's own work that grows with the fonts: it is built by then.
-        prepareFirstOpening(this, 0, [this] {
+        prepareFirstOpening(this, m_popup.data(), 0, [this] {
             if (m_widget)
                 m_widget->basePanel()->listView()->prepareAllFonts();
         });
