@@ -3,9 +3,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QUndoStack>
 
 namespace {
+
+// A thread that is still at work when the application goes stays far longer than this.
+constexpr int kThreadExitMs = 1000;
 
 int networkThreadCount()
 {
@@ -178,9 +183,15 @@ private slots:
         waitForRequest("/deliver/");
         QVERIFY(networkThreadCount() > 0);
 
-        // One that still delivers events by then crashes, if only now and then.
+        // One that still delivers events by then crashes, if only now and then. A thread that Qt has seen
+        // finish may still be on its way out of the system for a moment, so it has that moment to go.
         int survivors = -1;
-        connect(qApp, &QObject::destroyed, this, [&] { survivors = networkThreadCount(); });
+        connect(qApp, &QObject::destroyed, this, [&] {
+            QElapsedTimer clock;
+            clock.start();
+            while ((survivors = networkThreadCount()) > 0 && clock.elapsed() < kThreadExitMs)
+                QThread::msleep(1);
+        });
         quit();
         QCOMPARE(survivors, 0);
     }
