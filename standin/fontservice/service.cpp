@@ -26,7 +26,7 @@ const struct
     {"/deliver/", 8 * kMiB},
 };
 // The heavy roads, by their place in kHeavyRoads.
-enum HeavyRoadIndex { kRecognitions, kZips, kSubsets, kPictures };
+enum HeavyRoadIndex { kRecognitions, kZips, kSubsets, kPictures, kDownloads };
 const Service::HeavyRoad kHeavyRoads[] = {
     // Each answer draws every font of the catalogue.
     {4, 32},
@@ -38,6 +38,10 @@ const Service::HeavyRoad kHeavyRoads[] = {
     {2, 128},
     // Each answer reads and draws a large font file as well.
     {2, 128},
+    // Each answer reads a large font file, unless it is held already, and waits for room in the cache among
+    // the others being sent. On the common workers, 100 of them at once held up a small font's preview for
+    // up to 126 ms, its plain download for 59 ms.
+    {4, 128},
 };
 // Files from this size on take long enough to read, parse and cut, and hold enough of the face cache, that
 // work on them is bounded on roads of their own; that on smaller ones is answered beside the light requests.
@@ -56,6 +60,7 @@ const struct
     {R"(/files/subsets/(\d+)\.subset)", true, nullptr, kSubsets},
     {"/proxy/preview-font/subset/pc", true, "fid", kSubsets},
     {R"(/files/(?:previews|menulist)/(\d+)\.png)", true, nullptr, kPictures},
+    {R"(/files/fonts/(\d+)\.ttf)", true, nullptr, kDownloads},
 };
 // Sign-ins, recent fonts, switches and orders.
 constexpr qint64 kOtherBodyBytes = kMiB;

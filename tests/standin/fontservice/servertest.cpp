@@ -33,7 +33,8 @@ namespace {
 // The road of pictures to recognise, which is heavy and takes the largest bodies but one.
 constexpr char kRecognition[] = "/proxy/cloudfont/pc/v1/ttf_recognize";
 
-// A file from this size on is a large font's, whose subsets and pictures have roads of their own.
+// A file from this size on is a large font's, whose subsets, pictures and plain downloads have roads of their
+// own.
 constexpr qint64 kLargeFileBytes = qint64(4) << 20;
 
 // A service of one font, or of two with a large one, with no routes but the control ones and those that a
@@ -435,6 +436,9 @@ private slots:
         QTest::newRow("previews of a large font") << "GET"
                                                   << "/files/previews/%2.png"
                                                   << "/files/previews/%1.png" << 128;
+        QTest::newRow("plain downloads of a large font") << "GET"
+                                                         << "/files/fonts/%2.ttf"
+                                                         << "/files/fonts/%1.ttf" << 128;
         QTest::newRow("names of a large font") << "GET"
                                                << "/files/menulist/%2.png"
                                                << "/files/previews/%1.png" << 128;
