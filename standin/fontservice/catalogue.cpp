@@ -205,6 +205,17 @@ void Catalogue::scan()
     }
     spreadFamilies(m_fonts);
     makePlaceholders();
+    auto sizes = std::make_shared<QHash<qint64, qint64>>();
+    for (const QVector<Font> *fonts : {&m_fonts, &m_placeholders}) {
+        for (const Font &font : *fonts)
+            sizes->insert(font.id, stampOf(font.path).size);
+    }
+    std::atomic_store(&m_fileSizes, std::shared_ptr<const QHash<qint64, qint64>>(std::move(sizes)));
+}
+
+qint64 Catalogue::fileSizeOf(qint64 id) const
+{
+    return std::atomic_load(&m_fileSizes)->value(id);
 }
 
 void Catalogue::makePlaceholders()

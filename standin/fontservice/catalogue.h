@@ -6,6 +6,7 @@
 #include <QVector>
 
 #include <future>
+#include <memory>
 #include <optional>
 
 namespace fontservice {
@@ -74,6 +75,9 @@ public:
     std::optional<Font> current(const Font &font) const;
     // Whether current() answers for the font without reading its file, or waiting for a reading of it.
     bool isDescribed(const Font &font) const;
+    // The size of the font's file when it was scanned, or 0 for an unknown font. Any thread, without waiting
+    // for a scan or a reading.
+    qint64 fileSizeOf(qint64 id) const;
 
 private:
     void makePlaceholders();
@@ -90,6 +94,9 @@ private:
     mutable QHash<QString, std::shared_future<Description>> m_changed;
     // Whether files changed since the scan still begin as fonts, by face and stamp.
     mutable QHash<QString, bool> m_headers;
+    // Of the last scan, by id, replaced whole by the next one: taken and stored only with std::atomic_load
+    // and std::atomic_store.
+    std::shared_ptr<const QHash<qint64, qint64>> m_fileSizes = std::make_shared<QHash<qint64, qint64>>();
 };
 
 } // namespace fontservice

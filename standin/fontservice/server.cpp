@@ -563,7 +563,7 @@ MHD_Result Server::Loop::ask(MHD_Connection *connection, Exchange &exchange)
         return MHD_NO;
     exchange.asked = true;
     // The body counts against the budget until its request is done, also while it waits for a worker.
-    const int road = Service::heavyRoadOf(exchange.request.path);
+    const int road = service.heavyRoadOf(exchange.request);
     HeavyWorkers *const heavyWorkers = road < 0 ? nullptr : heavy[size_t(road)].get();
     const std::lock_guard<std::mutex> lock(stopMutex);
     if (stopping)

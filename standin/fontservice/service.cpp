@@ -25,20 +25,42 @@ const struct
     // A document's sealed description.
     {"/deliver/", 8 * kMiB},
 };
-// Roads told by a pattern for the whole path.
+// The heavy roads, by their place in kHeavyRoads.
+enum HeavyRoadIndex { kRecognitions, kZips, kSubsets, kPictures, kDownloads };
+const Service::HeavyRoad kHeavyRoads[] = {
+    // Each answer draws every font of the catalogue.
+    {4, 32},
+    // Each answer is a packed copy, kept until a client that may read as slowly as it likes has it.
+    {8, 128},
+    // Each answer reads and holds a large font file while it is cut, some 20 MB for a collection of Chinese,
+    // Japanese and Korean faces. Beside four such readings at once, previews took up to 170 ms; beside two,
+    // 80 ms.
+    {2, 128},
+    // Each answer reads and draws a large font file as well.
+    {2, 128},
+    // Each answer reads a large font file, unless it is held already, and waits for room in the cache among
+    // the others being sent. On the common workers, 100 of them at once held up a small font's preview for
+    // up to 126 ms, its plain download for 59 ms.
+    {4, 128},
+};
+// Files from this size on take long enough to read, parse and cut, and hold enough of the face cache, that
+// work on them is bounded on roads of their own; that on smaller ones is answered beside the light requests.
+constexpr qint64 kLargeFileBytes = qint64(4) << 20;
+// Requests told by a pattern for the whole path. Where only those for large font files are heavy, the font's
+// id is the query item named, or else the pattern's first group.
 const struct
 {
     const char *pattern;
-    Service::HeavyRoad road;
-} kHeavyRoads[] = {
-    // Each answer draws every font of the catalogue.
-    {"/proxy/cloudfont/pc/v1/ttf_recognize.*", {4, 32}},
-    // Each answer is a packed copy, kept until a client that may read as slowly as it likes has it.
-    {R"(/files/fonts/\d+\.zip)", {8, 128}},
-    // Each answer reads and holds the whole file of its font while it is cut, some 20 MB for a collection of
-    // Chinese, Japanese and Korean faces. Beside four such readings at once, previews took up to 170 ms;
-    // beside two, 80 ms.
-    {R"(/files/subsets/\d+\.subset)", {2, 128}},
+    bool largeFilesOnly;
+    const char *idItem;
+    HeavyRoadIndex road;
+} kHeavyRequests[] = {
+    {"/proxy/cloudfont/pc/v1/ttf_recognize.*", false, nullptr, kRecognitions},
+    {R"(/files/fonts/\d+\.zip)", false, nullptr, kZips},
+    {R"(/files/subsets/(\d+)\.subset)", true, nullptr, kSubsets},
+    {"/proxy/preview-font/subset/pc", true, "fid", kSubsets},
+    {R"(/files/(?:previews|menulist)/(\d+)\.png)", true, nullptr, kPictures},
+    {R"(/files/fonts/(\d+)\.ttf)", true, nullptr, kDownloads},
 };
 // Sign-ins, recent fonts, switches and orders.
 constexpr qint64 kOtherBodyBytes = kMiB;
@@ -140,26 +162,27 @@ qint64 Service::bodyBound(const QString &path)
 
 const std::vector<Service::HeavyRoad> &Service::heavyRoads()
 {
-    static const std::vector<HeavyRoad> roads = [] {
-        std::vector<HeavyRoad> roads;
-        for (const auto &heavy : kHeavyRoads)
-            roads.push_back(heavy.road);
-        return roads;
-    }();
+    static const std::vector<HeavyRoad> roads(std::begin(kHeavyRoads), std::end(kHeavyRoads));
     return roads;
 }
 
-int Service::heavyRoadOf(const QString &path)
+int Service::heavyRoadOf(const Request &request) const
 {
     static const std::vector<QRegularExpression> patterns = [] {
         std::vector<QRegularExpression> patterns;
-        for (const auto &heavy : kHeavyRoads)
+        for (const auto &heavy : kHeavyRequests)
             patterns.emplace_back(QRegularExpression::anchoredPattern(heavy.pattern));
         return patterns;
     }();
-    for (size_t road = 0; road < patterns.size(); ++road) {
-        if (patterns[road].match(path).hasMatch())
-            return int(road);
+    for (size_t index = 0; index < patterns.size(); ++index) {
+        const QRegularExpressionMatch match = patterns[index].match(request.path);
+        if (!match.hasMatch())
+            continue;
+        const auto &heavy = kHeavyRequests[index];
+        if (!heavy.largeFilesOnly)
+            return heavy.road;
+        const QString id = heavy.idItem ? request.query.value(heavy.idItem) : match.captured(1);
+        return m_catalogue.fileSizeOf(id.toLongLong()) >= kLargeFileBytes ? heavy.road : -1;
     }
     return -1;
 }

@@ -59,8 +59,10 @@ public:
         int waiting;
     };
     static const std::vector<HeavyRoad> &heavyRoads();
-    // The index of the path's road among the heavy ones, or -1 for a light one. May be called on any thread.
-    static int heavyRoadOf(const QString &path);
+    // The index of the request's road among the heavy ones, or -1 for a light one. Told by the path and, for
+    // work on one font, by the size of its file, without waiting for the handlers or for a scan. May be
+    // called on any thread.
+    int heavyRoadOf(const Request &request) const;
 
     const Folders &folders() const { return m_folders; }
     Catalogue &catalogue() { return m_catalogue; }

@@ -33,12 +33,20 @@ namespace {
 // The road of pictures to recognise, which is heavy and takes the largest bodies but one.
 constexpr char kRecognition[] = "/proxy/cloudfont/pc/v1/ttf_recognize";
 
-// A service of one font, with no routes but the control ones and those that a test adds.
+// A file from this size on is a large font's, whose subsets, pictures and plain downloads have roads of their
+// own.
+constexpr qint64 kLargeFileBytes = qint64(4) << 20;
+
+// A service of one font, or of two with a large one, with no routes but the control ones and those that a
+// test adds.
 struct Served
 {
-    Served()
+    explicit Served(bool withLargeFont = false)
     {
         testfonts::write(folder.filePath("fonts"), "Only");
+        // A font still loads with a hole at its end, which takes no room on the disk.
+        if (withLargeFont)
+            QFile::resize(testfonts::write(folder.filePath("fonts"), "Large"), kLargeFileBytes);
         service = std::make_unique<Service>(
             Folders{folder.filePath("fonts"), folder.filePath("profile"), folder.filePath("addons")});
         server = std::make_unique<Server>(*service);
@@ -408,14 +416,32 @@ private slots:
     void answersLightRequestsBesideHeavyOnes_data()
     {
         QTest::addColumn<QString>("method");
-        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("heavy");
+        // Answered beside the heavy requests; "%1" stands for the small font's id and "%2" for the large
+        // one's.
+        QTest::addColumn<QString>("light");
         // Waiting for a worker of the heavy road.
         QTest::addColumn<int>("queued");
-        QTest::newRow("recognitions") << "POST" << kRecognition << 32;
+        QTest::newRow("recognitions") << "POST" << kRecognition << "/ping" << 32;
         QTest::newRow("zips") << "GET"
-                              << "/files/fonts/1.zip" << 128;
-        QTest::newRow("subsets") << "GET"
-                                 << "/files/subsets/1.subset" << 128;
+                              << "/files/fonts/%1.zip"
+                              << "/ping" << 128;
+        QTest::newRow("subsets of a large font") << "GET"
+                                                 << "/files/subsets/%2.subset"
+                                                 << "/files/subsets/%1.subset" << 128;
+        QTest::newRow("subsets of a large font for the dialog")
+            << "GET"
+            << "/proxy/preview-font/subset/pc?fid=%2"
+            << "/proxy/preview-font/subset/pc?fid=%1" << 128;
+        QTest::newRow("previews of a large font") << "GET"
+                                                  << "/files/previews/%2.png"
+                                                  << "/files/previews/%1.png" << 128;
+        QTest::newRow("plain downloads of a large font") << "GET"
+                                                         << "/files/fonts/%2.ttf"
+                                                         << "/files/fonts/%1.ttf" << 128;
+        QTest::newRow("names of a large font") << "GET"
+                                               << "/files/menulist/%2.png"
+                                               << "/files/previews/%1.png" << 128;
     }
 
     // Requests of a heavy road that do not finish hold their share of the workers and its queue; the rest are
@@ -423,42 +449,59 @@ private slots:
     void answersLightRequestsBesideHeavyOnes()
     {
         QFETCH(QString, method);
-        QFETCH(QString, path);
+        QFETCH(QString, heavy);
+        QFETCH(QString, light);
         QFETCH(int, queued);
         // More than the light road's workers, and more than the heavy road takes.
         const int heavyCount = queued + 100;
         // These outlive the server, whose workers use them until it has stopped.
         QSemaphore finish;
         std::atomic<int> running{0};
-        Served served;
+        Served served(true);
         QVERIFY(served.started);
-        served.service->route(method, path, Access::Anyone, [&](const Request &) {
-            return Reply::deferred([&] {
+        const Catalogue &catalogue = served.service->catalogue();
+        QVERIFY(catalogue.byName("Only") && catalogue.byName("Large"));
+        const QString ids[] = {QString::number(catalogue.byName("Only")->id),
+                               QString::number(catalogue.byName("Large")->id)};
+        for (QString *target : {&heavy, &light})
+            target->replace("%1", ids[0]).replace("%2", ids[1]);
+        const auto pathOf = [](const QString &target) { return target.section('?', 0, 0); };
+        const auto targetOf = [](const Request &request) {
+            QStringList items;
+            for (auto item = request.query.begin(); item != request.query.end(); ++item)
+                items << item.key() + '=' + item.value();
+            return items.isEmpty() ? request.path : request.path + '?' + items.join('&');
+        };
+        // The heavy requests wait; the light one, which may take the same route, does not.
+        const auto answer = [&, light](const Request &request) {
+            return targetOf(request) == light ? Reply::ok() : Reply::deferred([&] {
                 ++running;
                 finish.acquire();
                 return Reply::ok();
             });
-        });
-        served.service->route("GET", "/ping", Access::Anyone, [](const Request &) { return Reply::ok(); });
+        };
+        served.service->route(method, QRegularExpression::escape(pathOf(heavy)), Access::Anyone, answer);
+        if (pathOf(light) != pathOf(heavy))
+            served.service->route("GET", QRegularExpression::escape(pathOf(light)), Access::Anyone, answer);
         // Whatever fails, the workers are let go before the server stops.
         const auto letGo = qScopeGuard([&finish, heavyCount] { finish.release(heavyCount); });
-        const QByteArray request = method == "POST" ? post(path.toLatin1(), "{}") : get(path.toLatin1());
-        std::vector<int> heavy;
+        const QByteArray request = method == "POST" ? post(heavy.toLatin1(), "{}") : get(heavy.toLatin1());
+        std::vector<int> connections;
         for (int i = 0; i < heavyCount; ++i) {
-            heavy.push_back(connectTo(served.port));
-            QVERIFY(sendAll(heavy.back(), request));
+            connections.push_back(connectTo(served.port));
+            QVERIFY(sendAll(connections.back(), request));
         }
         // Those beyond the workers and the queue are refused, and so every one has been taken.
-        Heads heads(heavy);
+        Heads heads(connections);
         QVERIFY(eventually(
             [&] { return heads.count(503) > 0 && heads.count(503) + running == heavyCount - queued; }));
         const int refused = heads.count(503);
-        const int light = statusOn(served.port, get("/ping"));
+        const int lightStatus = statusOn(served.port, get(light.toLatin1()));
         finish.release(heavyCount);
         QVERIFY(eventually([&] { return heads.count(200) == heavyCount - refused; }));
-        for (const int connection : heavy)
+        for (const int connection : connections)
             close(connection);
-        QCOMPARE(light, 200);
+        QCOMPARE(lightStatus, 200);
     }
 };
 
