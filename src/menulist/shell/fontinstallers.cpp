@@ -108,6 +108,7 @@ VOlfPlumeFontInstaller *FontInstallers::fontInstaller(const PlumeFont &font)
 void FontInstallers::refreshLocalFonts()
 {
     m_localFonts = FontsByName(queryFontList());
+    m_localOrder.start(m_localFonts.records());
     m_catalogueFontsById.clear();
     for (const PlumeFont &font : m_localFonts.records()) {
         if (font.type != PlumeFont::Local)

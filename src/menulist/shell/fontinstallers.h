@@ -2,6 +2,7 @@
 
 #include "foundation/host/vplumebase/plumefont.h"
 #include "menulist/shell/fontsbyname.h"
+#include "menulist/shell/installedfontorder.h"
 
 #include <QHash>
 #include <QMap>
@@ -29,6 +30,8 @@ public:
     void refreshLocalFonts();
     // The system's fonts and the installed cloud fonts, by name. The lists read this one.
     const FontsByName &localFonts() const { return m_localFonts; }
+    // Those fonts in the order of the list of all fonts.
+    FontSequence localFontsInOrder() const { return m_localOrder.ordered(m_localFonts.records()); }
 
     // Until the installers go, the host's font service tells the notifier of its installs.
     void addNotifier();
@@ -50,6 +53,7 @@ private:
     QHash<QString, VOlfPlumeFontInstaller *> m_installers;
     std::unique_ptr<IVPlumeFontNotifier> m_notifier;
     FontsByName m_localFonts;
+    InstalledFontOrder m_localOrder;
     QMap<QString, PlumeFont> m_catalogueFontsById;
 };
 

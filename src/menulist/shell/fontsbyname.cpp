@@ -11,11 +11,21 @@ bool nameLess(const PlumeFont &a, const PlumeFont &b)
 
 } // namespace
 
-FontsByName::FontsByName(const QList<PlumeFont> &fonts) : m_fonts(fonts.toVector())
+FontsByName::FontsByName(QList<PlumeFont> fonts)
 {
-    // The host's list is mostly in order already.
-    if (!std::is_sorted(m_fonts.cbegin(), m_fonts.cend(), nameLess))
-        std::stable_sort(m_fonts.begin(), m_fonts.end(), nameLess);
+    // The records are moved, not copied: ten thousand copies and as many releases of the list's own.
+    m_fonts.reserve(fonts.size());
+    for (PlumeFont &font : fonts)
+        m_fonts.append(std::move(font));
+    fonts.clear();
+    // The host lists the system's fonts in order and the installed cloud fonts after them, so only the
+    // part after the ordered start is sorted, and then merged with it; the outcome is the same as a stable
+    // sort of the whole.
+    const auto sortedEnd = std::is_sorted_until(m_fonts.begin(), m_fonts.end(), nameLess);
+    if (sortedEnd != m_fonts.end()) {
+        std::stable_sort(sortedEnd, m_fonts.end(), nameLess);
+        std::inplace_merge(m_fonts.begin(), sortedEnd, m_fonts.end(), nameLess);
+    }
     int kept = 0;
     for (int index = 0; index < m_fonts.size(); ++index) {
         const bool laterHasTheName =

@@ -13,7 +13,7 @@ class FontsByName
 public:
     FontsByName() = default;
     // Of two fonts with one name the later stays.
-    explicit FontsByName(const QList<PlumeFont> &fonts);
+    explicit FontsByName(QList<PlumeFont> fonts);
 
     bool isEmpty() const { return m_fonts.isEmpty(); }
     int size() const { return m_fonts.size(); }

@@ -24,6 +24,7 @@
 #include "menulist/kit/tooltips/volftooltip.h"
 #include "menulist/kit/widgets/volfbutton.h"
 #include "menulist/shell/fontinstallers.h"
+#include "menulist/shell/installedfontorder.h"
 #include "menulist/shell/list/fontorder.h"
 #include "menulist/shell/list/volfmenulistview.h"
 #include "menulist/shell/popup/volfmenukeycontrol.h"
@@ -84,6 +85,14 @@ QStringList namesOf(const VOlfGalleryModel *model)
     for (int index = 0; index < model->count(); ++index)
         names << model->element(index)->text();
     return names;
+}
+
+QStringList sortedNames(const QVector<PlumeFont> &records)
+{
+    FontSequence fonts;
+    fonts.append(records);
+    sortByFontName(fonts);
+    return namesOf(fonts);
 }
 
 NamePictureStore keptNames()
@@ -285,6 +294,46 @@ private slots:
         QCOMPARE(fonts.value("Alpha").id, "3");
         QCOMPARE(namesOf(before.records().toList()), QStringList({"Alpha", "Beta", "Gamma"}));
         QCOMPARE(before.value("Alpha").id, "2");
+
+        // The system's fonts in order, then the installed cloud fonts, one of them with a system font's name.
+        const FontsByName hostOrder({fontNamed("Beta"), fontNamed("Delta"), fontNamed("Epsilon"),
+                                     fontNamed("Gamma", "4"), fontNamed("Alpha", "5"),
+                                     fontNamed("Delta", "6")});
+        QCOMPARE(namesOf(hostOrder.records().toList()),
+                 QStringList({"Alpha", "Beta", "Delta", "Epsilon", "Gamma"}));
+        QCOMPARE(hostOrder.value("Delta").id, "6");
+    }
+
+    // The order worked out on a worker thread is the one a sort gives, and records changed since, or another
+    // language, are sorted anew; fonts that join the sorted list go where a sort of all would put them.
+    void installedFontsAreOrderedAsideAsASortWouldOrderThem()
+    {
+        standin::setLanguage("zh_CN");
+        FontsByName installed(
+            {fontNamed("beta"), fontNamed("Alpha"), fontNamed("宋体"), fontNamed("alpha 2")});
+        InstalledFontOrder order;
+        order.start(installed.records());
+        QCOMPARE(namesOf(order.ordered(installed.records())), sortedNames(installed.records()));
+        QCOMPARE(namesOf(order.ordered(installed.records())).first(), "宋体");
+
+        installed.insert(fontNamed("Delta"));
+        installed.remove("beta");
+        QCOMPARE(namesOf(order.ordered(installed.records())), sortedNames(installed.records()));
+        order.start(installed.records());
+        standin::setLanguage("en_US");
+        QCOMPARE(namesOf(order.ordered(installed.records())), sortedNames(installed.records()));
+
+        // Equal names keep their order, the joining ones after those already there.
+        FontSequence fonts = order.ordered(installed.records());
+        const QVector<PlumeFont> joining{fontNamed("Delta", "7"), fontNamed("Zeta", "8"),
+                                         fontNamed("Delta", "9"), fontNamed("A", "10")};
+        fonts.insertSorted(joining, fontNameOrder(false));
+        QVector<PlumeFont> all = installed.records();
+        all += joining;
+        QCOMPARE(namesOf(fonts), sortedNames(all));
+        const int delta = namesOf(fonts).indexOf("Delta");
+        QCOMPARE(QStringList({fonts.at(delta).id, fonts.at(delta + 1).id, fonts.at(delta + 2).id}),
+                 QStringList({"", "7", "9"}));
     }
 
     void installKeepsTheOtherFieldsOfTheHostRecord()

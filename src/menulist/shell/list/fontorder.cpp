@@ -20,7 +20,16 @@ bool isCjkLeadingName(const QString &name)
 
 void sortByFontName(FontSequence &fonts)
 {
-    const bool chineseFirst = vrt::i18n::language() == "zh_CN";
-    fonts.sort(
-        [chineseFirst](const PlumeFont &a, const PlumeFont &b) { return fontNameLess(a, b, chineseFirst); });
+    fonts.sort(fontNameOrder(chineseNamesFirst()));
+}
+
+bool chineseNamesFirst()
+{
+    return vrt::i18n::language() == "zh_CN";
+}
+
+FontSequence::Less fontNameOrder(bool chineseFirst)
+{
+    return
+        [chineseFirst](const PlumeFont &a, const PlumeFont &b) { return fontNameLess(a, b, chineseFirst); };
 }
