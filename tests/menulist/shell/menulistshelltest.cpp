@@ -24,9 +24,9 @@
 #include "menulist/kit/tooltips/volftooltip.h"
 #include "menulist/kit/widgets/volfbutton.h"
 #include "menulist/shell/fontinstallers.h"
-#include "menulist/shell/installedfontorder.h"
 #include "menulist/shell/list/fontorder.h"
 #include "menulist/shell/list/volfmenulistview.h"
+#include "menulist/shell/localfontindex.h"
 #include "menulist/shell/popup/volfmenukeycontrol.h"
 #include "menulist/shell/volfmenulistcontroller.h"
 #include "menulist/shell/volfmenulisthandle.h"
@@ -304,31 +304,35 @@ private slots:
         QCOMPARE(hostOrder.value("Delta").id, "6");
     }
 
-    // The order worked out on a worker thread is the one a sort gives, and records changed since, or another
-    // language, are sorted anew; fonts that join the sorted list go where a sort of all would put them.
-    void installedFontsAreOrderedAsideAsASortWouldOrderThem()
+    // What is made on a worker thread is what the host's list gives, in the order that a sort gives; fonts
+    // changed since, or another language, are sorted anew; fonts that join the sorted list go where a sort of
+    // all would put them.
+    void installedFontsAreIndexedAsideAsTheHostListsThem()
     {
         standin::setLanguage("zh_CN");
-        FontsByName installed(
-            {fontNamed("beta"), fontNamed("Alpha"), fontNamed("宋体"), fontNamed("alpha 2")});
-        InstalledFontOrder order;
-        order.start(installed.records());
-        QCOMPARE(namesOf(order.ordered(installed.records())), sortedNames(installed.records()));
-        QCOMPARE(namesOf(order.ordered(installed.records())).first(), "宋体");
+        PlumeFont cloud = fontNamed("宋体", "3");
+        cloud.type = PlumeFont::Free;
+        LocalFontIndex index;
+        index.start(
+            {fontNamed("beta"), fontNamed("Alpha"), cloud, fontNamed("alpha 2"), fontNamed("beta", "4")});
+        QCOMPARE(index.byName().value("beta").id, "4");
+        QCOMPARE(index.catalogueById().keys(), QStringList({"3"}));
+        QCOMPARE(namesOf(index.ordered()), sortedNames(index.byName().records()));
+        QCOMPARE(namesOf(index.ordered()).first(), "宋体");
 
-        installed.insert(fontNamed("Delta"));
-        installed.remove("beta");
-        QCOMPARE(namesOf(order.ordered(installed.records())), sortedNames(installed.records()));
-        order.start(installed.records());
+        index.byName().insert(fontNamed("Delta"));
+        index.byName().remove("beta");
+        QCOMPARE(namesOf(index.ordered()), sortedNames(index.byName().records()));
+        index.start(index.byName().records().toList());
         standin::setLanguage("en_US");
-        QCOMPARE(namesOf(order.ordered(installed.records())), sortedNames(installed.records()));
+        QCOMPARE(namesOf(index.ordered()), sortedNames(index.byName().records()));
 
         // Equal names keep their order, the joining ones after those already there.
-        FontSequence fonts = order.ordered(installed.records());
+        FontSequence fonts = index.ordered();
         const QVector<PlumeFont> joining{fontNamed("Delta", "7"), fontNamed("Zeta", "8"),
                                          fontNamed("Delta", "9"), fontNamed("A", "10")};
         fonts.insertSorted(joining, fontNameOrder(false));
-        QVector<PlumeFont> all = installed.records();
+        QVector<PlumeFont> all = index.byName().records();
         all += joining;
         QCOMPARE(namesOf(fonts), sortedNames(all));
         const int delta = namesOf(fonts).indexOf("Delta");
