@@ -68,6 +68,12 @@ void FontsByName::insert(const PlumeFont &font)
         m_fonts.insert(place, font);
 }
 
+int FontsByName::countBeginningWithin(QChar first, QChar last) const
+{
+    const int end = last == QChar(0xFFFF) ? m_fonts.size() : placeOf(QString(QChar(last.unicode() + 1)));
+    return end - placeOf(QString(first));
+}
+
 bool FontsByName::remove(const QString &name)
 {
     if (!find(name))

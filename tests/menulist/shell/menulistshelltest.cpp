@@ -267,6 +267,12 @@ private slots:
         standin::setLanguage("en_US");
         sortByFontName(fonts);
         QCOMPARE(namesOf(fonts).mid(0, 2), QStringList({"Alpha宋", "Beta"}));
+
+        // The installed fonts count those names by a search.
+        QList<PlumeFont> installed;
+        for (const char *name : {"宋体", "Alpha", "一", "龥体", "龦", "㐀", "", "Beta宋"})
+            installed.append(fontNamed(name));
+        QCOMPARE(FontsByName(installed).countBeginningWithin(kFirstCjkLeading, kLastCjkLeading), 3);
     }
 
     // The host may list one name twice, as a system font and as an installed cloud font.

@@ -161,9 +161,7 @@ void AllFonts::bindFont(const QString &name)
 // The more Chinese fonts a user has, the more recommended ones are mixed in.
 QVector<PlumeFont> AllFonts::mergeOnlineFonts(const FontsByName &localFonts)
 {
-    const QVector<PlumeFont> &records = localFonts.records();
-    const auto chineseCount = std::count_if(
-        records.cbegin(), records.cend(), [](const PlumeFont &font) { return isCjkLeadingName(font.name); });
+    const int chineseCount = localFonts.countBeginningWithin(kFirstCjkLeading, kLastCjkLeading);
     const auto share = float(menulistconfig::allFontViewOnlineFontPercentNum() / 100.0);
     const int count =
         qMin(menulistconfig::allFontViewOnlineFontMaxItemCount(), int(float(chineseCount) * share));

@@ -15,7 +15,7 @@ bool fontNameLess(const PlumeFont &a, const PlumeFont &b, bool chineseFirst)
 
 bool isCjkLeadingName(const QString &name)
 {
-    return !name.isEmpty() && name.front() >= QChar(0x4E00) && name.front() <= QChar(0x9FA5);
+    return !name.isEmpty() && name.front() >= kFirstCjkLeading && name.front() <= kLastCjkLeading;
 }
 
 void sortByFontName(FontSequence &fonts)
