@@ -24,6 +24,9 @@ public:
     void append(const QVector<PlumeFont> &fonts);
     // Fonts that are not less than each other keep their order. A sorted sequence costs one pass.
     void sort(const Less &less);
+    // Into a sorted sequence: the fonts take their places in its order, each after those that are not less
+    // than it, as sort would put them after append, at the cost of a search each.
+    void insertSorted(const QVector<PlumeFont> &fonts, const Less &less);
 
     int size() const { return m_fonts.size(); }
     bool isEmpty() const { return m_fonts.isEmpty(); }

@@ -107,12 +107,7 @@ VOlfPlumeFontInstaller *FontInstallers::fontInstaller(const PlumeFont &font)
 
 void FontInstallers::refreshLocalFonts()
 {
-    m_localFonts = FontsByName(queryFontList());
-    m_catalogueFontsById.clear();
-    for (const PlumeFont &font : m_localFonts.records()) {
-        if (font.type != PlumeFont::Local)
-            m_catalogueFontsById.insert(font.id, font);
-    }
+    m_index.start(queryFontList());
 }
 
 void FontInstallers::addNotifier()
@@ -146,15 +141,15 @@ void FontInstallers::addToHostRecord(const PlumeFont &font)
 void FontInstallers::markInstalled(PlumeFont font)
 {
     font.isInstalled = false;
-    m_localFonts.insert(font);
-    m_catalogueFontsById.insert(font.id, font);
+    m_index.byName().insert(font);
+    m_index.catalogueById().insert(font.id, font);
     fontInstaller(font)->setInstalled(true);
 }
 
 void FontInstallers::markUninstalled(PlumeFont font)
 {
-    font.isInstalled = m_localFonts.remove(font.name);
-    m_catalogueFontsById.remove(font.id);
+    font.isInstalled = m_index.byName().remove(font.name);
+    m_index.catalogueById().remove(font.id);
     fontInstaller(font)->setInstalled(false);
 }
 
@@ -162,7 +157,7 @@ void FontInstallers::onHostFontInstalled(const QString &name)
 {
     // The font service may have told of the same install before, with a fuller record.
     if (const std::optional<PlumeFont> font = fontFromHostData(name))
-        markInstalled(m_catalogueFontsById.value(font->id, *font));
+        markInstalled(m_index.catalogueById().value(font->id, *font));
 }
 
 void FontInstallers::onHostFontBeforeUninstalled(const QString &name)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foundation/host/vplumebase/plumefont.h"
-#include "menulist/shell/fontsbyname.h"
+#include "menulist/shell/localfontindex.h"
 
 #include <QHash>
 #include <QMap>
@@ -28,7 +28,9 @@ public:
     VOlfPlumeFontInstaller *fontInstaller(const PlumeFont &font);
     void refreshLocalFonts();
     // The system's fonts and the installed cloud fonts, by name. The lists read this one.
-    const FontsByName &localFonts() const { return m_localFonts; }
+    const FontsByName &localFonts() { return m_index.byName(); }
+    // Those fonts in the order of the list of all fonts.
+    FontSequence localFontsInOrder() { return m_index.ordered(); }
 
     // Until the installers go, the host's font service tells the notifier of its installs.
     void addNotifier();
@@ -49,8 +51,7 @@ private:
     VOlfMenuListController &m_controller;
     QHash<QString, VOlfPlumeFontInstaller *> m_installers;
     std::unique_ptr<IVPlumeFontNotifier> m_notifier;
-    FontsByName m_localFonts;
-    QMap<QString, PlumeFont> m_catalogueFontsById;
+    LocalFontIndex m_index;
 };
 
 // The host's record of the font: the fields that both records have are written over the given record.

@@ -11,11 +11,21 @@ bool nameLess(const PlumeFont &a, const PlumeFont &b)
 
 } // namespace
 
-FontsByName::FontsByName(const QList<PlumeFont> &fonts) : m_fonts(fonts.toVector())
+FontsByName::FontsByName(QList<PlumeFont> fonts)
 {
-    // The host's list is mostly in order already.
-    if (!std::is_sorted(m_fonts.cbegin(), m_fonts.cend(), nameLess))
-        std::stable_sort(m_fonts.begin(), m_fonts.end(), nameLess);
+    // The records are moved, not copied: ten thousand copies and as many releases of the list's own.
+    m_fonts.reserve(fonts.size());
+    for (PlumeFont &font : fonts)
+        m_fonts.append(std::move(font));
+    fonts.clear();
+    // The host lists the system's fonts in order and the installed cloud fonts after them, so only the
+    // part after the ordered start is sorted, and then merged with it; the outcome is the same as a stable
+    // sort of the whole.
+    const auto sortedEnd = std::is_sorted_until(m_fonts.begin(), m_fonts.end(), nameLess);
+    if (sortedEnd != m_fonts.end()) {
+        std::stable_sort(sortedEnd, m_fonts.end(), nameLess);
+        std::inplace_merge(m_fonts.begin(), sortedEnd, m_fonts.end(), nameLess);
+    }
     int kept = 0;
     for (int index = 0; index < m_fonts.size(); ++index) {
         const bool laterHasTheName =
@@ -56,6 +66,12 @@ void FontsByName::insert(const PlumeFont &font)
         m_fonts[place] = font;
     else
         m_fonts.insert(place, font);
+}
+
+int FontsByName::countBeginningWithin(QChar first, QChar last) const
+{
+    const int end = last == QChar(0xFFFF) ? m_fonts.size() : placeOf(QString(QChar(last.unicode() + 1)));
+    return end - placeOf(QString(first));
 }
 
 bool FontsByName::remove(const QString &name)

@@ -13,7 +13,7 @@ class FontsByName
 public:
     FontsByName() = default;
     // Of two fonts with one name the later stays.
-    explicit FontsByName(const QList<PlumeFont> &fonts);
+    explicit FontsByName(QList<PlumeFont> fonts);
 
     bool isEmpty() const { return m_fonts.isEmpty(); }
     int size() const { return m_fonts.size(); }
@@ -26,6 +26,9 @@ public:
     void insert(const PlumeFont &font);
     // False when no font had the name.
     bool remove(const QString &name);
+    // How many names begin with a code unit from first to last, both included: a search, as the names are
+    // in order.
+    int countBeginningWithin(QChar first, QChar last) const;
     const QVector<PlumeFont> &records() const { return m_fonts; }
 
 private:

@@ -493,3 +493,8 @@ const FontsByName &Controller::localFonts() const
 {
     return m_installers->localFonts();
 }
+
+FontSequence Controller::localFontsInOrder() const
+{
+    return m_installers->localFontsInOrder();
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/fonts/fontsequence.h"
 #include "menulist/data/classify/plumedocumentclassifytype.h"
 #include "menulist/kit/rows/fontrowsurroundings.h"
 #include "menulist/kit/rows/volfgallerymodelitem.h"
@@ -78,6 +79,8 @@ public:
     void refreshLocalFonts();
     // The system's fonts and the installed cloud fonts, by name.
     const FontsByName &localFonts() const;
+    // Those fonts in the order of the list of all fonts.
+    FontSequence localFontsInOrder() const;
     void addToRecentUnlessFixedSection(const VOlfGalleryModelItem *row);
 
 signals:

@@ -26,6 +26,7 @@
 #include "menulist/shell/fontinstallers.h"
 #include "menulist/shell/list/fontorder.h"
 #include "menulist/shell/list/volfmenulistview.h"
+#include "menulist/shell/localfontindex.h"
 #include "menulist/shell/popup/volfmenukeycontrol.h"
 #include "menulist/shell/volfmenulistcontroller.h"
 #include "menulist/shell/volfmenulisthandle.h"
@@ -84,6 +85,14 @@ QStringList namesOf(const VOlfGalleryModel *model)
     for (int index = 0; index < model->count(); ++index)
         names << model->element(index)->text();
     return names;
+}
+
+QStringList sortedNames(const QVector<PlumeFont> &records)
+{
+    FontSequence fonts;
+    fonts.append(records);
+    sortByFontName(fonts);
+    return namesOf(fonts);
 }
 
 NamePictureStore keptNames()
@@ -258,6 +267,12 @@ private slots:
         standin::setLanguage("en_US");
         sortByFontName(fonts);
         QCOMPARE(namesOf(fonts).mid(0, 2), QStringList({"Alpha宋", "Beta"}));
+
+        // The installed fonts count those names by a search.
+        QList<PlumeFont> installed;
+        for (const char *name : {"宋体", "Alpha", "一", "龥体", "龦", "㐀", "", "Beta宋"})
+            installed.append(fontNamed(name));
+        QCOMPARE(FontsByName(installed).countBeginningWithin(kFirstCjkLeading, kLastCjkLeading), 3);
     }
 
     // The host may list one name twice, as a system font and as an installed cloud font.
@@ -285,6 +300,50 @@ private slots:
         QCOMPARE(fonts.value("Alpha").id, "3");
         QCOMPARE(namesOf(before.records().toList()), QStringList({"Alpha", "Beta", "Gamma"}));
         QCOMPARE(before.value("Alpha").id, "2");
+
+        // The system's fonts in order, then the installed cloud fonts, one of them with a system font's name.
+        const FontsByName hostOrder({fontNamed("Beta"), fontNamed("Delta"), fontNamed("Epsilon"),
+                                     fontNamed("Gamma", "4"), fontNamed("Alpha", "5"),
+                                     fontNamed("Delta", "6")});
+        QCOMPARE(namesOf(hostOrder.records().toList()),
+                 QStringList({"Alpha", "Beta", "Delta", "Epsilon", "Gamma"}));
+        QCOMPARE(hostOrder.value("Delta").id, "6");
+    }
+
+    // What is made on a worker thread is what the host's list gives, in the order that a sort gives; fonts
+    // changed since, or another language, are sorted anew; fonts that join the sorted list go where a sort of
+    // all would put them.
+    void installedFontsAreIndexedAsideAsTheHostListsThem()
+    {
+        standin::setLanguage("zh_CN");
+        PlumeFont cloud = fontNamed("宋体", "3");
+        cloud.type = PlumeFont::Free;
+        LocalFontIndex index;
+        index.start(
+            {fontNamed("beta"), fontNamed("Alpha"), cloud, fontNamed("alpha 2"), fontNamed("beta", "4")});
+        QCOMPARE(index.byName().value("beta").id, "4");
+        QCOMPARE(index.catalogueById().keys(), QStringList({"3"}));
+        QCOMPARE(namesOf(index.ordered()), sortedNames(index.byName().records()));
+        QCOMPARE(namesOf(index.ordered()).first(), "宋体");
+
+        index.byName().insert(fontNamed("Delta"));
+        index.byName().remove("beta");
+        QCOMPARE(namesOf(index.ordered()), sortedNames(index.byName().records()));
+        index.start(index.byName().records().toList());
+        standin::setLanguage("en_US");
+        QCOMPARE(namesOf(index.ordered()), sortedNames(index.byName().records()));
+
+        // Equal names keep their order, the joining ones after those already there.
+        FontSequence fonts = index.ordered();
+        const QVector<PlumeFont> joining{fontNamed("Delta", "7"), fontNamed("Zeta", "8"),
+                                         fontNamed("Delta", "9"), fontNamed("A", "10")};
+        fonts.insertSorted(joining, fontNameOrder(false));
+        QVector<PlumeFont> all = index.byName().records();
+        all += joining;
+        QCOMPARE(namesOf(fonts), sortedNames(all));
+        const int delta = namesOf(fonts).indexOf("Delta");
+        QCOMPARE(QStringList({fonts.at(delta).id, fonts.at(delta + 1).id, fonts.at(delta + 2).id}),
+                 QStringList({"", "7", "9"}));
     }
 
     void installKeepsTheOtherFieldsOfTheHostRecord()

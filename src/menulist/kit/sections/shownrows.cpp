@@ -9,6 +9,12 @@
 
 #include <utility>
 
+namespace {
+
+constexpr int kReservedNameLength = 16;
+
+} // namespace
+
 void ShownRows::add(const PlumeFont &font)
 {
     if (!first)
@@ -16,15 +22,18 @@ void ShownRows::add(const PlumeFont &font)
     rids.add(font.rid);
     ids.add(font.id);
     names.add(font.name);
-    uuids.add(font.id, QLatin1String("1"));
+    uuids.add(font.id, QLatin1Char('1'));
 }
 
-void ShownRows::Column::add(const QString &value, QLatin1String suffix)
+void ShownRows::Column::add(const QString &value, QChar suffix)
 {
     if (!std::exchange(m_isEmpty, false))
         m_text += QLatin1Char(';');
-    m_text += value;
-    m_text += suffix;
+    // Most values of a local font are empty, and ten thousand rows make each step count.
+    if (!value.isEmpty())
+        m_text += value;
+    if (!suffix.isNull())
+        m_text += suffix;
 }
 
 void ShownRows::follow(const VOlfGalleryModel &model)
@@ -45,7 +54,13 @@ void ShownRows::follow(const RowPool &pool)
         return;
     *this = {};
     m_poolRevision = pool.revision();
-    for (int place = 0, count = pool.placeCount(); place < count; ++place) {
+    const int count = pool.placeCount();
+    // A separator for each row, and for local fonts little else; names are a few times longer.
+    for (Column *column : {&rids, &ids, &recallScores})
+        column->reserve(count);
+    uuids.reserve(2 * count);
+    names.reserve(kReservedNameLength * count);
+    for (int place = 0; place < count; ++place) {
         add(pool.fontAt(place));
         recallScores.add({});
     }

@@ -19,7 +19,8 @@ public:
     class Column
     {
     public:
-        void add(const QString &value, QLatin1String suffix = {});
+        void add(const QString &value, QChar suffix = {});
+        void reserve(int length) { m_text.reserve(length); }
         // Once all rows are added: the text of ten thousand rows is kept without room to grow.
         void squeeze() { m_text.squeeze(); }
         const QString &text() const { return m_text; }

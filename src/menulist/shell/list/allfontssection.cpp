@@ -121,11 +121,10 @@ void AllFonts::rebuildAllFonts()
 {
     m_allFontsStale = false;
     // The rows read the controller's records; only the fonts' order is the list's own.
-    const FontsByName installed = m_view.controller()->localFonts();
-    FontSequence fonts;
-    fonts.append(installed.records());
-    fonts.append(mergeOnlineFonts(installed));
-    sortByFontName(fonts);
+    Controller *controller = m_view.controller();
+    const FontsByName installed = controller->localFonts();
+    FontSequence fonts = controller->localFontsInOrder();
+    fonts.insertSorted(mergeOnlineFonts(installed), fontNameOrder(chineseNamesFirst()));
     showFonts(fonts, installed);
     // Beyond the page that the view gets ready, the names are drawn while the list is idle.
     m_namesAhead->walk(fonts, Row::plainNameLook());
@@ -162,9 +161,7 @@ void AllFonts::bindFont(const QString &name)
 // The more Chinese fonts a user has, the more recommended ones are mixed in.
 QVector<PlumeFont> AllFonts::mergeOnlineFonts(const FontsByName &localFonts)
 {
-    const QVector<PlumeFont> &records = localFonts.records();
-    const auto chineseCount = std::count_if(
-        records.cbegin(), records.cend(), [](const PlumeFont &font) { return isCjkLeadingName(font.name); });
+    const int chineseCount = localFonts.countBeginningWithin(kFirstCjkLeading, kLastCjkLeading);
     const auto share = float(menulistconfig::allFontViewOnlineFontPercentNum() / 100.0);
     const int count =
         qMin(menulistconfig::allFontViewOnlineFontMaxItemCount(), int(float(chineseCount) * share));

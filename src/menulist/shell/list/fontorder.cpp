@@ -15,12 +15,21 @@ bool fontNameLess(const PlumeFont &a, const PlumeFont &b, bool chineseFirst)
 
 bool isCjkLeadingName(const QString &name)
 {
-    return !name.isEmpty() && name.front() >= QChar(0x4E00) && name.front() <= QChar(0x9FA5);
+    return !name.isEmpty() && name.front() >= kFirstCjkLeading && name.front() <= kLastCjkLeading;
 }
 
 void sortByFontName(FontSequence &fonts)
 {
-    const bool chineseFirst = vrt::i18n::language() == "zh_CN";
-    fonts.sort(
-        [chineseFirst](const PlumeFont &a, const PlumeFont &b) { return fontNameLess(a, b, chineseFirst); });
+    fonts.sort(fontNameOrder(chineseNamesFirst()));
+}
+
+bool chineseNamesFirst()
+{
+    return vrt::i18n::language() == "zh_CN";
+}
+
+FontSequence::Less fontNameOrder(bool chineseFirst)
+{
+    return
+        [chineseFirst](const PlumeFont &a, const PlumeFont &b) { return fontNameLess(a, b, chineseFirst); };
 }
