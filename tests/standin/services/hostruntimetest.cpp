@@ -22,6 +22,9 @@
 #include <QNetworkAccessManager>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <tuple>
 
 namespace {
 
@@ -273,6 +276,27 @@ private slots:
         QCOMPARE(lines.value(lines.size() - 3), "{\"event\":\"cut\",\"fie");
         QCOMPARE(QJsonDocument::fromJson(lines.value(lines.size() - 2)).object()["event"].toString(),
                  "whole");
+    }
+
+    // Its folder is made where the profile lies when the event comes, even when it went in the meantime.
+    void eventsFindTheirFolder()
+    {
+        const QString mine = TestProfile::current().path();
+        const auto posted = [](const QString &profile, const QByteArray &name) {
+            return readFile(profile + "/logs/events.jsonl").contains("{\"event\":\"" + name + "\"");
+        };
+        VDcInfoC::instance()->postGeneralEvent("first", {}, 0, 0, 1, false);
+        QVERIFY(posted(mine, "first"));
+        QVERIFY(QDir(mine + "/logs").removeRecursively());
+        VDcInfoC::instance()->postGeneralEvent("second", {}, 0, 0, 1, false);
+        QVERIFY(posted(mine, "second"));
+
+        const QTemporaryDir other;
+        qputenv("GLYPHORA_PROFILE", QFile::encodeName(other.path()));
+        VDcInfoC::instance()->postGeneralEvent("elsewhere", {}, 0, 0, 1, false);
+        qputenv("GLYPHORA_PROFILE", QFile::encodeName(mine));
+        QVERIFY(posted(other.path(), "elsewhere"));
+        QVERIFY(!posted(mine, "elsewhere"));
     }
 
     void posterFinishesDueTasksInOrder()
