@@ -224,6 +224,35 @@ private slots:
         QVERIFY(recommendedFor("a poem") != recommendedFor("an invoice"));
     }
 
+    // A profile's key pair is made once and kept; each envelope opens with the key it was sealed with alone.
+    void eachProfileKeepsItsKey()
+    {
+        const QString mine = TestProfile::current().path();
+        const QTemporaryDir theirs;
+        const QByteArray myKey = envelope::publicKey(mine);
+        const QByteArray myKeyFile = readFile(mine + "/service-key.der");
+        const QByteArray theirKey = envelope::publicKey(theirs.path());
+        QVERIFY(!myKey.isEmpty() && !theirKey.isEmpty() && myKey != theirKey);
+        QCOMPARE(envelope::publicKey(mine), myKey);
+        QCOMPARE(readFile(mine + "/service-key.der"), myKeyFile);
+        QVERIFY(!envelope::seal("secret", "bm8ga2V5"));
+
+        for (const auto &[key, owner, other] :
+             {std::tuple(myKey, mine, theirs.path()), std::tuple(theirKey, theirs.path(), mine),
+              std::tuple(myKey, mine, theirs.path())}) {
+            const std::optional<envelope::Sealed> sealed = envelope::seal("secret", key);
+            QVERIFY(sealed);
+            QCOMPARE(envelope::open(*sealed, owner).value_or(""), "secret");
+            QCOMPARE(envelope::open(*sealed, other).value_or("none"), "none");
+        }
+
+        // A key file that cannot be read is no key: the profile gets a new one.
+        writeFile(theirs.path() + "/service-key.der", "damaged");
+        const QByteArray newKey = envelope::publicKey(theirs.path());
+        QVERIFY(!newKey.isEmpty() && newKey != theirKey);
+        QCOMPARE(envelope::publicKey(theirs.path()), newKey);
+    }
+
     void aesMatchesThePublishedVector()
     {
         const QByteArray key = QByteArray::fromHex("2b7e151628aed2a6abf7158809cf4f3c");
