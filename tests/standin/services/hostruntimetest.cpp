@@ -147,15 +147,23 @@ private slots:
         QCOMPARE(names(run(query)), QStringList{"方正楷体 Pro"});
     }
 
-    // A search finds fonts installed or removed since the one before it, earliest match first.
-    void localSearchFollowsTheFontTable()
+    // A search and the lists of fonts find fonts installed or removed since the one before them, a search
+    // the earliest match first.
+    void searchAndListsFollowTheFontTable()
     {
         const auto search = [](const QString &keyword) {
             ComPtr<IVPlumeFontQuery> query;
             hostFontService()->createLocalQuery(keyword, query.put());
             return names(run(query));
         };
+        const auto listed = [](HRESULT (IVPlumeFontService::*list)(QList<PlumeFont> *)) {
+            QList<PlumeFont> fonts;
+            (hostFontService().get()->*list)(&fonts);
+            return names({0, 0, fonts});
+        };
         QCOMPARE(search("qqx"), QStringList());
+        const QStringList before = listed(&IVPlumeFontService::fontList);
+        QVERIFY(before.contains("方正楷体 Pro"));
 
         standin::FontTable *table = standin::FontTable::instance();
         const QStringList added{"Zeta Qqx", "Qqx Beta", "Qqx Alpha"};
@@ -166,9 +174,13 @@ private slots:
                 table->remove(name);
         });
         QCOMPARE(search("QQX"), (QStringList{"Qqx Alpha", "Qqx Beta", "Zeta Qqx"}));
+        QCOMPARE(listed(&IVPlumeFontService::fontList), before + added);
+        QCOMPARE(listed(&IVPlumeFontService::localFontList), before + added);
 
         QVERIFY(table->remove("Qqx Beta"));
         QCOMPARE(search("qQx"), (QStringList{"Qqx Alpha", "Zeta Qqx"}));
+        QCOMPARE(listed(&IVPlumeFontService::fontList), before + (QStringList{"Zeta Qqx", "Qqx Alpha"}));
+        QCOMPARE(listed(&IVPlumeFontService::onlineFontList), QStringList());
     }
 
     void matchesPinyin_data()
