@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QLockFile>
+#include <QMutex>
 
 #include <openssl/evp.h>
 #include <openssl/rsa.h>
@@ -50,6 +51,56 @@ Key readPrivateKey(const QString &profileFolder)
     return {d2i_AutoPrivateKey(nullptr, &cursor, der.size()), EVP_PKEY_free};
 }
 
+Key makePrivateKey(const QString &profileFolder)
+{
+    QLockFile lock(keyFile(profileFolder) + ".lock");
+    if (!QDir().mkpath(profileFolder) || !lock.lock())
+        return {nullptr, EVP_PKEY_free};
+    // Another application may have made it meanwhile.
+    Key key = readPrivateKey(profileFolder);
+    if (!key) {
+        key.reset(EVP_RSA_gen(kKeyBits));
+        if (!key || !standin::replaceFile(keyFile(profileFolder), encode(key, i2d_PrivateKey)))
+            return {nullptr, EVP_PKEY_free};
+    }
+    return key;
+}
+
+// The public key that was sealed with last, by its text. Parsing a key costs more than sealing with it, and
+// nearly every envelope is sealed with the same key. Any thread.
+class KeptKey
+{
+public:
+    // Null for a text that is no key.
+    Key parse(const QByteArray &text)
+    {
+        const QMutexLocker locker(&m_mutex);
+        if (!m_key || text != m_text) {
+            const QByteArray der = QByteArray::fromBase64(text);
+            const uchar *cursor = in(der);
+            Key key(d2i_PUBKEY(nullptr, &cursor, der.size()), EVP_PKEY_free);
+            if (!key)
+                return key;
+            m_text = text;
+            m_key = std::move(key);
+        }
+        EVP_PKEY_up_ref(m_key.get());
+        return {m_key.get(), EVP_PKEY_free};
+    }
+
+private:
+    QMutex m_mutex;
+    QByteArray m_text;
+    Key m_key{nullptr, EVP_PKEY_free};
+};
+
+KeptKey &keptKey()
+{
+    // Never freed: the library's own clean-up at exit may come first.
+    static auto *const kept = new KeptKey;
+    return *kept;
+}
+
 // Sealing and opening differ only in how the cipher is set up.
 std::optional<QByteArray> transform(const Cipher &cipher, const QByteArray &input)
 {
@@ -66,23 +117,17 @@ std::optional<QByteArray> transform(const Cipher &cipher, const QByteArray &inpu
 
 QByteArray publicKey(const QString &profileFolder)
 {
-    QLockFile lock(keyFile(profileFolder) + ".lock");
-    if (!QDir().mkpath(profileFolder) || !lock.lock())
-        return {};
+    // A profile's key is made once, and its file is replaced in one step: one that is there is read without
+    // the lock, whose file costs a write to the disk.
     Key key = readPrivateKey(profileFolder);
-    if (!key) {
-        key.reset(EVP_RSA_gen(kKeyBits));
-        if (!key || !standin::replaceFile(keyFile(profileFolder), encode(key, i2d_PrivateKey)))
-            return {};
-    }
+    if (!key)
+        key = makePrivateKey(profileFolder);
     return encode(key, i2d_PUBKEY).toBase64();
 }
 
 std::optional<Sealed> seal(const QByteArray &content, const QByteArray &publicKey)
 {
-    const QByteArray der = QByteArray::fromBase64(publicKey);
-    const uchar *cursor = in(der);
-    const Key key(d2i_PUBKEY(nullptr, &cursor, der.size()), EVP_PKEY_free);
+    const Key key = keptKey().parse(publicKey);
     if (!key)
         return std::nullopt;
 

@@ -5,6 +5,7 @@
 #include "host/documents/textarea.h"
 
 #include <QGraphicsView>
+#include <QPainterPath>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -53,13 +54,20 @@ protected:
 private:
     static constexpr qreal kSmallestScale = 0.2;
 
+    // The page is drawn over the shadow, so each ring is filled around the page alone: filling the page too
+    // would blend every pixel of it six times for nothing.
     static void drawShadow(QPainter *painter, const QRectF &page)
     {
         constexpr int kSpread = 6;
         painter->setPen(Qt::NoPen);
         painter->setBrush(QColor(0, 0, 0, 5));
-        for (int ring = 1; ring <= kSpread; ++ring)
-            painter->drawRoundedRect(page.adjusted(-ring, 1 - ring, ring, ring + 1), ring, ring);
+        for (int ring = 1; ring <= kSpread; ++ring) {
+            QPainterPath around;
+            around.setFillRule(Qt::OddEvenFill);
+            around.addRoundedRect(page.adjusted(-ring, 1 - ring, ring, ring + 1), ring, ring);
+            around.addRect(page);
+            painter->drawPath(around);
+        }
     }
 
     bool m_shown = false;

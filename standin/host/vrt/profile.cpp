@@ -14,6 +14,14 @@ QString absolute(const QString &path)
     return QDir::cleanPath(QDir(path).absolutePath());
 }
 
+// Making a folder that is there already still locks its parent folder in the kernel, where it waits behind
+// any file that is being created or replaced beside it; a look at the folder takes no such lock.
+void makeFolder(const QString &folder)
+{
+    if (!QFileInfo(folder).isDir())
+        QDir().mkpath(folder);
+}
+
 } // namespace
 
 QString folder()
@@ -27,8 +35,13 @@ QString folder()
 QString path(const QString &relativePath)
 {
     const QString result = folder() + '/' + relativePath;
-    QDir().mkpath(QFileInfo(result).path());
+    makeFolder(QFileInfo(result).path());
     return result;
+}
+
+QString settingsFile(const QString &name)
+{
+    return path("settings/" + name + ".ini");
 }
 
 QString addonsFolder()

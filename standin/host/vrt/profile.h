@@ -11,6 +11,9 @@ QString folder();
 // A file or folder in the profile; the folder that holds it exists when the call returns.
 QString path(const QString &relativePath);
 
+// The file of one of the host's settings stores (vrt::VSharedSettings), by its name: "common", "plugins"...
+QString settingsFile(const QString &name);
+
 // GLYPHORA_ADDONS, or "addons" beside the folder of the host library.
 QString addonsFolder();
 

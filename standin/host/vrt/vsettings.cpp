@@ -21,11 +21,6 @@
 // file through a SharedIniFile, key by key.
 namespace {
 
-QString settingsFile(const QString &name)
-{
-    return standin::profile::path("settings/" + name + ".ini");
-}
-
 // This process's copy of one settings file, kept until the process ends. It is a cache, rebuilt from the file
 // whenever it is missing or holds something else, so it lies in the process's private folder, where writing
 // it costs no disk sync.
@@ -208,12 +203,12 @@ void vrt::VSharedSettings::exchange(bool readOthers)
         refill(*mirror, *keys);
 }
 
-vrt::VPluginsSettings::VPluginsSettings() : VSharedSettings(settingsFile("plugins")) {}
+vrt::VPluginsSettings::VPluginsSettings() : VSharedSettings(standin::profile::settingsFile("plugins")) {}
 
-vrt::VCommonSettings::VCommonSettings() : VSharedSettings(settingsFile("common")) {}
+vrt::VCommonSettings::VCommonSettings() : VSharedSettings(standin::profile::settingsFile("common")) {}
 
 vrt::vcc::VCCBaseSettings::VCCBaseSettings(const QString &component)
-    : VSharedSettings(settingsFile("component-" + component))
+    : VSharedSettings(standin::profile::settingsFile("component-" + component))
 {}
 
 VCCPluginsSettings::VCCPluginsSettings(bool perApplication)

@@ -9,6 +9,7 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QGraphicsView>
 #include <QRawFont>
 #include <QScopeGuard>
 #include <QSignalSpy>
@@ -93,6 +94,7 @@ private slots:
     void readOnlyDocumentStaysAsItIs();
     void findsHeadingsAndBody();
     void followsItsWindow();
+    void pagesLieInTheirShadows();
 };
 
 void DocumentTest::samplesOpenAndSurviveSaving_data()
@@ -600,6 +602,37 @@ void DocumentTest::followsItsWindow()
 
     window.reset();
     QCOMPARE(second->state(), IVDocument::Closed);
+}
+
+// A page is drawn whole over a shadow that darkens the desk around it, the more the closer to the page.
+void DocumentTest::pagesLieInTheirShadows()
+{
+    Document *document = Document::create(DocumentKind::Writer);
+    const auto close = qScopeGuard([&] { document->close(); });
+    QWidget *view = document->widget();
+    view->resize(1400, 500);
+    auto *desk = view->findChild<QGraphicsView *>();
+    QVERIFY(desk);
+    const QImage picture = view->grab().toImage();
+    if (!qEnvironmentVariableIsEmpty("SHADOW_PICTURE"))
+        picture.save(qEnvironmentVariable("SHADOW_PICTURE"));
+    const QRect page = desk->mapFromScene(document->content()->pageRect(0))
+                           .boundingRect()
+                           .translated(desk->viewport()->mapTo(view, QPoint()));
+    const auto gray = [&](int x, int y) { return qGray(picture.pixel(x, y)); };
+    const QColor paper = document->content()->pageColor(0);
+    const int middle = page.top() + 200;
+    // The corners of the page's rectangle are the pixels to its right and below it.
+    for (const QPoint &inside : {QPoint(page.left(), middle), QPoint(page.right() - 1, middle),
+                                 QPoint(page.center().x(), page.top())})
+        QCOMPARE(picture.pixel(inside), paper.rgb());
+    const int bare = gray(page.left() - 20, middle);
+    QCOMPARE(picture.pixel(page.left() - 20, middle), desk->palette().color(QPalette::Dark).rgb());
+    QVERIFY(gray(page.left() - 1, middle) < gray(page.left() - 4, middle));
+    QVERIFY(gray(page.left() - 4, middle) < bare);
+    QVERIFY(gray(page.right() + 2, middle) < bare);
+    QVERIFY(gray(page.center().x(), page.top() - 1) < gray(page.center().x(), page.top() - 4));
+    QCOMPARE(gray(page.left() - 8, middle), bare);
 }
 
 GLYPHORA_TEST_MAIN(DocumentTest, VxApplication)

@@ -22,6 +22,9 @@
 #include <QNetworkAccessManager>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <tuple>
 
 namespace {
 
@@ -144,15 +147,23 @@ private slots:
         QCOMPARE(names(run(query)), QStringList{"方正楷体 Pro"});
     }
 
-    // A search finds fonts installed or removed since the one before it, earliest match first.
-    void localSearchFollowsTheFontTable()
+    // A search and the lists of fonts find fonts installed or removed since the one before them, a search
+    // the earliest match first.
+    void searchAndListsFollowTheFontTable()
     {
         const auto search = [](const QString &keyword) {
             ComPtr<IVPlumeFontQuery> query;
             hostFontService()->createLocalQuery(keyword, query.put());
             return names(run(query));
         };
+        const auto listed = [](HRESULT (IVPlumeFontService::*list)(QList<PlumeFont> *)) {
+            QList<PlumeFont> fonts;
+            (hostFontService().get()->*list)(&fonts);
+            return names({0, 0, fonts});
+        };
         QCOMPARE(search("qqx"), QStringList());
+        const QStringList before = listed(&IVPlumeFontService::fontList);
+        QVERIFY(before.contains("方正楷体 Pro"));
 
         standin::FontTable *table = standin::FontTable::instance();
         const QStringList added{"Zeta Qqx", "Qqx Beta", "Qqx Alpha"};
@@ -163,9 +174,13 @@ private slots:
                 table->remove(name);
         });
         QCOMPARE(search("QQX"), (QStringList{"Qqx Alpha", "Qqx Beta", "Zeta Qqx"}));
+        QCOMPARE(listed(&IVPlumeFontService::fontList), before + added);
+        QCOMPARE(listed(&IVPlumeFontService::localFontList), before + added);
 
         QVERIFY(table->remove("Qqx Beta"));
         QCOMPARE(search("qQx"), (QStringList{"Qqx Alpha", "Zeta Qqx"}));
+        QCOMPARE(listed(&IVPlumeFontService::fontList), before + (QStringList{"Zeta Qqx", "Qqx Alpha"}));
+        QCOMPARE(listed(&IVPlumeFontService::onlineFontList), QStringList());
     }
 
     void matchesPinyin_data()
@@ -221,6 +236,35 @@ private slots:
         QVERIFY(recommendedFor("a poem") != recommendedFor("an invoice"));
     }
 
+    // A profile's key pair is made once and kept; each envelope opens with the key it was sealed with alone.
+    void eachProfileKeepsItsKey()
+    {
+        const QString mine = TestProfile::current().path();
+        const QTemporaryDir theirs;
+        const QByteArray myKey = envelope::publicKey(mine);
+        const QByteArray myKeyFile = readFile(mine + "/service-key.der");
+        const QByteArray theirKey = envelope::publicKey(theirs.path());
+        QVERIFY(!myKey.isEmpty() && !theirKey.isEmpty() && myKey != theirKey);
+        QCOMPARE(envelope::publicKey(mine), myKey);
+        QCOMPARE(readFile(mine + "/service-key.der"), myKeyFile);
+        QVERIFY(!envelope::seal("secret", "bm8ga2V5"));
+
+        for (const auto &[key, owner, other] :
+             {std::tuple(myKey, mine, theirs.path()), std::tuple(theirKey, theirs.path(), mine),
+              std::tuple(myKey, mine, theirs.path())}) {
+            const std::optional<envelope::Sealed> sealed = envelope::seal("secret", key);
+            QVERIFY(sealed);
+            QCOMPARE(envelope::open(*sealed, owner).value_or(""), "secret");
+            QCOMPARE(envelope::open(*sealed, other).value_or("none"), "none");
+        }
+
+        // A key file that cannot be read is no key: the profile gets a new one.
+        writeFile(theirs.path() + "/service-key.der", "damaged");
+        const QByteArray newKey = envelope::publicKey(theirs.path());
+        QVERIFY(!newKey.isEmpty() && newKey != theirKey);
+        QCOMPARE(envelope::publicKey(theirs.path()), newKey);
+    }
+
     void aesMatchesThePublishedVector()
     {
         const QByteArray key = QByteArray::fromHex("2b7e151628aed2a6abf7158809cf4f3c");
@@ -273,6 +317,27 @@ private slots:
         QCOMPARE(lines.value(lines.size() - 3), "{\"event\":\"cut\",\"fie");
         QCOMPARE(QJsonDocument::fromJson(lines.value(lines.size() - 2)).object()["event"].toString(),
                  "whole");
+    }
+
+    // Its folder is made where the profile lies when the event comes, even when it went in the meantime.
+    void eventsFindTheirFolder()
+    {
+        const QString mine = TestProfile::current().path();
+        const auto posted = [](const QString &profile, const QByteArray &name) {
+            return readFile(profile + "/logs/events.jsonl").contains("{\"event\":\"" + name + "\"");
+        };
+        VDcInfoC::instance()->postGeneralEvent("first", {}, 0, 0, 1, false);
+        QVERIFY(posted(mine, "first"));
+        QVERIFY(QDir(mine + "/logs").removeRecursively());
+        VDcInfoC::instance()->postGeneralEvent("second", {}, 0, 0, 1, false);
+        QVERIFY(posted(mine, "second"));
+
+        const QTemporaryDir other;
+        qputenv("GLYPHORA_PROFILE", QFile::encodeName(other.path()));
+        VDcInfoC::instance()->postGeneralEvent("elsewhere", {}, 0, 0, 1, false);
+        qputenv("GLYPHORA_PROFILE", QFile::encodeName(mine));
+        QVERIFY(posted(other.path(), "elsewhere"));
+        QVERIFY(!posted(mine, "elsewhere"));
     }
 
     void posterFinishesDueTasksInOrder()

@@ -1,6 +1,8 @@
+#include "foundation/host/nuolite/vdcinfoc.h"
 #include "foundation/host/vplumejsapi/volfontfontdatamgr.h"
 #include "foundation/host/vrt/vcc.h"
 #include "foundation/host/vrt/vsettings.h"
+#include "host/vrt/hostconfig.h"
 #include "host/vrt/sharedini.h"
 #include "standin/services/hostlibraries.h"
 #include "support/testfonts.h"
@@ -70,6 +72,8 @@ int playRole(const QString &role, const QString &argument)
         VCCPluginsSettings().setValue("kept/alive", true);
         if (argument != "exit")
             return QCoreApplication::exec();
+    } else if (role == "device") {
+        standin::setDeviceId(argument);
     } else if (role == "sign-in") {
         signIn(argument);
     } else if (role == "install") {
@@ -304,6 +308,23 @@ private slots:
         QVERIFY(next.succeeds());
         QVERIFY(foldersOf(killedProcess).isEmpty());
         QVERIFY(foldersOf(nextProcess).isEmpty());
+    }
+
+    // Every usage event carries the id, which another application may change at any time.
+    void theDeviceIdFollowsTheOtherApplications()
+    {
+        const QString path = TestProfile::current().path("settings/common.ini");
+        standin::setDeviceId(QString::number(kMine));
+        QCOMPARE(VDcInfoCDetail::getHdid(), QString::number(kMine));
+        changeWithinTheSameTick(path, kMine, kTheirs);
+        QCOMPARE(VDcInfoCDetail::getHdid(), QString::number(kTheirs));
+        QVERIFY(OtherApplication("device", QString::number(kLater)).succeeds());
+        QCOMPARE(VDcInfoCDetail::getHdid(), QString::number(kLater));
+        QVERIFY(QFile::remove(path));
+        const QString ofTheProfile = VDcInfoCDetail::getHdid();
+        QVERIFY(!ofTheProfile.isEmpty() && ofTheProfile != QString::number(kLater));
+        standin::setDeviceId(QString::number(kMine));
+        QCOMPARE(VDcInfoCDetail::getHdid(), QString::number(kMine));
     }
 
     void aKilledWriterLeavesAWholeValue()

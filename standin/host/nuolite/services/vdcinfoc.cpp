@@ -2,12 +2,15 @@
 
 #include "foundation/host/vrt/vsettings.h"
 #include "host/nuolite/services/logfile.h"
+#include "host/vrt/files.h"
 #include "host/vrt/hostconfig.h"
+#include "host/vrt/profile.h"
 
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QMutex>
 #include <QUuid>
 
 #include <numeric>
@@ -84,9 +87,28 @@ QString VDcInfoCDetail::getMC()
     return QStringLiteral("standin");
 }
 
+// Every usage event carries the id, and a settings object costs more than the event: the id is read from the
+// settings again only when the bytes of their file are not those of the last read, which another application
+// or a settings object of this one changes when it hands on a change.
 QString VDcInfoCDetail::getHdid()
 {
-    return vrt::VCommonSettings().value(standin::kDeviceIdSetting, profileDigest("device")).toString();
+    struct Read
+    {
+        QString file;
+        QByteArray bytes;
+        QString id;
+    };
+    static QMutex mutex;
+    static Read last;
+    const QString file = standin::profile::settingsFile("common");
+    const QByteArray bytes = standin::readFile(file);
+    const QMutexLocker locker(&mutex);
+    if (last.id.isNull() || last.file != file || last.bytes != bytes) {
+        const QString id =
+            vrt::VCommonSettings().value(standin::kDeviceIdSetting, profileDigest("device")).toString();
+        last = {file, bytes, id};
+    }
+    return last.id;
 }
 
 QString VDcInfoCDetail::getGuid()
