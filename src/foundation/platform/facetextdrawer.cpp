@@ -156,7 +156,18 @@ struct PlacedGlyph
     // The first UTF-16 unit of the text that the glyph draws, and how far it moves the pen.
     uint cluster;
     FT_Pos advance;
+    // How far its ink reaches past its advance, when that is known; see inkOverhang().
+    std::optional<FT_Pos> overhang;
 };
+
+// Qt takes a glyph's ink and advance in whole pixels, as it has them hinted, to tell how far the ink reaches
+// past the advance. From the glyph just loaded with the face's own flags.
+FT_Pos inkOverhang(FT_GlyphSlot slot)
+{
+    const FT_Glyph_Metrics &metrics = slot->metrics;
+    const FT_Pos inkRight = floorToPixel(metrics.horiBearingX + metrics.width + kOnePixel - 1);
+    return std::max<FT_Pos>(0, inkRight - roundedToPixel(slot->advance.x));
+}
 
 // A laid-out line is as wide as its last glyph reaches, when that reaches past its advance, as a slanted one
 // does: Qt takes the glyph's whole pixels from its hinted outline.
@@ -199,17 +210,20 @@ ShapedLine shapeLine(FT_Face ft, hb_font_t *font, const FontFace &face, const QS
     line.glyphs.reserve(int(count));
     for (unsigned int i = 0; i < count; ++i) {
         FT_Pos advance = positions[i].x_advance;
+        std::optional<FT_Pos> overhang;
         if (design) {
             // Qt takes the outline's own advance, cut to a 64th, and the shaper's adjustments on top of it.
-            const FT_Pos linear = FT_Load_Glyph(ft, infos[i].codepoint, loadFlags) == 0
-                                      ? ft->glyph->linearHoriAdvance >> 10
-                                      : 0;
+            FT_Pos linear = 0;
+            if (FT_Load_Glyph(ft, infos[i].codepoint, loadFlags) == 0) {
+                linear = ft->glyph->linearHoriAdvance >> 10;
+                overhang = inkOverhang(ft->glyph);
+            }
             advance += linear - hb_font_get_glyph_h_advance(font, infos[i].codepoint);
         } else {
             advance = roundedToPixel(advance);
         }
         line.glyphs.append({infos[i].codepoint, line.pen + positions[i].x_offset, positions[i].y_offset,
-                            infos[i].cluster, advance});
+                            infos[i].cluster, advance, overhang});
         line.pen += advance;
         line.lastAdvance = advance;
     }
@@ -375,14 +389,10 @@ std::optional<FaceTextDrawer::Measured> FaceTextDrawer::measure(const FontFace &
         if (glyph.cluster >= uint(text.size()))
             return {};
         measured.advances[int(glyph.cluster)] += int(glyph.advance);
-        // Qt takes a glyph's ink and advance in whole pixels, as it has them hinted, to tell how far the ink
-        // reaches past the advance.
-        if (FT_Load_Glyph(ft, glyph.index, loadFlags) != 0)
-            continue;
-        const FT_Glyph_Metrics &metrics = ft->glyph->metrics;
-        const FT_Pos inkRight = floorToPixel(metrics.horiBearingX + metrics.width + kOnePixel - 1);
-        measured.overhangs[int(glyph.cluster)] =
-            int(std::max<FT_Pos>(0, inkRight - roundedToPixel(ft->glyph->advance.x)));
+        if (glyph.overhang)
+            measured.overhangs[int(glyph.cluster)] = int(*glyph.overhang);
+        else if (FT_Load_Glyph(ft, glyph.index, loadFlags) == 0)
+            measured.overhangs[int(glyph.cluster)] = int(inkOverhang(ft->glyph));
     }
     const FT_Size_Metrics &size = ft->size->metrics;
     measured.ascent = int(size.ascender);
