@@ -5,7 +5,9 @@
 #include <QStyle>
 #include <QTextBoundaryFinder>
 
-#include <cmath>
+#include <algorithm>
+#include <limits>
+#include <numeric>
 
 namespace {
 
@@ -81,8 +83,10 @@ const FaceTextDrawer::Measured *VBubbleLabel::measured() const
             m_measure.text64 = faceDrawer().measure(m_measure.face, text(), font().pixelSize());
         }
     }
+    // QLabel guesses a wrapped text's width from the face's average character.
     const bool plainLabel = indent() <= 0 && margin() == 0 && !hasScaledContents();
-    return m_measure.text64 && plainLabel ? &*m_measure.text64 : nullptr;
+    const bool sizable = m_measure.text64 && (m_measure.text64->averageCharWidth > 0 || !wordWrap());
+    return sizable && plainLabel ? &*m_measure.text64 : nullptr;
 }
 
 int VBubbleLabel::textAdvance() const
