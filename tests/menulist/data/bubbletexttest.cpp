@@ -105,6 +105,8 @@ void BubbleTextTest::textIsLaidOutAndDrawnAsQtDoes_data()
                                               << "DejaVu Sans" << 13 << true << 200 << ltr << true;
     QTest::newRow("a character the face lacks")
         << "Font 字体 sets" << ui << 14 << true << 200 << ltr << false;
+    QTest::newRow("a word written right to left") << "Fonts, خطوط"
+                                                  << "DejaVu Sans" << 12 << false << 200 << ltr << false;
     QTest::newRow("no bold face") << "微米黑 Micro Hei"
                                   << "WenQuanYi Micro Hei" << 14 << true << 200 << ltr << false;
 }

@@ -45,13 +45,13 @@ bool isPlainFont(const QFont &font)
            && font.hintingPreference() == QFont::PreferDefaultHinting;
 }
 
-// Text that Qt lays out as words and plain spaces alone, left to right.
+// Text that Qt lays out as words and plain spaces alone, all of it left to right.
 bool isPlainText(const QString &text)
 {
-    if (text.isEmpty() || text.isRightToLeft())
-        return false;
-    return std::none_of(text.cbegin(), text.cend(), [](QChar c) {
-        return (c.isSpace() && c != ' ') || c == QChar::SoftHyphen || c.category() == QChar::Other_Format;
+    return !text.isEmpty() && std::none_of(text.cbegin(), text.cend(), [](QChar c) {
+        const QChar::Direction direction = c.direction();
+        return (c.isSpace() && c != ' ') || c == QChar::SoftHyphen || c.category() == QChar::Other_Format
+               || direction == QChar::DirR || direction == QChar::DirAL || direction == QChar::DirAN;
     });
 }
 
