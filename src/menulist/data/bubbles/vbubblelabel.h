@@ -11,7 +11,8 @@
 // read from its file, the text is laid out, measured and drawn from it exactly as Qt lays out, measures and
 // draws it, so that the bubble's own sizes and weights of the interface font cost no search of all installed
 // fonts. Right-to-left text, a face that Qt would embolden itself, a font that the configuration does not
-// have in a file and a text with a character that the face lacks are left to the label. GUI thread only.
+// have in a file and a text with a character that the face lacks are left to the label. Not for a label that
+// elides its text (setMultiLineTextAutoElide), which it cannot tell. GUI thread only.
 class VBubbleLabel : public VLiteLabel
 {
     Q_OBJECT
