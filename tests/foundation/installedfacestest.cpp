@@ -9,6 +9,8 @@
 #include <QRawFont>
 #include <QTextLayout>
 
+#include <optional>
+
 namespace {
 
 constexpr int kPixelSize = 24;
@@ -95,6 +97,8 @@ public:
 
 private slots:
     void regularFaceIsTheOneQtDraws();
+    void interfaceFaceIsTheOneQtDraws_data();
+    void interfaceFaceIsTheOneQtDraws();
     void nameIsDrawnAsQtDrawsIt_data();
     void nameIsDrawnAsQtDrawsIt();
     void fileIsLaidOutAsQtLaysItOut_data();
@@ -159,6 +163,52 @@ void InstalledFacesTest::regularFaceIsTheOneQtDraws()
     }
     QVERIFY2(otherFaces.isEmpty(), qPrintable(otherFaces.join("\n")));
     QVERIFY(drawn > 300);
+}
+
+void InstalledFacesTest::interfaceFaceIsTheOneQtDraws_data()
+{
+    QTest::addColumn<bool>("listed");
+    QTest::newRow("looked through") << false;
+    QTest::newRow("in a listing held") << true;
+}
+
+// Plain and bold; bold counted where Qt takes a face that is bold, for Qt emboldens a lighter one itself.
+void InstalledFacesTest::interfaceFaceIsTheOneQtDraws()
+{
+    QFETCH(bool, listed);
+    std::optional<InstalledFaces> holder;
+    if (listed) {
+        // Done once it has answered.
+        holder.emplace();
+        holder->regularFace("Liberation Sans", kPixelSize);
+    }
+    FaceTextDrawer drawer;
+    const QStringList families = QFontDatabase().families() + QStringList{"Sans Serif", "No Such Family"};
+    int drawnBold = 0;
+    QStringList otherFaces;
+    for (const QString &family : families) {
+        for (const bool bold : {false, true}) {
+            const FontFace face = InstalledFaces::interfaceFace(family, kPixelSize, bold);
+            QFont font = qtFont(family);
+            font.setBold(bold);
+            const QRawFont qts = QRawFont::fromFont(font);
+            if (face.isNull()) {
+                if (hasOutlines(qts))
+                    otherFaces << family + ": none, Qt has " + qts.familyName() + ' ' + qts.styleName();
+                continue;
+            }
+            if (bold && !drawer.isSynthesizedBold(face, kPixelSize))
+                ++drawnBold;
+            if (drawer.fontTable(face, "name") != qts.fontTable("name")
+                || drawer.fontTable(face, "head") != qts.fontTable("head"))
+                otherFaces << QString("%1%2: %3 #%4, Qt has %5 %6")
+                                  .arg(family, bold ? " bold" : "", face.file)
+                                  .arg(face.index)
+                                  .arg(qts.familyName(), qts.styleName());
+        }
+    }
+    QVERIFY2(otherFaces.isEmpty(), qPrintable(otherFaces.join("\n")));
+    QVERIFY(drawnBold > 30);
 }
 
 void InstalledFacesTest::nameIsDrawnAsQtDrawsIt_data()

@@ -153,7 +153,21 @@ struct PlacedGlyph
     uint index;
     FT_Pos x;
     FT_Pos y;
+    // The first UTF-16 unit of the text that the glyph draws, and how far it moves the pen.
+    uint cluster;
+    FT_Pos advance;
+    // How far its ink reaches past its advance, when that is known; see inkOverhang().
+    std::optional<FT_Pos> overhang;
 };
+
+// Qt takes a glyph's ink and advance in whole pixels, as it has them hinted, to tell how far the ink reaches
+// past the advance. From the glyph just loaded with the face's own flags.
+FT_Pos inkOverhang(FT_GlyphSlot slot)
+{
+    const FT_Glyph_Metrics &metrics = slot->metrics;
+    const FT_Pos inkRight = floorToPixel(metrics.horiBearingX + metrics.width + kOnePixel - 1);
+    return std::max<FT_Pos>(0, inkRight - roundedToPixel(slot->advance.x));
+}
 
 // A laid-out line is as wide as its last glyph reaches, when that reaches past its advance, as a slanted one
 // does: Qt takes the glyph's whole pixels from its hinted outline.
@@ -164,6 +178,89 @@ FT_Pos overhangOf(FT_Face face, const QVector<PlacedGlyph> &glyphs, FT_Pos advan
     const FT_Glyph_Metrics &metrics = face->glyph->metrics;
     const FT_Pos right = floorToPixel(metrics.horiBearingX + metrics.width + kOnePixel - 1);
     return std::max<FT_Pos>(0, right - advance);
+}
+
+struct ShapedLine
+{
+    bool ok = false;
+    QVector<PlacedGlyph> glyphs;
+    FT_Pos pen = 0;
+    FT_Pos lastAdvance = 0;
+};
+
+// The line is laid out at the size asked for, as Qt lays it out before a painter's scale.
+ShapedLine shapeLine(FT_Face ft, hb_font_t *font, const FontFace &face, const QString &text, int pixelSize)
+{
+    ShapedLine line;
+    if (FT_Set_Char_Size(ft, 0, pixelSize * kOnePixel, 0, 0) != 0)
+        return line;
+    const bool design = keepsDesignMetrics(face);
+    const FT_Int32 loadFlags = loadFlagsFor(face);
+    hb_ft_font_changed(font);
+    hb_ft_font_set_load_flags(font, design ? loadFlags | FT_LOAD_NO_HINTING : loadFlags);
+    hb_buffer_t *buffer = hb_buffer_create();
+    hb_buffer_add_utf16(buffer, reinterpret_cast<const uint16_t *>(text.utf16()), text.size(), 0,
+                        text.size());
+    hb_buffer_guess_segment_properties(buffer);
+    hb_shape(font, buffer, nullptr, 0);
+    unsigned int count = 0;
+    const hb_glyph_info_t *infos = hb_buffer_get_glyph_infos(buffer, &count);
+    const hb_glyph_position_t *positions = hb_buffer_get_glyph_positions(buffer, nullptr);
+
+    line.glyphs.reserve(int(count));
+    for (unsigned int i = 0; i < count; ++i) {
+        FT_Pos advance = positions[i].x_advance;
+        std::optional<FT_Pos> overhang;
+        if (design) {
+            // Qt takes the outline's own advance, cut to a 64th, and the shaper's adjustments on top of it.
+            FT_Pos linear = 0;
+            if (FT_Load_Glyph(ft, infos[i].codepoint, loadFlags) == 0) {
+                linear = ft->glyph->linearHoriAdvance >> 10;
+                overhang = inkOverhang(ft->glyph);
+            }
+            advance += linear - hb_font_get_glyph_h_advance(font, infos[i].codepoint);
+        } else {
+            advance = roundedToPixel(advance);
+        }
+        line.glyphs.append({infos[i].codepoint, line.pen + positions[i].x_offset, positions[i].y_offset,
+                            infos[i].cluster, advance, overhang});
+        line.pen += advance;
+        line.lastAdvance = advance;
+    }
+    hb_buffer_destroy(buffer);
+    line.ok = true;
+    return line;
+}
+
+// Lays the glyphs of a line in a colour over the picture, the line starting at x on the baseline, both in
+// device-independent pixels; the face is set to the picture's size already.
+void renderGlyphs(QImage *image, FT_Face ft, const FontFace &face, const QVector<PlacedGlyph> &glyphs,
+                  qreal x, qreal baseline, const QColor &color, bool scaleOutlines = false)
+{
+    const qreal ratio = image->devicePixelRatio();
+    const bool design = keepsDesignMetrics(face);
+    const FT_Int32 loadFlags = loadFlagsFor(face);
+    const FT_Render_Mode renderMode = renderModeFor(face);
+    const uint premultiplied = qPremultiply(color.rgba());
+    // Qt places a line in 64ths of a pixel before it scales it to the device.
+    const FT_Pos start = fromReal(x);
+    std::optional<FT_Matrix> scale;
+    if (scaleOutlines && ratio != 1) {
+        const auto factor = FT_Fixed(std::lround(ratio * 0x10000));
+        scale = FT_Matrix{factor, 0, 0, factor};
+    }
+    for (const PlacedGlyph &glyph : glyphs) {
+        const FT_Pos glyphX = fromReal((start + glyph.x) * ratio / kOnePixel);
+        const FT_Pos glyphY = fromReal(baseline * ratio) - fromReal(glyph.y * ratio / kOnePixel);
+        FT_Vector shift{subPixelShift(glyphX, design), 0};
+        FT_Set_Transform(ft, scale ? &*scale : nullptr, &shift);
+        if (FT_Load_Glyph(ft, glyph.index, loadFlags) != 0 || FT_Render_Glyph(ft->glyph, renderMode) != 0)
+            continue;
+        const FT_GlyphSlot slot = ft->glyph;
+        blend(image, slot->bitmap, int(floorToPixel(glyphX) / kOnePixel) + slot->bitmap_left,
+              int(roundedToPixel(glyphY) / kOnePixel) - slot->bitmap_top, premultiplied);
+    }
+    FT_Set_Transform(ft, nullptr, nullptr);
 }
 
 } // namespace
@@ -261,6 +358,80 @@ QByteArray FaceTextDrawer::fontTable(const FontFace &face, const char *tag)
     return table;
 }
 
+bool FaceTextDrawer::isSynthesizedBold(const FontFace &face, int pixelSize)
+{
+    // Qt leaves alone a face that says it is bold, a fixed-pitch one and a large size.
+    constexpr FT_UShort kBoldWeightClass = 700;
+    constexpr int kLargestEmboldened = 64;
+    const OpenFace *open = this->open(face);
+    if (!open || (open->face->style_flags & FT_STYLE_FLAG_BOLD) || FT_IS_FIXED_WIDTH(open->face)
+        || pixelSize >= kLargestEmboldened)
+        return false;
+    const auto *os2 = static_cast<const TT_OS2 *>(FT_Get_Sfnt_Table(open->face, FT_SFNT_OS2));
+    return os2 && os2->usWeightClass < kBoldWeightClass;
+}
+
+std::optional<FaceTextDrawer::Measured> FaceTextDrawer::measure(const FontFace &face, const QString &text,
+                                                                int pixelSize)
+{
+    if (text.isEmpty() || pixelSize < 1 || !canWrite(face, text))
+        return {};
+    OpenFace *open = this->open(face);
+    FT_Face ft = open->face;
+    const ShapedLine line = shapeLine(ft, open->font, face, text, pixelSize);
+    if (!line.ok)
+        return {};
+    Measured measured;
+    measured.advances.fill(0, text.size());
+    measured.overhangs.fill(0, text.size());
+    const FT_Int32 loadFlags = loadFlagsFor(face);
+    for (const PlacedGlyph &glyph : line.glyphs) {
+        if (glyph.cluster >= uint(text.size()))
+            return {};
+        measured.advances[int(glyph.cluster)] += int(glyph.advance);
+        if (glyph.overhang)
+            measured.overhangs[int(glyph.cluster)] = int(*glyph.overhang);
+        else if (FT_Load_Glyph(ft, glyph.index, loadFlags) == 0)
+            measured.overhangs[int(glyph.cluster)] = int(inkOverhang(ft->glyph));
+    }
+    const FT_Size_Metrics &size = ft->size->metrics;
+    measured.ascent = int(size.ascender);
+    measured.descent = int(-size.descender);
+    measured.leading = int(size.height - size.ascender + size.descender);
+    if (const auto *os2 = static_cast<const TT_OS2 *>(FT_Get_Sfnt_Table(ft, FT_SFNT_OS2));
+        os2 && os2->xAvgCharWidth > 0 && ft->units_per_EM > 0)
+        measured.averageCharWidth =
+            int(qint64(os2->xAvgCharWidth) * size.x_ppem * kOnePixel / ft->units_per_EM);
+    return measured;
+}
+
+QImage FaceTextDrawer::drawLines(const FontFace &face, const QVector<PlacedLine> &lines, const QColor &color,
+                                 int pixelSize, const QSize &size, qreal devicePixelRatio)
+{
+    if (size.isEmpty() || pixelSize < 1)
+        return {};
+    OpenFace *open = this->open(face);
+    if (!open)
+        return {};
+    QVector<QVector<PlacedGlyph>> shaped;
+    for (const PlacedLine &line : lines) {
+        if (!canWrite(face, line.text))
+            return {};
+        ShapedLine glyphs = shapeLine(open->face, open->font, face, line.text, pixelSize);
+        if (!glyphs.ok)
+            return {};
+        shaped.append(std::move(glyphs.glyphs));
+    }
+    QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(devicePixelRatio);
+    image.fill(Qt::transparent);
+    // Qt scales the outlines of the face at its size to the device.
+    for (int i = 0; i < lines.size(); ++i)
+        renderGlyphs(&image, open->face, face, shaped[i], lines[i].origin.x(), lines[i].origin.y(), color,
+                     true);
+    return image;
+}
+
 QImage FaceTextDrawer::draw(const FontFace &face, const QString &text, const QColor &color, int pixelSize,
                             int height, qreal devicePixelRatio, Placement placement)
 {
@@ -268,43 +439,14 @@ QImage FaceTextDrawer::draw(const FontFace &face, const QString &text, const QCo
         return {};
     OpenFace *open = this->open(face);
     FT_Face ft = open->face;
-    const bool design = keepsDesignMetrics(face);
     const FT_Int32 loadFlags = loadFlagsFor(face);
 
-    // The line is laid out at the size asked for, as Qt lays it out before a painter's scale.
-    if (FT_Set_Char_Size(ft, 0, pixelSize * kOnePixel, 0, 0) != 0)
+    const ShapedLine line = shapeLine(open->face, open->font, face, text, pixelSize);
+    if (!line.ok)
         return {};
-    hb_ft_font_changed(open->font);
-    hb_ft_font_set_load_flags(open->font, design ? loadFlags | FT_LOAD_NO_HINTING : loadFlags);
-    hb_buffer_t *buffer = hb_buffer_create();
-    hb_buffer_add_utf16(buffer, reinterpret_cast<const uint16_t *>(text.utf16()), text.size(), 0,
-                        text.size());
-    hb_buffer_guess_segment_properties(buffer);
-    hb_shape(open->font, buffer, nullptr, 0);
-    unsigned int count = 0;
-    const hb_glyph_info_t *infos = hb_buffer_get_glyph_infos(buffer, &count);
-    const hb_glyph_position_t *positions = hb_buffer_get_glyph_positions(buffer, nullptr);
-
-    QVector<PlacedGlyph> glyphs;
-    glyphs.reserve(int(count));
-    FT_Pos pen = 0;
-    FT_Pos lastAdvance = 0;
-    for (unsigned int i = 0; i < count; ++i) {
-        FT_Pos advance = positions[i].x_advance;
-        if (design) {
-            // Qt takes the outline's own advance, cut to a 64th, and the shaper's adjustments on top of it.
-            const FT_Pos linear = FT_Load_Glyph(ft, infos[i].codepoint, loadFlags) == 0
-                                      ? ft->glyph->linearHoriAdvance >> 10
-                                      : 0;
-            advance += linear - hb_font_get_glyph_h_advance(open->font, infos[i].codepoint);
-        } else {
-            advance = roundedToPixel(advance);
-        }
-        glyphs.append({infos[i].codepoint, pen + positions[i].x_offset, positions[i].y_offset});
-        pen += advance;
-        lastAdvance = advance;
-    }
-    hb_buffer_destroy(buffer);
+    const QVector<PlacedGlyph> &glyphs = line.glyphs;
+    const FT_Pos pen = line.pen;
+    const FT_Pos lastAdvance = line.lastAdvance;
 
     const FT_Pos ascent = ft->size->metrics.ascender;
     const FT_Pos descent = -ft->size->metrics.descender;
@@ -323,20 +465,6 @@ QImage FaceTextDrawer::draw(const FontFace &face, const QString &text, const QCo
     image.fill(Qt::transparent);
     if (devicePixelRatio != 1 && FT_Set_Char_Size(ft, 0, fromReal(pixelSize * devicePixelRatio), 0, 0) != 0)
         return {};
-    const uint premultiplied = qPremultiply(color.rgba());
-    const FT_Render_Mode renderMode = renderModeFor(face);
-    for (const PlacedGlyph &glyph : qAsConst(glyphs)) {
-        const FT_Pos x = fromReal(glyph.x * devicePixelRatio / kOnePixel);
-        const FT_Pos y =
-            fromReal(baseline * devicePixelRatio) - fromReal(glyph.y * devicePixelRatio / kOnePixel);
-        FT_Vector shift{subPixelShift(x, design), 0};
-        FT_Set_Transform(ft, nullptr, &shift);
-        if (FT_Load_Glyph(ft, glyph.index, loadFlags) != 0 || FT_Render_Glyph(ft->glyph, renderMode) != 0)
-            continue;
-        const FT_GlyphSlot slot = ft->glyph;
-        blend(&image, slot->bitmap, int(floorToPixel(x) / kOnePixel) + slot->bitmap_left,
-              int(roundedToPixel(y) / kOnePixel) - slot->bitmap_top, premultiplied);
-    }
-    FT_Set_Transform(ft, nullptr, nullptr);
+    renderGlyphs(&image, ft, face, glyphs, 0, baseline, color);
     return image;
 }

@@ -4,9 +4,13 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPointF>
+#include <QSize>
+#include <QVector>
 
 #include <list>
 #include <memory>
+#include <optional>
 
 // Draws one line of text from a face's file, shaped and rendered as Qt draws that face on a transparent
 // picture: the same glyphs, places, hinting and antialiasing, without Qt's search of the installed fonts for
@@ -35,6 +39,36 @@ public:
     // Null when the face cannot be opened or cannot write the text.
     QImage draw(const FontFace &face, const QString &text, const QColor &color, int pixelSize, int height,
                 qreal devicePixelRatio, Placement placement = Placement::AsDrawnText);
+
+    // Whether Qt, asked for bold at that size, would embolden the face's outlines itself because the face
+    // is not bold.
+    bool isSynthesizedBold(const FontFace &face, int pixelSize);
+
+    // What Qt's layout of a text in the face needs, in 64ths of a pixel: for each UTF-16 unit the advance of
+    // the glyphs that start there, and how far their ink reaches past that advance; and the face's metrics at
+    // the size. Nothing when the face cannot be opened or cannot write the text.
+    struct Measured
+    {
+        QVector<int> advances;
+        QVector<int> overhangs;
+        int ascent = 0;
+        int descent = 0;
+        int leading = 0;
+        // Zero when the face does not say.
+        int averageCharWidth = 0;
+    };
+    std::optional<Measured> measure(const FontFace &face, const QString &text, int pixelSize);
+
+    // A line of text whose baseline starts at the origin, in device-independent pixels.
+    struct PlacedLine
+    {
+        QString text;
+        QPointF origin;
+    };
+    // The lines on a transparent picture of that size, in device-independent pixels. Null when the face
+    // cannot be opened or cannot write a line.
+    QImage drawLines(const FontFace &face, const QVector<PlacedLine> &lines, const QColor &color,
+                     int pixelSize, const QSize &size, qreal devicePixelRatio);
 
     // A table of the face's file, by its four-letter tag; empty when it has none.
     QByteArray fontTable(const FontFace &face, const char *tag);

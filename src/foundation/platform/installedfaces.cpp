@@ -1,6 +1,7 @@
 #include "foundation/platform/installedfaces.h"
 
 #include <QFile>
+#include <QGuiApplication>
 #include <QHash>
 #include <QSet>
 #include <QVector>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 namespace {
@@ -110,10 +112,10 @@ bool isInFile(const FcPattern *pattern)
     return file && file[0] == '/';
 }
 
-// How far a face is from a plain font's style, as Qt reckons it.
-int distanceFromRegular(const FcPattern *pattern)
+// How far a face is from an upright style of normal width and that weight, as Qt reckons it.
+int distanceFrom(const FcPattern *pattern, int weight)
 {
-    int distance = std::abs(kQtNormal - qtWeightOf(integerOf(pattern, FC_WEIGHT, FC_WEIGHT_REGULAR)));
+    int distance = std::abs(weight - qtWeightOf(integerOf(pattern, FC_WEIGHT, FC_WEIGHT_REGULAR)));
     const int width = integerOf(pattern, FC_WIDTH, FC_WIDTH_NORMAL);
     if (width != 0)
         distance += std::abs(kNormalStretch - width);
@@ -179,12 +181,12 @@ void sortAsQtLists(QVector<const FcPattern *> *faces, const QString &family)
         (*faces)[i] = placed[size_t(i)].second;
 }
 
-bool ordersMatter(const QVector<const FcPattern *> &faces)
+bool ordersMatter(const QVector<const FcPattern *> &faces, int weight)
 {
     QVector<int> distances;
     QSet<QByteArray> foundries;
     for (const FcPattern *face : faces) {
-        distances.append(distanceFromRegular(face));
+        distances.append(distanceFrom(face, weight));
         foundries.insert(stringOf(face, FC_FOUNDRY));
     }
     const int nearest = distances.isEmpty() ? 0 : *std::min_element(distances.cbegin(), distances.cend());
@@ -197,15 +199,15 @@ struct NearestOfFoundry
     int distance;
 };
 
-// The face of each foundry that is nearest a plain font's style, the first of them where two are as near, in
-// the order in which the foundries first come.
-QVector<NearestOfFoundry> nearestOfEachFoundry(const QVector<const FcPattern *> &faces)
+// The face of each foundry that is nearest the style of that weight, the first of them where two are as near,
+// in the order in which the foundries first come.
+QVector<NearestOfFoundry> nearestOfEachFoundry(const QVector<const FcPattern *> &faces, int weight)
 {
     QVector<NearestOfFoundry> nearest;
     QHash<QByteArray, int> placeOfFoundry;
     for (const FcPattern *face : faces) {
         const QByteArray foundry = stringOf(face, FC_FOUNDRY);
-        const int distance = distanceFromRegular(face);
+        const int distance = distanceFrom(face, weight);
         const auto place = placeOfFoundry.constFind(foundry);
         if (place == placeOfFoundry.cend()) {
             placeOfFoundry.insert(foundry, nearest.size());
@@ -219,11 +221,11 @@ QVector<NearestOfFoundry> nearestOfEachFoundry(const QVector<const FcPattern *> 
 
 // Qt takes the nearest style within a foundry, and the first foundry that has the very style asked for, or
 // else the first foundry.
-const FcPattern *nearestRegular(QVector<const FcPattern *> faces, const QString &family)
+const FcPattern *nearestStyle(QVector<const FcPattern *> faces, const QString &family, int weight)
 {
-    if (!family.isEmpty() && ordersMatter(faces))
+    if (!family.isEmpty() && ordersMatter(faces, weight))
         sortAsQtLists(&faces, family);
-    const QVector<NearestOfFoundry> nearest = nearestOfEachFoundry(faces);
+    const QVector<NearestOfFoundry> nearest = nearestOfEachFoundry(faces, weight);
     if (nearest.isEmpty())
         return nullptr;
     const auto exact = std::find_if(nearest.cbegin(), nearest.cend(), [](const NearestOfFoundry &candidate) {
@@ -262,6 +264,11 @@ void takeLook(FontFace *face, const FcPattern *listed, const QString &family, in
     face->antialias = boolOf(look, FC_ANTIALIAS, true);
     face->autohint = boolOf(look, FC_AUTOHINT, false);
     FcPatternDestroy(look);
+    // Where Qt scales its drawing to the device's pixels, it draws every face unhinted and antialiased.
+    if (qGuiApp && qGuiApp->devicePixelRatio() != 1) {
+        face->hinting = FontFace::Hinting::None;
+        face->antialias = true;
+    }
 }
 
 FontFace faceOf(const FcPattern *pattern, const QString &family, int pixelSize)
@@ -295,6 +302,51 @@ QStringList substitutesOf(const QString &family)
         substitutes << QString::fromUtf8(name);
     FcPatternDestroy(pattern);
     return substitutes;
+}
+
+// The faces that Qt lists under the family, of the foundry unless that is empty, among all that the
+// configuration has, found without an index.
+QVector<const FcPattern *> facesRegisteredAs(const QString &family, const QString &foundry)
+{
+    const QByteArray name = family.toUtf8();
+    const QString folded = family.toCaseFolded();
+    const QString foldedFoundry = foundry.toCaseFolded();
+    QVector<const FcPattern *> registered;
+    for (const FcSetName set : {FcSetSystem, FcSetApplication}) {
+        const FcFontSet *fonts = FcConfigGetFonts(nullptr, set);
+        for (int font = 0; fonts && font < fonts->nfont; ++font) {
+            const FcPattern *face = fonts->fonts[font];
+            bool named = false;
+            for (int n = 0; const char *listed = stringOf(face, FC_FAMILY, n); ++n)
+                named = named
+                        || FcStrCmpIgnoreCase(reinterpret_cast<const FcChar8 *>(listed),
+                                              reinterpret_cast<const FcChar8 *>(name.constData()))
+                               == 0;
+            if (named && isListedByQt(face)
+                && (foldedFoundry.isEmpty() || sameName(stringOf(face, FC_FOUNDRY), foldedFoundry))
+                && registrationOf(face, folded) == Registration::Family)
+                registered.append(face);
+        }
+    }
+    return registered;
+}
+
+// The face nearest the weight among those that Qt lists under the name, "Family [Foundry]" or a family alone;
+// a name that no font has, as "Sans Serif", is what the configuration puts in its place.
+template <typename RegisteredAs>
+FontFace faceOfName(const QString &name, int pixelSize, int weight, const RegisteredAs &registeredAs)
+{
+    const auto [family, foundry] = familyAndFoundryOf(name);
+    QString listedAs = family;
+    QVector<const FcPattern *> registered = registeredAs(family, foundry);
+    const bool substituted = registered.isEmpty() && foundry.isEmpty();
+    for (const QString &substitute : substituted ? substitutesOf(family) : QStringList()) {
+        registered = registeredAs(substitute, QString());
+        listedAs = substitute;
+        if (!registered.isEmpty())
+            break;
+    }
+    return faceOf(nearestStyle(registered, listedAs, weight), family, pixelSize);
 }
 
 } // namespace
@@ -418,7 +470,24 @@ InstalledFaces::~InstalledFaces()
 
 void InstalledFaces::refresh()
 {
-    m_pending = QtConcurrent::run([] { return std::shared_ptr<const Listing>(std::make_shared<Listing>()); });
+    m_pending = QtConcurrent::run([] {
+        std::shared_ptr<const Listing> made = std::make_shared<Listing>();
+        const std::lock_guard lock(latestListingMutex());
+        latestListing() = made;
+        return made;
+    });
+}
+
+std::mutex &InstalledFaces::latestListingMutex()
+{
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::weak_ptr<const InstalledFaces::Listing> &InstalledFaces::latestListing()
+{
+    static std::weak_ptr<const Listing> latest;
+    return latest;
 }
 
 std::shared_ptr<const InstalledFaces::Listing> InstalledFaces::listing() const
@@ -436,19 +505,9 @@ FontFace InstalledFaces::regularFace(const QString &name, int pixelSize) const
     const std::shared_ptr<const Listing> faces = listing();
     if (!faces || name.isEmpty())
         return {};
-    const auto [family, foundry] = familyAndFoundryOf(name);
-    QString listedAs = family;
-    QVector<const FcPattern *> registered = faces->registeredAs(family, foundry);
-    // A name that no font has, as "Sans Serif", is what the configuration puts in its place.
-    if (registered.isEmpty() && foundry.isEmpty()) {
-        for (const QString &substitute : substitutesOf(family)) {
-            registered = faces->registeredAs(substitute, {});
-            listedAs = substitute;
-            if (!registered.isEmpty())
-                break;
-        }
-    }
-    return faceOf(nearestRegular(registered, listedAs), family, pixelSize);
+    return faceOfName(name, pixelSize, kQtNormal, [&faces](const QString &family, const QString &foundry) {
+        return faces->registeredAs(family, foundry);
+    });
 }
 
 FontFace InstalledFaces::regularFaceInFile(const QString &path, int pixelSize)
@@ -466,10 +525,27 @@ FontFace InstalledFaces::regularFaceInFile(const QString &path, int pixelSize)
         if (isListedByQt(face))
             listed.append(face);
     }
-    const FcPattern *nearest = nearestRegular(listed, {});
+    const FcPattern *nearest = nearestStyle(listed, {}, kQtNormal);
     const FontFace face =
         faceOf(nearest, nearest ? QString::fromUtf8(stringOf(nearest, FC_FAMILY)) : QString(), pixelSize);
     for (FcPattern *pattern : qAsConst(faces))
         FcPatternDestroy(pattern);
     return face;
+}
+
+FontFace InstalledFaces::interfaceFace(const QString &name, int pixelSize, bool bold)
+{
+    if (name.isEmpty())
+        return {};
+    std::shared_ptr<const Listing> faces;
+    {
+        const std::lock_guard lock(latestListingMutex());
+        faces = latestListing().lock();
+    }
+    // The index of a listing that a drawer of names holds finds a family at once; a look through all the
+    // configuration's fonts takes a millisecond or two with ten thousand of them.
+    const auto registeredAs = [&faces](const QString &family, const QString &foundry) {
+        return faces ? faces->registeredAs(family, foundry) : facesRegisteredAs(family, foundry);
+    };
+    return faceOfName(name, pixelSize, bold ? kQtBold : kQtNormal, registeredAs);
 }

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <memory>
+#include <mutex>
 
 // A face in a font file (a collection holds several, counted from 0), and how the font configuration has it
 // drawn at the size it was asked for.
@@ -47,10 +48,19 @@ public:
     // not list. Null when the file cannot be read or its face has no outlines.
     static FontFace regularFaceInFile(const QString &path, int pixelSize);
 
+    // The face that Qt draws for a plain or a bold font of the family, for the few families of the interface:
+    // found in the listing that an object made last holds, once that is done, and else among all the
+    // configuration's fonts at once, never waiting. Null as for regularFace(). For bold, the nearest face to
+    // bold, which may be lighter: see FaceTextDrawer::isSynthesizedBold().
+    static FontFace interfaceFace(const QString &family, int pixelSize, bool bold);
+
 private:
     class Listing;
 
     std::shared_ptr<const Listing> listing() const;
+    // The listing made last, while an object holds it.
+    static std::mutex &latestListingMutex();
+    static std::weak_ptr<const Listing> &latestListing();
 
     mutable QFuture<std::shared_ptr<const Listing>> m_pending;
     mutable std::shared_ptr<const Listing> m_listing;

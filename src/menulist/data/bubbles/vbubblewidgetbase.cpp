@@ -1,11 +1,11 @@
 #include "menulist/data/bubbles/vbubblewidgetbase.h"
 
 #include "foundation/host/nuolite/vlitebutton.h"
-#include "foundation/host/nuolite/vlitelabel.h"
 #include "foundation/icons.h"
 #include "foundation/theme.h"
 #include "foundation/widgethelpers.h"
 #include "menulist/data/bubbles/vanimationlabel.h"
+#include "menulist/data/bubbles/vbubblelabel.h"
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -43,7 +43,7 @@ constexpr LabelStyle kMainTextStyle{20, 12, false};
 QLabel *createLabel(QWidget *bubble, const QString &text, const LabelStyle &style, int maximumWidth,
                     const QString &spyName)
 {
-    auto *label = new VLiteLabel(bubble);
+    auto *label = new VBubbleLabel(bubble);
     label->applyThemeClass("VBubbleWidget_Label");
     // The texts come from the server.
     label->setTextFormat(Qt::PlainText);
@@ -56,7 +56,7 @@ QLabel *createLabel(QWidget *bubble, const QString &text, const LabelStyle &styl
     font.setPixelSize(scaled(style.pixelSize));
     font.setBold(style.bold);
     label->setFont(font);
-    label->setWordWrap(QFontMetrics(font).horizontalAdvance(text) >= label->maximumWidth());
+    label->setWordWrap(label->textAdvance() >= label->maximumWidth());
     label->setProperty(kSpyName, spyName);
     return label;
 }
