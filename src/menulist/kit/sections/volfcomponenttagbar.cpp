@@ -47,7 +47,7 @@ void VOlfComponentTagBar::addTag(const QString &text)
     setPixelFont(tag, kTagPixelSize);
     tag->setBorderRadius(scaled(kTagRadius));
     tag->setContentsMargins({});
-    tag->setFixedSize(tag->fontMetrics().horizontalAdvance(text) + scaled(kTagPadding), scaled(kTagHeight));
+    tag->setFixedSize(tag->textAdvance() + scaled(kTagPadding), scaled(kTagHeight));
     updateTagStyle(tag, m_tags.isEmpty());
     connect(tag, &VOlfButton::clicked, this, [this, tag] { onTagClicked(tag); });
 
