@@ -1,9 +1,11 @@
 #include "foundation/platform/plainfacetext.h"
 
+#include <QFontMetrics>
 #include <QHash>
 #include <QStringList>
 
 #include <algorithm>
+#include <numeric>
 
 namespace PlainFaceText {
 
@@ -48,6 +50,19 @@ FontFace faceOf(const QFont &font)
     if (bold && drawer().isSynthesizedBold(face, font.pixelSize()))
         face = {};
     return *faces.insert(key, face);
+}
+
+int horizontalAdvance(const QFont &font, const QString &text)
+{
+    if (isPlainFont(font) && isPlainText(text)) {
+        if (const auto measured = drawer().measure(faceOf(font), text, font.pixelSize())) {
+            constexpr qint64 kOnePixel = 64;
+            const qint64 advance =
+                std::accumulate(measured->advances.cbegin(), measured->advances.cend(), qint64(0));
+            return int((advance + kOnePixel / 2) / kOnePixel);
+        }
+    }
+    return QFontMetrics(font).horizontalAdvance(text);
 }
 
 } // namespace PlainFaceText

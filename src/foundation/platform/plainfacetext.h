@@ -23,4 +23,8 @@ bool isPlainText(const QString &text);
 // it cannot be had from a file or when Qt would embolden a lighter face itself.
 FontFace faceOf(const QFont &font);
 
+// The text's width on one line, in pixels, as QFontMetrics::horizontalAdvance() gives it: from the face where
+// the font and the text are plain, else from Qt.
+int horizontalAdvance(const QFont &font, const QString &text);
+
 } // namespace PlainFaceText

@@ -1,5 +1,6 @@
 #include "foundation/host/nuolite/vlitebutton.h"
 #include "foundation/host/vshell/vxapplication.h"
+#include "foundation/platform/plainfacetext.h"
 #include "host/look/look.h"
 #include "support/picturecompare.h"
 #include "support/testprofile.h"
@@ -44,7 +45,7 @@ VLiteButton *makeButton(QWidget *parent, const ButtonSetup &setup, bool byQt)
     if (setup.tag) {
         button->setContentsMargins({});
         button->setClickingStyle(true);
-        button->setFixedSize(button->textAdvance() + 12, 18);
+        button->setFixedSize(PlainFaceText::horizontalAdvance(font, setup.text) + 12, 18);
     } else {
         button->setMinimumWidth(86);
         button->setFixedHeight(32);
@@ -108,6 +109,8 @@ void LiteButtonTextTest::textIsMeasuredAndDrawnAsQtDoes()
     QCOMPARE(ours->drawsFromFace(), fromFace);
     QCOMPARE(ours->text(), setup.text);
     QCOMPARE(ours->textAdvance(), qts->fontMetrics().horizontalAdvance(setup.text));
+    QCOMPARE(PlainFaceText::horizontalAdvance(ours->font(), setup.text),
+             qts->fontMetrics().horizontalAdvance(setup.text));
     QCOMPARE(ours->sizeHint(), qts->sizeHint());
     QCOMPARE(ours->minimumSizeHint(), qts->minimumSizeHint());
     QCOMPARE(ours->size(), qts->size());
