@@ -1,9 +1,13 @@
 #include "foundation/host/vshell/vxapplication.h"
 #include "menulist/data/bubbles/vbubblelabel.h"
 #include "menulist/data/bubbles/vguidebubblewidget.h"
+#include "support/picturecompare.h"
 #include "support/testprofile.h"
 
 #include <QTest>
+
+using picturecompare::differenceAt;
+using picturecompare::hasInk;
 
 namespace {
 
@@ -26,50 +30,6 @@ Label *bubbleText(QWidget *parent, const QString &text, const QFont &font, int m
     label->setWordWrap(wrap);
     label->setLayoutDirection(direction);
     return label;
-}
-
-// A picture of the text laid over the ground rounds twice where Qt's glyphs, blended straight onto it, round
-// once: a channel may differ by one.
-constexpr int kChannelSlack = 1;
-
-bool near(QRgb first, QRgb second)
-{
-    return std::abs(qRed(first) - qRed(second)) <= kChannelSlack
-           && std::abs(qGreen(first) - qGreen(second)) <= kChannelSlack
-           && std::abs(qBlue(first) - qBlue(second)) <= kChannelSlack
-           && std::abs(qAlpha(first) - qAlpha(second)) <= kChannelSlack;
-}
-
-bool hasInk(const QImage &image)
-{
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixel(x, y) != image.pixel(0, 0))
-                return true;
-        }
-    }
-    return false;
-}
-
-QString differenceAt(const QImage &ours, const QImage &qts)
-{
-    if (ours.size() != qts.size())
-        return QString("size %1x%2, Qt's %3x%4")
-            .arg(ours.width())
-            .arg(ours.height())
-            .arg(qts.width())
-            .arg(qts.height());
-    for (int y = 0; y < ours.height(); ++y) {
-        for (int x = 0; x < ours.width(); ++x) {
-            if (!near(ours.pixel(x, y), qts.pixel(x, y)))
-                return QString("pixel %1,%2: %3, Qt's %4")
-                    .arg(x)
-                    .arg(y)
-                    .arg(ours.pixel(x, y), 8, 16)
-                    .arg(qts.pixel(x, y), 8, 16);
-        }
-    }
-    return {};
 }
 
 } // namespace

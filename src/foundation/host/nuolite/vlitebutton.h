@@ -15,6 +15,9 @@ struct VLiteStyleOptionButton : QStyleOptionButton
 
 // A flat button in the "background", "border" and "text" colours of its theme class. Each may have a
 // "-hover", "-pressed" and "-checked" form. Contents margins, once set, replace the button's own padding.
+// Plain text on a plain font is measured and drawn from the face of the font's file, as Qt would measure and
+// draw it, so that a new size or weight of the interface font costs no search of all installed fonts; text
+// that elides, a mnemonic and any other text or font are left to Qt.
 class VLiteButton : public QPushButton
 {
     Q_OBJECT
@@ -44,6 +47,10 @@ public:
     // The look of a selected button, for one that is not checkable.
     void setClickingStyle(bool on);
     bool isClickingStyle() const;
+    // The text's width on one line, in widget pixels, as QFontMetrics::horizontalAdvance() gives it.
+    int textAdvance() const;
+    // Whether the text is measured and drawn from the face rather than by Qt.
+    bool drawsFromFace() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;

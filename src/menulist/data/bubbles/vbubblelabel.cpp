@@ -1,6 +1,7 @@
 #include "menulist/data/bubbles/vbubblelabel.h"
 
-#include <QHash>
+#include "foundation/platform/plainfacetext.h"
+
 #include <QPainter>
 #include <QStyle>
 #include <QTextBoundaryFinder>
@@ -15,12 +16,6 @@ constexpr int kOnePixel = 64;
 // QLabel's guess at a width for wrapped text, in characters.
 constexpr int kGuessedCharacters = 80;
 
-FaceTextDrawer &faceDrawer()
-{
-    static FaceTextDrawer drawer;
-    return drawer;
-}
-
 int ceilToPixels(qint64 value)
 {
     return int((value + kOnePixel - 1) / kOnePixel);
@@ -31,45 +26,6 @@ int roundToPixels(qint64 value)
     return int((value + kOnePixel / 2) / kOnePixel);
 }
 
-// A font that only Qt can draw as it asks: one with a style, a stretch, spacing or decoration of its own.
-bool isPlainFont(const QFont &font)
-{
-    const QStringList families = font.families();
-    return font.pixelSize() > 0 && font.styleName().isEmpty()
-           && (families.isEmpty() || families == QStringList(font.family()))
-           && font.style() == QFont::StyleNormal
-           && (font.stretch() == QFont::AnyStretch || font.stretch() == QFont::Unstretched)
-           && (font.weight() == QFont::Normal || font.weight() == QFont::Bold) && !font.underline()
-           && !font.strikeOut() && !font.overline() && font.letterSpacing() == 0 && font.wordSpacing() == 0
-           && font.capitalization() == QFont::MixedCase && font.kerning()
-           && font.hintingPreference() == QFont::PreferDefaultHinting;
-}
-
-// Text that Qt lays out as words and plain spaces alone, all of it left to right.
-bool isPlainText(const QString &text)
-{
-    return !text.isEmpty() && std::none_of(text.cbegin(), text.cend(), [](QChar c) {
-        const QChar::Direction direction = c.direction();
-        return (c.isSpace() && c != ' ') || c == QChar::SoftHyphen || c.category() == QChar::Other_Format
-               || direction == QChar::DirR || direction == QChar::DirAL || direction == QChar::DirAN;
-    });
-}
-
-// Looked up once a process for each family, size and weight.
-FontFace interfaceFace(const QFont &font)
-{
-    static QHash<QString, FontFace> faces;
-    const bool bold = font.weight() == QFont::Bold;
-    const QString key = QString("%1/%2/%3").arg(font.family()).arg(font.pixelSize()).arg(bold);
-    const auto found = faces.constFind(key);
-    if (found != faces.cend())
-        return *found;
-    FontFace face = InstalledFaces::interfaceFace(font.family(), font.pixelSize(), bold);
-    if (bold && faceDrawer().isSynthesizedBold(face, font.pixelSize()))
-        face = {};
-    return *faces.insert(key, face);
-}
-
 } // namespace
 
 VBubbleLabel::VBubbleLabel(QWidget *parent) : VLiteLabel(parent) {}
@@ -78,9 +34,10 @@ const FaceTextDrawer::Measured *VBubbleLabel::measured() const
 {
     if (m_measure.text != text() || m_measure.font != font()) {
         m_measure = {text(), font(), {}, {}};
-        if (textFormat() == Qt::PlainText && isPlainText(text()) && isPlainFont(font())) {
-            m_measure.face = interfaceFace(font());
-            m_measure.text64 = faceDrawer().measure(m_measure.face, text(), font().pixelSize());
+        if (textFormat() == Qt::PlainText && PlainFaceText::isPlainText(text())
+            && PlainFaceText::isPlainFont(font())) {
+            m_measure.face = PlainFaceText::faceOf(font());
+            m_measure.text64 = PlainFaceText::drawer().measure(m_measure.face, text(), font().pixelSize());
         }
     }
     // QLabel guesses a wrapped text's width from the face's average character.
@@ -254,8 +211,8 @@ void VBubbleLabel::paintEvent(QPaintEvent *event)
             placed.append({m_measure.text.mid(line.start, line.length),
                            {left, top + qreal(line.top + measured.ascent) / kOnePixel}});
         }
-        m_picture = faceDrawer().drawLines(m_measure.face, placed, color, m_measure.font.pixelSize(),
-                                           room.size(), ratio);
+        m_picture = PlainFaceText::drawer().drawLines(m_measure.face, placed, color,
+                                                      m_measure.font.pixelSize(), room.size(), ratio);
         m_pictureKey = key;
     }
     if (m_picture.isNull())

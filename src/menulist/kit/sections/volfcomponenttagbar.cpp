@@ -1,5 +1,6 @@
 #include "menulist/kit/sections/volfcomponenttagbar.h"
 
+#include "foundation/platform/plainfacetext.h"
 #include "foundation/widgethelpers.h"
 #include "menulist/kit/widgets/volfbutton.h"
 #include "menulist/kit/widgets/widgetlayout.h"
@@ -47,7 +48,9 @@ void VOlfComponentTagBar::addTag(const QString &text)
     setPixelFont(tag, kTagPixelSize);
     tag->setBorderRadius(scaled(kTagRadius));
     tag->setContentsMargins({});
-    tag->setFixedSize(tag->fontMetrics().horizontalAdvance(text) + scaled(kTagPadding), scaled(kTagHeight));
+    // Measured as the button measures it, without a font engine of Qt's for the tags' size.
+    tag->setFixedSize(PlainFaceText::horizontalAdvance(tag->font(), text) + scaled(kTagPadding),
+                      scaled(kTagHeight));
     updateTagStyle(tag, m_tags.isEmpty());
     connect(tag, &VOlfButton::clicked, this, [this, tag] { onTagClicked(tag); });
 

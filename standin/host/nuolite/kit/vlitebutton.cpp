@@ -1,10 +1,15 @@
 #include "foundation/host/nuolite/vlitebutton.h"
 
 #include "foundation/host/vshell/vdrawhelper.h"
+#include "foundation/platform/plainfacetext.h"
 #include "host/look/theme.h"
 #include "host/look/themedpainting.h"
 
 #include <QPainter>
+
+#include <algorithm>
+#include <numeric>
+#include <optional>
 
 using look::px;
 using look::State;
@@ -13,6 +18,7 @@ namespace {
 
 constexpr int kIconSize = 16;
 constexpr int kGap = 4;
+constexpr int kOnePixel = 64;
 // Tells margins that were never set from margins that were set to nothing.
 const QMargins kMarginsNotSet(0, 0, 0, 1);
 
@@ -26,6 +32,37 @@ State stateOf(const QStyleOption &option)
         return State::Pressed;
     return option.state & QStyle::State_MouseOver ? State::Hover : State::Normal;
 }
+
+// Text whose characters Qt shows in the order they are written, on a line of either direction: in a
+// right-to-left line only letters written left to right and the single spaces between them.
+bool keepsItsOrder(const QString &text, Qt::LayoutDirection direction)
+{
+    if (!PlainFaceText::isPlainText(text) || text.startsWith(' ') || text.endsWith(' ')
+        || text.contains("  "))
+        return false;
+    return direction == Qt::LeftToRight || std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+               return c == ' ' || c.direction() == QChar::DirL;
+           });
+}
+
+// The button's text measured from the face of its font, for as long as the text, the font and the direction
+// stay as they were.
+struct FaceText
+{
+    QString text;
+    QFont font;
+    Qt::LayoutDirection direction = Qt::LeftToRight;
+    bool mnemonic = false;
+    FontFace face;
+    std::optional<FaceTextDrawer::Measured> measured;
+    // In 64ths of a pixel. As Qt's line, the text's width adds the ink of its last character past its
+    // advance.
+    qint64 advance = 0;
+    qint64 width = 0;
+
+    QImage picture;
+    QString pictureKey;
+};
 
 } // namespace
 
@@ -43,9 +80,43 @@ struct VLiteButton::Private
 
     look::ThemedLook themed() const { return {q->themeClass(), QStringLiteral("VLiteButton_Flat")}; }
     int textFlags() const { return Qt::TextSingleLine | (mnemonic ? Qt::TextShowMnemonic : 0); }
+    mutable FaceText faceText = {};
+
+    // Null where Qt measures and draws the text.
+    const FaceText *fromFace() const
+    {
+        FaceText &known = faceText;
+        if (known.text != q->text() || known.font != q->font() || known.direction != q->layoutDirection()
+            || known.mnemonic != mnemonic) {
+            known = {q->text(), q->font(), q->layoutDirection(), mnemonic, {}, {}, 0, 0, {}, {}};
+            const bool plain = keepsItsOrder(known.text, known.direction)
+                               && !(mnemonic && known.text.contains('&'))
+                               && PlainFaceText::isPlainFont(known.font);
+            if (plain) {
+                known.face = PlainFaceText::faceOf(known.font);
+                known.measured =
+                    PlainFaceText::drawer().measure(known.face, known.text, known.font.pixelSize());
+            }
+            if (known.measured) {
+                const FaceTextDrawer::Measured &measured = *known.measured;
+                known.advance =
+                    std::accumulate(measured.advances.cbegin(), measured.advances.cend(), qint64(0));
+                int last = known.text.size() - 1;
+                while (last > 0 && known.text.at(last).isLowSurrogate())
+                    --last;
+                known.width = known.advance + measured.overhangs[last];
+            }
+        }
+        return known.measured ? &known : nullptr;
+    }
+
     int textWidth() const
     {
-        return q->text().isEmpty() ? 0 : q->fontMetrics().size(textFlags(), q->text()).width();
+        if (q->text().isEmpty())
+            return 0;
+        if (const FaceText *face = fromFace())
+            return int((face->width + kOnePixel - 1) / kOnePixel);
+        return q->fontMetrics().size(textFlags(), q->text()).width();
     }
     int arrowWidth() const { return q->menu() && arrowType != NoArrow ? px(kIconSize) : 0; }
 
@@ -84,12 +155,50 @@ struct VLiteButton::Private
                             vuiopt::calcSubRect(cut(row, q->iconSize().width(), leading), q->iconSize()));
             cut(row, iconWidth() - q->iconSize().width(), leading);
         }
+        const bool elides = row.width() < textWidth();
+        if (!elides && drawFromFace(painter, row, textColor))
+            return;
         const QString text =
-            row.width() < textWidth()
-                ? q->fontMetrics().elidedText(q->text(), Qt::ElideRight, row.width(), textFlags())
-                : q->text();
+            elides ? q->fontMetrics().elidedText(q->text(), Qt::ElideRight, row.width(), textFlags())
+                   : q->text();
         VDrawHelper::drawColorText(&painter, text, textColor, row,
                                    Qt::AlignCenter | Qt::TextDontClip | textFlags());
+    }
+
+    // Where QPainter::drawText() puts one line centred in the row; the picture covers the whole button,
+    // for the ink that reaches past the row. Qt's glyphs take the painter's opacity in their colour,
+    // blended once; so does the picture.
+    bool drawFromFace(QPainter &painter, const QRect &row, QColor color) const
+    {
+        const FaceText *face = fromFace();
+        const qreal ratio = painter.device()->devicePixelRatioF();
+        // On a screen of more pixels, a line that starts between them has glyphs that Qt places otherwise.
+        if (!face || ratio != 1)
+            return false;
+        const FaceTextDrawer::Measured &measured = *face->measured;
+        const qreal lineHeight = qreal(measured.ascent + measured.descent) / kOnePixel;
+        const QPointF origin(row.x() + (row.width() - qreal(face->advance) / kOnePixel) / 2,
+                             row.y() + (row.height() - lineHeight) / 2 + qreal(measured.ascent) / kOnePixel);
+        color.setAlphaF(color.alphaF() * painter.opacity());
+        const QString key = QString("%1/%2,%3/%4x%5/%6")
+                                .arg(color.rgba())
+                                .arg(origin.x())
+                                .arg(origin.y())
+                                .arg(q->width())
+                                .arg(q->height())
+                                .arg(ratio);
+        if (face->pictureKey != key) {
+            faceText.picture = PlainFaceText::drawer().drawLines(face->face, {{face->text, origin}}, color,
+                                                                 face->font.pixelSize(), q->size(), ratio);
+            faceText.pictureKey = key;
+        }
+        if (face->picture.isNull())
+            return false;
+        const qreal opacity = painter.opacity();
+        painter.setOpacity(1);
+        painter.drawImage(QPoint(0, 0), face->picture);
+        painter.setOpacity(opacity);
+        return true;
     }
 };
 
@@ -178,6 +287,18 @@ void VLiteButton::setClickingStyle(bool on)
 bool VLiteButton::isClickingStyle() const
 {
     return d->clickingStyle;
+}
+
+int VLiteButton::textAdvance() const
+{
+    if (const FaceText *face = d->fromFace())
+        return int((face->advance + kOnePixel / 2) / kOnePixel);
+    return fontMetrics().horizontalAdvance(text());
+}
+
+bool VLiteButton::drawsFromFace() const
+{
+    return d->fromFace() != nullptr;
 }
 
 QSize VLiteButton::sizeHint() const

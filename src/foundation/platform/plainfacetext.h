@@ -1,0 +1,30 @@
+#pragma once
+
+#include "foundation/platform/facetextdrawer.h"
+
+#include <QFont>
+#include <QString>
+
+// What a widget of the interface needs to measure and draw its own text from the face of its font's file
+// rather than through Qt's font engines, each of which searches all installed fonts once. GUI thread only.
+namespace PlainFaceText {
+
+// The one drawer that the interface's widgets share.
+FaceTextDrawer &drawer();
+
+// A font that Qt draws as its face alone: a pixel size, no style, stretch, spacing, decoration or strategy of
+// its own, and a plain or a bold weight.
+bool isPlainFont(const QFont &font);
+
+// Text that Qt lays out as words and plain spaces alone, none of it written right to left.
+bool isPlainText(const QString &text);
+
+// The face that Qt draws for the font, looked up once a process for each family, size and weight; null when
+// it cannot be had from a file or when Qt would embolden a lighter face itself.
+FontFace faceOf(const QFont &font);
+
+// The text's width on one line, in pixels, as QFontMetrics::horizontalAdvance() gives it: from the face where
+// the font and the text are plain, else from Qt.
+int horizontalAdvance(const QFont &font, const QString &text);
+
+} // namespace PlainFaceText
