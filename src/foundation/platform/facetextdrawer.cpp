@@ -35,7 +35,8 @@ FT_Pos floorToPixel(FT_Pos value)
 
 FT_Pos fromReal(qreal value)
 {
-    return FT_Pos(std::lround(value * kOnePixel));
+    // As Qt turns a position into 64ths of a pixel: cut, not rounded.
+    return FT_Pos(value * kOnePixel);
 }
 
 // Qt fits to whole pixels only vertically with light hinting, and so keeps a glyph's own advance and its

@@ -38,6 +38,15 @@ bool isPlainText(const QString &text)
     });
 }
 
+bool keepsItsOrder(const QString &text, Qt::LayoutDirection direction)
+{
+    if (!isPlainText(text) || text.startsWith(' ') || text.endsWith(' ') || text.contains("  "))
+        return false;
+    return direction == Qt::LeftToRight || std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+               return c == ' ' || c.direction() == QChar::DirL;
+           });
+}
+
 FontFace faceOf(const QFont &font)
 {
     static QHash<QString, FontFace> faces;

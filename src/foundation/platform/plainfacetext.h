@@ -19,6 +19,10 @@ bool isPlainFont(const QFont &font);
 // Text that Qt lays out as words and plain spaces alone, none of it written right to left.
 bool isPlainText(const QString &text);
 
+// Text whose characters Qt shows in the order they are written, on a line of either direction: in a
+// right-to-left line only letters written left to right and the single spaces between them.
+bool keepsItsOrder(const QString &text, Qt::LayoutDirection direction);
+
 // The face that Qt draws for the font, looked up once a process for each family, size and weight; null when
 // it cannot be had from a file or when Qt would embolden a lighter face itself.
 FontFace faceOf(const QFont &font);

@@ -1,6 +1,7 @@
 #include "menulist/kit/sections/volfcomponenttitlebar.h"
 
 #include "foundation/host/vshell/vdrawhelper.h"
+#include "foundation/platform/plainfacetext.h"
 #include "foundation/theme.h"
 #include "foundation/widgethelpers.h"
 #include "menulist/kit/tooltips/volftooltiphook.h"
@@ -13,6 +14,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <numeric>
 
 namespace {
 
@@ -31,12 +33,7 @@ constexpr int kFocusFrameOverhang = 2;
 constexpr int kFocusFrameWidth = 2;
 constexpr int kFocusFrameRadius = 4;
 
-void drawText(QPainter &painter, const QString &text, qreal alpha, const QRect &rect)
-{
-    QColor color = themePaletteColor("vd-color-text-secondary");
-    color.setAlphaF(alpha);
-    VDrawHelpFunc::drawColorText(&painter, text, color, rect, Qt::AlignCenter);
-}
+constexpr qint64 kOnePixel = 64;
 
 } // namespace
 
@@ -156,13 +153,23 @@ void VOlfComponentTitleBar::drawArrow(QPainter &painter) const
     painter.restore();
 }
 
-// Returns the rectangle of the last text drawn.
-QRect VOlfComponentTitleBar::drawTexts(QPainter &painter)
+QFont VOlfComponentTitleBar::textFont() const
 {
     QFont textFont = font();
     textFont.setPixelSize(scaled(kTextPixelSize));
+    return textFont;
+}
+
+// Returns the rectangle of the last text drawn.
+QRect VOlfComponentTitleBar::drawTexts(QPainter &painter)
+{
+    const QFont textFont = this->textFont();
     painter.setFont(textFont);
     const QFontMetrics metrics = painter.fontMetrics();
+    // Measured from the face where it can be, so that the texts' size costs no font engine of Qt's.
+    const auto advanceOf = [&textFont](const QString &text) {
+        return PlainFaceText::horizontalAdvance(textFont, text);
+    };
 
     const Qt::LayoutDirection direction = layoutDirection();
     QRect area = rect();
@@ -170,25 +177,88 @@ QRect VOlfComponentTitleBar::drawTexts(QPainter &painter)
         vuiopt::cutRectRight(area, m_rightWidget->sizeHint().width(), direction);
     vuiopt::cutRectLeft(area, scaled(indent()), direction);
 
-    if (metrics.horizontalAdvance(m_title) > area.width()) {
+    if (advanceOf(m_title) > area.width()) {
         const int room = area.width() - scaled(kGapAfterElidedTitle);
         const QRect titleRect = vuiopt::cutRectLeft(area, room, direction);
         drawText(painter, metrics.elidedText(m_title, isRightToLeft() ? Qt::ElideLeft : Qt::ElideRight, room),
-                 kTitleAlpha, titleRect);
+                 kTitleAlpha, titleRect, &m_titlePicture);
         offerTitleAsToolTip(titleRect);
         return titleRect;
     }
     offerTitleAsToolTip({});
-    const QRect titleRect = vuiopt::cutRectLeft(area, metrics.horizontalAdvance(m_title), direction);
-    drawText(painter, m_title, kTitleAlpha, titleRect);
+    const QRect titleRect = vuiopt::cutRectLeft(area, advanceOf(m_title), direction);
+    drawText(painter, m_title, kTitleAlpha, titleRect, &m_titlePicture);
 
-    const int subTitleWidth = metrics.horizontalAdvance(m_subTitle);
+    const int subTitleWidth = m_subTitle.isEmpty() ? 0 : advanceOf(m_subTitle);
     if (m_subTitle.isEmpty() || scaled(kGapBeforeSubTitle) + subTitleWidth >= area.width())
         return titleRect;
     vuiopt::cutRectLeft(area, scaled(kGapBeforeSubTitle), direction);
     const QRect subTitleRect = vuiopt::cutRectLeft(area, subTitleWidth, direction);
-    drawText(painter, m_subTitle, kSubTitleAlpha, subTitleRect);
+    drawText(painter, m_subTitle, kSubTitleAlpha, subTitleRect, &m_subTitlePicture);
     return subTitleRect;
+}
+
+void VOlfComponentTitleBar::drawText(QPainter &painter, const QString &text, qreal alpha, const QRect &rect,
+                                     FacePicture *picture)
+{
+    QColor color = themePaletteColor("vd-color-text-secondary");
+    color.setAlphaF(alpha);
+    if (!drawFromFace(painter, text, color, rect, picture))
+        VDrawHelpFunc::drawColorText(&painter, text, color, rect, Qt::AlignCenter);
+}
+
+// Where QPainter::drawText() puts one line centred in the rectangle, cut to it where its ink would reach
+// past it, as Qt cuts it. Qt's glyphs take the painter's opacity in their colour, blended once; so does the
+// picture. False where the face cannot draw the text as Qt does.
+bool VOlfComponentTitleBar::drawFromFace(QPainter &painter, const QString &text, QColor color,
+                                         const QRect &rect, FacePicture *picture) const
+{
+    // The painter's copy of the font lists its family twice.
+    const QFont font = textFont();
+    const qreal ratio = painter.device()->devicePixelRatioF();
+    // On a screen of more pixels, a line that starts between them has glyphs that Qt places otherwise.
+    if (ratio != 1 || !PlainFaceText::isPlainFont(font)
+        || !PlainFaceText::keepsItsOrder(text, painter.layoutDirection()))
+        return false;
+    color.setAlphaF(color.alphaF() * painter.opacity());
+    const QString key = QString("%1\n%2\n%3\n%4,%5 %6x%7\n%8x%9")
+                            .arg(text, font.key())
+                            .arg(color.rgba())
+                            .arg(rect.x())
+                            .arg(rect.y())
+                            .arg(rect.width())
+                            .arg(rect.height())
+                            .arg(width())
+                            .arg(height());
+    if (picture->key != key) {
+        *picture = {key, {}, false};
+        const FontFace face = PlainFaceText::faceOf(font);
+        const auto measured = PlainFaceText::drawer().measure(face, text, font.pixelSize());
+        if (!measured)
+            return false;
+        const qint64 advance =
+            std::accumulate(measured->advances.cbegin(), measured->advances.cend(), qint64(0));
+        int last = text.size() - 1;
+        while (last > 0 && text.at(last).isLowSurrogate())
+            --last;
+        const qint64 naturalWidth = advance + measured->overhangs[last];
+        const qreal lineHeight = qreal(measured->ascent + measured->descent) / kOnePixel;
+        const QPointF origin(rect.x() + (rect.width() - qreal(advance) / kOnePixel) / 2,
+                             rect.y() + (rect.height() - lineHeight) / 2
+                                 + qreal(measured->ascent) / kOnePixel);
+        picture->image =
+            PlainFaceText::drawer().drawLines(face, {{text, origin}}, color, font.pixelSize(), size(), ratio);
+        picture->clipped = naturalWidth > qint64(rect.width()) * kOnePixel || lineHeight > rect.height();
+    }
+    if (picture->image.isNull())
+        return false;
+    painter.save();
+    painter.setOpacity(1);
+    if (picture->clipped)
+        painter.setClipRect(rect, Qt::IntersectClip);
+    painter.drawImage(QPoint(0, 0), picture->image);
+    painter.restore();
+    return true;
 }
 
 // An empty rectangle withdraws the offer.

@@ -2,6 +2,7 @@
 
 #include "foundation/host/nuolite/vlitewidget.h"
 
+#include <QImage>
 #include <QPointer>
 
 // The head of a section: an arrow, a title with a lighter subtitle, and room for the owner's buttons at the
@@ -24,6 +25,8 @@ public:
     int indent() const;
 
     void setKeyFocused(bool focused);
+    // Whether the title was last drawn from the face of its font's file rather than by Qt.
+    bool drawsTitleFromFace() const { return !m_titlePicture.image.isNull(); }
     // Takes the widget over; the previous one is deleted later.
     void setRightWidget(QWidget *widget, bool onlyWhileExpanded);
 
@@ -39,8 +42,21 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // A text drawn from the face of its font's file, kept until what it was drawn from changes.
+    struct FacePicture
+    {
+        QString key;
+        QImage image;
+        bool clipped = false;
+    };
+
     void drawArrow(QPainter &painter) const;
+    QFont textFont() const;
     QRect drawTexts(QPainter &painter);
+    void drawText(QPainter &painter, const QString &text, qreal alpha, const QRect &rect,
+                  FacePicture *picture);
+    bool drawFromFace(QPainter &painter, const QString &text, QColor color, const QRect &rect,
+                      FacePicture *picture) const;
     void offerTitleAsToolTip(const QRect &elidedTitleRect);
     void drawFocusFrame(QPainter &painter, const QRect &textRect) const;
 
@@ -51,4 +67,6 @@ private:
     bool m_rightWidgetOnlyWhileExpanded = false;
     bool m_keyFocused = false;
     QPointer<QWidget> m_rightWidget;
+    FacePicture m_titlePicture;
+    FacePicture m_subTitlePicture;
 };

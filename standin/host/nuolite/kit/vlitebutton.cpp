@@ -33,18 +33,6 @@ State stateOf(const QStyleOption &option)
     return option.state & QStyle::State_MouseOver ? State::Hover : State::Normal;
 }
 
-// Text whose characters Qt shows in the order they are written, on a line of either direction: in a
-// right-to-left line only letters written left to right and the single spaces between them.
-bool keepsItsOrder(const QString &text, Qt::LayoutDirection direction)
-{
-    if (!PlainFaceText::isPlainText(text) || text.startsWith(' ') || text.endsWith(' ')
-        || text.contains("  "))
-        return false;
-    return direction == Qt::LeftToRight || std::all_of(text.cbegin(), text.cend(), [](QChar c) {
-               return c == ' ' || c.direction() == QChar::DirL;
-           });
-}
-
 // The button's text measured from the face of its font, for as long as the text, the font and the direction
 // stay as they were.
 struct FaceText
@@ -89,7 +77,7 @@ struct VLiteButton::Private
         if (known.text != q->text() || known.font != q->font() || known.direction != q->layoutDirection()
             || known.mnemonic != mnemonic) {
             known = {q->text(), q->font(), q->layoutDirection(), mnemonic, {}, {}, 0, 0, {}, {}};
-            const bool plain = keepsItsOrder(known.text, known.direction)
+            const bool plain = PlainFaceText::keepsItsOrder(known.text, known.direction)
                                && !(mnemonic && known.text.contains('&'))
                                && PlainFaceText::isPlainFont(known.font);
             if (plain) {
