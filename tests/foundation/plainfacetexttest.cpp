@@ -48,6 +48,7 @@ void PlainFaceTextTest::lineIsPlacedAndCutAsQtDrawsIt_data()
     QTest::newRow("centred, wider") << "All Fonts" << 9 << centre << ltr << true;
     QTest::newRow("left, ink past the advance") << "(Headings) f" << 0 << left << ltr << true;
     QTest::newRow("right, wider") << "(Body)" << 13 << right << ltr << true;
+    QTest::newRow("direction from the text") << "(Body)" << 0 << right << Qt::LayoutDirectionAuto << true;
     QTest::newRow("right to left, letters") << "Online Fonts" << 0 << centre << Qt::RightToLeft << true;
     QTest::newRow("right to left, marks that move") << "(Body)" << 0 << right << Qt::RightToLeft << false;
     QTest::newRow("a character the face lacks") << "Fonts 字体" << 0 << left << ltr << false;

@@ -46,7 +46,8 @@ bool keepsItsOrder(const QString &text, Qt::LayoutDirection direction)
 {
     if (!isPlainText(text) || text.startsWith(' ') || text.endsWith(' ') || text.contains("  "))
         return false;
-    return direction == Qt::LeftToRight || std::all_of(text.cbegin(), text.cend(), [](QChar c) {
+    // A painter whose direction is left to the text lays plain text out left to right.
+    return direction != Qt::RightToLeft || std::all_of(text.cbegin(), text.cend(), [](QChar c) {
                return c == ' ' || c.direction() == QChar::DirL;
            });
 }

@@ -23,7 +23,8 @@ bool isPlainFont(const QFont &font);
 bool isPlainText(const QString &text);
 
 // Text whose characters Qt shows in the order they are written, on a line of either direction: in a
-// right-to-left line only letters written left to right and the single spaces between them.
+// right-to-left line only letters written left to right and the single spaces between them. A line that
+// takes its direction from its text is left to right here.
 bool keepsItsOrder(const QString &text, Qt::LayoutDirection direction);
 
 // The face that Qt draws for the font, looked up once a process for each family, size and weight; null when

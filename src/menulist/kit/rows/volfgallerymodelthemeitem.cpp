@@ -34,6 +34,9 @@ void VOlfGalleryModelThemeItem::drawItem(QPainter *painter, const QRect &rect, V
     QColor color = themePaletteColor("vd-color-text-tertiary");
     color.setAlphaF(kLabelAlpha);
     const QString label = roleLabel();
+    // Nothing to draw, and Qt would still make the label's font to draw nothing.
+    if (label.isEmpty())
+        return;
     // Measured and drawn from the face where it can be, so that the label's size costs no font engine of
     // Qt's.
     const QRect strip = vuiopt::cutRectRight(area, PlainFaceText::horizontalAdvance(font, label),
