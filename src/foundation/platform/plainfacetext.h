@@ -3,7 +3,10 @@
 #include "foundation/platform/facetextdrawer.h"
 
 #include <QFont>
+#include <QImage>
 #include <QString>
+
+class QPainter;
 
 // What a widget of the interface needs to measure and draw its own text from the face of its font's file
 // rather than through Qt's font engines, each of which searches all installed fonts once. GUI thread only.
@@ -20,7 +23,8 @@ bool isPlainFont(const QFont &font);
 bool isPlainText(const QString &text);
 
 // Text whose characters Qt shows in the order they are written, on a line of either direction: in a
-// right-to-left line only letters written left to right and the single spaces between them.
+// right-to-left line only letters written left to right and the single spaces between them. A line that
+// takes its direction from its text is left to right here.
 bool keepsItsOrder(const QString &text, Qt::LayoutDirection direction);
 
 // The face that Qt draws for the font, looked up once a process for each family, size and weight; null when
@@ -30,5 +34,21 @@ FontFace faceOf(const QFont &font);
 // The text's width on one line, in pixels, as QFontMetrics::horizontalAdvance() gives it: from the face where
 // the font and the text are plain, else from Qt.
 int horizontalAdvance(const QFont &font, const QString &text);
+
+// A line drawn from its face, kept by whoever draws it until what it was drawn from changes.
+struct Picture
+{
+    QString key;
+    QImage image;
+    QPoint topLeft;
+    bool clipped = false;
+};
+
+// Draws one line as QPainter::drawText() places it in the rectangle with the alignment (left, right or
+// centred, and centred vertically), and cuts it to the rectangle where Qt would, from the face of the font's
+// file; the picture is kept in the one given. False where the face cannot draw it as Qt does: Qt draws it
+// then.
+bool drawLine(QPainter &painter, const QFont &font, const QString &text, const QColor &color,
+              const QRect &rect, Qt::Alignment alignment, Picture *picture);
 
 } // namespace PlainFaceText

@@ -34,10 +34,16 @@ void VOlfGalleryModelThemeItem::drawItem(QPainter *painter, const QRect &rect, V
     QColor color = themePaletteColor("vd-color-text-tertiary");
     color.setAlphaF(kLabelAlpha);
     const QString label = roleLabel();
-    const QRect strip = vuiopt::cutRectRight(area, painter->fontMetrics().horizontalAdvance(label),
+    // Nothing to draw, and Qt would still make the label's font to draw nothing.
+    if (label.isEmpty())
+        return;
+    // Measured and drawn from the face where it can be, so that the label's size costs no font engine of
+    // Qt's.
+    const QRect strip = vuiopt::cutRectRight(area, PlainFaceText::horizontalAdvance(font, label),
                                              VRTLHelper::layoutDirection());
-    VDrawHelpFunc::drawColorText(painter, label, color, strip,
-                                 int(VRTLHelper::toVisualAlignment(Qt::AlignLeft | Qt::AlignVCenter)));
+    const Qt::Alignment alignment = VRTLHelper::toVisualAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    if (!PlainFaceText::drawLine(*painter, font, label, color, strip, alignment, &m_labelPicture))
+        VDrawHelpFunc::drawColorText(painter, label, color, strip, int(alignment));
 }
 
 QString VOlfGalleryModelThemeItem::roleLabel() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/platform/plainfacetext.h"
 #include "menulist/kit/rows/volfgallerymodelitem.h"
 
 // The row of one of the document's theme fonts, labelled with its role. It has no buttons.
@@ -19,5 +20,6 @@ private:
     QString roleLabel() const;
 
     int m_role;
+    PlainFaceText::Picture m_labelPicture;
     int m_script;
 };

@@ -14,7 +14,6 @@
 #include <QPainter>
 
 #include <cmath>
-#include <numeric>
 
 namespace {
 
@@ -32,8 +31,6 @@ constexpr qreal kSubTitleAlpha = 0.46;
 constexpr int kFocusFrameOverhang = 2;
 constexpr int kFocusFrameWidth = 2;
 constexpr int kFocusFrameRadius = 4;
-
-constexpr qint64 kOnePixel = 64;
 
 } // namespace
 
@@ -199,66 +196,12 @@ QRect VOlfComponentTitleBar::drawTexts(QPainter &painter)
 }
 
 void VOlfComponentTitleBar::drawText(QPainter &painter, const QString &text, qreal alpha, const QRect &rect,
-                                     FacePicture *picture)
+                                     PlainFaceText::Picture *picture)
 {
     QColor color = themePaletteColor("vd-color-text-secondary");
     color.setAlphaF(alpha);
-    if (!drawFromFace(painter, text, color, rect, picture))
+    if (!PlainFaceText::drawLine(painter, painter.font(), text, color, rect, Qt::AlignCenter, picture))
         VDrawHelpFunc::drawColorText(&painter, text, color, rect, Qt::AlignCenter);
-}
-
-// Where QPainter::drawText() puts one line centred in the rectangle, cut to it where its ink would reach
-// past it, as Qt cuts it. Qt's glyphs take the painter's opacity in their colour, blended once; so does the
-// picture. False where the face cannot draw the text as Qt does.
-bool VOlfComponentTitleBar::drawFromFace(QPainter &painter, const QString &text, QColor color,
-                                         const QRect &rect, FacePicture *picture) const
-{
-    // The painter's copy of the font lists its family twice.
-    const QFont font = textFont();
-    const qreal ratio = painter.device()->devicePixelRatioF();
-    // On a screen of more pixels, a line that starts between them has glyphs that Qt places otherwise.
-    if (ratio != 1 || !PlainFaceText::isPlainFont(font)
-        || !PlainFaceText::keepsItsOrder(text, painter.layoutDirection()))
-        return false;
-    color.setAlphaF(color.alphaF() * painter.opacity());
-    const QString key = QString("%1\n%2\n%3\n%4,%5 %6x%7\n%8x%9")
-                            .arg(text, font.key())
-                            .arg(color.rgba())
-                            .arg(rect.x())
-                            .arg(rect.y())
-                            .arg(rect.width())
-                            .arg(rect.height())
-                            .arg(width())
-                            .arg(height());
-    if (picture->key != key) {
-        *picture = {key, {}, false};
-        const FontFace face = PlainFaceText::faceOf(font);
-        const auto measured = PlainFaceText::drawer().measure(face, text, font.pixelSize());
-        if (!measured)
-            return false;
-        const qint64 advance =
-            std::accumulate(measured->advances.cbegin(), measured->advances.cend(), qint64(0));
-        int last = text.size() - 1;
-        while (last > 0 && text.at(last).isLowSurrogate())
-            --last;
-        const qint64 naturalWidth = advance + measured->overhangs[last];
-        const qreal lineHeight = qreal(measured->ascent + measured->descent) / kOnePixel;
-        const QPointF origin(rect.x() + (rect.width() - qreal(advance) / kOnePixel) / 2,
-                             rect.y() + (rect.height() - lineHeight) / 2
-                                 + qreal(measured->ascent) / kOnePixel);
-        picture->image =
-            PlainFaceText::drawer().drawLines(face, {{text, origin}}, color, font.pixelSize(), size(), ratio);
-        picture->clipped = naturalWidth > qint64(rect.width()) * kOnePixel || lineHeight > rect.height();
-    }
-    if (picture->image.isNull())
-        return false;
-    painter.save();
-    painter.setOpacity(1);
-    if (picture->clipped)
-        painter.setClipRect(rect, Qt::IntersectClip);
-    painter.drawImage(QPoint(0, 0), picture->image);
-    painter.restore();
-    return true;
 }
 
 // An empty rectangle withdraws the offer.

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "foundation/host/nuolite/vlitewidget.h"
+#include "foundation/platform/plainfacetext.h"
 
-#include <QImage>
 #include <QPointer>
 
 // The head of a section: an arrow, a title with a lighter subtitle, and room for the owner's buttons at the
@@ -42,21 +42,11 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    // A text drawn from the face of its font's file, kept until what it was drawn from changes.
-    struct FacePicture
-    {
-        QString key;
-        QImage image;
-        bool clipped = false;
-    };
-
     void drawArrow(QPainter &painter) const;
     QFont textFont() const;
     QRect drawTexts(QPainter &painter);
     void drawText(QPainter &painter, const QString &text, qreal alpha, const QRect &rect,
-                  FacePicture *picture);
-    bool drawFromFace(QPainter &painter, const QString &text, QColor color, const QRect &rect,
-                      FacePicture *picture) const;
+                  PlainFaceText::Picture *picture);
     void offerTitleAsToolTip(const QRect &elidedTitleRect);
     void drawFocusFrame(QPainter &painter, const QRect &textRect) const;
 
@@ -67,6 +57,6 @@ private:
     bool m_rightWidgetOnlyWhileExpanded = false;
     bool m_keyFocused = false;
     QPointer<QWidget> m_rightWidget;
-    FacePicture m_titlePicture;
-    FacePicture m_subTitlePicture;
+    PlainFaceText::Picture m_titlePicture;
+    PlainFaceText::Picture m_subTitlePicture;
 };
