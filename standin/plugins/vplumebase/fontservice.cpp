@@ -4,8 +4,6 @@
 #include "plugins/vplumebase/fontquery.h"
 #include "plugins/vplumebase/fontshelf.h"
 
-#include <algorithm>
-
 using standin::FontTable;
 
 namespace {
@@ -21,10 +19,7 @@ HRESULT listFonts(QList<PlumeFont> *fonts, Predicate wanted)
     if (!fonts)
         return E_POINTER;
     *fonts = FontShelf::instance().usableFonts();
-    // The whole list is shared with the shelf, and stays so unless some of it goes.
-    const QList<PlumeFont> &all = *fonts;
-    if (std::any_of(all.begin(), all.end(), std::not_fn(wanted)))
-        fonts->erase(std::remove_if(fonts->begin(), fonts->end(), std::not_fn(wanted)), fonts->end());
+    fonts->erase(std::remove_if(fonts->begin(), fonts->end(), std::not_fn(wanted)), fonts->end());
     return S_OK;
 }
 

@@ -159,20 +159,11 @@ PlumeFont FontShelf::describe(const QString &name) const
 QList<PlumeFont> FontShelf::usableFonts() const
 {
     const FontTable *table = FontTable::instance();
-    // The table lists the system's fonts once, and a list that shares that one tells of the same fonts.
-    const QStringList systemNames = table->systemFamilies();
-    if (!systemNames.isSharedWith(m_listedSystemNames)) {
-        m_systemFonts.clear();
-        m_systemFonts.reserve(systemNames.size());
-        for (const QString &name : systemNames)
-            m_systemFonts << localFont(name);
-        m_listedSystemNames = systemNames;
-    }
-    QList<PlumeFont> fonts = m_systemFonts;
-    const QStringList privateNames = table->privateFamilies();
-    if (!privateNames.isEmpty())
-        fonts.reserve(fonts.size() + privateNames.size());
-    for (const QString &name : privateNames)
+    QList<PlumeFont> fonts;
+    fonts.reserve(table->count());
+    for (const QString &name : table->systemFamilies())
+        fonts << localFont(name);
+    for (const QString &name : table->privateFamilies())
         fonts << describe(name);
     return fonts;
 }

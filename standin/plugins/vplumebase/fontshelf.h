@@ -44,7 +44,4 @@ private:
     QHash<QString, QJsonObject> m_installedByName;
     VOlFontFontDataMgr m_hostRecords;
     QList<IVPlumeFontNotifier *> m_notifiers;
-    // What usableFonts() gives for the system's fonts, shared by every caller, and the names it was made of.
-    mutable QStringList m_listedSystemNames;
-    mutable QList<PlumeFont> m_systemFonts;
 };
