@@ -80,7 +80,7 @@ int horizontalAdvance(const QFont &font, const QString &text)
 }
 
 bool drawLine(QPainter &painter, const QFont &font, const QString &text, const QColor &color,
-              const QRect &rect, Qt::Alignment alignment, Picture *picture)
+              const QRect &rect, int flags, Picture *picture)
 {
     constexpr qint64 kOnePixel = 64;
     const QTransform transform = painter.transform();
@@ -100,7 +100,7 @@ bool drawLine(QPainter &painter, const QFont &font, const QString &text, const Q
                             .arg(rect.y())
                             .arg(rect.width())
                             .arg(rect.height())
-                            .arg(int(alignment));
+                            .arg(flags);
     if (picture->key != key) {
         *picture = {key, {}, {}, false};
         const FontFace face = faceOf(font);
@@ -115,7 +115,7 @@ bool drawLine(QPainter &painter, const QFont &font, const QString &text, const Q
         const qint64 naturalWidth = advance + measured->overhangs[last];
         const qreal lineHeight = qreal(measured->ascent + measured->descent) / kOnePixel;
         const qreal room = rect.width() - qreal(advance) / kOnePixel;
-        const qreal xOffset = alignment & Qt::AlignRight ? room : alignment & Qt::AlignHCenter ? room / 2 : 0;
+        const qreal xOffset = flags & Qt::AlignRight ? room : flags & Qt::AlignHCenter ? room / 2 : 0;
         // The picture reaches a line's height past the rectangle on each side, for ink beyond it.
         const int margin = int(std::ceil(lineHeight));
         picture->topLeft = rect.topLeft() - QPoint(margin, margin);
@@ -123,7 +123,8 @@ bool drawLine(QPainter &painter, const QFont &font, const QString &text, const Q
                              margin + (rect.height() - lineHeight) / 2 + qreal(measured->ascent) / kOnePixel);
         picture->image = drawer().drawLines(face, {{text, origin}}, blended, font.pixelSize(),
                                             rect.size() + QSize(2 * margin, 2 * margin), 1);
-        picture->clipped = naturalWidth > qint64(rect.width()) * kOnePixel || lineHeight > rect.height();
+        picture->clipped = !(flags & Qt::TextDontClip)
+                           && (naturalWidth > qint64(rect.width()) * kOnePixel || lineHeight > rect.height());
     }
     if (picture->image.isNull())
         return false;

@@ -44,11 +44,11 @@ struct Picture
     bool clipped = false;
 };
 
-// Draws one line as QPainter::drawText() places it in the rectangle with the alignment (left, right or
-// centred, and centred vertically), and cuts it to the rectangle where Qt would, from the face of the font's
-// file; the picture is kept in the one given. False where the face cannot draw it as Qt does: Qt draws it
-// then.
+// Draws one line as QPainter::drawText() places it in the rectangle with the flags (left, right or centred,
+// centred vertically, and Qt::TextDontClip), and cuts it to the rectangle where Qt would, from the face of
+// the font's file; the picture is kept in the one given. False where the face cannot draw it as Qt does: Qt
+// draws it then.
 bool drawLine(QPainter &painter, const QFont &font, const QString &text, const QColor &color,
-              const QRect &rect, Qt::Alignment alignment, Picture *picture);
+              const QRect &rect, int flags, Picture *picture);
 
 } // namespace PlainFaceText

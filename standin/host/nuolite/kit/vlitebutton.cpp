@@ -48,8 +48,7 @@ struct FaceText
     qint64 advance = 0;
     qint64 width = 0;
 
-    QImage picture;
-    QString pictureKey;
+    PlainFaceText::Picture picture;
 };
 
 } // namespace
@@ -76,7 +75,7 @@ struct VLiteButton::Private
         FaceText &known = faceText;
         if (known.text != q->text() || known.font != q->font() || known.direction != q->layoutDirection()
             || known.mnemonic != mnemonic) {
-            known = {q->text(), q->font(), q->layoutDirection(), mnemonic, {}, {}, 0, 0, {}, {}};
+            known = {q->text(), q->font(), q->layoutDirection(), mnemonic, {}, {}, 0, 0, {}};
             const bool plain = PlainFaceText::keepsItsOrder(known.text, known.direction)
                                && !(mnemonic && known.text.contains('&'))
                                && PlainFaceText::isPlainFont(known.font);
@@ -153,40 +152,12 @@ struct VLiteButton::Private
                                    Qt::AlignCenter | Qt::TextDontClip | textFlags());
     }
 
-    // Where QPainter::drawText() puts one line centred in the row; the picture covers the whole button,
-    // for the ink that reaches past the row. Qt's glyphs take the painter's opacity in their colour,
-    // blended once; so does the picture.
-    bool drawFromFace(QPainter &painter, const QRect &row, QColor color) const
+    // One line centred in the row, as QPainter::drawText() puts it.
+    bool drawFromFace(QPainter &painter, const QRect &row, const QColor &color) const
     {
-        const FaceText *face = fromFace();
-        const qreal ratio = painter.device()->devicePixelRatioF();
-        // On a screen of more pixels, a line that starts between them has glyphs that Qt places otherwise.
-        if (!face || ratio != 1)
-            return false;
-        const FaceTextDrawer::Measured &measured = *face->measured;
-        const qreal lineHeight = qreal(measured.ascent + measured.descent) / kOnePixel;
-        const QPointF origin(row.x() + (row.width() - qreal(face->advance) / kOnePixel) / 2,
-                             row.y() + (row.height() - lineHeight) / 2 + qreal(measured.ascent) / kOnePixel);
-        color.setAlphaF(color.alphaF() * painter.opacity());
-        const QString key = QString("%1/%2,%3/%4x%5/%6")
-                                .arg(color.rgba())
-                                .arg(origin.x())
-                                .arg(origin.y())
-                                .arg(q->width())
-                                .arg(q->height())
-                                .arg(ratio);
-        if (face->pictureKey != key) {
-            faceText.picture = PlainFaceText::drawer().drawLines(face->face, {{face->text, origin}}, color,
-                                                                 face->font.pixelSize(), q->size(), ratio);
-            faceText.pictureKey = key;
-        }
-        if (face->picture.isNull())
-            return false;
-        const qreal opacity = painter.opacity();
-        painter.setOpacity(1);
-        painter.drawImage(QPoint(0, 0), face->picture);
-        painter.setOpacity(opacity);
-        return true;
+        return fromFace()
+               && PlainFaceText::drawLine(painter, q->font(), q->text(), color, row,
+                                          Qt::AlignCenter | Qt::TextDontClip, &faceText.picture);
     }
 };
 
