@@ -168,10 +168,26 @@ QPixmap VOlfSubsetFontDrawer::drawFamilyName(const PlumeFont &font, const FontNa
 // A font that Qt has only from its bytes, as the host installs one, is found in the file that it came from.
 FontFace VOlfSubsetFontDrawer::installedFace(const PlumeFont &font, int pixelSize) const
 {
-    const FontFace face = m_installedFaces.regularFace(font.name, pixelSize);
+    if (m_nameFace && m_nameFace->name == font.name && m_nameFace->path == font.path
+        && m_nameFace->pixelSize == pixelSize)
+        return m_nameFace->face;
+    FontFace face = m_installedFaces.regularFace(font.name, pixelSize);
     if (face.isNull() && !font.path.isEmpty())
-        return InstalledFaces::regularFaceInFile(font.path, pixelSize);
+        face = InstalledFaces::regularFaceInFile(font.path, pixelSize);
+    if (m_oneNames > 0)
+        m_nameFace = NameFace{font.name, font.path, pixelSize, face};
     return face;
+}
+
+VOlfSubsetFontDrawer::OneName::OneName(VOlfSubsetFontDrawer *drawer) : m_drawer(drawer)
+{
+    ++m_drawer->m_oneNames;
+}
+
+VOlfSubsetFontDrawer::OneName::~OneName()
+{
+    if (--m_drawer->m_oneNames == 0)
+        m_drawer->m_nameFace.reset();
 }
 
 QPixmap VOlfSubsetFontDrawer::drawInFace(const FontFace &face, const QString &family,

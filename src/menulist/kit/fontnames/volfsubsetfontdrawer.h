@@ -11,6 +11,7 @@
 #include <QSet>
 
 #include <memory>
+#include <optional>
 
 class IVPlumeFontNotifier;
 struct PlumeFont;
@@ -58,6 +59,20 @@ public:
     // when the file cannot be read or lacks a character of the text. Neither looked up in the pictures kept
     // nor kept.
     QPixmap drawSubsetText(const QString &path, const FontNameDrawInfo &info);
+
+    // While one lives, the face of an installed font is looked up once for all the pieces of its name, each
+    // drawn in its own colour: nothing installs or removes a font in between.
+    class OneName
+    {
+    public:
+        explicit OneName(VOlfSubsetFontDrawer *drawer);
+        ~OneName();
+        OneName(const OneName &) = delete;
+        OneName &operator=(const OneName &) = delete;
+
+    private:
+        VOlfSubsetFontDrawer *m_drawer;
+    };
 
     // The faces held open, of installed fonts and of subsets, at most FaceTextDrawer::kMaxOpenFaces. A face
     // let go is opened again from its file, or its names are read from the pictures kept.
@@ -110,4 +125,15 @@ private:
     InstalledFaces m_installedFaces;
     FaceTextDrawer m_faceDrawer;
     std::unique_ptr<IVPlumeFontNotifier> m_notifier;
+
+    struct NameFace
+    {
+        QString name;
+        QString path;
+        int pixelSize = 0;
+        FontFace face;
+    };
+    int m_oneNames = 0;
+    // The face last looked up while a OneName lives.
+    mutable std::optional<NameFace> m_nameFace;
 };

@@ -12,6 +12,7 @@ void paintFontName(QPainter *painter, VOlfSubsetFontDrawer *drawer, const QRect 
 {
     if (!drawer)
         return;
+    const VOlfSubsetFontDrawer::OneName oneName(drawer);
     // The name itself still reads from left to right.
     if (direction == Qt::RightToLeft)
         std::reverse(pieces.begin(), pieces.end());
