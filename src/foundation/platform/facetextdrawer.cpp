@@ -1,6 +1,8 @@
 #include "foundation/platform/facetextdrawer.h"
 
+#include <QThreadPool>
 #include <QVector>
+#include <QtConcurrent>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -431,6 +433,30 @@ QImage FaceTextDrawer::drawLines(const FontFace &face, const QVector<PlacedLine>
         renderGlyphs(&image, open->face, face, shaped[i], lines[i].origin.x(), lines[i].origin.y(), color,
                      true);
     return image;
+}
+
+QVector<QImage> FaceTextDrawer::drawEach(const QVector<Line> &lines, qreal devicePixelRatio,
+                                         const Os2Test &rulesOut)
+{
+    QVector<QImage> drawn(lines.size());
+    const int workers = qBound(1, QThreadPool::globalInstance()->maxThreadCount(), int(lines.size()));
+    QVector<QFuture<void>> runs;
+    for (int worker = 0; worker < workers; ++worker) {
+        runs.append(QtConcurrent::run([&, worker] {
+            FaceTextDrawer drawer;
+            for (int index = worker; index < lines.size(); index += workers) {
+                const Line &line = lines[index];
+                if (line.face.isNull()
+                    || (line.askOs2Table && rulesOut && rulesOut(drawer.fontTable(line.face, "OS/2"))))
+                    continue;
+                drawn[index] = drawer.draw(line.face, line.text, line.color, line.pixelSize, line.height,
+                                           devicePixelRatio);
+            }
+        }));
+    }
+    for (QFuture<void> &run : runs)
+        run.waitForFinished();
+    return drawn;
 }
 
 QImage FaceTextDrawer::draw(const FontFace &face, const QString &text, const QColor &color, int pixelSize,

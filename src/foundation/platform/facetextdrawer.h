@@ -8,6 +8,7 @@
 #include <QSize>
 #include <QVector>
 
+#include <functional>
 #include <list>
 #include <memory>
 #include <optional>
@@ -39,6 +40,23 @@ public:
     // Null when the face cannot be opened or cannot write the text.
     QImage draw(const FontFace &face, const QString &text, const QColor &color, int pixelSize, int height,
                 qreal devicePixelRatio, Placement placement = Placement::AsDrawnText);
+
+    // A line to draw as draw() draws it, unless the face's OS/2 table, where it is to be asked, rules it out.
+    struct Line
+    {
+        FontFace face;
+        QString text;
+        QColor color;
+        int pixelSize = 0;
+        int height = 0;
+        bool askOs2Table = false;
+    };
+    using Os2Test = std::function<bool(const QByteArray &os2Table)>;
+    // Each line drawn side by side on the global thread pool, each worker with a drawer of its own whose
+    // faces it lets go when it is done; a null picture for a null face, for a line that the test of its
+    // face's OS/2 table rules out and where draw() gives one. The test may be called from any thread.
+    static QVector<QImage> drawEach(const QVector<Line> &lines, qreal devicePixelRatio,
+                                    const Os2Test &rulesOut = {});
 
     // Whether Qt, asked for bold at that size, would embolden the face's outlines itself because the face
     // is not bold.

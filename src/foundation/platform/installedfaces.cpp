@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QSet>
+#include <QThreadPool>
 #include <QVector>
 #include <QtConcurrent>
 
@@ -247,8 +248,14 @@ FontFace::Hinting hintingOf(int hintStyle)
     }
 }
 
+// Whether Qt scales its drawing to the device's pixels. GUI thread only.
+bool drawsScaled()
+{
+    return qGuiApp && qGuiApp->devicePixelRatio() != 1;
+}
+
 // Qt asks the configuration how to draw a face as this does, for the family asked for, at its size.
-void takeLook(FontFace *face, const FcPattern *listed, const QString &family, int pixelSize)
+void takeLook(FontFace *face, const FcPattern *listed, const QString &family, int pixelSize, bool scaled)
 {
     FcPattern *asked = patternOfFamily(family);
     FcPatternAddString(asked, FC_FILE, reinterpret_cast<const FcChar8 *>(face->file.constData()));
@@ -265,18 +272,18 @@ void takeLook(FontFace *face, const FcPattern *listed, const QString &family, in
     face->autohint = boolOf(look, FC_AUTOHINT, false);
     FcPatternDestroy(look);
     // Where Qt scales its drawing to the device's pixels, it draws every face unhinted and antialiased.
-    if (qGuiApp && qGuiApp->devicePixelRatio() != 1) {
+    if (scaled) {
         face->hinting = FontFace::Hinting::None;
         face->antialias = true;
     }
 }
 
-FontFace faceOf(const FcPattern *pattern, const QString &family, int pixelSize)
+FontFace faceOf(const FcPattern *pattern, const QString &family, int pixelSize, bool scaled)
 {
     if (!pattern || !isInFile(pattern) || !boolOf(pattern, FC_OUTLINE, true))
         return {};
     FontFace face{stringOf(pattern, FC_FILE), integerOf(pattern, FC_INDEX, 0)};
-    takeLook(&face, pattern, family, pixelSize);
+    takeLook(&face, pattern, family, pixelSize, scaled);
     return face;
 }
 
@@ -334,7 +341,8 @@ QVector<const FcPattern *> facesRegisteredAs(const QString &family, const QStrin
 // The face nearest the weight among those that Qt lists under the name, "Family [Foundry]" or a family alone;
 // a name that no font has, as "Sans Serif", is what the configuration puts in its place.
 template <typename RegisteredAs>
-FontFace faceOfName(const QString &name, int pixelSize, int weight, const RegisteredAs &registeredAs)
+FontFace faceOfName(const QString &name, int pixelSize, int weight, bool scaled,
+                    const RegisteredAs &registeredAs)
 {
     const auto [family, foundry] = familyAndFoundryOf(name);
     QString listedAs = family;
@@ -346,7 +354,7 @@ FontFace faceOfName(const QString &name, int pixelSize, int weight, const Regist
         if (!registered.isEmpty())
             break;
     }
-    return faceOf(nearestStyle(registered, listedAs, weight), family, pixelSize);
+    return faceOf(nearestStyle(registered, listedAs, weight), family, pixelSize, scaled);
 }
 
 } // namespace
@@ -505,9 +513,37 @@ FontFace InstalledFaces::regularFace(const QString &name, int pixelSize) const
     const std::shared_ptr<const Listing> faces = listing();
     if (!faces || name.isEmpty())
         return {};
-    return faceOfName(name, pixelSize, kQtNormal, [&faces](const QString &family, const QString &foundry) {
+    return faceOfName(name, pixelSize, kQtNormal, drawsScaled(),
+                      [&faces](const QString &family, const QString &foundry) {
+                          return faces->registeredAs(family, foundry);
+                      });
+}
+
+QVector<FontFace> InstalledFaces::regularFaces(const QVector<std::pair<QString, int>> &families) const
+{
+    const std::shared_ptr<const Listing> faces = listing();
+    if (!faces)
+        return QVector<FontFace>(families.size());
+    const bool scaled = drawsScaled();
+    const auto registeredAs = [&faces](const QString &family, const QString &foundry) {
         return faces->registeredAs(family, foundry);
-    });
+    };
+    // The listing is not changed once made, and the configuration takes calls from any thread.
+    QVector<FontFace> found(families.size());
+    const int workers = qBound(1, QThreadPool::globalInstance()->maxThreadCount(), int(families.size()));
+    QVector<QFuture<void>> runs;
+    for (int worker = 0; worker < workers; ++worker) {
+        runs.append(QtConcurrent::run([&, worker] {
+            for (int index = worker; index < families.size(); index += workers) {
+                const auto &[family, pixelSize] = families[index];
+                if (!family.isEmpty())
+                    found[index] = faceOfName(family, pixelSize, kQtNormal, scaled, registeredAs);
+            }
+        }));
+    }
+    for (QFuture<void> &run : runs)
+        run.waitForFinished();
+    return found;
 }
 
 FontFace InstalledFaces::regularFaceInFile(const QString &path, int pixelSize)
@@ -527,7 +563,8 @@ FontFace InstalledFaces::regularFaceInFile(const QString &path, int pixelSize)
     }
     const FcPattern *nearest = nearestStyle(listed, {}, kQtNormal);
     const FontFace face =
-        faceOf(nearest, nearest ? QString::fromUtf8(stringOf(nearest, FC_FAMILY)) : QString(), pixelSize);
+        faceOf(nearest, nearest ? QString::fromUtf8(stringOf(nearest, FC_FAMILY)) : QString(), pixelSize,
+               drawsScaled());
     for (FcPattern *pattern : qAsConst(faces))
         FcPatternDestroy(pattern);
     return face;
@@ -547,5 +584,5 @@ FontFace InstalledFaces::interfaceFace(const QString &name, int pixelSize, bool 
     const auto registeredAs = [&faces](const QString &family, const QString &foundry) {
         return faces ? faces->registeredAs(family, foundry) : facesRegisteredAs(family, foundry);
     };
-    return faceOfName(name, pixelSize, bold ? kQtBold : kQtNormal, registeredAs);
+    return faceOfName(name, pixelSize, bold ? kQtBold : kQtNormal, drawsScaled(), registeredAs);
 }

@@ -3,9 +3,11 @@
 #include <QByteArray>
 #include <QFuture>
 #include <QString>
+#include <QVector>
 
 #include <memory>
 #include <mutex>
+#include <utility>
 
 // A face in a font file (a collection holds several, counted from 0), and how the font configuration has it
 // drawn at the size it was asked for.
@@ -43,6 +45,8 @@ public:
     // A family that no font has is what the configuration puts in its place, as with Qt. Null when the face
     // has no outlines, as a bitmap font has, or when Qt has it from bytes in memory.
     FontFace regularFace(const QString &family, int pixelSize) const;
+    // The same for each family and pixel size asked, looked up side by side on the global thread pool.
+    QVector<FontFace> regularFaces(const QVector<std::pair<QString, int>> &families) const;
 
     // The same among the faces of one file: a font that Qt has from its bytes, which the configuration does
     // not list. Null when the file cannot be read or its face has no outlines.

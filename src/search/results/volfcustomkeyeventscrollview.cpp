@@ -1,9 +1,14 @@
 #include "search/results/volfcustomkeyeventscrollview.h"
 
 #include "foundation/host/vshell/vgalleryabstractmodel.h"
+#include "foundation/host/vshell/vgalleryview.h"
+#include "menulist/kit/fontnames/volfsubsetfontdrawer.h"
+#include "menulist/kit/rows/fontnamepainting.h"
+#include "menulist/kit/rows/volfgallerymodel.h"
 #include "menulist/kit/rows/volfgallerymodelitem.h"
 
 #include <QKeyEvent>
+#include <QPaintEvent>
 
 using View = VOlfCustomKeyEventScrollView;
 
@@ -28,6 +33,12 @@ bool View::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::Wheel)
         emit moveGalleryViewPort(false);
+    if (event->type() == QEvent::Paint && watched == galleryView()) {
+        // The rows draw with their model's drawer, if it has one.
+        const auto *rows = qobject_cast<const VOlfGalleryModel *>(model());
+        gatherShownNames(galleryView(), static_cast<QPaintEvent *>(event)->rect(),
+                         rows ? rows->nameDrawer() : VOlfSubsetFontDrawer::instance());
+    }
     return VScrollGalleryView::eventFilter(watched, event);
 }
 

@@ -86,6 +86,7 @@ private slots:
     void subsetFacesHeldAreBounded();
     void installedFontDrawsItselfUnlessUnreadable();
     void neverDrawnNameIsInItsOwnFaceAtOnce();
+    void namesGatheredForAPaintAreDrawnSideBySide();
     void keptNameIsTheSamePicture_data();
     void keptNameIsTheSamePicture();
     void keptNameIsReadBeforeTheFaceUntilTheFontChanges();
@@ -106,6 +107,8 @@ void NameRendererTest::initMain()
     TestProfile::current().addSystemFont("Own Face");
     TestProfile::current().addSystemFont("Tarsel UE");
     TestProfile::current().addSystemFont("Later Face");
+    for (const QString name : {"Gathered One", "Gathered Two", "Gathered Three"})
+        TestProfile::current().addSystemFont(name);
 
     QByteArray symbols = testfonts::renamed("Symbols", "Balker.ttf");
     const auto os2Table = qFromBigEndian<quint32>(symbols.constData() + symbols.indexOf("OS/2") + 8);
@@ -254,6 +257,43 @@ void NameRendererTest::neverDrawnNameIsInItsOwnFaceAtOnce()
     QVERIFY(keptNames().contains(keptKey(font, "Lat")));
     QCoreApplication::processEvents();
     QCOMPARE(updated.size(), 0);
+}
+
+// While a paint's names are gathered they are not drawn; then they are drawn side by side, each as it is
+// drawn alone, and kept. What the faces cannot draw as Qt would is left to the paint, which draws it as ever.
+void NameRendererTest::namesGatheredForAPaintAreDrawnSideBySide()
+{
+    const QStringList families = {"Gathered One", "Gathered Two", "Gathered Three"};
+    const QColor match(20, 120, 230);
+    {
+        const Drawer::Gathering gathering(Drawer::instance());
+        for (const QString &family : families) {
+            QVERIFY(drawn(localFont(family), "Gathered").isNull());
+            QVERIFY(Drawer::instance()
+                        ->fontNamePixmap(localFont(family), {"Gat", match, kHeight, kPixelSize})
+                        .isNull());
+        }
+        QVERIFY(drawn(localFont("Gathered One"), "Gathered 字").isNull());
+        QVERIFY(drawn(localFont("Symbols"), "Gathered").isNull());
+        QVERIFY(drawn(localFont("Tarsel UE"), "Gathered").isNull());
+        QVERIFY(!keptNames().contains(keptKey(localFont("Gathered One"), "Gathered")));
+    }
+    for (const QString &family : families) {
+        QVERIFY2(keptNames().contains(keptKey(localFont(family), "Gathered")), qPrintable(family));
+        QVERIFY(keptNames().contains(keptKey(localFont(family), "Gat", match)));
+        QCOMPARE(drawn(localFont(family), "Gathered"), inFont(readableFont(family, kPixelSize), "Gathered"));
+        QCOMPARE(Drawer::instance()
+                     ->fontNamePixmap(localFont(family), {"Gat", match, kHeight, kPixelSize})
+                     .toImage(),
+                 drawWithFont(readableFont(family, kPixelSize), "Gat", match, kHeight).toImage());
+    }
+    for (const auto &[family, text] : {std::pair("Gathered One", "Gathered 字"),
+                                       std::pair("Symbols", "Gathered"), std::pair("Tarsel UE", "Gathered")})
+        QVERIFY2(!keptNames().contains(keptKey(localFont(family), text)), family);
+    const QImage plain = inFont(uiFont(kPixelSize), "Gathered");
+    QCOMPARE(drawn(localFont("Symbols"), "Gathered"), plain);
+    QCOMPARE(drawn(localFont("Tarsel UE"), "Gathered"), plain);
+    QCOMPARE(drawn(localFont("Gathered One"), "Gathered 字"), inFont(uiFont(kPixelSize), "Gathered 字"));
 }
 
 void NameRendererTest::keptNameIsTheSamePicture_data()

@@ -20,13 +20,21 @@ bool allCharacters(const QString &text, Predicate predicate)
 
 bool isSymbolFamily(const QString &family, const std::function<QByteArray()> &os2Table)
 {
-    if (!QFontDatabase().writingSystems(family).contains(QFontDatabase::Symbol))
-        return false;
-    // Fontconfig files every face here that lacks a few accented letters, as display faces often do. A real
-    // symbol font says so itself, in the top bit of its code page range.
+    return mayBeSymbolFamily(family) && isSymbolTable(os2Table());
+}
+
+bool mayBeSymbolFamily(const QString &family)
+{
+    return QFontDatabase().writingSystems(family).contains(QFontDatabase::Symbol);
+}
+
+// Fontconfig files every face here that lacks a few accented letters, as display faces often do. A real
+// symbol font says so itself, in the top bit of its code page range.
+bool isSymbolTable(const QByteArray &os2Table)
+{
     constexpr int kCodePageRangeOffset = 78;
-    const QByteArray table = os2Table();
-    return table.size() > kCodePageRangeOffset ? table.at(kCodePageRangeOffset) & 0x80 : table.isEmpty();
+    return os2Table.size() > kCodePageRangeOffset ? os2Table.at(kCodePageRangeOffset) & 0x80
+                                                  : os2Table.isEmpty();
 }
 
 QPixmap transparentPixmap(int width, int height)

@@ -14,6 +14,10 @@ QFont uiFont(int pixelSize);
 // Whether the family is a symbol font, whose name would be unreadable in its own face. The face's OS/2 table
 // is asked for only when the font database cannot tell.
 bool isSymbolFamily(const QString &family, const std::function<QByteArray()> &os2Table);
+// Whether the font database may take the family for a symbol font, so that its OS/2 table must tell.
+bool mayBeSymbolFamily(const QString &family);
+// Whether a face's OS/2 table says that it is a symbol font.
+bool isSymbolTable(const QByteArray &os2Table);
 // An installed family; the UI font in place of a symbol font, whose name would be unreadable in its own face.
 QFont readableFont(const QString &family, int pixelSize);
 // Drawing with this reuses the face that hasAllGlyphs() has loaded. Each load searches all installed fonts.

@@ -117,6 +117,11 @@ QPixmap VOlfSubsetFontDrawer::fontNamePixmap(const PlumeFont &font, const FontNa
     const QString key = pixmapKey(font, info);
     if (const auto cached = m_pixmaps.constFind(key); cached != m_pixmaps.cend())
         return *cached;
+    if (m_gatherings > 0) {
+        if (font.isInstalled)
+            gather(font, info, key);
+        return {};
+    }
 
     const QPixmap pixmap =
         font.isInstalled ? drawInstalledOrKept(font, info) : drawFromSubset(font, info, key);
@@ -177,6 +182,63 @@ FontFace VOlfSubsetFontDrawer::installedFace(const PlumeFont &font, int pixelSiz
     if (m_oneNames > 0)
         m_nameFace = NameFace{font.name, font.path, pixelSize, face};
     return face;
+}
+
+// A name kept is read at once, as it would be when drawn; one that Qt would draw stays for the paint.
+void VOlfSubsetFontDrawer::gather(const PlumeFont &font, const FontNameDrawInfo &info, const QString &key)
+{
+    if (m_gatheredKeys.contains(key))
+        return;
+    if (const QPixmap kept = m_store.read(storeKey(font, info)); !kept.isNull()) {
+        m_pixmaps.insert(key, kept);
+        return;
+    }
+    if (unreadableInOwnFace().contains(font.name))
+        return;
+    m_gatheredKeys.insert(key);
+    m_gathered.append({font, info, key, mayBeSymbolFamily(font.name)});
+}
+
+void VOlfSubsetFontDrawer::drawGathered()
+{
+    const QVector<GatheredName> gathered = std::exchange(m_gathered, {});
+    m_gatheredKeys.clear();
+    if (gathered.isEmpty())
+        return;
+    QVector<std::pair<QString, int>> asked;
+    asked.reserve(gathered.size());
+    for (const GatheredName &name : gathered)
+        asked.append({name.font.name, name.info.pixelSize});
+    const QVector<FontFace> faces = m_installedFaces.regularFaces(asked);
+
+    QVector<FaceTextDrawer::Line> lines;
+    lines.reserve(gathered.size());
+    for (int index = 0; index < gathered.size(); ++index) {
+        const FontNameDrawInfo &info = gathered[index].info;
+        lines.append(
+            {faces[index], info.text, info.color, info.pixelSize, info.height, gathered[index].mayBeSymbol});
+    }
+    // A symbol font's name would be unreadable in its own face.
+    const QVector<QImage> drawn = FaceTextDrawer::drawEach(lines, qGuiApp->devicePixelRatio(), isSymbolTable);
+    for (int index = 0; index < gathered.size(); ++index) {
+        if (drawn[index].isNull())
+            continue;
+        const GatheredName &name = gathered[index];
+        const QPixmap pixmap = QPixmap::fromImage(drawn[index]);
+        m_pixmaps.insert(name.pixmapKey, pixmap);
+        m_store.keep(storeKey(name.font, name.info), pixmap);
+    }
+}
+
+VOlfSubsetFontDrawer::Gathering::Gathering(VOlfSubsetFontDrawer *drawer) : m_drawer(drawer)
+{
+    ++m_drawer->m_gatherings;
+}
+
+VOlfSubsetFontDrawer::Gathering::~Gathering()
+{
+    if (--m_drawer->m_gatherings == 0)
+        m_drawer->drawGathered();
 }
 
 VOlfSubsetFontDrawer::OneName::OneName(VOlfSubsetFontDrawer *drawer) : m_drawer(drawer)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/host/vplumebase/plumefont.h"
 #include "foundation/platform/facetextdrawer.h"
 #include "foundation/platform/installedfaces.h"
 #include "menulist/kit/fontnames/namepicturestore.h"
@@ -9,12 +10,12 @@
 #include <QObject>
 #include <QPixmap>
 #include <QSet>
+#include <QVector>
 
 #include <memory>
 #include <optional>
 
 class IVPlumeFontNotifier;
-struct PlumeFont;
 
 struct FontNameDrawInfo
 {
@@ -69,6 +70,23 @@ public:
         ~OneName();
         OneName(const OneName &) = delete;
         OneName &operator=(const OneName &) = delete;
+
+    private:
+        VOlfSubsetFontDrawer *m_drawer;
+    };
+
+    // While one lives, the names of installed fonts that are neither in memory nor kept are gathered, not
+    // drawn, and fontNamePixmap() gives a null picture for them and for every font that is not installed;
+    // when the last ends they are drawn side by side on the global thread pool and held, so that a paint of
+    // rows never drawn waits for about one face rather than for each. What the faces cannot draw as one by
+    // one is left to fontNamePixmap().
+    class Gathering
+    {
+    public:
+        explicit Gathering(VOlfSubsetFontDrawer *drawer);
+        ~Gathering();
+        Gathering(const Gathering &) = delete;
+        Gathering &operator=(const Gathering &) = delete;
 
     private:
         VOlfSubsetFontDrawer *m_drawer;
@@ -133,6 +151,19 @@ private:
         int pixelSize = 0;
         FontFace face;
     };
+    struct GatheredName
+    {
+        PlumeFont font;
+        FontNameDrawInfo info;
+        QString pixmapKey;
+        bool mayBeSymbol = false;
+    };
+    void gather(const PlumeFont &font, const FontNameDrawInfo &info, const QString &key);
+    void drawGathered();
+    int m_gatherings = 0;
+    QVector<GatheredName> m_gathered;
+    QSet<QString> m_gatheredKeys;
+
     int m_oneNames = 0;
     // The face last looked up while a OneName lives.
     mutable std::optional<NameFace> m_nameFace;

@@ -5,6 +5,7 @@
 #include <QRect>
 
 class QPainter;
+class VGalleryView;
 class VOlfSubsetFontDrawer;
 struct PlumeFont;
 
@@ -20,3 +21,8 @@ struct FontNamePiece
 // drawer.
 void paintFontName(QPainter *painter, VOlfSubsetFontDrawer *drawer, const QRect &rect, const PlumeFont &font,
                    QList<FontNamePiece> pieces, int pixelSize, Qt::LayoutDirection direction);
+
+// Gets the names of the installed fonts' rows in the rectangle of the view (widget coordinates) ready ahead
+// of its paint, side by side rather than one face after another: each such row is drawn once on a scratch
+// picture while the drawer gathers the names that it lacks.
+void gatherShownNames(const VGalleryView *view, const QRect &exposed, VOlfSubsetFontDrawer *drawer);

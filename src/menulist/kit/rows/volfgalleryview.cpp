@@ -1,5 +1,6 @@
 #include "menulist/kit/rows/volfgalleryview.h"
 
+#include "menulist/kit/rows/fontnamepainting.h"
 #include "menulist/kit/rows/volfgallerymodel.h"
 #include "menulist/kit/rows/volfgallerymodelitem.h"
 
@@ -83,6 +84,8 @@ void VOlfGalleryView::paintEvent(QPaintEvent *event)
 {
     if (RowWindow *window = galleryModel() ? galleryModel()->rowWindow() : nullptr)
         window->followSight();
+    if (galleryModel())
+        gatherShownNames(this, event->rect(), galleryModel()->nameDrawer());
     VGalleryView::paintEvent(event);
     planLookAhead();
 }
