@@ -8,12 +8,14 @@
 #include "foundation/host/vshell/vpopupwidget.h"
 #include "foundation/host/vshell/vxgalleryfontcombobox.h"
 #include "host/nuo/fonttable.h"
+#include "host/session/download.h"
 #include "host/vrt/hostconfig.h"
 #include "host/vshell/gallery/fontcommand.h"
 #include "support/loggedevents.h"
 
 #include <QAbstractButton>
 #include <QDesktopServices>
+#include <QDirIterator>
 #include <QJsonArray>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -50,6 +52,40 @@ QStringList waitForRecommendations()
 {
     ui::waitUntil([] { return rowsOf("ViewOnline").size() == 6; }, "six recommended fonts");
     return rowsOf("ViewOnline");
+}
+
+// Calls the action once, at the first paint of a widget that the test accepts, before it is painted.
+class FirstPaint : public QObject
+{
+public:
+    FirstPaint(std::function<bool(const QWidget *)> accepts, std::function<void()> action)
+        : m_accepts(std::move(accepts))
+        , m_action(std::move(action))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (m_action && event->type() == QEvent::Paint && watched->isWidgetType()
+            && m_accepts(static_cast<QWidget *>(watched)))
+            std::exchange(m_action, {})();
+        return false;
+    }
+
+private:
+    const std::function<bool(const QWidget *)> m_accepts;
+    std::function<void()> m_action;
+};
+
+bool isWithin(const QWidget *widget, const char *className)
+{
+    for (; widget; widget = widget->parentWidget()) {
+        if (widget->inherits(className))
+            return true;
+    }
+    return false;
 }
 
 int listWidth()
@@ -375,6 +411,64 @@ private slots:
         QVERIFY(card->isVisible());
         user::press("Escape");
         EVENTUALLY(!ui::isShown(kCard));
+    }
+
+    // The picks ask for the subsets of their names as they come, so that these can arrive while the rest of
+    // the list, and the guide bubble of a first opening, are made, rather than after the picks' first paint.
+    // The font service's own cuts come by another way, which is not counted.
+    void onlinePicksAskForTheirSubsetsBeforeTheirFirstPaint()
+    {
+        start();
+        QSet<QString> cutByTheService;
+        for (const QJsonObject &font : service().fonts()) {
+            if (font["cloud_font_data"]["font_preview_url"].toString().isEmpty())
+                cutByTheService << font["name"].toString();
+        }
+        QVERIFY(cutByTheService.size() < service().fonts().size() / 2);
+        std::optional<int> unasked;
+        const auto isPicksPaint = [](const QWidget *widget) {
+            const QWidget *online = ui::all(sectionName("ViewOnline")).value(0);
+            return !rowsOf("ViewOnline").isEmpty() && online->isAncestorOf(widget);
+        };
+        const FirstPaint picks(isPicksPaint, [&] {
+            int shown = 0;
+            for (const QString &name : rowsOf("ViewOnline"))
+                shown += !cutByTheService.contains(name);
+            int here = 0;
+            for (QDirIterator it(profile().path(), {"*.subset"}, QDir::Files, QDirIterator::Subdirectories);
+                 it.hasNext(); it.next())
+                ++here;
+            const int onTheirWay =
+                qApp->findChildren<standin::Download *>(QString(), Qt::FindDirectChildrenOnly).size();
+            unasked = qMax(0, shown - here - onTheirWay);
+        });
+        openFontBox();
+        EVENTUALLY(unasked.has_value());
+        QCOMPARE(*unasked, 0);
+        const int asked = service().requests("/files/subsets").size();
+        QVERIFY(asked > 0);
+        EVENTUALLY(ui::isShown("VGuideBubbleWidget"));
+        QCOMPARE(service().requests("/files/subsets").size(), asked);
+        closeList();
+    }
+
+    // What arrives while the list is first painted, such as its online picks, is dealt with before the guide
+    // bubble's widgets and window are made, which would hold it up.
+    void guideBubbleWaitsForWhatArrivedDuringTheFirstPaint()
+    {
+        start();
+        std::optional<bool> bubbleFirst;
+        const FirstPaint paint(
+            [](const QWidget *widget) { return isWithin(widget, "VOlfMenuListBasePanel"); },
+            [&] {
+                QMetaObject::invokeMethod(
+                    qApp, [&] { bubbleFirst = !ui::all("VGuideBubbleWidget").isEmpty(); },
+                    Qt::QueuedConnection);
+            });
+        openFontBox();
+        ui::find("VGuideBubbleWidget");
+        QCOMPARE(bubbleFirst, std::optional<bool>(false));
+        closeList();
     }
 
     void plainRecommendationsArePagedAndTheirUseIsReported()

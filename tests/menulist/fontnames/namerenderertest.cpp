@@ -80,6 +80,8 @@ private slots:
     void piecesOfANameShareOneSubset_data();
     void piecesOfANameShareOneSubset();
     void otherTextGetsASubsetOfItsOwn();
+    void subsetFetchedAheadServesThePaintsThatWaitForIt_data();
+    void subsetFetchedAheadServesThePaintsThatWaitForIt();
     void brokenSubsetLeavesTheUiFont_data();
     void brokenSubsetLeavesTheUiFont();
     void cutSubsetIsFetchedAgain();
@@ -148,6 +150,36 @@ void NameRendererTest::otherTextGetsASubsetOfItsOwn()
     QVERIFY(QSignalSpy(Drawer::instance(), &Drawer::sigUpdated).wait(kPatienceMs));
     QCOMPARE(drawn(font, "Sample"), inSubset(Drawer::subsetFilePath(font.id, "Sample"), "Sample"));
     QVERIFY(!QFile::exists(Drawer::subsetFilePath(font.id, font.name)));
+}
+
+void NameRendererTest::subsetFetchedAheadServesThePaintsThatWaitForIt_data()
+{
+    piecesOfANameShareOneSubset_data();
+}
+
+// Nothing is asked for an installed font, nor twice for one name. A paint while the subset is on its way
+// waits for it rather than asking again, and one after it draws from it.
+void NameRendererTest::subsetFetchedAheadServesThePaintsThatWaitForIt()
+{
+    QFETCH(bool, hasAddress);
+    const PlumeFont font = cloudFont({{"subset", hasAddress}}, kFace);
+    PlumeFont installed = font;
+    installed.isInstalled = true;
+    QSignalSpy updated(Drawer::instance(), &Drawer::sigUpdated);
+
+    Drawer::instance()->fetchAhead(installed);
+    Drawer::instance()->fetchAhead(font);
+    Drawer::instance()->fetchAhead(font);
+    QVERIFY(updated.wait(kPatienceMs));
+    QCOMPARE(drawn(font, font.name), inSubset(Drawer::subsetFilePath(font.id, font.name), font.name));
+    Drawer::instance()->fetchAhead(font);
+
+    const PlumeFont other = cloudFont({{"subset", hasAddress}}, kFace);
+    Drawer::instance()->fetchAhead(other);
+    QCOMPARE(drawn(other, other.name), inFont(QFont(), other.name));
+    QVERIFY(updated.wait(kPatienceMs));
+    QCOMPARE(drawn(other, other.name), inSubset(Drawer::subsetFilePath(other.id, other.name), other.name));
+    QCOMPARE(service().requests(kSubsets).size(), 2);
 }
 
 void NameRendererTest::brokenSubsetLeavesTheUiFont_data()

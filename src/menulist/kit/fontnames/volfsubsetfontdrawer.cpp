@@ -387,7 +387,23 @@ void VOlfSubsetFontDrawer::waitForSubset(const PlumeFont &font, const QString &k
     if (keyText == font.name && !font.urlFontNameSubset.isEmpty())
         downloadSubsetFromUrl(font.urlFontNameSubset, piece.path, keyText);
     else
-        requestSubsetFromFontService(font.id, keyText, piece);
+        requestSubsetFromFontService(font.id, keyText, piece.path,
+                                     [this, piece, keyText] { onServiceSubsetDownloaded(piece, keyText); });
+}
+
+void VOlfSubsetFontDrawer::fetchAhead(const PlumeFont &font)
+{
+    if (font.isInstalled || font.name.isEmpty())
+        return;
+    const QString path = subsetFilePath(font.id, font.name);
+    if (m_waiters.contains(path) || QFile::exists(path))
+        return;
+    // The paints that come before it arrives wait for it as for one of their own.
+    m_waiters.insert(path, {});
+    if (!font.urlFontNameSubset.isEmpty())
+        downloadSubsetFromUrl(font.urlFontNameSubset, path, font.name);
+    else
+        requestSubsetFromFontService(font.id, font.name, path, [this, path] { onUrlSubsetDownloaded(path); });
 }
 
 void VOlfSubsetFontDrawer::downloadSubsetFromUrl(const QString &address, const QString &path,
@@ -413,7 +429,8 @@ void VOlfSubsetFontDrawer::onUrlSubsetDownloaded(const QString &path)
 }
 
 void VOlfSubsetFontDrawer::requestSubsetFromFontService(const QString &fontId, const QString &text,
-                                                        const SubsetRequestCapture &piece)
+                                                        const QString &path,
+                                                        const std::function<void()> &kept)
 {
     if (vrt::vcmc::boolValue("IconConfig", "isXaSource"))
         return;
@@ -423,10 +440,10 @@ void VOlfSubsetFontDrawer::requestSubsetFromFontService(const QString &fontId, c
         return;
 
     download->setFinishedCallback(
-        VContextBinder(this, [this, piece, text](const IVPlumeFontDownload::Result &result) {
+        VContextBinder(this, [this, path, text, kept](const IVPlumeFontDownload::Result &result) {
             // A subset that is of no use counts as a failed download.
-            if (result.code == 0 && keepIfUsable(result.path, piece.path, text))
-                onServiceSubsetDownloaded(piece, text);
+            if (result.code == 0 && keepIfUsable(result.path, path, text))
+                kept();
         }));
     download->start();
 }

@@ -12,6 +12,7 @@
 #include <QSet>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -29,11 +30,10 @@ struct FontNameDrawInfo
 
 // Draws the font names of the menu list in their own faces. An installed font draws from its file, with the
 // face that Qt would take for it, without Qt's search of all installed fonts. A font that is not installed
-// draws from a subset,
-// a small file with just the glyphs of its name, which is fetched on first need; until that has arrived the
-// text is drawn in the UI font. The names are also kept on disk for later processes, those of installed fonts
-// until the host's font service installs or removes the font, those drawn from a subset as long as its file
-// stays as it was. GUI thread only.
+// draws from a subset, a small file with just the glyphs of its name, which is fetched on first need or ahead
+// of it; until that has arrived the text is drawn in the UI font. The names are also kept on disk for later
+// processes, those of installed fonts until the host's font service installs or removes the font, those drawn
+// from a subset as long as its file stays as it was. GUI thread only.
 class VOlfSubsetFontDrawer : public QObject
 {
     Q_OBJECT
@@ -52,6 +52,11 @@ public:
     // Draws an installed font's name into the pictures kept on disk, unless it is kept there or in memory
     // already. The picture is not held in memory. True when it was drawn.
     bool drawAhead(const PlumeFont &font, const FontNameDrawInfo &info);
+
+    // Asks for the subset of a cloud font's name that rows about to be painted will show, so that it arrives
+    // while the rest of the list is made rather than after the rows' first paint. Nothing for an installed
+    // font or for a name whose subset is here or asked for.
+    void fetchAhead(const PlumeFont &font);
 
     static QString subsetFilePath(const QString &fontId, const QString &keyText);
     // Whether a subset's file can be read as a font.
@@ -129,8 +134,9 @@ private:
     void waitForSubset(const PlumeFont &font, const QString &keyText, const SubsetRequestCapture &piece);
     void downloadSubsetFromUrl(const QString &address, const QString &path, const QString &text);
     void onUrlSubsetDownloaded(const QString &path);
-    void requestSubsetFromFontService(const QString &fontId, const QString &text,
-                                      const SubsetRequestCapture &piece);
+    // Calls kept once a subset of use is at the path.
+    void requestSubsetFromFontService(const QString &fontId, const QString &text, const QString &path,
+                                      const std::function<void()> &kept);
     void onServiceSubsetDownloaded(const SubsetRequestCapture &piece, const QString &keyText);
     void dropPlaceholders(const QString &path);
 

@@ -7,6 +7,7 @@
 #include "menulist/data/ai/volfairecommendonlinefontmgr.h"
 #include "menulist/data/volfonlinefontmgr.h"
 #include "menulist/data/volfpinfontmgr.h"
+#include "menulist/kit/fontnames/volfsubsetfontdrawer.h"
 #include "menulist/kit/rows/volfgallerymodel.h"
 #include "menulist/kit/rows/volfplumefontinstaller.h"
 #include "menulist/kit/sections/volfcomponentview.h"
@@ -171,8 +172,10 @@ void Online::fillAiSection()
     const VOlfAiRecommendOnlineFontMgr *manager = controller->aiRecommendOnlineFontMgr();
     removeFontRows(m_aiSection);
     fillAiTags(manager->currentIntentions());
+    QVector<const Row *> picks;
     for (const VOlfAiRecommendFont &pick : manager->currentFonts()) {
         Row *row = m_view.addRow(m_aiSection, pick.font);
+        picks << row;
         showPinState(row, controller->pinFontMgr());
         row->setResourceUuid(manager->currentRecommendId());
         row->setProperty("keyword", manager->currentKeyword());
@@ -182,6 +185,13 @@ void Online::fillAiSection()
     }
     m_aiSection->applyCurrentTagFilter();
     m_view.updateMissingFontBanner();
+    // The picks are painted once the section is laid out, which may wait for a bubble.
+    if (VOlfSubsetFontDrawer *drawer = VOlfSubsetFontDrawer::instance()) {
+        for (const Row *row : picks) {
+            if (row->isVisible())
+                drawer->fetchAhead(*row->fontData());
+        }
+    }
 }
 
 // An install takes its font out of the picks but leaves the scenes: their buttons then stay, which spares

@@ -197,8 +197,14 @@ void Panel::showEvent(QShowEvent *event)
     m_painted = false;
     afterNextPaint(this, [this] {
         m_painted = true;
-        if (const std::function<void()> answer = std::exchange(m_guideBubbleAnswer, {}))
-            answer();
+        // The replies that came while the list was painted, such as its online rows, go first: the bubble's
+        // widgets and window would hold them up, and the rows then ask for their subsets while it is made.
+        QTimer::singleShot(0, this, [this] {
+            if (!m_painted)
+                return;
+            if (const std::function<void()> answer = std::exchange(m_guideBubbleAnswer, {}))
+                answer();
+        });
     });
     requestGuideBubble();
     onInfoCollectDisplay();
