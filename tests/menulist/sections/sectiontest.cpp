@@ -355,6 +355,7 @@ void SectionTest::pooledRowsReportAndFilterAllFonts()
     // Local fonts have no id and no rid, only their places.
     QCOMPARE(reported("15836", "resource_uuid").last(), QString("1;").repeated(fonts.size()).chopped(1));
     QCOMPARE(reported("15836", "rid").last(), QString(fonts.size() - 1, ';'));
+    QCOMPARE(reported("15836", "recall_score").last(), QString(fonts.size() - 1, ';'));
 
     section->setCurrentTag("Odd");
     QCOMPARE(reported("15836", "resource_name").last().split(';').size(), 200);

@@ -9,12 +9,6 @@
 
 #include <utility>
 
-namespace {
-
-constexpr int kReservedNameLength = 16;
-
-} // namespace
-
 void ShownRows::add(const PlumeFont &font)
 {
     if (!first)
@@ -55,21 +49,23 @@ void ShownRows::follow(const RowPool &pool)
     *this = {};
     m_poolRevision = pool.revision();
     const int count = pool.placeCount();
-    // A separator for each row, and for local fonts little else; names are a few times longer.
-    for (Column *column : {&rids, &ids, &recallScores})
-        column->reserve(count);
-    uuids.reserve(2 * count);
-    names.reserve(kReservedNameLength * count);
-    for (int place = 0; place < count; ++place) {
-        add(pool.fontAt(place));
-        recallScores.add({});
-    }
-    for (Column *column : {&rids, &ids, &names, &uuids, &recallScores})
-        column->squeeze();
+    if (count == 0)
+        return;
+    first = &pool.fontAt(0);
+    const auto ofEach = [&pool](QString PlumeFont::*member) {
+        return [&pool, member](int place) -> const QString & { return pool.fontAt(place).*member; };
+    };
+    rids.addAll(count, ofEach(&PlumeFont::rid));
+    ids.addAll(count, ofEach(&PlumeFont::id));
+    names.addAll(count, ofEach(&PlumeFont::name));
+    uuids.addAll(count, ofEach(&PlumeFont::id), QLatin1Char('1'));
+    // Pooled rows are local fonts, which have no score.
+    const QString none;
+    recallScores.addAll(count, [&none](int) -> const QString & { return none; });
     // The first row may not be made, and then its events will have an id of their own.
     if (const VOlfGalleryModelItem *row = pool.madeRow(0))
         recommendId = row->resourceUuid();
-    else if (first)
+    else
         recommendId = generateUniqueId();
 }
 

@@ -4,6 +4,9 @@
 
 #include <QString>
 
+#include <algorithm>
+#include <utility>
+
 class RowPool;
 class VOlfGalleryModel;
 class VOlfGalleryModelItem;
@@ -20,9 +23,10 @@ public:
     {
     public:
         void add(const QString &value, QChar suffix = {});
-        void reserve(int length) { m_text.reserve(length); }
-        // Once all rows are added: the text of ten thousand rows is kept without room to grow.
-        void squeeze() { m_text.squeeze(); }
+        // As add() for value(0) to value(count - 1), for ten thousand rows: the text is measured first and
+        // written in one piece, and kept without room to grow.
+        template <typename Value>
+        void addAll(int count, const Value &value, QChar suffix = {});
         const QString &text() const { return m_text; }
 
     private:
@@ -48,3 +52,25 @@ private:
     quint64 m_revision = 0;
     quint64 m_poolRevision = 0;
 };
+
+template <typename Value>
+void ShownRows::Column::addAll(int count, const Value &value, QChar suffix)
+{
+    if (count <= 0)
+        return;
+    const bool withSuffix = !suffix.isNull();
+    int length = m_text.size() + count - (m_isEmpty ? 1 : 0);
+    for (int index = 0; index < count; ++index)
+        length += value(index).size() + withSuffix;
+    QString text(length, Qt::Uninitialized);
+    QChar *out = std::copy(m_text.cbegin(), m_text.cend(), text.data());
+    for (int index = 0; index < count; ++index) {
+        if (!std::exchange(m_isEmpty, false))
+            *out++ = QLatin1Char(';');
+        const QString &part = value(index);
+        out = std::copy(part.cbegin(), part.cend(), out);
+        if (withSuffix)
+            *out++ = suffix;
+    }
+    m_text = std::move(text);
+}
