@@ -1,8 +1,8 @@
 #include "foundation/platform/facetextdrawer.h"
 
-#include <QThreadPool>
+#include "foundation/platform/sidebyside.h"
+
 #include <QVector>
-#include <QtConcurrent>
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -439,23 +439,17 @@ QVector<QImage> FaceTextDrawer::drawEach(const QVector<Line> &lines, qreal devic
                                          const Os2Test &rulesOut)
 {
     QVector<QImage> drawn(lines.size());
-    const int workers = qBound(1, QThreadPool::globalInstance()->maxThreadCount(), int(lines.size()));
-    QVector<QFuture<void>> runs;
-    for (int worker = 0; worker < workers; ++worker) {
-        runs.append(QtConcurrent::run([&, worker] {
-            FaceTextDrawer drawer;
-            for (int index = worker; index < lines.size(); index += workers) {
-                const Line &line = lines[index];
-                if (line.face.isNull()
-                    || (line.askOs2Table && rulesOut && rulesOut(drawer.fontTable(line.face, "OS/2"))))
-                    continue;
-                drawn[index] = drawer.draw(line.face, line.text, line.color, line.pixelSize, line.height,
-                                           devicePixelRatio);
-            }
-        }));
-    }
-    for (QFuture<void> &run : runs)
-        run.waitForFinished();
+    runSideBySide(lines.size(), [&](int first, int step) {
+        FaceTextDrawer drawer;
+        for (int index = first; index < lines.size(); index += step) {
+            const Line &line = lines[index];
+            if (line.face.isNull()
+                || (line.askOs2Table && rulesOut && rulesOut(drawer.fontTable(line.face, "OS/2"))))
+                continue;
+            drawn[index] =
+                drawer.draw(line.face, line.text, line.color, line.pixelSize, line.height, devicePixelRatio);
+        }
+    });
     return drawn;
 }
 

@@ -1,10 +1,11 @@
 #include "foundation/platform/installedfaces.h"
 
+#include "foundation/platform/sidebyside.h"
+
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
 #include <QSet>
-#include <QThreadPool>
 #include <QVector>
 #include <QtConcurrent>
 
@@ -530,19 +531,13 @@ QVector<FontFace> InstalledFaces::regularFaces(const QVector<std::pair<QString, 
     };
     // The listing is not changed once made, and the configuration takes calls from any thread.
     QVector<FontFace> found(families.size());
-    const int workers = qBound(1, QThreadPool::globalInstance()->maxThreadCount(), int(families.size()));
-    QVector<QFuture<void>> runs;
-    for (int worker = 0; worker < workers; ++worker) {
-        runs.append(QtConcurrent::run([&, worker] {
-            for (int index = worker; index < families.size(); index += workers) {
-                const auto &[family, pixelSize] = families[index];
-                if (!family.isEmpty())
-                    found[index] = faceOfName(family, pixelSize, kQtNormal, scaled, registeredAs);
-            }
-        }));
-    }
-    for (QFuture<void> &run : runs)
-        run.waitForFinished();
+    runSideBySide(families.size(), [&](int first, int step) {
+        for (int index = first; index < families.size(); index += step) {
+            const auto &[family, pixelSize] = families[index];
+            if (!family.isEmpty())
+                found[index] = faceOfName(family, pixelSize, kQtNormal, scaled, registeredAs);
+        }
+    });
     return found;
 }
 
