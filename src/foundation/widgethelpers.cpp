@@ -1,5 +1,7 @@
 #include "foundation/widgethelpers.h"
 
+#include "foundation/platform/plainfacetext.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
@@ -87,6 +89,17 @@ void loadPixelFont(int pixelSize, bool bold)
     font.setPixelSize(scaled(pixelSize));
     font.setBold(bold);
     QFontMetrics(font).height();
+    // The labels and buttons that draw their texts from the face themselves find it too.
+    if (PlainFaceText::isPlainFont(font))
+        PlainFaceText::faceOf(font);
+}
+
+void makeWindowsForRasterOnly(const std::function<void()> &make)
+{
+    const bool forced = QCoreApplication::testAttribute(Qt::AA_ForceRasterWidgets);
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets, true);
+    make();
+    QCoreApplication::setAttribute(Qt::AA_ForceRasterWidgets, forced);
 }
 
 void setPixelFont(QWidget *widget, int pixelSize)

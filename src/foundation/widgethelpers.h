@@ -39,6 +39,12 @@ void setPixelFont(QWidget *widget, int pixelSize);
 // it ready. Each new size, and each size in bold, searches all installed fonts.
 void loadPixelFont(int pixelSize, bool bold = false);
 
+// Runs what makes windows, such as a window's first show(), so that they are drawn by the raster engine
+// alone. Qt readies each new window for the GL widgets that it might later hold, and on X it then chooses
+// the window's visual through GLX, which takes two or three milliseconds for a translucent window; a window
+// that will hold no GL widget does without. The application's choice for all widgets is put back after.
+void makeWindowsForRasterOnly(const std::function<void()> &make);
+
 // The pixmap's rectangle in device-independent pixels.
 QRect scaledPixmapRect(const QPixmap &pixmap);
 

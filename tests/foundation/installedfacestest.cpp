@@ -106,6 +106,7 @@ private slots:
     void fileChangedOnDiskIsOpenedAgain();
     void textOutsideTheCharacterMapIsNotDrawn();
     void fontsAddedWhileRunningAreFound();
+    void interfaceFontsAddedWhileRunningAreFound();
     void facesHeldOpenAreBounded();
 };
 
@@ -320,6 +321,23 @@ void InstalledFacesTest::fontsAddedWhileRunningAreFound()
     QCOMPARE(drawer.draw(inFile, "Added", Qt::black, kPixelSize, kHeight, 1),
              drawnByQt("Added From Bytes", "Added", Qt::black));
     QVERIFY(InstalledFaces::regularFaceInFile(folder + "/missing.ttf", kPixelSize).isNull());
+}
+
+// With no listing held, what was found for a family before is kept, and a font that Qt adds later is not
+// missed, at a size asked before or a new one.
+void InstalledFacesTest::interfaceFontsAddedWhileRunningAreFound()
+{
+    const QString added = testfonts::write(TestProfile::current().path("interface"), "Added For Labels");
+    const QByteArray file = QFile::encodeName(added);
+    const FontFace before = InstalledFaces::interfaceFace("Added For Labels", kPixelSize, false);
+    QVERIFY(before.file != file);
+    QCOMPARE(InstalledFaces::interfaceFace("Liberation Sans", kPixelSize + 1, false),
+             InstalledFaces::interfaceFace("Liberation Sans", kPixelSize, false));
+    QVERIFY(QFontDatabase::addApplicationFont(added) >= 0);
+    QCOMPARE(InstalledFaces::interfaceFace("Added For Labels", kPixelSize, false).file, file);
+    QCOMPARE(InstalledFaces::interfaceFace("Added For Labels", kPixelSize + 2, false).file, file);
+    QCOMPARE(InstalledFaces::interfaceFace("Liberation Sans", kPixelSize + 2, false).file,
+             InstalledFaces::interfaceFace("Liberation Sans", kPixelSize, false).file);
 }
 
 void InstalledFacesTest::facesHeldOpenAreBounded()

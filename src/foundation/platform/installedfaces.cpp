@@ -312,30 +312,64 @@ QStringList substitutesOf(const QString &family)
     return substitutes;
 }
 
-// The faces that Qt lists under the family, of the foundry unless that is empty, among all that the
-// configuration has, found without an index.
-QVector<const FcPattern *> facesRegisteredAs(const QString &family, const QString &foundry)
+// The faces of the set that Qt lists under the family, of the foundry unless that is empty, in its order.
+void appendRegisteredAs(QVector<const FcPattern *> &registered, const FcFontSet *fonts, const QString &family,
+                        const QString &foundry)
 {
     const QByteArray name = family.toUtf8();
     const QString folded = family.toCaseFolded();
     const QString foldedFoundry = foundry.toCaseFolded();
-    QVector<const FcPattern *> registered;
-    for (const FcSetName set : {FcSetSystem, FcSetApplication}) {
-        const FcFontSet *fonts = FcConfigGetFonts(nullptr, set);
-        for (int font = 0; fonts && font < fonts->nfont; ++font) {
-            const FcPattern *face = fonts->fonts[font];
-            bool named = false;
-            for (int n = 0; const char *listed = stringOf(face, FC_FAMILY, n); ++n)
-                named = named
-                        || FcStrCmpIgnoreCase(reinterpret_cast<const FcChar8 *>(listed),
-                                              reinterpret_cast<const FcChar8 *>(name.constData()))
-                               == 0;
-            if (named && isListedByQt(face)
-                && (foldedFoundry.isEmpty() || sameName(stringOf(face, FC_FOUNDRY), foldedFoundry))
-                && registrationOf(face, folded) == Registration::Family)
-                registered.append(face);
-        }
+    for (int font = 0; fonts && font < fonts->nfont; ++font) {
+        const FcPattern *face = fonts->fonts[font];
+        bool named = false;
+        for (int n = 0; const char *listed = stringOf(face, FC_FAMILY, n); ++n)
+            named = named
+                    || FcStrCmpIgnoreCase(reinterpret_cast<const FcChar8 *>(listed),
+                                          reinterpret_cast<const FcChar8 *>(name.constData()))
+                           == 0;
+        if (named && isListedByQt(face)
+            && (foldedFoundry.isEmpty() || sameName(stringOf(face, FC_FOUNDRY), foldedFoundry))
+            && registrationOf(face, folded) == Registration::Family)
+            registered.append(face);
     }
+}
+
+// The same among all the fonts that the configuration has, found without an index. A look through the
+// system's fonts takes a millisecond or two with ten thousand of them, and each new size or weight of an
+// interface family would make it again, so what it finds is kept for as long as those fonts are current,
+// with a hold on the configuration whose records they are. The fonts that Qt adds from files are few, and
+// are looked through each time, as they come.
+QVector<const FcPattern *> facesRegisteredAs(const QString &family, const QString &foundry)
+{
+    static std::mutex mutex;
+    static FcConfig *config = nullptr;
+    static const FcFontSet *systemSet = nullptr;
+    static int systemCount = 0;
+    static QHash<std::pair<QString, QString>, QVector<const FcPattern *>> known;
+
+    QVector<const FcPattern *> registered;
+    {
+        const std::lock_guard lock(mutex);
+        FcConfig *current = FcConfigGetCurrent();
+        const FcFontSet *fonts = current ? FcConfigGetFonts(current, FcSetSystem) : nullptr;
+        const int count = fonts ? fonts->nfont : 0;
+        if (current != config || fonts != systemSet || count != systemCount) {
+            if (config)
+                FcConfigDestroy(config);
+            config = current ? FcConfigReference(current) : nullptr;
+            systemSet = fonts;
+            systemCount = count;
+            known.clear();
+        }
+        const std::pair<QString, QString> key{family, foundry};
+        auto found = known.find(key);
+        if (found == known.end()) {
+            found = known.insert(key, {});
+            appendRegisteredAs(*found, fonts, family, foundry);
+        }
+        registered = *found;
+    }
+    appendRegisteredAs(registered, FcConfigGetFonts(nullptr, FcSetApplication), family, foundry);
     return registered;
 }
 

@@ -20,10 +20,23 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QMovie>
+#include <QWindow>
 
 #include <optional>
 
 namespace {
+
+// The paints of a widget itself, not of its children.
+struct PaintCount : QObject
+{
+    explicit PaintCount(QWidget *widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+    int count = 0;
+};
 
 using Requester = VOlfConfigRequester;
 
@@ -105,6 +118,7 @@ private slots:
     void iconStylesAreCheckedAndRemembered();
     void guideBubbleAppearsOnce();
     void downloadBubblesCloseWithTheirAnchor();
+    void bubbleIsPaintedOnceWhenShown();
     void bubbleTextsKeepTheInterfaceFont();
 };
 
@@ -382,6 +396,25 @@ void MenuListDataTest::downloadBubblesCloseWithTheirAnchor()
     QTRY_VERIFY(!bubbles.first() && !bubbles.last());
     // Outside a menu list they report nothing.
     QVERIFY(eventsWith("module_name", "fontset").isEmpty());
+}
+
+// Its first paint comes last in what the first opening of the list waits for.
+void MenuListDataTest::bubbleIsPaintedOnceWhenShown()
+{
+    QWidget window;
+    auto *anchor = new QLabel("anchor", &window);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const bool forcedRaster = QCoreApplication::testAttribute(Qt::AA_ForceRasterWidgets);
+    auto *bubble = new VGuideBubbleWidget(&window, "Title", "Main text", "Accept", "Guide", {});
+    PaintCount paints(bubble);
+    bubble->showAt(anchor);
+    bubble->show();
+    QCOMPARE(QCoreApplication::testAttribute(Qt::AA_ForceRasterWidgets), forcedRaster);
+    QCOMPARE(bubble->windowHandle()->surfaceType(), QSurface::RasterSurface);
+    QTRY_VERIFY(paints.count > 0);
+    QTest::qWait(100);
+    QCOMPARE(paints.count, 1);
 }
 
 // A font made from the family name alone carries a family list of its own, and Qt then looks up fallbacks

@@ -8,9 +8,11 @@
 #include "menulist/data/bubbles/vbubblelabel.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmapCache>
 
 namespace {
 
@@ -73,14 +75,28 @@ VLiteButton *createButton(QWidget *bubble, const QString &text, const QString &t
     return button;
 }
 
-QLabel *createBadge(QWidget *bubble)
+// Drawn from its picture once for each skin and size, and kept in the pixmap cache.
+QPixmap badgePixmap()
 {
     constexpr int kIconFolder = 16;
-    const QIcon icon = svgIcon(
-        isDarkSkin() ? "volmenulist_download_guide_new_dark" : "volmenulist_download_guide_new", kIconFolder);
+    const bool dark = isDarkSkin();
+    const QSize size = VLiteStyle::dpiScaledSize(kBadgeSize);
+    const QString key = QStringLiteral("guidebadge/%1/%2x%3").arg(dark).arg(size.width()).arg(size.height());
+    QPixmap pixmap;
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = svgIcon(dark ? "volmenulist_download_guide_new_dark" : "volmenulist_download_guide_new",
+                         kIconFolder)
+                     .pixmap(size);
+        QPixmapCache::insert(key, pixmap);
+    }
+    return pixmap;
+}
+
+QLabel *createBadge(QWidget *bubble)
+{
     auto *badge = new QLabel(bubble);
     badge->setFixedSize(VLiteStyle::dpiScaledSize(kBadgeSize.width(), kTitleStyle.minimumHeight));
-    badge->setPixmap(icon.pixmap(VLiteStyle::dpiScaledSize(kBadgeSize)));
+    badge->setPixmap(badgePixmap());
     return badge;
 }
 
@@ -99,11 +115,25 @@ VBubbleWidgetBase::VBubbleWidgetBase(QWidget *parent, int fixedWidth, int minimu
     setMinimumHeight(scaled(minimumHeight));
 }
 
-void VBubbleWidgetBase::loadFontsAhead()
+void VBubbleWidgetBase::loadAhead()
 {
     for (const LabelStyle &style : {kTitleStyle, kMainTextStyle})
         loadPixelFont(style.pixelSize, style.bold);
     loadPixelFont(kButtonPixelSize);
+    badgePixmap();
+}
+
+void VBubbleWidgetBase::setVisible(bool visible)
+{
+    // A bubble is shown once and holds no GL widget.
+    if (visible && !testAttribute(Qt::WA_WState_Created))
+        makeWindowsForRasterOnly([this] { QWidget::setVisible(true); });
+    else
+        QWidget::setVisible(visible);
+    // Showing asks for the window to be painted in a later turn. When the window system shows it before
+    // then, it is painted for that, and the later turn would paint it all again.
+    if (visible)
+        QCoreApplication::sendPostedEvents(this, QEvent::UpdateLater);
 }
 
 void VBubbleWidgetBase::showAt(QWidget *anchor)

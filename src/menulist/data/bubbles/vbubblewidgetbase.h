@@ -23,10 +23,11 @@ public:
 
     // Puts the tip of the arrow at the middle of the anchor's bottom edge.
     void showAt(QWidget *anchor);
+    void setVisible(bool visible) override;
 
-    // Loads the fonts of the bubbles' texts and buttons, so that a bubble's first showing finds them ready.
-    // Each searches all installed fonts.
-    static void loadFontsAhead();
+    // Loads the fonts of the bubbles' texts and buttons, each a search of all installed fonts, and draws the
+    // badge of an illustrated bubble's title, so that a bubble's first showing finds them ready.
+    static void loadAhead();
 
 signals:
     // From onAcceptClicked, which the accept button calls; the bubble closes right after.

@@ -25,7 +25,7 @@ VGuideBubbleWidget::VGuideBubbleWidget(QWidget *parent, const QString &titleText
 
 void VGuideBubbleWidget::loadAhead()
 {
-    loadFontsAhead();
+    VBubbleWidgetBase::loadAhead();
     // A picture loaded from a file is kept in the pixmap cache.
     QPixmap().load(kPicture);
 }
