@@ -327,6 +327,8 @@ void InstalledFacesTest::fontsAddedWhileRunningAreFound()
 // missed, at a size asked before or a new one.
 void InstalledFacesTest::interfaceFontsAddedWhileRunningAreFound()
 {
+    // As in a running application: a font added before Qt has read the fonts is listed only once it has.
+    QVERIFY(!QFontDatabase().families().isEmpty());
     const QString added = testfonts::write(TestProfile::current().path("interface"), "Added For Labels");
     const QByteArray file = QFile::encodeName(added);
     const FontFace before = InstalledFaces::interfaceFace("Added For Labels", kPixelSize, false);

@@ -409,7 +409,9 @@ void MenuListDataTest::bubbleIsPaintedOnceWhenShown()
     auto *bubble = new VGuideBubbleWidget(&window, "Title", "Main text", "Accept", "Guide", {});
     PaintCount paints(bubble);
     bubble->showAt(anchor);
-    bubble->show();
+    // As the list shows it, from a queued call.
+    QMetaObject::invokeMethod(bubble, &QWidget::show, Qt::QueuedConnection);
+    QTRY_VERIFY(bubble->isVisible());
     QCOMPARE(QCoreApplication::testAttribute(Qt::AA_ForceRasterWidgets), forcedRaster);
     QCOMPARE(bubble->windowHandle()->surfaceType(), QSurface::RasterSurface);
     QTRY_VERIFY(paints.count > 0);
