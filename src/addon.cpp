@@ -6,6 +6,7 @@
 #include "foundation/host/vshell/vxmainwindow.h"
 #include "foundation/hostobjects.h"
 #include "gallery/commands/onlinefontcommands.h"
+#include "menulist/shell/volfmenulisthandle.h"
 #include "missingfonts/panes/vxmissfontwebwidget.h"
 #include "missingfonts/panes/vxtponlinefontcommand.h"
 #include "webapi/script/vjobjonlinefonts.h"
@@ -13,6 +14,7 @@
 #include "webapi/textresources/commands/vxinsertonlinebulletcommand.h"
 #include "webapi/textresources/commands/vxsldtpplumetextcommand.h"
 
+#include <QApplication>
 #include <QTimer>
 
 namespace {
@@ -47,6 +49,7 @@ const struct StartUp
         QTimer::singleShot(0, [] {
             VOlFontController::instance();
             VOlFontControllerPluginBridgeObject::instance();
+            VOlfMenuListHandle::prepareBeforeFirstBox(qApp);
         });
     }
 } startUp;

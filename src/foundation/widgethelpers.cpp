@@ -1,5 +1,6 @@
 #include "foundation/widgethelpers.h"
 
+#include "foundation/host/nuolite/vlitebutton.h"
 #include "foundation/platform/plainfacetext.h"
 
 #include <QApplication>
@@ -89,9 +90,15 @@ void loadPixelFont(int pixelSize, bool bold)
     font.setPixelSize(scaled(pixelSize));
     font.setBold(bold);
     QFontMetrics(font).height();
-    // The labels and buttons that draw their texts from the face themselves find it too.
-    if (PlainFaceText::isPlainFont(font))
+    // The labels and buttons that draw their texts from the face themselves find it too; the host's buttons
+    // look it up for themselves.
+    if (PlainFaceText::isPlainFont(font)) {
         PlainFaceText::faceOf(font);
+        VLiteButton button;
+        button.setFont(font);
+        button.setText(QStringLiteral("A"));
+        button.sizeHint();
+    }
 }
 
 void makeWindowsForRasterOnly(const std::function<void()> &make)

@@ -9,7 +9,9 @@
 #include "foundation/host/vshell/vpopupwidget.h"
 #include "foundation/host/vshell/vxgalleryfontcombobox.h"
 #include "foundation/hostobjects.h"
+#include "foundation/hostservices.h"
 #include "foundation/log.h"
+#include "foundation/remoteswitches.h"
 #include "foundation/widgethelpers.h"
 #include "gallery/tips/volfontgallerytipmgr.h"
 #include "menulist/data/bubbles/vguidebubblewidget.h"
@@ -29,8 +31,13 @@
 #include "menulist/shell/volfmenulistcontroller.h"
 #include "search/results/volfcompleter.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QTimer>
+
+#include <algorithm>
+#include <functional>
+#include <vector>
 
 using Handle = VOlfMenuListHandle;
 
@@ -62,13 +69,30 @@ QString listNameOfSection(const VOlfComponentView *section)
     return listNames.value(section->name());
 }
 
-// What the first opening would otherwise do: each of these loads one or a few fonts, a search of all
-// installed fonts for each. They are done when the host is idle, one a turn, so that input waits for one at
-// most. Once the list has been shown its first opening is over, and what is left would only hold it up.
-void prepareFirstOpening(QObject *context, const QPointer<QWidget> &popup, size_t step,
-                         const std::function<void()> &last)
+using Step = void (*)();
+
+// Runs the steps one a turn, so that input waits for one at most, for as long as `goOn` holds; then `last`.
+void runWhenIdle(QObject *context, const std::vector<Step> &steps, size_t step,
+                 const std::function<bool()> &goOn, const std::function<void()> &last)
 {
-    static const std::vector<void (*)()> steps = {
+    QTimer::singleShot(0, context, [context, &steps, step, goOn, last] {
+        if (!goOn())
+            return;
+        if (step == steps.size()) {
+            if (last)
+                last();
+            return;
+        }
+        steps[step]();
+        runWhenIdle(context, steps, step + 1, goOn, last);
+    });
+}
+
+// What the first opening would otherwise do: each of these loads one or a few fonts, a search of all
+// installed fonts for each.
+const std::vector<Step> &firstOpeningFonts()
+{
+    static const std::vector<Step> steps = {
         VOlfComponentTagBar::loadFontAhead,
         VOlfLoadingStatusWidget::loadFontsAhead,
         // It shows once in a user's life, at the first opening.
@@ -77,13 +101,21 @@ void prepareFirstOpening(QObject *context, const QPointer<QWidget> &popup, size_
                 VGuideBubbleWidget::loadAhead();
         },
     };
-    QTimer::singleShot(0, context, [context, popup, step, last] {
-        if (!popup || popup->isVisible())
-            return;
-        if (step == steps.size())
-            return last();
-        steps[step]();
-        prepareFirstOpening(context, popup, step + 1, last);
+    return steps;
+}
+
+// Once the list has been shown its first opening is over, and what is left would only hold it up.
+void prepareFirstOpening(QObject *context, const QPointer<QWidget> &popup, const std::function<void()> &last)
+{
+    runWhenIdle(
+        context, firstOpeningFonts(), 0, [popup] { return popup && !popup->isVisible(); }, last);
+}
+
+bool showsAPopup()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(), [](const QWidget *window) {
+        return window->isVisible() && qobject_cast<const VPopupWidget *>(window);
     });
 }
 
@@ -100,13 +132,34 @@ Handle::VOlfMenuListHandle(VxGalleryFontComboBox *combo) : QObject(combo), m_com
         // The installed fonts' names, which grow with the fonts, are read on a worker thread meanwhile.
         readSystemFontNamesAside();
         // Last, the list's own work that grows with the fonts: it is built by then.
-        prepareFirstOpening(this, m_popup.data(), 0, [this] {
+        prepareFirstOpening(this, m_popup.data(), [this] {
             if (m_widget)
                 m_widget->basePanel()->listView()->prepareAllFonts();
         });
     }
     if (VOlfMenuListController *controller = VOlfMenuListController::instance())
         controller->registerHandle(this);
+}
+
+// The controller, with its list of the installed fonts; the host's services, which load their libraries on
+// first use; and the first opening's fonts.
+void Handle::prepareBeforeFirstBox(QObject *context, const std::function<void()> &done)
+{
+    static const std::vector<Step> steps = [] {
+        std::vector<Step> all = {
+            [] { VOlfMenuListController::instance(); },
+            [] {
+                getPlumeBase();
+                getPlumeResNetwork();
+                getPlumeOrbCore();
+            },
+        };
+        all.insert(all.end(), firstOpeningFonts().begin(), firstOpeningFonts().end());
+        return all;
+    }();
+    // The classic list has none of this.
+    runWhenIdle(
+        context, steps, 0, [] { return menulistconfig::isEnableMenuListV2() && !showsAPopup(); }, done);
 }
 
 Handle::~VOlfMenuListHandle()

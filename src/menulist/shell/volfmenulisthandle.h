@@ -4,6 +4,7 @@
 
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 
 class IVDocument;
@@ -24,6 +25,10 @@ class VOlfMenuListHandle : public QObject, public FontRowHandle
 public:
     explicit VOlfMenuListHandle(VxGalleryFontComboBox *combo);
     ~VOlfMenuListHandle() override;
+
+    // What a box's first opening needs that no box holds, made ahead while the host is idle after the add-on
+    // has started, one piece a turn until a list shows; then `done`.
+    static void prepareBeforeFirstBox(QObject *context, const std::function<void()> &done = {});
 
     // The handle that serves a widget or row, or null.
     static VOlfMenuListHandle *findHandle(const QObject *object);

@@ -471,6 +471,22 @@ private slots:
         QCOMPARE(pool->revision(), revision);
     }
 
+    // What a box's first opening needs is made while the host is idle, before there is a box, and no longer
+    // once a list shows, which it would hold up.
+    void preparationBeforeTheFirstBoxStopsWhileAListShows()
+    {
+        bool idleDone = false;
+        VOlfMenuListHandle::prepareBeforeFirstBox(this, [&] { idleDone = true; });
+        QTRY_VERIFY(idleDone);
+
+        VPopupWidget popup(nullptr);
+        popup.show();
+        bool busyDone = false;
+        VOlfMenuListHandle::prepareBeforeFirstBox(this, [&] { busyDone = true; });
+        QTest::qWait(200);
+        QVERIFY(!busyDone);
+    }
+
     // A later process starts with no picture in memory, and must find on disk those that this one drew ahead.
     void rowsReadTheNamesThatTheListDrewAhead()
     {
