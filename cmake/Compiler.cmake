@@ -19,6 +19,9 @@ if(GLYPHORA_SANITIZE)
 else()
     add_link_options(LINKER:--no-undefined)
 endif()
+# Symbols are bound as a library loads, not at their first call: a first use, such as a user's first opening
+# of the font box, pays nothing for them, and the tables are read-only from then on.
+add_link_options(LINKER:-z,relro LINKER:-z,now)
 
 # What every target is compiled with. The add-on may use nothing beyond it.
 add_library(glyphora_qt INTERFACE)
